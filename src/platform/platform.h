@@ -1,0 +1,88 @@
+// The window, input and clock services the drawing library stands on.
+//
+// One interface with two implementations: SdlPlatform (a real window) and
+// HeadlessPlatform (scripted input, virtual clock; for tests, tools, benchmarks).
+// The picture handed to present() is 8-bit palette-indexed; the platform owns the
+// conversion to whatever the display wants. Nothing here knows the program.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+struct Rgb {
+    uint8_t r, g, b;
+};
+
+// Event flag bits (same meaning as the drawing library's mouse-event flags).
+constexpr int EV_MOTION = 0x01;
+constexpr int EV_LEFT_DOWN = 0x02;
+constexpr int EV_LEFT_UP = 0x04;
+constexpr int EV_RIGHT_DOWN = 0x08;
+constexpr int EV_RIGHT_UP = 0x10;
+constexpr int EV_MIDDLE_DOWN = 0x20;
+constexpr int EV_MIDDLE_UP = 0x40;
+constexpr int EV_KEYPRESS = 0x80;
+// Button bits.
+constexpr int BUTTON_LEFT = 0x01;
+constexpr int BUTTON_RIGHT = 0x02;
+constexpr int BUTTON_MIDDLE = 0x04;
+
+// Key codes: a printable key is its character code (CP437 byte); others are
+// 0x100 + PC scan code.
+constexpr int KEY_ESC = 27;
+constexpr int KEY_RETURN = 13;
+constexpr int KEY_BACKSPACE = 8;
+constexpr int KEY_SPACE = 32;
+constexpr int KEY_F1 = 0x13B;
+constexpr int KEY_F2 = 0x13C;
+constexpr int KEY_F3 = 0x13D;
+constexpr int KEY_F4 = 0x13E;
+constexpr int KEY_F5 = 0x13F;
+constexpr int KEY_UP = 0x148;
+constexpr int KEY_PGUP = 0x149;
+constexpr int KEY_LEFT = 0x14B;
+constexpr int KEY_RIGHT = 0x14D;
+constexpr int KEY_DOWN = 0x150;
+constexpr int KEY_PGDN = 0x151;
+
+struct InputEvent {
+    int flags = 0;    // EV_* bits; 0 when nothing was queued
+    int x = 0, y = 0; // pointer position, picture pixels, clamped to the mouse limits
+    int buttons = 0;  // BUTTON_* bits held after this event
+    int key = 0;      // key code when flags has EV_KEYPRESS
+    int kbstat = 0;   // modifier state (shift 0x01, ctrl 0x04, alt 0x08)
+    int dtime = 0;    // ms since the previous reported event
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Opens the window (first call) or resizes it to w x h picture pixels.
+    // Returns false with a message in error() when no window can be had.
+    virtual bool set_window(int w, int h, const std::string& title) = 0;
+    virtual void set_title(const std::string& title) = 0;
+    // Shows a w x h picture of palette indices (pitch bytes per row) through the palette.
+    virtual void present(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256) = 0;
+    // Takes one queued event without waiting. With none queued: flags 0 and the
+    // current pointer position and buttons. Returns true when an event was taken.
+    virtual bool poll(InputEvent& ev) = 0;
+    // Pointer confinement, inclusive picture coordinates.
+    virtual void set_mouse_limits(int x1, int y1, int x2, int y2) = 0;
+    virtual void show_cursor(bool on) = 0;
+    virtual void set_cursor_colours(Rgb fg, Rgb bg) = 0;
+    virtual void sleep_ms(int ms) = 0;
+    // Monotonic process clock in ms; never CPU time.
+    virtual uint64_t clock_ms() = 0;
+    // Wall clock, whole seconds.
+    virtual int64_t wall_seconds() = 0;
+    // 0 until the user asks the window to close, 27 from then on.
+    // The first call arms it; before that a close request ends the process.
+    virtual int close_requested() = 0;
+    virtual std::string error() const = 0;
+};
+
+}  // namespace platform

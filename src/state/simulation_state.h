@@ -1,0 +1,220 @@
+// The one record that holds every parameter, flag, counter and working table of
+// the animation. The program has exactly one instance for its whole run (tests make
+// their own). Every layer reads and writes the fields directly; renderers only read.
+//
+// In-class initialisers give the start values that are plain constants; the derived
+// constants (tan roots, Doppler factors, view and plane cosines) and the
+// mode-dependent fields are filled by init_simulation_state and set_graphics_mode.
+// Invariants kept by the operations that change them: |speed_sN| < wave_speed,
+// doppler_fwd_sN * doppler_back_sN == 1 (up to rounding), s2_visible only while
+// third_system_on, 0 <= clock_count <= MAX_CLOCKS, 0 <= help_offset <= 97.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "gfx/gr_types.h"
+#include "state/box_types.h"
+
+struct SimulationState;
+
+// A wave profile: a pure function of one real argument. It receives the state so
+// that the tabulated profiles can read the editor's sample tables.
+using WaveProfile = double (*)(const SimulationState& state, double x);
+
+constexpr int SHOW_COUNT = 7;
+constexpr int PROFILE_SLOTS = 40;
+constexpr int SELECTABLE_PROFILES = 24;
+constexpr int ZERO_PROFILE_SLOT = 24;
+constexpr int TABULATED_PARTNER_SLOT = 39;
+constexpr int BUILT_SAMPLE_TABLES = 48;
+constexpr int TAN_ROOT_COUNT = 100;
+constexpr int MAX_CLOCKS = 250;
+constexpr int HELP_LINE_COUNT = 98;
+
+// A screen position (pixels).
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+};
+
+struct SimulationState {
+    // ---- 1. Show, screen and wave selection
+    int show_type = 0;
+    int graphics_mode = 4;
+    int selected_wave = 3;
+    int wave_set_offset = 0;
+    int last_wave_key = -1;
+    int profile_y_forward = 3, profile_y_backward = 3;
+    int profile_x_forward = 24, profile_x_backward = 24;
+    int compression_components = 2;
+    int half_periods = 2;
+    int active_box_count = 70;
+
+    // ---- 2. Time and pacing
+    double time = 0.0;
+    double time_step = 0.01;
+    double time_step_saved = 0.01;
+    double time_step_line_shows = 0.01;
+    double time_step_space_shows = 0.025;
+    int frame_delay_ms = 0;
+    int frame_delay_step = 1;
+    int us_per_ms = 1000;
+    int saved_frame_delay = 1;
+    int32_t last_frame_us = 0;  // 32-bit microsecond count; differences wrap
+
+    // ---- 3. Kinematics of the three systems
+    double wave_speed = 5.0;
+    double speed_s1 = 0.0, speed_s2 = 0.0;
+    double contraction_s1 = 1.0, contraction_s2 = 1.0;
+    double doppler_fwd_s1 = 1.0, doppler_back_s1 = 1.0;
+    double doppler_fwd_s2 = 1.0, doppler_back_s2 = 1.0;
+    double phase_fwd_s1 = 0.0, phase_back_s1 = 0.0;
+    double phase_fwd_s2 = 0.0, phase_back_s2 = 0.0;
+    double origin_s1_at_t0 = 0.0, origin_s2_at_t0 = 0.0;
+    double origin_s1 = 0.0, origin_s2 = 0.0;  // per frame
+    double relative_origin = 0.0;
+    double speed_increment = 0.02;
+    double contraction_increment = 1.0;   // derived at start
+    double doppler_fwd_increment = 1.0;   // derived at start
+    double doppler_back_increment = 1.0;  // derived at start
+    int s2_copy_pending = 1;
+    int observer_follows_s1 = 0;
+
+    // ---- 4. Geometry of the animation area
+    int pixels_per_unit = 25, pixels_per_unit_y = 25;
+    int anim_width = 0, anim_height = 0;  // per mode
+    double scroll_x = 0.0;
+    double scroll_x_per_show[SHOW_COUNT] = {};
+    double axis_y_s0 = 0.0, axis_y_s1 = 0.0, axis_y_s2 = 0.0;
+    double axis_y_s0_default = 0.0, axis_y_s1_default = 0.0;
+    double axis_y_mid = 0.0, axis_y_upper = 0.0, axis_y_lower = 0.0;
+    double view_centre_x = 0.0, view_centre_y = 0.0;
+    double view_tilt = 0.0;  // pi/3, set at start
+    double view_tilt_cos = 0.0, view_tilt_sin = 0.0;
+    double view_scale = 0.8;
+    double view_scale_default = 0.8, view_scale_small = 0.4;
+    double view_tilt_top = 0.0;  // pi/2, set at start
+    double tick_half_height = 3.0;
+    double grid_row_step = 25.0, grid_col_step = 25.0;
+    double lattice_row_step = 5.0, lattice_col_step = 5.0;
+    double centre_epsilon = 0.05;
+
+    // ---- 5. Clocks, units and visibility flags
+    int clock_count = 0;
+    double clock_positions[MAX_CLOCKS] = {};
+    int clocks_visible = 1;
+    int units_visible = 1;
+    double unit_origin = 0.0;
+    int s0_visible = 1, s1_visible = 1, s2_visible = 0;
+    int third_system_on = 0;
+    int plane_wave = 0;
+    int s0_central = 0, s1_central = 0, s2_central = 0;
+
+    // ---- 6. Amplitudes and the compression wave
+    double amp_x_line[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double amp_y_line[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double amp_x_plane_tab[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double amp_y_plane_tab[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double amp_x_line_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double amp_y_line_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double amp_x_plane_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double amp_y_plane_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double amp_x_mode_factor = 0.5, amp_y_mode_factor = 0.5;
+    double amp_x_central = 0.0, amp_y_central = 0.0, amp_x_plane = 0.0, amp_y_plane = 0.0;
+    double compression_k = 0.0;  // pi/4, set at start
+    double compression_amplitude = 2.5;
+    double compression_energy = 0.0;  // k^2 * A while k or A changes
+    int compression_node = 2;
+    double compression_radius = 0.0;     // per frame
+    double compression_radius_px = 0.0;  // per frame
+    double tan_roots[TAN_ROOT_COUNT] = {};
+    double plane_angle = 0.0;  // -pi/6, set at start
+    double plane_angle_cos = 0.0, plane_angle_sin = 0.0;
+    double plane_angle_step_fine = 0.0, plane_angle_step = 0.0;  // pi/360, pi/180
+
+    // ---- 7. Profiles
+    WaveProfile profile_table[PROFILE_SLOTS] = {};
+    WaveProfile builtin_profile_table[SELECTABLE_PROFILES] = {};
+    double profile_period[PROFILE_SLOTS] = {};
+    double builtin_profile_period[SELECTABLE_PROFILES] = {};
+    int partner_index[SELECTABLE_PROFILES] = {};
+    int builtin_partner_index[SELECTABLE_PROFILES] = {};
+    int built_partner_index[SELECTABLE_PROFILES] = {};
+    int profile_half_periods[SELECTABLE_PROFILES] = {};
+    int builtin_half_periods[SELECTABLE_PROFILES] = {};
+    int built_half_periods[SELECTABLE_PROFILES] = {};
+    int max_half_periods[SELECTABLE_PROFILES] = {};
+    int max_half_periods_builtin[SELECTABLE_PROFILES] = {};
+    int max_half_periods_built[SELECTABLE_PROFILES] = {};
+    int half_period_divisor = 1;
+    std::vector<double> built_samples[BUILT_SAMPLE_TABLES];  // editor-built waves only
+    int built_slot_flags[BUILT_SAMPLE_TABLES] = {};
+    double built_profile_period[BUILT_SAMPLE_TABLES] = {};
+    int built_profile_slot = 0;
+
+    // ---- 8. Automatic show
+    int demo_enabled = 1;
+    int demo_step_due = 1;
+    int demo_position = 147;
+    int demo_repeat = 0;
+    double demo_wait_s = 0.0;
+    int64_t demo_step_time = 0;  // wall-clock second
+    int64_t demo_now = 0;
+    int intro_script_active = 0;
+    int intro_script_position = 0;
+    int intro_script_repeat = 0;
+    int intro_script_length = 16;
+
+    // ---- 9. Input
+    int current_key = -1;
+    GrMouseEvent mouse_event{};
+    int mouse_present = 0;
+    int exit_requested = 0;  // set by a confirmed exit
+
+    // ---- 10. Screen resources (filled by the screen set-up of each graphics mode)
+    GrContext* anim_buffer = nullptr;
+    GrContext* box_tile = nullptr;
+    GrContext* s2_group_image = nullptr;
+    GrContext* s2_group_backup = nullptr;
+    GrContext* editor_group_image = nullptr;
+    GrContext* editor_group_backup = nullptr;
+    GrContext* title_panel_image = nullptr;
+
+    GrColor colour_black = 0, colour_dark_blue = 0, colour_fg = 0, colour_red = 0, colour_orange = 0;
+    GrColor colour_white2 = 0, colour_brownish = 0, colour_teal = 0, colour_dark_green = 0;
+    GrColor colour_grey = 0, colour_brown = 0, colour_green = 0, colour_navy = 0;
+    GrColor colour_background = 0, colour_moving = 0;
+    GrColor saved_colour_fg = 0, saved_colour_moving = 0;  // key c
+    GrColor key_fg_by_state[2] = {}, key_bg_by_state[2] = {};
+    GrColor wave_fg_by_state[2] = {}, wave_bg_by_state[2] = {};
+    GrColor grey_palette[256] = {};
+
+    GrFont* big_font = nullptr;  // owned; rebuilt by every screen set-up
+    const GrFont* panel_font_default = nullptr;
+    const GrFont* panel_font_small = nullptr;
+    const GrFont* small_font = nullptr;
+    GrTextOption exit_prompt_text{}, panel_text{}, clock_time_text{}, distance_caption_text{};
+    GrTextOption unit_number_text{}, mark_text{}, title_text{}, show_caption_text{}, angle_text{};
+
+    const char* credit_line = nullptr;  // CP437 text of the line under the animation
+    ScreenPoint dist_caption_s1{}, dist_caption_s2{};
+    ScreenPoint dist_value_s1{}, dist_value_s2{};  // where the distance values are written
+
+    // Control panel
+    Box box_table[BOX_COUNT] = {};
+    int box_state[BOX_COUNT] = {};
+
+    // Title panel (modes 3 and 4)
+    double title_panel_x = 0.0, title_panel_y = 0.0, title_panel_width = 0.0, title_panel_height = 0.0;
+
+    // Wave thumbnails and marks
+    double thumb_extent = 0.0;
+    int marked_wave = -1;
+    int marked_wave_flag = 0;
+
+    // Help text
+    int help_offset = 0;
+
+    // ---- Fields added by later layers go below, one block per layer.
+};
