@@ -217,4 +217,9 @@ struct SimulationState {
     int help_offset = 0;
 
     // ---- Fields added by later layers go below, one block per layer.
+
+    // render
+    // S1's red-point pixel as the last prepare_frame computed it: the observer
+    // following S1 scrolls by its change from one frame to the next.
+    int red_point_px_s1_prev = 0;
 };
