@@ -222,4 +222,15 @@ struct SimulationState {
     // S1's red-point pixel as the last prepare_frame computed it: the observer
     // following S1 scrolls by its change from one frame to the next.
     int red_point_px_s1_prev = 0;
+
+    // commands
+    // The left-button press being tracked on the panel (-1: none) and the
+    // repeat timing of a held auto-repeat box, on a 64-bit microsecond clock.
+    int pressed_box = -1;
+    int repeat_started = 0;
+    int64_t press_time_us = 0;
+    int64_t repeat_delay_us = 500000;
+    int64_t repeat_interval_us = 25000;
+    // The profile slot whose 1/80-period grid the red point was last moved on.
+    int last_step_wave = 3;
 };
