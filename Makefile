@@ -1,0 +1,34 @@
+# Two entry points for a fresh Debian machine:
+#   make run   installs what is missing, builds, starts the program
+#   make test  installs what is missing, builds, runs every test (plain and sanitized)
+BUILD ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+# Debian packages the build, the program and the tests need.
+PACKAGES = build-essential cmake pkg-config libsdl2-dev zlib1g-dev libpng-dev \
+           libgtest-dev googletest libbenchmark-dev \
+           console-data console-setup-linux xvfb xdotool x11-utils
+
+.PHONY: run test build deps bench soak clean
+
+deps:
+	@bash tools/install_deps.sh $(PACKAGES)
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	./$(BUILD)/app/kelpra
+
+test: build
+	cmake -S . -B $(BUILD)-san -DCMAKE_BUILD_TYPE=Debug -DKELPRA_SANITIZE=ON -DKELPRA_BENCH=OFF
+	cmake --build $(BUILD)-san -j$(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD)-san && ctest --output-on-failure -j$(JOBS) -LE real_window
+
+bench: build
+	@for b in $(BUILD)/bench/kelpra_bench_*; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-san

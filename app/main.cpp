@@ -1,0 +1,29 @@
+// kelpra: the program. No options, no files: it opens its window in the
+// 800 x 600 mode and runs the animation until the user leaves.
+#include <cstdio>
+
+#include "core/init_state.h"
+#include "core/main_loop.h"
+#include "gfx/grx.h"
+#include "platform/sdl_platform.h"
+#include "state/mode_table.h"
+
+int main() {
+    auto platform = platform::make_sdl_platform();
+    if (!platform->set_window(800, 600, INITIAL_WINDOW_TITLE)) {
+        std::fprintf(stderr, "%s\n", platform->error().c_str());
+        return 1;
+    }
+    gfx_set_platform(platform.get());
+    if (!gfx_load_fonts()) {
+        std::fprintf(stderr, "%s\n", gfx_last_error());
+        return 1;
+    }
+    static SimulationState state;  // large; one for the whole run
+    init_simulation_state(state);
+    if (!start_up(state)) {
+        std::fprintf(stderr, "kelpra: %s\n", gfx_last_error());
+        return 1;
+    }
+    return run_main_loop(state);
+}

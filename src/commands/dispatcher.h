@@ -1,0 +1,8 @@
+// The key dispatcher: runs the command of state.current_key, testing the command
+// keys in their fixed order; a command may hand over to a later key of the order.
+#pragma once
+
+#include "state/simulation_state.h"
+
+// Returns true when the user confirmed the exit in this pass.
+bool dispatch_key(SimulationState& state);

@@ -1,0 +1,15 @@
+// Mouse clicks on the control panel: presses, holds and releases on boxes become
+// their keys; right clicks on a few boxes have meanings of their own.
+#pragma once
+
+#include "state/simulation_state.h"
+
+// Highest box number in first..last whose rectangle strictly contains the pointer
+// of state.mouse_event; -1 if none.
+int find_box_at_mouse(const SimulationState& state, int first, int last);
+
+// The key the polled event produces on boxes first..last, or -1.
+int click_to_key(SimulationState& state, int first, int last);
+
+// Runs when the polled event has the right-button-down bit; may set current_key.
+void handle_right_click(SimulationState& state);

@@ -1,0 +1,68 @@
+#include "core/demo_player.h"
+
+#include "core/process_clock.h"
+#include "gfx/grx.h"
+#include "screen/help_text.h"
+#include "screen/readouts.h"
+#include "screen/title_panel.h"
+
+namespace {
+
+// The player shows the delay in every graphics mode, also in the smallest one.
+void show_delay(SimulationState& s) { draw_delay_readout(s); }
+
+}  // namespace
+
+void check_demo_wait(SimulationState& s) {
+    s.demo_now = wall_clock_seconds();
+    if (static_cast<double>(s.demo_now - s.demo_step_time) >= s.demo_wait_s) s.demo_step_due = 1;
+}
+
+void stop_demo_on_space(SimulationState& s) {
+    s.demo_enabled = 0;
+    s.demo_step_due = 0;
+    s.intro_script_active = 1;
+    draw_title_panel(s, s.graphics_mode);
+    draw_help_text(s, s.graphics_mode, 0);
+}
+
+void play_intro_step(SimulationState& s) {
+    s.frame_delay_ms = 0;
+    show_delay(s);
+    if (s.intro_script_position < s.intro_script_length) {
+        const DemoStep& step = intro_step_at(s.intro_script_position);
+        s.current_key = step.key;
+        if (++s.intro_script_repeat >= step.count) {
+            ++s.intro_script_position;
+            s.intro_script_repeat = 0;
+        }
+    }
+    if (s.intro_script_position >= s.intro_script_length) {
+        s.frame_delay_ms = s.saved_frame_delay;
+        show_delay(s);
+        s.intro_script_active = 0;
+    }
+}
+
+void play_demo_step(SimulationState& s) {
+    int p = s.demo_position;
+    // Every cycle has steps with a positive count, so this ends.
+    while (demo_step_at(p).count <= 0) p = (p + 1) % DEMO_SCRIPT_LENGTH;
+    s.demo_position = p;
+    const DemoStep& step = demo_step_at(p);
+    s.current_key = step.key;
+    ++s.demo_repeat;
+    s.demo_wait_s = 0.0;
+    s.demo_step_due = 0;
+    if (s.demo_repeat < step.count) {
+        s.frame_delay_ms = 0;
+        show_delay(s);
+        return;
+    }
+    s.demo_step_time = wall_clock_seconds();
+    s.demo_wait_s = step.wait_s;
+    s.demo_position = (p + 1) % DEMO_SCRIPT_LENGTH;
+    s.frame_delay_ms = s.saved_frame_delay;
+    show_delay(s);
+    s.demo_repeat = 0;
+}

@@ -1,0 +1,24 @@
+// The automatic show and the introduction script: recorded key presses fed into
+// the dispatcher one per pass. The show cycles until SPACE; SPACE then plays the
+// introduction script once per run.
+#pragma once
+
+#include "state/simulation_state.h"
+
+struct DemoStep {
+    int key;
+    int count;      // 0: the step is skipped
+    double wait_s;  // wait after the step's last repetition
+};
+
+constexpr int DEMO_SCRIPT_LENGTH = 294;
+constexpr int INTRO_SCRIPT_LENGTH = 16;
+
+const DemoStep& demo_step_at(int position);
+const DemoStep& intro_step_at(int position);
+double demo_wait_at(int position);
+
+void check_demo_wait(SimulationState& state);
+void stop_demo_on_space(SimulationState& state);
+void play_intro_step(SimulationState& state);
+void play_demo_step(SimulationState& state);

@@ -1,0 +1,100 @@
+#include "core/init_state.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/demo_player.h"
+#include "core/process_clock.h"
+#include "gfx/grx.h"
+#include "screen/box_drawing.h"
+#include "screen/graphics_mode.h"
+#include "wave/derived_constants.h"
+#include "wave/profiles.h"
+
+namespace {
+
+constexpr int WAVE_COMPONENTS_BOX = 43;  // key "&": both components shown
+
+void fill_amplitude_tables(SimulationState& s) {
+    for (int show = 0; show < SHOW_COUNT; ++show) {
+        for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
+            s.amp_x_line[show][k] = 1.0;
+            s.amp_y_line[show][k] = 1.0;
+            s.amp_x_plane_tab[show][k] = 0.2;
+            s.amp_y_plane_tab[show][k] = 0.2;
+            s.amp_x_line_built[show][k] = 1.0;
+            s.amp_y_line_built[show][k] = 1.0;
+            s.amp_x_plane_built[show][k] = 0.2;
+            s.amp_y_plane_built[show][k] = 0.2;
+        }
+        // Profile 0 has a large amplitude of its own.
+        s.amp_x_line[show][0] = 0.4;
+        s.amp_y_line[show][0] = show == 6 ? 1.0 : 0.4;
+    }
+}
+
+}  // namespace
+
+void init_simulation_state(SimulationState& s) {
+    // 1. Profiles, and the built-in copies of the selectable slots.
+    register_profiles(s);
+    for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
+        s.builtin_profile_table[k] = s.profile_table[k];
+        s.builtin_profile_period[k] = s.profile_period[k];
+        s.builtin_partner_index[k] = s.partner_index[k];
+        s.builtin_half_periods[k] = s.profile_half_periods[k];
+    }
+    // 2. Amplitudes.
+    fill_amplitude_tables(s);
+    // 3. Time, built slots, grid and lattice, the introduction script.
+    s.time = 0.0;
+    for (int& flag : s.built_slot_flags) flag = 0;
+    s.grid_row_step = s.grid_col_step = 25.0;
+    s.lattice_row_step = s.lattice_col_step = 5.0;
+    s.pixels_per_unit = s.pixels_per_unit_y = 25;
+    s.intro_script_active = 0;
+    s.intro_script_position = 0;
+    s.intro_script_repeat = 0;
+    // 4. View, tan roots, plane wave.
+    s.view_tilt = std::numbers::pi / 3.0;
+    s.view_tilt_top = std::numbers::pi / 2.0;
+    s.view_tilt_cos = std::cos(s.view_tilt);
+    s.view_tilt_sin = std::sin(s.view_tilt);
+    compute_tan_roots(s.tan_roots);
+    s.compression_k = std::numbers::pi / 4.0;
+    s.plane_angle = -std::numbers::pi / 6.0;
+    s.plane_angle_cos = std::cos(s.plane_angle);
+    s.plane_angle_sin = std::sin(s.plane_angle);
+    s.plane_angle_step_fine = std::numbers::pi / 360.0;
+    s.plane_angle_step = std::numbers::pi / 180.0;
+    // 5. Time steps, origins and phases.
+    s.time_step = s.time_step_saved = s.time_step_line_shows = 0.01;
+    s.time_step_space_shows = 0.025;
+    s.relative_origin = 0.0;
+    s.origin_s1_at_t0 = s.origin_s2_at_t0 = 0.0;
+    s.phase_fwd_s1 = s.phase_back_s1 = s.phase_fwd_s2 = s.phase_back_s2 = 0.0;
+    // 6. Contraction and Doppler factors of S1, of the speed step, of S2.
+    compute_speed_factors(s);
+    // 7. Profile indices and the selected wave.
+    s.profile_y_forward = s.profile_y_backward = 3;
+    s.profile_x_forward = s.profile_x_backward = s.partner_index[3];
+    s.half_periods = s.profile_half_periods[3];
+    s.compression_components = 2;
+    s.selected_wave = 3;
+    s.graphics_mode = 4;
+    // 8. Every box off.
+    for (int& b : s.box_state) b = 0;
+}
+
+bool start_up(SimulationState& s) {
+    // 9. The first screen.
+    if (!set_graphics_mode(s, s.graphics_mode)) return false;
+    // 10. Light the selected wave and the "both components" key.
+    toggle_box(s, s.selected_wave - s.wave_set_offset);
+    toggle_box(s, WAVE_COMPONENTS_BOX);
+    // 11. Clocks of the automatic show and of the frame pacing.
+    s.demo_step_time = wall_clock_seconds();
+    s.demo_wait_s = demo_wait_at(s.demo_position);
+    s.last_frame_us = process_clock_us();
+    return true;
+}

@@ -1,0 +1,101 @@
+#include "core/main_loop.h"
+
+#include <cstdio>
+
+#include "commands/dispatcher.h"
+#include "commands/panel_clicks.h"
+#include "core/demo_player.h"
+#include "core/process_clock.h"
+#include "gfx/grx.h"
+#include "render/frame_renderer.h"
+
+namespace {
+
+constexpr int DISTANCE_CHARS = 8;
+constexpr int SHORT_DELAY_LIMIT_MS = 24;  // up to this delay the whole pass sleeps
+constexpr int LONG_DELAY_POLL_MS = 20;    // beyond it the picture is redrawn this often
+
+void draw_distance(const SimulationState& s, double origin, double contraction, ScreenPoint at) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f        ", origin + (contraction - 1.0) * s.relative_origin);
+    GrDrawString(text, DISTANCE_CHARS, at.x, at.y, &s.distance_caption_text);
+}
+
+bool is_busy_event(const SimulationState& s) {
+    const GrMouseEvent& ev = s.mouse_event;
+    return (ev.flags & (GR_M_KEYPRESS | GR_M_LEFT_DOWN | GR_M_LEFT_UP | GR_M_RIGHT_DOWN)) ||
+           (ev.buttons & GR_M_LEFT) || s.intro_script_active || s.demo_step_due;
+}
+
+}  // namespace
+
+void draw_distance_readouts(const SimulationState& s) {
+    if (s.clock_count == 0 || s.graphics_mode == 0) return;
+    draw_distance(s, s.origin_s1, s.contraction_s1, s.dist_value_s1);
+    if (s.s2_visible) draw_distance(s, s.origin_s2, s.contraction_s2, s.dist_value_s2);
+}
+
+void pace_frame(SimulationState& s) {
+    const int delay = s.frame_delay_ms;
+    if (delay <= 0) {
+        s.time += s.time_step;
+    } else if (delay <= SHORT_DELAY_LIMIT_MS) {
+        s.time += s.time_step;
+        GrSleep(delay);
+    } else {
+        GrSleep(LONG_DELAY_POLL_MS);
+        // Wrap-around difference of the 32-bit count, so pacing survives its overflow.
+        const int32_t now = process_clock_us();
+        const int32_t elapsed =
+            static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(s.last_frame_us));
+        const int64_t magnitude = elapsed < 0 ? -static_cast<int64_t>(elapsed) : elapsed;
+        if (magnitude < static_cast<int64_t>(delay) * s.us_per_ms) return;
+        s.time += s.time_step;
+        s.last_frame_us = process_clock_us();
+    }
+}
+
+bool run_pass(SimulationState& s, FrameValues& frame) {
+    // 1-4. The frame, composed off screen and copied in one block.
+    render_frame(s, frame);
+    // 5. Red-point distances.
+    draw_distance_readouts(s);
+    // 6. Time.
+    pace_frame(s);
+    // 7. One event, without waiting.
+    GrMouseGetEventT(GR_M_EVENT, &s.mouse_event, 0);
+    const bool key_pressed = (s.mouse_event.flags & GR_M_KEYPRESS) != 0;
+    // 8. The automatic show.
+    if (s.demo_enabled) {
+        if (key_pressed) {
+            s.current_key = s.mouse_event.key;
+            if (s.current_key == ' ') stop_demo_on_space(s);
+        } else {
+            check_demo_wait(s);
+        }
+    }
+    // 9. Nothing to do in this pass.
+    if (!is_busy_event(s) && gfx_close_requested() == 0) return false;
+    // 10. The key of this pass: the introduction script, or a click, a pressed key winning.
+    if (s.intro_script_active && !s.demo_enabled) {
+        play_intro_step(s);
+    } else {
+        s.current_key = click_to_key(s, 0, s.active_box_count);
+        if (key_pressed) s.current_key = s.mouse_event.key;
+    }
+    // 11. A scripted step that is due replaces it.
+    if (s.demo_step_due && s.demo_enabled) play_demo_step(s);
+    // 12-13.
+    if (s.mouse_event.flags & GR_M_RIGHT_DOWN) handle_right_click(s);
+    const bool exit_confirmed = dispatch_key(s);
+    // 14.
+    return exit_confirmed || gfx_close_requested() != 0;
+}
+
+int run_main_loop(SimulationState& s) {
+    FrameValues frame{};
+    while (!run_pass(s, frame)) {
+    }
+    GrMouseUnInit();
+    return 0;
+}

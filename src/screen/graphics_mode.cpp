@@ -1,0 +1,270 @@
+#include "screen/graphics_mode.h"
+
+#include <string>
+
+#include "gfx/grx.h"
+#include "screen/box_drawing.h"
+#include "screen/box_layout.h"
+#include "screen/help_text.h"
+#include "screen/readouts.h"
+#include "screen/title_panel.h"
+#include "state/mode_table.h"
+#include "wave/select_wave.h"
+
+namespace {
+
+constexpr int MOUSE_QUEUE_SIZE = 512;
+constexpr int MOUSE_TOP_MARGIN = 12;  // the pointer stays this far below the animation
+
+// Boxes that show a setting (lit while it is on).
+constexpr int BOX_KEY_p = 31;
+constexpr int BOX_KEY_P = 32;
+constexpr int BOX_FIRST_MODE_KEY = 35;
+constexpr int BOX_KEY_u = 48;
+constexpr int BOX_KEY_h = 51;
+constexpr int BOX_KEY_s = 57;
+constexpr int BOX_KEY_S = 58;
+constexpr int BOX_KEY_n = 65;
+
+struct NamedColour {
+    GrColor SimulationState::*field;
+    int r, g, b;
+};
+
+// Allocated in this order after the table is reset.
+constexpr NamedColour NAMED_COLOURS[] = {
+    {&SimulationState::colour_black, 0, 0, 0},
+    {&SimulationState::colour_dark_blue, 0, 0, 140},
+    {&SimulationState::colour_fg, 255, 255, 255},
+    {&SimulationState::colour_red, 255, 0, 0},
+    {&SimulationState::colour_orange, 255, 200, 0},
+    {&SimulationState::colour_white2, 255, 255, 255},
+    {&SimulationState::colour_brownish, 120, 100, 100},
+    {&SimulationState::colour_teal, 0, 150, 150},
+    {&SimulationState::colour_dark_green, 0, 50, 20},
+    {&SimulationState::colour_grey, 128, 128, 128},
+    {&SimulationState::colour_brown, 140, 100, 40},
+    {&SimulationState::colour_green, 0, 255, 0},
+    {&SimulationState::colour_navy, 0, 0, 60},
+};
+
+const std::string& credit_text(int mode) {
+    static const std::string small = utf8_to_cp437("Use keys in this mode. F4 standard mode.");
+    static const std::string standard =
+        utf8_to_cp437("Waves and relativity: la relativité restreinte par les ondes sur une corde.");
+    return mode == 0 ? small : standard;
+}
+
+void allocate_colours(SimulationState& s) {
+    GrResetColors();
+    for (const NamedColour& c : NAMED_COLOURS) s.*(c.field) = GrAllocColor(c.r, c.g, c.b);
+    s.colour_background = s.colour_dark_blue;
+    s.colour_moving = s.colour_fg;
+    s.saved_colour_fg = s.saved_colour_moving = s.colour_fg;
+    s.key_fg_by_state[0] = s.colour_grey;
+    s.key_fg_by_state[1] = s.colour_green;
+    s.key_bg_by_state[0] = s.colour_dark_blue;
+    s.key_bg_by_state[1] = s.colour_grey;
+    s.wave_fg_by_state[0] = s.colour_grey;
+    s.wave_fg_by_state[1] = s.colour_green;
+    s.wave_bg_by_state[0] = s.colour_dark_green;
+    s.wave_bg_by_state[1] = s.colour_brownish;
+}
+
+// A grey ramp around the middle that saturates to black and white when the
+// colour table runs short.
+void fill_grey_palette(SimulationState& s) {
+    for (int i = 0; i <= 126; ++i) s.grey_palette[i] = s.colour_black;
+    for (int i = 129; i <= 255; ++i) s.grey_palette[i] = s.colour_white2;
+    int n = (GrNumFreeColors()) / 2 + 1;
+    if (n > 127) n = 127;
+    for (int k = 0; k < n; ++k) {
+        s.grey_palette[128 + k] = GrAllocColor(128 + k, 128 + k, 128 + k);
+        s.grey_palette[128 - k] = GrAllocColor(128 - k, 128 - k, 128 - k);
+    }
+}
+
+void destroy_contexts(SimulationState& s) {
+    GrContext** contexts[] = {&s.anim_buffer,        &s.box_tile,           &s.s2_group_image,
+                              &s.s2_group_backup,    &s.editor_group_image, &s.editor_group_backup,
+                              &s.title_panel_image};
+    for (GrContext** ctx : contexts) {
+        GrDestroyContext(*ctx);
+        *ctx = nullptr;
+    }
+}
+
+void set_axes(SimulationState& s, int h_anim) {
+    const int h = h_anim / 2, sixth = h_anim / 6, quarter = h_anim / 4;
+    s.axis_y_s1_default = h + sixth;
+    s.axis_y_s0 = h - sixth;
+    s.axis_y_mid = h;
+    s.axis_y_lower = h + quarter;
+    s.axis_y_upper = h - quarter;
+    s.axis_y_s0_default = s.axis_y_s0;
+    s.axis_y_s1 = s.axis_y_s1_default;
+    s.observer_follows_s1 = 0;
+}
+
+// The compression sphere must fit in the animation area.
+void fit_compression_node(SimulationState& s) {
+    const int w = s.anim_width;
+    auto update = [&s] {
+        s.compression_radius = s.tan_roots[s.compression_node] / s.compression_k;
+        s.compression_radius_px = s.pixels_per_unit * s.compression_radius;
+    };
+    update();
+    while (2.0 * s.compression_radius_px > w - 1 && s.compression_node > 0) {
+        --s.compression_node;
+        update();
+    }
+}
+
+void light_state_boxes(SimulationState& s, int mode) {
+    toggle_box(s, s.time_step == 0.0 ? BOX_KEY_p : BOX_KEY_P);
+    toggle_box(s, BOX_FIRST_MODE_KEY + mode);
+    if (mode == 0) return;
+    if (s.clock_count > 0) {
+        if (!s.units_visible) toggle_box(s, BOX_KEY_u);
+        if (!s.clocks_visible) toggle_box(s, BOX_KEY_h);
+    }
+    if (s.s0_visible) toggle_box(s, BOX_KEY_s);
+    if (s.s1_visible) toggle_box(s, BOX_KEY_S);
+    if (s.plane_wave) toggle_box(s, BOX_KEY_n);
+}
+
+void place_distance_captions(SimulationState& s, int mode) {
+    static const std::string caption_s1 = utf8_to_cp437("S0 S1 red pts dist.=");
+    static const std::string caption_s2 = utf8_to_cp437("S0 S2 red pts dist.=");
+    const int bw = MODE_TABLE[mode].box_width;
+    const int y = s.anim_height + 2;
+    s.dist_caption_s1 = {bw / 2 + bw * 3, y};
+    s.dist_caption_s2 = {bw / 3 + bw * 6, y};
+    const GrFont* font = s.distance_caption_text.font;
+    const int w1 = GrFontStringWidth(font, caption_s1.data(), static_cast<int>(caption_s1.size()));
+    const int w2 = GrFontStringWidth(font, caption_s2.data(), static_cast<int>(caption_s2.size()));
+    s.dist_value_s1 = {s.dist_caption_s1.x + 2 + w1, y};
+    s.dist_value_s2 = {s.dist_caption_s2.x + 2 + w2, y};
+    if (mode == 0 || s.clock_count == 0) return;
+    GrDrawString(caption_s1.data(), static_cast<int>(caption_s1.size()), s.dist_caption_s1.x, y,
+                 &s.distance_caption_text);
+    if (s.third_system_on)
+        GrDrawString(caption_s2.data(), static_cast<int>(caption_s2.size()), s.dist_caption_s2.x, y,
+                     &s.distance_caption_text);
+}
+
+GrTextOption text_option(const GrFont* font, GrColor fg, GrColor bg, GrTextDirection dir, GrVAlign valign) {
+    GrTextOption o;
+    o.font = font;
+    o.fg = fg;
+    o.bg = bg;
+    o.direction = dir;
+    o.x_align = GR_ALIGN_LEFT;
+    o.y_align = valign;
+    return o;
+}
+
+}  // namespace
+
+const char* credit_line_for_mode(int mode) { return credit_text(mode).c_str(); }
+
+void build_fonts(SimulationState& s) {
+    // Every character of the big font is built, not only the letters: the exit
+    // prompt "Exit ? (y/n)" needs the blank, "?", "(", "/" and ")" as well.
+    GrUnloadFont(s.big_font);
+    s.big_font = GrBuildConvertedFont(&GrFont_PC8x16, GR_FONTCVT_RESIZE, 24, 48, 0, 255);
+    s.panel_font_default = &GrFont_PC8x16;
+    s.panel_font_small = &GrFont_PC8x8;
+    s.small_font = &GrFont_PC6x8;
+    const GrFont* f16 = &GrFont_PC8x16;
+    const GrFont* f8 = &GrFont_PC8x8;
+    s.exit_prompt_text = text_option(s.big_font, s.colour_red, s.colour_black, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.panel_text = text_option(f16, s.colour_grey, s.colour_dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.clock_time_text = text_option(f8, s.colour_brown, s.colour_background, GR_TEXT_UP, GR_ALIGN_BOTTOM);
+    s.distance_caption_text = text_option(f8, s.colour_grey, s.colour_navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.unit_number_text = text_option(f8, s.colour_grey, s.colour_background, GR_TEXT_UP, GR_ALIGN_TOP);
+    s.mark_text = text_option(f16, s.colour_grey, s.colour_dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.title_text = text_option(f8, s.colour_grey, s.colour_dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.show_caption_text = text_option(f8, s.colour_grey, s.colour_navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.angle_text = text_option(&GrFont_PC6x8, s.colour_grey, s.colour_navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+}
+
+void setup_mouse(SimulationState& s, int mode) {
+    s.mouse_present = GrMouseDetect() ? 1 : 0;
+    if (!s.mouse_present) return;
+    const ModeTableRow& row = MODE_TABLE[mode];
+    GrMouseInitN(MOUSE_QUEUE_SIZE);
+    GrMouseSetLimits(0, s.anim_height + MOUSE_TOP_MARGIN, row.width - 1, row.height - 1);
+    GrMouseSetCursorMode(GR_M_CUR_NORMAL);
+    GrMouseSetColors(s.colour_orange, s.colour_black);
+    GrMouseDisplayCursor();
+}
+
+bool set_graphics_mode(SimulationState& s, int mode) {
+    if (mode < 0 || mode >= GRAPHICS_MODE_COUNT) return false;
+    const ModeTableRow& row = MODE_TABLE[mode];
+    // 1.
+    GrSetContext(nullptr);
+    GrMouseEraseCursor();
+    // 2.
+    for (int& b : s.box_state) b = 0;
+    s.tick_half_height = mode == 0 ? 2.0 : 3.0;
+    // 3. Axes.
+    s.anim_height = row.anim_height;
+    set_axes(s, s.anim_height);
+    // 4. Width: a whole number of grid columns.
+    s.anim_width = static_cast<int>(row.width / static_cast<int>(s.grid_col_step)) * static_cast<int>(s.grid_col_step);
+    s.view_centre_x = (s.anim_width / 2) - 1e-13;
+    s.view_centre_y = (s.anim_height / 2) - 1e-13;
+    // 5.
+    for (double& x : s.scroll_x_per_show) x = s.anim_width / 2;
+    s.scroll_x_per_show[0] = s.anim_width / 4;
+    // 6.
+    s.amp_x_mode_factor = row.amp_x_mode_factor;
+    s.amp_y_mode_factor = row.amp_y_mode_factor;
+    update_amplitude_scales(s);
+    s.scroll_x = s.scroll_x_per_show[s.show_type];
+    // 7.
+    compute_fitting_counts(s);
+    // 8. The half-period read-out is drawn again with the new panel (step 16).
+    fit_compression_node(s);
+    // 9.
+    s.credit_line = credit_line_for_mode(mode);
+    // 10.
+    if (GrMouseIsInitialised()) GrMouseUnInit();
+    destroy_contexts(s);
+    // 11.
+    if (!GrSetMode(row.width, row.height, row.bits_per_pixel)) return false;
+    GrSetWindowTitle(row.title);
+    // 12.
+    allocate_colours(s);
+    fill_grey_palette(s);
+    // 13.
+    GrClearScreen(s.colour_navy);
+    GrTextXY(0, s.anim_height - 1, s.credit_line, s.colour_grey, s.colour_navy);
+    // 14.
+    build_fonts(s);
+    // 15.
+    build_box_layout(s, mode);
+    // 16.
+    if (mode != 0) draw_all_readouts(s);
+    // 17.
+    light_state_boxes(s, mode);
+    // 18.
+    s.anim_buffer = GrCreateContext(s.anim_width, s.anim_height);
+    if (mode >= 3) {
+        compute_title_panel_geometry(s, mode);
+        s.title_panel_image = GrCreateContext(static_cast<int>(s.title_panel_width),
+                                              static_cast<int>(s.title_panel_height));
+    }
+    // 19.
+    GrSetContext(nullptr);
+    setup_mouse(s, mode);
+    // 20.
+    place_distance_captions(s, mode);
+    // 21.
+    draw_help_text(s, mode, 0);
+    draw_title_panel(s, mode);
+    if (mode >= 3) draw_show_captions(s, mode);
+    return true;
+}

@@ -1,0 +1,20 @@
+// Screen set-up of a graphics mode: the window in the mode's size, colours and
+// grey palette, fonts and text options, every mode-dependent field of the state,
+// the control panel with its read-outs and lit boxes, the off-screen pictures,
+// the mouse, the distance captions, the help text and the title panel.
+#pragma once
+
+#include "state/simulation_state.h"
+
+// The caller sets graphics_mode first. Returns false when the window cannot be
+// had (the reason is in gfx_last_error()); the program cannot go on drawing then.
+bool set_graphics_mode(SimulationState& state, int mode);
+
+// The big font of the exit prompt and the text options of every screen text.
+void build_fonts(SimulationState& state);
+
+// Mouse detection and set-up for mode m: the pointer is kept on the panel.
+void setup_mouse(SimulationState& state, int mode);
+
+// The text of the line under the animation area in mode m (CP437).
+const char* credit_line_for_mode(int mode);

@@ -1,0 +1,284 @@
+#include "tools/session_runner.h"
+
+#include <charconv>
+#include <istream>
+#include <ostream>
+
+#include "core/init_state.h"
+#include "core/main_loop.h"
+#include "gfx/grx.h"
+#include "platform/platform.h"
+#include "state/key_codes.h"
+#include "tools/state_fields.h"
+
+namespace {
+
+// One poll costs this much virtual time, so waits on the clock always end.
+constexpr double POLL_COST_MS = 1.0;
+// A pass that polls more than once is a prompt waiting for input.
+constexpr int MODAL_POLLS = 2;
+
+struct NamedKey {
+    const char* name;
+    int code;
+};
+
+constexpr NamedKey NAMED_KEYS[] = {
+    {"SPACE", KEY_SPACE}, {"ESC", KEY_ESC},   {"Up", KEY_UP},     {"Down", KEY_DOWN},
+    {"Left", KEY_LEFT},   {"Right", KEY_RIGHT}, {"PgUp", KEY_PGUP}, {"PgDn", KEY_PGDN},
+    {"F1", KEY_F1},       {"F2", KEY_F2},     {"F3", KEY_F3},     {"F4", KEY_F4},
+    {"F5", KEY_F5},
+};
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+std::string_view next_word(std::string_view& s) {
+    s = trim(s);
+    size_t end = s.find_first_of(" \t");
+    std::string_view word = s.substr(0, end);
+    s = end == std::string_view::npos ? std::string_view{} : s.substr(end);
+    return word;
+}
+
+bool parse_int(std::string_view word, int& value) {
+    if (word.empty()) return false;
+    auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return ec == std::errc() && ptr == word.data() + word.size();
+}
+
+bool parse_point(std::string_view args, int& x, int& y) {
+    std::string_view a = next_word(args), b = next_word(args);
+    return parse_int(a, x) && parse_int(b, y) && trim(args).empty();
+}
+
+}  // namespace
+
+int script_key_code(std::string_view name) {
+    for (const NamedKey& k : NAMED_KEYS)
+        if (name == k.name) return k.code;
+    const std::string cp = utf8_to_cp437(name);
+    if (cp.size() == 1 && cp[0] != '?') return static_cast<unsigned char>(cp[0]);
+    if (name == "?") return '?';
+    return -1;
+}
+
+// The headless platform, seen by the program through this wrapper so that a
+// prompt polling inside a pass can be given the script's next input.
+class SessionRunner::FeedingPlatform final : public platform::Platform {
+public:
+    FeedingPlatform(platform::HeadlessPlatform& inner, SessionRunner& runner) : inner_(inner), runner_(runner) {}
+    bool set_window(int w, int h, const std::string& title) override { return inner_.set_window(w, h, title); }
+    void set_title(const std::string& title) override { inner_.set_title(title); }
+    void present(const uint8_t* pixels, int w, int h, int pitch, const platform::Rgb* palette) override {
+        inner_.present(pixels, w, h, pitch, palette);
+    }
+    bool poll(platform::InputEvent& ev) override {
+        if (runner_.in_pass_ && ++runner_.polls_this_pass_ >= MODAL_POLLS && inner_.pending_events() == 0)
+            runner_.feed_modal_prompt();
+        return inner_.poll(ev);
+    }
+    void set_mouse_limits(int x1, int y1, int x2, int y2) override { inner_.set_mouse_limits(x1, y1, x2, y2); }
+    void show_cursor(bool on) override { inner_.show_cursor(on); }
+    void set_cursor_colours(platform::Rgb fg, platform::Rgb bg) override { inner_.set_cursor_colours(fg, bg); }
+    void sleep_ms(int ms) override { inner_.sleep_ms(ms); }
+    uint64_t clock_ms() override { return inner_.clock_ms(); }
+    int64_t wall_seconds() override { return inner_.wall_seconds(); }
+    int close_requested() override { return inner_.close_requested(); }
+    std::string error() const override { return inner_.error(); }
+
+private:
+    platform::HeadlessPlatform& inner_;
+    SessionRunner& runner_;
+};
+
+SessionRunner::SessionRunner()
+    : platform_(std::make_unique<platform::HeadlessPlatform>()),
+      feeder_(std::make_unique<FeedingPlatform>(*platform_, *this)),
+      state_(std::make_unique<SimulationState>()) {
+    platform_->set_poll_cost_ms(POLL_COST_MS);
+    gfx_set_platform(feeder_.get());
+    if (!gfx_load_fonts()) {
+        start_error_ = gfx_last_error();
+        return;
+    }
+    init_simulation_state(*state_);
+    if (!start_up(*state_)) start_error_ = gfx_last_error();
+}
+
+SessionRunner::~SessionRunner() {
+    GrSetContext(nullptr);
+    gfx_set_platform(nullptr);
+}
+
+int SessionRunner::passes(int n) {
+    int done = 0;
+    while (done < n && !ended_ && ok()) {
+        in_pass_ = true;
+        polls_this_pass_ = 0;
+        const bool leave = run_pass(*state_, frame_);
+        in_pass_ = false;
+        ++done;
+        if (leave) {
+            GrMouseUnInit();
+            ended_ = true;
+            exit_status_ = 0;
+        }
+    }
+    return done;
+}
+
+void SessionRunner::drain() {
+    while (!ended_ && ok() && platform_->pending_events() > 0) passes(1);
+}
+
+// Inside a pass: the next input lines of the script become the prompt's events.
+// Lines that print run at once; passes cannot run inside a pass and are skipped.
+void SessionRunner::feed_modal_prompt() {
+    while (next_line_ < pending_lines_.size()) {
+        const std::string& line = pending_lines_[next_line_++];
+        std::string error;
+        bool was_input = false;
+        if (queue_input(line, error, was_input) && was_input) return;
+    }
+    // Nothing left to answer with: close the window so the run ends.
+    platform_->request_close();
+}
+
+bool SessionRunner::queue_input(std::string_view line, std::string& error, bool& was_input) {
+    std::string_view args = line;
+    const std::string_view cmd = next_word(args);
+    was_input = true;
+    int x = 0, y = 0;
+    if (cmd == "key") {
+        const std::string_view name = next_word(args);
+        const std::string_view count_word = next_word(args);
+        int count = 1;
+        if (!count_word.empty() &&
+            !(count_word.size() > 1 && count_word[0] == 'x' && parse_int(count_word.substr(1), count) && count > 0)) {
+            error = "bad repeat count '" + std::string(count_word) + "' (write xN)";
+            return false;
+        }
+        const int code = script_key_code(name);
+        if (code < 0 || !trim(args).empty()) {
+            error = "unknown key '" + std::string(name) + "'";
+            return false;
+        }
+        for (int i = 0; i < count; ++i) platform_->push_key(code);
+        return true;
+    }
+    if (cmd == "text") {
+        platform_->push_text(trim(args));
+        return true;
+    }
+    if (cmd == "close") {
+        platform_->request_close();
+        return true;
+    }
+    const bool pointer_cmd = cmd == "click" || cmd == "rclick" || cmd == "down" || cmd == "up" || cmd == "move";
+    if (pointer_cmd) {
+        if (!parse_point(args, x, y)) {
+            error = std::string(cmd) + " takes two whole numbers X Y";
+            return false;
+        }
+        if (cmd == "move") {
+            platform_->mouse_move(x, y);
+        } else if (cmd == "down") {
+            platform_->mouse_press(platform::BUTTON_LEFT, x, y);
+        } else if (cmd == "up") {
+            platform_->mouse_release(platform::BUTTON_LEFT, x, y);
+        } else {
+            const int button = cmd == "click" ? platform::BUTTON_LEFT : platform::BUTTON_RIGHT;
+            platform_->mouse_move(x, y);
+            platform_->mouse_press(button, x, y);
+            platform_->mouse_release(button, x, y);
+        }
+        return true;
+    }
+    was_input = false;
+    return false;
+}
+
+bool SessionRunner::run_command(std::string_view line, std::ostream& out, std::string& error) {
+    line = trim(line);
+    if (line.empty() || line.front() == '#') return true;
+    if (!ok()) {
+        error = start_error_;
+        return false;
+    }
+    bool was_input = false;
+    if (queue_input(line, error, was_input)) {
+        drain();
+        return true;
+    }
+    if (was_input) return false;
+
+    std::string_view args = line;
+    const std::string_view cmd = next_word(args);
+    if (cmd == "frames") {
+        int n = 0;
+        if (!parse_int(trim(args), n) || n < 0) {
+            error = "frames takes a whole number";
+            return false;
+        }
+        passes(n);
+        return true;
+    }
+    if (cmd == "wait") {
+        int ms = 0;
+        if (!parse_int(trim(args), ms) || ms < 0) {
+            error = "wait takes a whole number of milliseconds";
+            return false;
+        }
+        const int64_t until = platform_->clock_us() + static_cast<int64_t>(ms) * 1000;
+        while (!ended_ && platform_->clock_us() < until) passes(1);
+        return true;
+    }
+    if (cmd == "shot") {
+        const std::string path(trim(args));
+        if (path.empty()) {
+            error = "shot takes a file name";
+            return false;
+        }
+        if (!gfx_write_png(GrScreenContext(), path.c_str())) {
+            error = gfx_last_error();
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "dump") {
+        const std::string name(trim(args));
+        if (name.empty()) {
+            out << dump_state(*state_);
+            return true;
+        }
+        const StateField* field = find_state_field(name.c_str());
+        if (!field) {
+            error = "no field '" + name + "'";
+            return false;
+        }
+        out << format_state_field(*state_, *field) << '\n';
+        return true;
+    }
+    error = "unknown command '" + std::string(cmd) + "'";
+    return false;
+}
+
+bool SessionRunner::run_script(std::istream& in, std::ostream& out, std::ostream& err) {
+    pending_lines_.clear();
+    next_line_ = 0;
+    for (std::string line; std::getline(in, line);) pending_lines_.push_back(line);
+    while (next_line_ < pending_lines_.size()) {
+        const size_t number = next_line_ + 1;
+        const std::string line = pending_lines_[next_line_++];
+        std::string error;
+        if (!run_command(line, out, error)) {
+            err << "line " << number << ": " << error << '\n';
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,77 @@
+// Runs the real start-up and main loop on the headless platform from a script of
+// commands, one a line. Used by kelpra-script and by the tests.
+//
+// Commands:
+//   key NAME [xN]   a character, or SPACE ESC Up Down Left Right PgUp PgDn F1..F5
+//   text STRING     each character of the rest of the line as a key
+//   click X Y       press and release the left button at (X, Y); rclick: the right one
+//   down X Y / up X Y / move X Y
+//   frames N        N passes of the main loop
+//   wait MS         passes while the virtual clock advances by MS milliseconds
+//   shot FILE.png   the screen as a PNG picture
+//   dump [NAME]     every scalar field of the state (or one) as name=value lines
+//   close           the window's close box
+// Input commands run passes until their events are taken. A prompt of the program
+// that waits for input inside a pass (the exit prompt) takes the events of the
+// following lines; when the script has none left the window is closed, so a run
+// always ends.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless_platform.h"
+#include "render/frame.h"
+#include "state/simulation_state.h"
+
+class SessionRunner {
+public:
+    // Starts the program: fonts, state, first screen. ok() tells whether it could.
+    SessionRunner();
+    ~SessionRunner();
+    SessionRunner(const SessionRunner&) = delete;
+    SessionRunner& operator=(const SessionRunner&) = delete;
+
+    bool ok() const { return start_error_.empty(); }
+    const std::string& start_error() const { return start_error_; }
+
+    // Runs a whole script; stops at the first bad line with "line N: message" in err.
+    // Returns false on a bad line.
+    bool run_script(std::istream& in, std::ostream& out, std::ostream& err);
+    // One command; false with a message on a bad line.
+    bool run_command(std::string_view line, std::ostream& out, std::string& error);
+
+    // Up to n passes; stops early when the program ends. Returns the passes run.
+    int passes(int n);
+    // Passes until every queued event has been taken (or the program ended).
+    void drain();
+
+    bool ended() const { return ended_; }
+    int exit_status() const { return exit_status_; }
+    SimulationState& state() { return *state_; }
+    platform::HeadlessPlatform& headless() { return *platform_; }
+
+private:
+    class FeedingPlatform;
+    bool queue_input(std::string_view line, std::string& error, bool& was_input);
+    void feed_modal_prompt();
+
+    std::unique_ptr<platform::HeadlessPlatform> platform_;
+    std::unique_ptr<FeedingPlatform> feeder_;
+    std::unique_ptr<SimulationState> state_;
+    FrameValues frame_{};
+    std::string start_error_;
+    bool ended_ = false;
+    int exit_status_ = 0;
+    bool in_pass_ = false;
+    int polls_this_pass_ = 0;
+    // Lines not run yet, for prompts that wait inside a pass.
+    std::vector<std::string> pending_lines_;
+    size_t next_line_ = 0;
+};
+
+// Key code of a script key name, or -1.
+int script_key_code(std::string_view name);
