@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "gfx/gr_types.h"
@@ -233,4 +234,15 @@ struct SimulationState {
     int64_t repeat_interval_us = 25000;
     // The profile slot whose 1/80-period grid the red point was last moved on.
     int last_step_wave = 3;
+
+    // wave, system and show commands
+    // Steps and bounds of the amplitude factors (0 .. amplitude_max) and of the
+    // compression wave: its wave number k, and k^2 * A, which a change of k keeps.
+    double amplitude_step = 0.0125;
+    double amplitude_max = 4.0;
+    double compression_k_step = std::numbers::pi / 100.0;
+    double compression_k_min = std::numbers::pi / 5.0;
+    double compression_k_max = 2.0 * std::numbers::pi;
+    double compression_energy_step = 0.025;
+    double compression_energy_max = 7.0;
 };
