@@ -1,0 +1,51 @@
+// Start-up constants of the wave model.
+#include "wave/derived_constants.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// The iteration converges fast; the count is fixed so the values never change.
+constexpr int TAN_ROOT_ITERATIONS = 20;
+
+struct Factors {
+    double contraction;
+    double doppler_fwd;
+    double doppler_back;
+};
+
+Factors factors_of(double v, double c) {
+    const double b = std::sqrt(1.0 - v * v / (c * c));
+    return {b, (v / c + 1.0) / b, (1.0 - v / c) / b};
+}
+
+}  // namespace
+
+void compute_tan_roots(double out[TAN_ROOT_COUNT]) {
+    out[0] = 0.0;
+    for (int i = 1; i < TAN_ROOT_COUNT; ++i) {
+        const double base = i * std::numbers::pi;
+        double x = base;
+        for (int step = 0; step < TAN_ROOT_ITERATIONS; ++step) x = std::atan(x) + base;
+        out[i] = x;
+    }
+}
+
+void derive_kinematic_factors(SimulationState& state) {
+    const double c = state.wave_speed;
+    const Factors s1 = factors_of(state.speed_s1, c);
+    state.contraction_s1 = s1.contraction;
+    state.doppler_fwd_s1 = s1.doppler_fwd;
+    state.doppler_back_s1 = s1.doppler_back;
+
+    const double dv = state.speed_increment;
+    state.contraction_increment = std::sqrt(1.0 - dv * dv / (c * c));
+    state.doppler_fwd_increment = (1.0 + dv / c) / state.contraction_increment;
+    state.doppler_back_increment = (1.0 - dv / c) / state.contraction_increment;
+
+    const Factors s2 = factors_of(state.speed_s2, c);
+    state.contraction_s2 = s2.contraction;
+    state.doppler_fwd_s2 = s2.doppler_fwd;
+    state.doppler_back_s2 = s2.doppler_back;
+}

@@ -1,0 +1,99 @@
+// Speed steps, time-origin alignment, the S1 -> S2 copy and the kinematic reset.
+#include "wave/kinematics.h"
+
+namespace {
+
+// A system may step further only while |v/c| stays below this in the step's direction.
+constexpr double SPEED_LIMIT_FRACTION = 0.99999;
+
+MovingSystem mutable_system(SimulationState& state, int system) {
+    const MovingSystemFields& f = moving_system_fields[system - 1];
+    return {state.*f.speed,     state.*f.contraction, state.*f.doppler_fwd, state.*f.doppler_back,
+            state.*f.phase_fwd, state.*f.phase_back,  state.*f.origin_at_t0};
+}
+
+void set_at_rest(MovingSystem k) {
+    k.speed = 0.0;
+    k.contraction = 1.0;
+    k.doppler_fwd = 1.0;
+    k.doppler_back = 1.0;
+    k.phase_fwd = 0.0;
+    k.phase_back = 0.0;
+    k.origin_at_t0 = 0.0;
+}
+
+}  // namespace
+
+bool compose_speed(SimulationState& state, int system, int sign) {
+    if (!is_moving_system(system) || (sign != 1 && sign != -1)) return false;
+    const MovingSystem k = mutable_system(state, system);
+    const double c = state.wave_speed;
+    const double t = state.time;
+    const double xr = state.relative_origin;
+
+    const double beta = k.speed / c;
+    if (sign == 1 ? !(beta < SPEED_LIMIT_FRACTION) : !(beta > -SPEED_LIMIT_FRACTION)) return false;
+
+    // The red point now, and the same event seen from a frame moving at u.
+    const double u = sign * state.speed_increment;
+    const double x = k.speed * t + k.origin_at_t0 + k.contraction * xr;
+    const double t2 = (t - u * x / (c * c)) / state.contraction_increment;
+    const double x2 = (x - u * t) / state.contraction_increment;
+
+    // New phases with the old Doppler factors: the wave arguments at the red point stay put.
+    k.phase_fwd = k.phase_fwd + k.doppler_fwd * (c * (t - t2) - (x - x2));
+    k.phase_back = k.phase_back + k.doppler_back * (c * (t - t2) + (x - x2));
+
+    if (sign == 1) {
+        k.doppler_fwd = k.doppler_fwd * state.doppler_fwd_increment;
+        k.doppler_back = k.doppler_back * state.doppler_back_increment;
+    } else {
+        k.doppler_fwd = k.doppler_fwd * state.doppler_back_increment;
+        k.doppler_back = k.doppler_back * state.doppler_fwd_increment;
+    }
+
+    const double a = k.doppler_fwd;
+    const double b_new = 2.0 / (a + k.doppler_back);
+    const double v_new = c * (a * a - 1.0) / (a * a + 1.0);
+
+    // The red point keeps its place while the rest of the string takes the new contraction.
+    k.origin_at_t0 = k.origin_at_t0 + xr * (k.contraction - b_new) + t * (k.speed - v_new);
+    k.contraction = b_new;
+    k.speed = v_new;
+    return true;
+}
+
+void align_time_origins(SimulationState& state) {
+    state.time = 0.0;
+    const double c = state.wave_speed;
+    const double xr = state.relative_origin;
+    for (const int system : {SYSTEM_S1, SYSTEM_S2}) {
+        const MovingSystem k = mutable_system(state, system);
+        const double b = k.contraction;
+        const double clock_shift = c * k.speed * xr / (b * (c * c));
+        k.origin_at_t0 = xr - b * xr;
+        k.phase_fwd = clock_shift - (xr - xr / b);
+        k.phase_back = clock_shift + (xr - xr / b);
+    }
+}
+
+void copy_s1_to_s2(SimulationState& state) {
+    const MovingSystem from = mutable_system(state, SYSTEM_S1);
+    const MovingSystem to = mutable_system(state, SYSTEM_S2);
+    to.speed = from.speed;
+    to.contraction = from.contraction;
+    to.doppler_fwd = from.doppler_fwd;
+    to.doppler_back = from.doppler_back;
+    to.phase_fwd = from.phase_fwd;
+    to.phase_back = from.phase_back;
+    to.origin_at_t0 = from.origin_at_t0;
+}
+
+void reset_kinematics(SimulationState& state) {
+    state.time = 0.0;
+    set_at_rest(mutable_system(state, SYSTEM_S1));
+    set_at_rest(mutable_system(state, SYSTEM_S2));
+    state.origin_s1 = 0.0;
+    state.origin_s2 = 0.0;
+    state.relative_origin = 0.0;
+}
