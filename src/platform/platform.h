@@ -30,6 +30,14 @@ constexpr int BUTTON_LEFT = 0x01;
 constexpr int BUTTON_RIGHT = 0x02;
 constexpr int BUTTON_MIDDLE = 0x04;
 
+// kbstat bits: the PC keyboard status byte.
+constexpr int KBSTAT_RIGHT_SHIFT = 0x01;
+constexpr int KBSTAT_LEFT_SHIFT = 0x02;
+constexpr int KBSTAT_CTRL = 0x04;
+constexpr int KBSTAT_ALT = 0x08;
+constexpr int KBSTAT_NUM_LOCK = 0x20;
+constexpr int KBSTAT_CAPS_LOCK = 0x40;
+
 // Key codes: a printable key is its character code (CP437 byte); others are
 // 0x100 + PC scan code.
 constexpr int KEY_ESC = 27;
@@ -53,7 +61,7 @@ struct InputEvent {
     int x = 0, y = 0; // pointer position, picture pixels, clamped to the mouse limits
     int buttons = 0;  // BUTTON_* bits held after this event
     int key = 0;      // key code when flags has EV_KEYPRESS
-    int kbstat = 0;   // modifier state (shift 0x01, ctrl 0x04, alt 0x08)
+    int kbstat = 0;   // modifier state, KBSTAT_* bits
     int dtime = 0;    // ms since the previous reported event
 };
 

@@ -1,0 +1,446 @@
+#include "platform/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string_view>
+#include <vector>
+
+#include "platform/arrow_cursor.h"
+#include "platform/close_latch.h"
+#include "platform/cp437_keys.h"
+#include "platform/input_queue.h"
+#include "platform/picture_fit.h"
+#include "platform/sdl_input_map.h"
+#include "platform/window_size.h"
+
+namespace platform {
+
+namespace {
+
+// Room for the events of many frames; plain motion is merged, so only a burst
+// of clicks and keys far beyond what a hand can type would be dropped.
+constexpr int EVENT_QUEUE_CAPACITY = 256;
+
+struct HintDefault {
+    const char* name;
+    const char* value;
+};
+// Defaults only: an environment variable of the same name still wins.
+constexpr HintDefault SDL_HINT_DEFAULTS[] = {
+    // The software renderer onto the window's own framebuffer (XShm on X11) is
+    // the fastest path under Xvfb and light everywhere; OpenGL on a software
+    // rasteriser costs several cores for the same frames.
+    {SDL_HINT_RENDER_DRIVER, "software"},
+    {SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"},
+    {SDL_HINT_RENDER_VSYNC, "0"},
+    {SDL_HINT_RENDER_SCALE_QUALITY, "nearest"},
+    // A click that focuses the window is still a click on the panel.
+    {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
+};
+
+class SdlPlatform final : public Platform {
+public:
+    SdlPlatform() : input_(EVENT_QUEUE_CAPACITY, InputQueue::Growth::FIXED), start_(std::chrono::steady_clock::now()) {}
+    ~SdlPlatform() override { shut_down(); }
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    bool set_window(int w, int h, const std::string& title) override;
+    void set_title(const std::string& title) override;
+    void present(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256) override;
+    bool poll(InputEvent& ev) override;
+    void set_mouse_limits(int x1, int y1, int x2, int y2) override;
+    void show_cursor(bool on) override;
+    void set_cursor_colours(Rgb fg, Rgb bg) override;
+    void sleep_ms(int ms) override;
+    uint64_t clock_ms() override;
+    int64_t wall_seconds() override;
+    int close_requested() override;
+    std::string error() const override { return error_; }
+
+private:
+    bool open_window(int w, int h);
+    bool make_texture(int w, int h);
+    void resize_picture(int w, int h);
+    void shut_down();
+    void pump();
+    void handle(const SDL_Event& e);
+    void on_close_request();
+    void push_text(const char* text);
+    void on_motion(int wx, int wy);
+    void render();
+    void refit();
+    void window_to_picture(int wx, int wy, int& px, int& py) const;
+    void picture_to_window(int px, int py, int& wx, int& wy) const;
+    void rebuild_cursor();
+    void apply_mouse_rect();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_PixelFormat* format_ = nullptr;
+    SDL_Cursor* cursor_ = nullptr;
+    bool video_started_ = false;
+    uint32_t window_id_ = 0;
+
+    int pic_w_ = 0, pic_h_ = 0;
+    int win_w_ = 0, win_h_ = 0;  // window size, the pointer's units
+    int out_w_ = 0, out_h_ = 0;  // renderer output size
+    PictureFit fit_{};
+
+    std::array<Rgb, 256> palette_{};
+    std::array<uint32_t, 256> lut_{};
+    bool lut_valid_ = false;
+
+    InputQueue input_;
+    CloseLatch close_;
+    Rgb cursor_fg_{255, 160, 0};
+    Rgb cursor_bg_{0, 0, 0};
+    bool cursor_visible_ = true;
+    int cursor_scale_ = 0;
+    std::vector<uint32_t> cursor_pixels_;
+
+    std::string title_;
+    std::string error_;
+    std::chrono::steady_clock::time_point start_;
+};
+
+bool SdlPlatform::set_window(int w, int h, const std::string& title) {
+    const std::string size_problem = window_size_problem(w, h);
+    if (!size_problem.empty()) {
+        error_ = size_problem;
+        return false;
+    }
+    title_ = title;
+    if (window_ == nullptr) {
+        if (!open_window(w, h)) {
+            shut_down();
+            return false;
+        }
+    } else {
+        SDL_SetWindowTitle(window_, title_.c_str());
+        resize_picture(w, h);
+        if (texture_ == nullptr) return false;
+    }
+    error_.clear();
+    input_.set_picture_size(w, h);
+    apply_mouse_rect();
+    return true;
+}
+
+bool SdlPlatform::open_window(int w, int h) {
+    for (const HintDefault& hint : SDL_HINT_DEFAULTS) SDL_SetHint(hint.name, hint.value);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error_ = std::string("kelpra: no display: ") + SDL_GetError();
+        return false;
+    }
+    video_started_ = true;
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (window_ == nullptr) {
+        error_ = std::string("kelpra: cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    window_id_ = SDL_GetWindowID(window_);
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+        error_ = std::string("kelpra: no renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, w, h);
+    if (!make_texture(w, h)) return false;
+    SDL_StartTextInput();
+    rebuild_cursor();
+    SDL_ShowCursor(cursor_visible_ ? SDL_ENABLE : SDL_DISABLE);
+    input_.set_epoch_ms(static_cast<int64_t>(clock_ms()));
+    render();  // black until the first picture comes
+    return true;
+}
+
+bool SdlPlatform::make_texture(int w, int h) {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    // The window's own 32-bit format lets the renderer copy without converting.
+    uint32_t pixel_format = SDL_GetWindowPixelFormat(window_);
+    if (SDL_BYTESPERPIXEL(pixel_format) != 4 || SDL_ISPIXELFORMAT_INDEXED(pixel_format) ||
+        SDL_ISPIXELFORMAT_ALPHA(pixel_format))
+        pixel_format = SDL_PIXELFORMAT_RGB888;
+    texture_ = SDL_CreateTexture(renderer_, pixel_format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (texture_ == nullptr) {
+        error_ = std::string("kelpra: no picture texture: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    if (format_ == nullptr || format_->format != pixel_format) {
+        if (format_ != nullptr) SDL_FreeFormat(format_);
+        format_ = SDL_AllocFormat(pixel_format);
+    }
+    lut_valid_ = false;
+    pic_w_ = w;
+    pic_h_ = h;
+    return true;
+}
+
+void SdlPlatform::resize_picture(int w, int h) {
+    // Keep the whole factor the user chose by enlarging the window.
+    const int scale = fit_.scale;
+    SDL_SetWindowMinimumSize(window_, w, h);
+    if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)))
+        SDL_SetWindowSize(window_, w * scale, h * scale);
+    make_texture(w, h);
+    refit();
+}
+
+void SdlPlatform::shut_down() {
+    if (cursor_ != nullptr) SDL_FreeCursor(cursor_);
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (format_ != nullptr) SDL_FreeFormat(format_);
+    cursor_ = nullptr;
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    format_ = nullptr;
+    if (video_started_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
+    }
+    video_started_ = false;
+}
+
+void SdlPlatform::set_title(const std::string& title) {
+    title_ = title;
+    if (window_ != nullptr) SDL_SetWindowTitle(window_, title_.c_str());
+}
+
+void SdlPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256) {
+    if (texture_ == nullptr) return;
+    if (pixels != nullptr && palette256 != nullptr && w > 0 && h > 0 && pitch >= w) {
+        if (!lut_valid_ || std::memcmp(palette_.data(), palette256, sizeof(Rgb) * 256) != 0) {
+            std::memcpy(palette_.data(), palette256, sizeof(Rgb) * 256);
+            for (int i = 0; i < 256; ++i) lut_[i] = SDL_MapRGB(format_, palette_[i].r, palette_[i].g, palette_[i].b);
+            lut_valid_ = true;
+        }
+        void* locked = nullptr;
+        int locked_pitch = 0;
+        if (SDL_LockTexture(texture_, nullptr, &locked, &locked_pitch) == 0) {
+            // A picture of another size than the window's shows its common part, black elsewhere.
+            const int copy_w = std::min(w, pic_w_);
+            const int copy_h = std::min(h, pic_h_);
+            for (int y = 0; y < pic_h_; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * locked_pitch);
+                int x = 0;
+                if (y < copy_h) {
+                    const uint8_t* src = pixels + y * pitch;
+                    for (; x < copy_w; ++x) row[x] = lut_[src[x]];
+                }
+                for (; x < pic_w_; ++x) row[x] = 0;
+            }
+            SDL_UnlockTexture(texture_);
+        }
+    }
+    render();
+    pump();
+}
+
+void SdlPlatform::refit() {
+    SDL_GetWindowSize(window_, &win_w_, &win_h_);
+    if (SDL_GetRendererOutputSize(renderer_, &out_w_, &out_h_) != 0) {
+        out_w_ = win_w_;
+        out_h_ = win_h_;
+    }
+    const PictureFit fit = fit_picture(out_w_, out_h_, pic_w_, pic_h_);
+    const bool scale_changed = fit.scale != fit_.scale;
+    fit_ = fit;
+    if (scale_changed || cursor_scale_ != fit_.scale) rebuild_cursor();
+    if (scale_changed) apply_mouse_rect();
+}
+
+void SdlPlatform::render() {
+    if (texture_ == nullptr) return;
+    refit();
+    const SDL_Rect dst{fit_.x0, fit_.y0, pic_w_ * fit_.scale, pic_h_ * fit_.scale};
+    if (dst.x > 0 || dst.y > 0) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlPlatform::window_to_picture(int wx, int wy, int& px, int& py) const {
+    const int ox = win_w_ > 0 ? static_cast<int>(int64_t{wx} * out_w_ / win_w_) : wx;
+    const int oy = win_h_ > 0 ? static_cast<int>(int64_t{wy} * out_h_ / win_h_) : wy;
+    output_to_picture(fit_, ox, oy, px, py);
+}
+
+void SdlPlatform::picture_to_window(int px, int py, int& wx, int& wy) const {
+    int ox = 0, oy = 0;
+    picture_to_output(fit_, px, py, ox, oy);
+    wx = out_w_ > 0 ? static_cast<int>(int64_t{ox} * win_w_ / out_w_) : ox;
+    wy = out_h_ > 0 ? static_cast<int>(int64_t{oy} * win_h_ / out_h_) : oy;
+}
+
+void SdlPlatform::pump() {
+    if (!video_started_) return;
+    SDL_PumpEvents();
+    SDL_Event e;
+    while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(e);
+    input_.set_kbstat(kbstat_from_sdl_mod(static_cast<uint16_t>(SDL_GetModState())));
+}
+
+void SdlPlatform::handle(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: on_close_request(); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.windowID != window_id_) break;
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: on_close_request(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_EXPOSED: render(); break;
+                default: break;
+            }
+            break;
+        case SDL_KEYDOWN: {
+            const int key = key_from_keydown(e.key.keysym.sym);
+            if (key != NO_KEY) input_.push_key(key, kbstat_from_sdl_mod(e.key.keysym.mod));
+            break;
+        }
+        case SDL_TEXTINPUT: push_text(e.text.text); break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.windowID == window_id_) on_motion(e.motion.x, e.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.windowID != window_id_) break;
+            const ButtonFlags* entry = find_button_flags(button_from_sdl(e.button.button));
+            if (entry == nullptr) break;
+            int px = 0, py = 0;
+            window_to_picture(e.button.x, e.button.y, px, py);
+            input_.push_mouse(e.type == SDL_MOUSEBUTTONDOWN ? entry->down_flag : entry->up_flag, px, py);
+            break;
+        }
+        default: break;
+    }
+}
+
+void SdlPlatform::push_text(const char* text) {
+    const int kbstat = kbstat_from_sdl_mod(static_cast<uint16_t>(SDL_GetModState()));
+    std::string_view rest(text);
+    while (!rest.empty()) {
+        std::size_t used = 0;
+        const int code = cp437_from_utf8_char(rest, used);
+        if (code >= 0) input_.push_key(code, kbstat);
+        rest.remove_prefix(used);
+    }
+}
+
+void SdlPlatform::on_motion(int wx, int wy) {
+    int px = 0, py = 0;
+    window_to_picture(wx, wy, px, py);
+    input_.push_motion_merged(px, py);
+    // The mouse rectangle stops relative motion; an absolute jump (a tablet, a
+    // remote desktop, Xvfb) still lands outside, so bring the pointer back.
+    const MouseLimits& limits = input_.limits();
+    const bool outside = px < limits.x1 || px > limits.x2 || py < limits.y1 || py > limits.y2;
+    if (outside && !input_.limits_cover_picture() && SDL_GetMouseFocus() == window_) {
+        int cx = px, cy = py;
+        clamp_to_limits(limits, cx, cy);
+        int warp_x = 0, warp_y = 0;
+        picture_to_window(cx, cy, warp_x, warp_y);
+        SDL_WarpMouseInWindow(window_, warp_x, warp_y);
+    }
+}
+
+void SdlPlatform::on_close_request() {
+    if (close_.request()) {
+        // Nobody asks yet: closing the window ends the program at once.
+        shut_down();
+        std::exit(0);
+    }
+}
+
+bool SdlPlatform::poll(InputEvent& ev) {
+    pump();
+    return input_.take(ev, static_cast<int64_t>(clock_ms()));
+}
+
+void SdlPlatform::set_mouse_limits(int x1, int y1, int x2, int y2) {
+    input_.set_limits(x1, y1, x2, y2);
+    apply_mouse_rect();
+}
+
+void SdlPlatform::apply_mouse_rect() {
+    if (window_ == nullptr) return;
+    if (input_.limits_cover_picture()) {
+        SDL_SetWindowMouseRect(window_, nullptr);
+        return;
+    }
+    const MouseLimits& limits = input_.limits();
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    picture_to_window(limits.x1, limits.y1, x1, y1);
+    picture_to_window(limits.x2, limits.y2, x2, y2);
+    const SDL_Rect rect{x1, y1, x2 - x1 + 1, y2 - y1 + 1};
+    SDL_SetWindowMouseRect(window_, &rect);
+}
+
+void SdlPlatform::show_cursor(bool on) {
+    cursor_visible_ = on;
+    if (window_ != nullptr) SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlPlatform::set_cursor_colours(Rgb fg, Rgb bg) {
+    cursor_fg_ = fg;
+    cursor_bg_ = bg;
+    rebuild_cursor();
+}
+
+void SdlPlatform::rebuild_cursor() {
+    if (window_ == nullptr) return;
+    const int scale = fit_.scale;
+    cursor_scale_ = scale;  // also when the display has no colour cursors: don't retry every frame
+    const int w = ARROW_CURSOR_W * scale;
+    const int h = ARROW_CURSOR_H * scale;
+    cursor_pixels_.resize(static_cast<std::size_t>(w) * h);
+    paint_arrow_cursor(cursor_pixels_.data(), scale, cursor_fg_, cursor_bg_);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(cursor_pixels_.data(), w, h, 32, w * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return;
+    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, 0, 0);
+    SDL_FreeSurface(surface);
+    if (cursor == nullptr) return;  // keep the system arrow
+    SDL_SetCursor(cursor);
+    if (cursor_ != nullptr) SDL_FreeCursor(cursor_);
+    cursor_ = cursor;
+}
+
+void SdlPlatform::sleep_ms(int ms) {
+    if (ms > 0) SDL_Delay(static_cast<uint32_t>(ms));
+}
+
+uint64_t SdlPlatform::clock_ms() {
+    const auto elapsed = std::chrono::steady_clock::now() - start_;
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+int64_t SdlPlatform::wall_seconds() { return static_cast<int64_t>(std::time(nullptr)); }
+
+int SdlPlatform::close_requested() {
+    const int answer_before = close_.query();  // arms first: a close seen below is only recorded
+    if (answer_before != 0) return answer_before;
+    pump();
+    return close_.query();
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> make_sdl_platform() { return std::make_unique<SdlPlatform>(); }
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+// SdlPlatform: the real window, over SDL2. The only code that includes SDL.
+//
+// Invariants: nothing touches SDL before the first set_window(), which either
+// opens the window or returns false with a message in error(); every later
+// call works (as a no-op where needed) whether or not the window opened.
+// The picture keeps its logical size and is shown scaled by the largest whole
+// factor the window allows, centred, black around; pointer positions are
+// mapped back to picture pixels and clamped to the mouse limits. Events are
+// pumped into our own queue by present(), poll() and close_requested().
+#pragma once
+
+#include <memory>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+std::unique_ptr<Platform> make_sdl_platform();
+
+}  // namespace platform

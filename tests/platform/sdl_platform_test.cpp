@@ -1,0 +1,278 @@
+// SdlPlatform on SDL's dummy video driver: a real SDL window without a
+// display, fed with SDL events as the desktop would send them.
+#include "platform/sdl_platform.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr int PIC_W = 320, PIC_H = 200;
+
+SDL_Window* our_window() {
+    for (uint32_t id = 1; id < 1000; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+    return nullptr;
+}
+
+class SdlPlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        p = make_sdl_platform();
+        ASSERT_TRUE(p->set_window(PIC_W, PIC_H, "KELPRA test")) << p->error();
+        window = our_window();
+        ASSERT_NE(window, nullptr);
+        InputEvent ev;
+        while (p->poll(ev)) {
+        }  // whatever the window's opening queued
+    }
+
+    SDL_Event event(uint32_t type) {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = type;
+        return e;
+    }
+    void key_down(SDL_Keycode sym, uint16_t mod = KMOD_NONE) {
+        SDL_Event e = event(SDL_KEYDOWN);
+        e.key.windowID = SDL_GetWindowID(window);
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    }
+    void text(const char* utf8) {
+        SDL_Event e = event(SDL_TEXTINPUT);
+        e.text.windowID = SDL_GetWindowID(window);
+        std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+        SDL_PushEvent(&e);
+    }
+    void motion(int x, int y) {
+        SDL_Event e = event(SDL_MOUSEMOTION);
+        e.motion.windowID = SDL_GetWindowID(window);
+        e.motion.x = x;
+        e.motion.y = y;
+        SDL_PushEvent(&e);
+    }
+    void button(uint32_t type, uint8_t which, int x, int y) {
+        SDL_Event e = event(type);
+        e.button.windowID = SDL_GetWindowID(window);
+        e.button.button = which;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+    std::vector<InputEvent> drain() {
+        std::vector<InputEvent> out;
+        InputEvent ev;
+        while (p->poll(ev)) out.push_back(ev);
+        return out;
+    }
+    // The colour the window shows at a window pixel (software renderer: its framebuffer).
+    Rgb shown_at(int x, int y) {
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        if (s == nullptr) return {1, 2, 3};
+        uint32_t v = 0;
+        std::memcpy(&v, static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4, 4);
+        Rgb c{};
+        SDL_GetRGB(v, s->format, &c.r, &c.g, &c.b);
+        return c;
+    }
+
+    std::unique_ptr<Platform> p;
+    SDL_Window* window = nullptr;
+};
+
+TEST_F(SdlPlatformTest, EachPressIsReportedOnceInTheOrderTyped) {
+    // As SDL delivers them: a key-down of the unshifted key, then the text.
+    key_down(SDLK_SEMICOLON, KMOD_LSHIFT);
+    text(":");
+    key_down(SDLK_7, KMOD_LSHIFT);
+    text("&");
+    key_down(SDLK_F1);
+    key_down(SDLK_2);
+    text("\xC3\xA9");  // é on AZERTY
+    key_down(SDLK_KP_ENTER);
+    key_down(SDLK_ESCAPE);
+    text("\xE2\x82\xAC<");  // € has no CP437 code
+    key_down(SDLK_BACKSPACE);
+    key_down(SDLK_LSHIFT, KMOD_LSHIFT);
+    const int want[] = {':', '&', KEY_F1, 0x82, KEY_RETURN, KEY_ESC, '<', KEY_BACKSPACE};
+    const std::vector<InputEvent> got = drain();
+    ASSERT_EQ(got.size(), std::size(want));
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].flags, EV_KEYPRESS) << "press " << i;
+        EXPECT_EQ(got[i].key, want[i]) << "press " << i;
+    }
+    EXPECT_EQ(got[0].kbstat & KBSTAT_LEFT_SHIFT, 0) << "text carries the live modifier state, none here";
+}
+
+TEST_F(SdlPlatformTest, PointerIsMappedClampedAndTracked) {
+    InputEvent ev;
+    EXPECT_FALSE(p->poll(ev));
+    EXPECT_EQ(ev.flags, 0);
+    EXPECT_EQ(ev.x, PIC_W / 2);
+    EXPECT_EQ(ev.y, PIC_H / 2);
+
+    motion(50, 60);
+    motion(51, 61);  // plain motions merge: only the latest position waits
+    key_down(SDLK_UP);
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 400, -5);
+    std::vector<InputEvent> got = drain();
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[0].flags, EV_MOTION);
+    EXPECT_EQ(got[0].x, 51);
+    EXPECT_EQ(got[0].y, 61);
+    EXPECT_EQ(got[1].key, KEY_UP);
+    EXPECT_EQ(got[1].x, 51);
+    EXPECT_EQ(got[2].flags, EV_LEFT_DOWN);
+    EXPECT_EQ(got[2].x, PIC_W - 1);
+    EXPECT_EQ(got[2].y, 0);
+    EXPECT_EQ(got[2].buttons, BUTTON_LEFT);
+
+    p->set_mouse_limits(100, 50, 200, 150);
+    EXPECT_FALSE(p->poll(ev));
+    EXPECT_EQ(ev.x, 200);
+    EXPECT_EQ(ev.y, 50);
+    EXPECT_EQ(ev.buttons, BUTTON_LEFT);
+    motion(10, 190);
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 10, 190);
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1, 10, 190);  // not ours: ignored
+    got = drain();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].x, 100);
+    EXPECT_EQ(got[0].y, 150);
+    EXPECT_EQ(got[1].flags, EV_LEFT_UP);
+    EXPECT_EQ(got[1].buttons, 0);
+}
+
+TEST_F(SdlPlatformTest, PictureIsShownThroughThePaletteAndScaledByWholeFactors) {
+    std::vector<uint8_t> pixels(PIC_W * PIC_H, 1);
+    pixels[0] = 2;
+    pixels[(PIC_H - 1) * PIC_W + PIC_W - 1] = 3;
+    Rgb palette[256] = {};
+    palette[1] = {0, 0, 128};
+    palette[2] = {255, 160, 0};
+    palette[3] = {200, 10, 20};
+    p->present(pixels.data(), PIC_W, PIC_H, PIC_W, palette);
+    const Rgb navy = shown_at(5, 5);
+    EXPECT_EQ(navy.b, 128);
+    EXPECT_EQ(navy.r, 0);
+    EXPECT_EQ(shown_at(0, 0).g, 160);
+    EXPECT_EQ(shown_at(PIC_W - 1, PIC_H - 1).r, 200);
+
+    // The user enlarges the window to three times and a bit: 3x, centred, black around.
+    SDL_SetWindowSize(window, 3 * PIC_W + 10, 3 * PIC_H + 4);
+    p->present(pixels.data(), PIC_W, PIC_H, PIC_W, palette);
+    EXPECT_EQ(shown_at(0, 0).g, 0) << "border is black";
+    EXPECT_EQ(shown_at(5 + 2, 2 + 2).g, 160) << "picture pixel (0,0) covers a 3x3 cell";
+    EXPECT_EQ(shown_at(5 + 3, 2 + 3).b, 128);
+    motion(5 + 3 * 10 + 2, 2 + 3 * 20);
+    std::vector<InputEvent> got = drain();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back().x, 10);
+    EXPECT_EQ(got.back().y, 20);
+
+    // A new picture size keeps the factor the user chose.
+    ASSERT_TRUE(p->set_window(160, 100, "smaller")) << p->error();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ(w, 480);
+    EXPECT_EQ(h, 300);
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "smaller");
+
+    // Odd inputs show what they can and never crash.
+    p->present(pixels.data(), PIC_W, PIC_H, PIC_W, palette);  // larger than the picture
+    p->present(pixels.data(), 10, 10, PIC_W, palette);        // smaller
+    p->present(nullptr, 160, 100, 160, palette);
+    p->present(pixels.data(), 160, 100, 160, nullptr);
+    p->show_cursor(false);
+    p->set_cursor_colours({255, 255, 255}, {0, 0, 0});
+    EXPECT_FALSE(p->set_window(0, 0, "none"));
+}
+
+TEST(SdlPlatformOpen, NoDisplayIsAMessageNotACrash) {
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    auto p = make_sdl_platform();
+    EXPECT_FALSE(p->set_window(800, 600, "KELPRA"));
+    EXPECT_EQ(p->error().rfind("kelpra: no display: ", 0), 0u) << p->error();
+    std::vector<uint8_t> pixels(800 * 600);
+    Rgb palette[256] = {};
+    p->present(pixels.data(), 800, 600, 800, palette);
+    InputEvent ev;
+    EXPECT_FALSE(p->poll(ev));
+    p->set_mouse_limits(0, 0, 10, 10);
+    p->show_cursor(true);
+    EXPECT_EQ(p->close_requested(), 0);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_TRUE(p->set_window(800, 600, "KELPRA")) << p->error();
+}
+
+TEST(SdlPlatformClocks, MonotonicMillisecondsNotCpuTime) {
+    auto p = make_sdl_platform();
+    const uint64_t before = p->clock_ms();
+    p->sleep_ms(30);  // sleeping burns no CPU: a CPU clock would barely move
+    const uint64_t after = p->clock_ms();
+    EXPECT_GE(after - before, 29u);
+    EXPECT_GT(p->wall_seconds(), 1600000000);
+}
+
+struct CloseCase {
+    const char* name;
+    uint32_t type;  // SDL_QUIT, or SDL_WINDOWEVENT for the window's close
+};
+const CloseCase CLOSE_CASES[] = {{"quit", SDL_QUIT}, {"window close", SDL_WINDOWEVENT}};
+
+void push_close(const CloseCase& c) {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = c.type;
+    if (c.type == SDL_WINDOWEVENT) {
+        e.window.windowID = SDL_GetWindowID(our_window());
+        e.window.event = SDL_WINDOWEVENT_CLOSE;
+    }
+    SDL_PushEvent(&e);
+}
+
+TEST(SdlPlatformClose, BeforeTheFirstQueryACloseEndsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const CloseCase& c : CLOSE_CASES) {
+        EXPECT_EXIT(
+            {
+                setenv("SDL_VIDEODRIVER", "dummy", 1);
+                auto p = make_sdl_platform();
+                if (!p->set_window(PIC_W, PIC_H, "close")) std::exit(3);
+                push_close(c);
+                InputEvent ev;
+                p->poll(ev);
+                std::exit(2);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << c.name;
+    }
+}
+
+TEST(SdlPlatformClose, AfterTheFirstQueryACloseIsOnlyRecorded) {
+    for (const CloseCase& c : CLOSE_CASES) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        auto p = make_sdl_platform();
+        ASSERT_TRUE(p->set_window(PIC_W, PIC_H, "close")) << p->error();
+        EXPECT_EQ(p->close_requested(), 0) << c.name;
+        push_close(c);
+        // Seen without any poll: close_requested pumps the events itself.
+        EXPECT_EQ(p->close_requested(), KEY_ESC) << c.name;
+        InputEvent ev;
+        p->poll(ev);
+        EXPECT_EQ(p->close_requested(), KEY_ESC) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace platform
