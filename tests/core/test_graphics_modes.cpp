@@ -1,0 +1,92 @@
+// The mode-dependent fields of every graphics mode, as the screen set-up derives them.
+#include <gtest/gtest.h>
+
+#include "gfx/grx.h"
+#include "screen/graphics_mode.h"
+#include "state/mode_table.h"
+#include "tools/session_runner.h"
+
+namespace {
+
+struct ModeCase {
+    int mode;
+    int anim_width, anim_height;
+    double axis_s0, axis_s1, axis_upper, axis_lower;
+    double tick_half_height;
+    const char* title;
+};
+
+constexpr ModeCase MODE_CASES[] = {
+    {0, 300, 165, 82 - 27, 82 + 27, 82 - 41, 82 + 41, 2.0, "KELP. 7.2.4b ZT 320x200"},
+    {1, 625, 335, 167 - 55, 167 + 55, 167 - 83, 167 + 83, 3.0, "KELPRA 7.2.4b ZT 640x480-0"},
+    {2, 625, 288, 144 - 48, 144 + 48, 144 - 72, 144 + 72, 3.0, "KELPRA 7.2.4b ZT 640x480-1"},
+    {3, 1000, 392, 196 - 65, 196 + 65, 196 - 98, 196 + 98, 3.0, "KELPRA 7.2.4b ZT 1024x768"},
+    {4, 800, 392, 196 - 65, 196 + 65, 196 - 98, 196 + 98, 3.0, "KELPRA 7.2.4b ZT 800x600"},
+};
+
+TEST(GraphicsModes, EveryModeDerivesItsFields) {
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    SimulationState& s = run.state();
+    for (const ModeCase& c : MODE_CASES) {
+        s.observer_follows_s1 = 1;
+        s.graphics_mode = c.mode;
+        ASSERT_TRUE(set_graphics_mode(s, c.mode)) << c.mode;
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(s.anim_width, c.anim_width);
+        EXPECT_EQ(s.anim_height, c.anim_height);
+        EXPECT_EQ(s.axis_y_s0, c.axis_s0);
+        EXPECT_EQ(s.axis_y_s1, c.axis_s1);
+        EXPECT_EQ(s.axis_y_mid, c.anim_height / 2);
+        EXPECT_EQ(s.axis_y_upper, c.axis_upper);
+        EXPECT_EQ(s.axis_y_lower, c.axis_lower);
+        EXPECT_EQ(s.tick_half_height, c.tick_half_height);
+        EXPECT_EQ(s.view_centre_x, (c.anim_width / 2) - 1e-13);
+        EXPECT_EQ(s.scroll_x_per_show[0], c.anim_width / 4);
+        EXPECT_EQ(s.scroll_x_per_show[6], c.anim_width / 2);
+        EXPECT_EQ(s.scroll_x, s.scroll_x_per_show[s.show_type]);
+        EXPECT_EQ(s.observer_follows_s1, 0);
+        EXPECT_EQ(s.amp_y_mode_factor, MODE_TABLE[c.mode].amp_y_mode_factor);
+        EXPECT_EQ(run.headless().title(), c.title);
+        EXPECT_EQ(run.headless().width(), MODE_TABLE[c.mode].width);
+        EXPECT_EQ(GrContextWidth(s.anim_buffer), c.anim_width);
+        EXPECT_EQ(GrContextHeight(s.anim_buffer), c.anim_height);
+        EXPECT_EQ(s.title_panel_image != nullptr, c.mode >= 3);
+        EXPECT_EQ(s.box_state[35 + c.mode], 1);
+    }
+}
+
+TEST(GraphicsModes, SmallModeShowsItsOwnCreditLine) {
+    EXPECT_STREQ(credit_line_for_mode(0), "Use keys in this mode. F4 standard mode.");
+    EXPECT_EQ(std::string(credit_line_for_mode(4)).rfind("Waves and relativity:", 0), 0u);
+}
+
+TEST(GraphicsModes, GreyPaletteIsValidWhenTheColourTableIsFull) {
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    const SimulationState& s = run.state();
+    // The named colours and the grey ramp use the whole table.
+    EXPECT_EQ(GrNumFreeColors(), 0);
+    for (int i = 0; i < 256; ++i) {
+        EXPECT_GE(s.grey_palette[i], 0) << i;
+        EXPECT_LE(s.grey_palette[i], 255) << i;
+    }
+    const platform::Rgb* pal = gfx_palette();
+    EXPECT_EQ(pal[s.grey_palette[0]].r, 0);
+    EXPECT_EQ(pal[s.grey_palette[255]].r, 255);
+    EXPECT_EQ(pal[s.grey_palette[200]].r, 200);
+    EXPECT_EQ(pal[s.grey_palette[60]].g, 60);
+}
+
+TEST(GraphicsModes, WideCompressionSphereIsReducedToFit) {
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    SimulationState& s = run.state();
+    s.compression_node = 40;  // radius 40th root / (pi/4) units: far wider than the area
+    s.graphics_mode = 0;
+    ASSERT_TRUE(set_graphics_mode(s, 0));
+    EXPECT_LE(2 * s.compression_radius_px, s.anim_width - 1);
+    EXPECT_GT(2 * s.pixels_per_unit * s.tan_roots[s.compression_node + 1] / s.compression_k, s.anim_width - 1);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// Passes of the main loop on the headless platform: frame pacing on the virtual
+// clock (with the wrap of the 32-bit microsecond count), keys and the close path.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "core/main_loop.h"
+#include "gfx/grx.h"
+#include "tools/session_runner.h"
+
+namespace {
+
+class MainLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(run.ok()) << run.start_error();
+        s().demo_enabled = 0;
+        s().demo_step_due = 0;
+    }
+    SimulationState& s() { return run.state(); }
+    SessionRunner run;
+};
+
+TEST_F(MainLoop, NoDelayAdvancesTimeByOneStepAPass) {
+    s().frame_delay_ms = 0;
+    const double step = s().time_step;
+    double expected = s().time;
+    for (int i = 0; i < 50; ++i) {
+        run.passes(1);
+        expected += step;
+        ASSERT_EQ(s().time, expected) << "pass " << i;
+    }
+}
+
+TEST_F(MainLoop, ShortDelaySleepsEveryPass) {
+    s().frame_delay_ms = 10;
+    const int64_t before = run.headless().clock_us();
+    const double t0 = s().time;
+    run.passes(20);
+    EXPECT_DOUBLE_EQ(s().time, t0 + 20 * s().time_step);
+    EXPECT_GE(run.headless().clock_us() - before, 20 * 10 * 1000);
+}
+
+// A long delay: redrawn about every 20 ms, but time moves once per delay.
+void expect_long_delay_pacing(SessionRunner& run, int passes) {
+    SimulationState& s = run.state();
+    s.frame_delay_ms = 100;
+    s.time = 0.0;
+    int advances = 0;
+    int64_t last_advance_us = run.headless().clock_us();
+    for (int i = 0; i < passes; ++i) {
+        const double before = s.time;
+        run.passes(1);
+        if (s.time != before) {
+            ++advances;
+            const int64_t now = run.headless().clock_us();
+            if (advances > 1) EXPECT_GE(now - last_advance_us, 100000) << "pass " << i;
+            last_advance_us = now;
+        }
+    }
+    // About 21 ms a pass (20 ms sleep + poll cost): one advance every five passes.
+    EXPECT_GE(advances, passes / 6);
+    EXPECT_LE(advances, passes / 4);
+}
+
+TEST_F(MainLoop, LongDelayAdvancesOncePerDelay) {
+    s().last_frame_us = static_cast<int32_t>(run.headless().clock_us());
+    expect_long_delay_pacing(run, 200);
+}
+
+TEST_F(MainLoop, LongDelaySurvivesTheWrapOfTheMicrosecondCount) {
+    // Just before the signed and the unsigned 32-bit microsecond counts overflow.
+    for (uint64_t wrap_ms : {uint64_t{2147483}, uint64_t{4294967}}) {
+        run.headless().set_clock_ms(wrap_ms - 1000);
+        s().last_frame_us = static_cast<int32_t>(static_cast<uint32_t>((wrap_ms - 1000) * 1000));
+        SCOPED_TRACE(wrap_ms);
+        expect_long_delay_pacing(run, 200);
+    }
+}
+
+TEST_F(MainLoop, FrozenPictureStillTakesKeys) {
+    s().time_step = 0.0;
+    const double t = s().time;
+    run.headless().push_key(platform::KEY_PGDN);
+    run.passes(5);
+    EXPECT_EQ(s().time, t);
+    EXPECT_EQ(s().help_offset, 1);
+}
+
+TEST_F(MainLoop, CloseRequestEndsTheLoopWithoutAPrompt) {
+    run.passes(3);
+    run.headless().request_close();
+    run.passes(1);
+    EXPECT_TRUE(run.ended());
+    EXPECT_EQ(run.exit_status(), 0);
+    EXPECT_FALSE(run.headless().closed_before_armed());
+}
+
+TEST_F(MainLoop, AnimationReachesTheScreenInOneCopy) {
+    run.passes(2);
+    // The animation area of the screen is the buffer, pixel for pixel.
+    const GrContext* screen = GrScreenContext();
+    for (int y = 0; y < s().anim_height; y += 7)
+        for (int x = 0; x < s().anim_width; x += 5)
+            ASSERT_EQ(GrPixelC(screen, x, y), GrPixelC(s().anim_buffer, x, y)) << x << "," << y;
+}
+
+TEST_F(MainLoop, DistanceReadoutsOnlyWithClocksAndNotInTheSmallMode) {
+    auto drawn = [&] {
+        GrSetContext(nullptr);
+        GrFilledBox(s().dist_value_s1.x, s().dist_value_s1.y, s().dist_value_s1.x + 63, s().dist_value_s1.y + 7,
+                    s().colour_red);
+        draw_distance_readouts(s());
+        return GrPixelC(GrScreenContext(), s().dist_value_s1.x + 1, s().dist_value_s1.y + 1) != s().colour_red;
+    };
+    s().clock_count = 0;
+    EXPECT_FALSE(drawn());
+    s().clock_count = 1;
+    EXPECT_TRUE(drawn());
+    s().graphics_mode = 0;
+    EXPECT_FALSE(drawn());
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The session-script runner: its command language, its dumps and whole
+// scripted sessions checked by their final state.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "state/key_codes.h"
+#include "tools/session_runner.h"
+#include "tools/state_fields.h"
+
+namespace {
+
+struct Outcome {
+    bool ok;
+    std::string out, err;
+};
+
+Outcome run_script(SessionRunner& run, const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    const bool ok = run.run_script(in, out, err);
+    return {ok, out.str(), err.str()};
+}
+
+TEST(SessionRunner, BadLinesStopWithTheirLineNumber) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"frames 1\njump 3\n", "line 2: unknown command 'jump'"},
+        {"key NoSuchKey\n", "line 1: unknown key 'NoSuchKey'"},
+        {"# comment\n\nkey a 3\n", "line 3: bad repeat count '3' (write xN)"},
+        {"click 10\n", "line 1: click takes two whole numbers X Y"},
+        {"frames -2\n", "line 1: frames takes a whole number"},
+        {"dump no_such_field\n", "line 1: no field 'no_such_field'"},
+    };
+    for (const Case& c : cases) {
+        SessionRunner run;
+        ASSERT_TRUE(run.ok()) << run.start_error();
+        const Outcome o = run_script(run, c.script);
+        EXPECT_FALSE(o.ok) << c.script;
+        EXPECT_EQ(o.err, std::string(c.message) + "\n") << c.script;
+    }
+}
+
+TEST(SessionRunner, KeyNames) {
+    const std::pair<const char*, int> names[] = {
+        {"SPACE", KEY_SPACE}, {"ESC", KEY_ESC},   {"Up", KEY_UP},   {"PgDn", KEY_PGDN}, {"F3", KEY_F3},
+        {"a", 'a'},           {"&", '&'},         {";", ';'},       {"é", 0x82},        {"Nope", -1},
+    };
+    for (auto [name, code] : names) EXPECT_EQ(script_key_code(name), code) << name;
+}
+
+TEST(SessionRunner, DumpPrintsEveryFieldSoThatValuesReadBackExactly) {
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    run.state().time = 0.1 + 0.2;  // not representable in fewer than 17 digits
+    const Outcome o = run_script(run, "dump\n");
+    ASSERT_TRUE(o.ok) << o.err;
+    std::istringstream lines(o.out);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        const size_t eq = line.find('=');
+        ASSERT_NE(eq, std::string::npos) << line;
+        EXPECT_EQ(line.substr(0, eq), STATE_FIELDS[count].name);
+        if (line.substr(0, eq) == "time") EXPECT_EQ(std::strtod(line.c_str() + eq + 1, nullptr), 0.1 + 0.2);
+    }
+    EXPECT_EQ(count, STATE_FIELD_COUNT);
+    EXPECT_EQ(run_script(run, "dump graphics_mode\n").out, "graphics_mode=4\n");
+}
+
+TEST(SessionRunner, ExitPromptAnsweredByTheNextLines) {
+    struct Case {
+        const char* answer;
+        bool ends;
+    };
+    const Case cases[] = {{"key n", false}, {"key SPACE", false}, {"key q", false}, {"key y", true}, {"key Y", true}};
+    for (const Case& c : cases) {
+        SessionRunner run;
+        ASSERT_TRUE(run.ok()) << run.start_error();
+        const Outcome o = run_script(run, std::string("key SPACE\nframes 400\nkey ESC\n") + c.answer + "\nframes 2\n");
+        EXPECT_TRUE(o.ok) << o.err;
+        EXPECT_EQ(run.ended(), c.ends) << c.answer;
+        EXPECT_EQ(run.exit_status(), 0) << c.answer;
+        if (!c.ends) {
+            EXPECT_EQ(run.state().current_key, -1) << c.answer;
+        }
+    }
+}
+
+TEST(SessionRunner, PromptWithNothingLeftToAnswerEndsTheRun) {
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    const Outcome o = run_script(run, "key ESC\n");
+    EXPECT_TRUE(o.ok) << o.err;
+    EXPECT_TRUE(run.ended());
+}
+
+TEST(SessionRunner, ShotWritesThePicture) {
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    const std::string path = ::testing::TempDir() + "kelpra_runner_shot.png";
+    std::remove(path.c_str());
+    const Outcome o = run_script(run, "frames 2\nshot " + path + "\n");
+    ASSERT_TRUE(o.ok) << o.err;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char magic[8] = {};
+    EXPECT_EQ(std::fread(magic, 1, 8, f), 8u);
+    std::fclose(f);
+    EXPECT_EQ(magic[1], 'P');
+    EXPECT_EQ(magic[2], 'N');
+    EXPECT_EQ(magic[3], 'G');
+    std::remove(path.c_str());
+}
+
+TEST(SessionRunner, ReplayedSessionsGiveTheSameState) {
+    const std::string script = "key SPACE\nframes 300\nkey Up x10\nclick 400 460\nwait 250\nkey k\ndump\n";
+    SessionRunner a, b;
+    ASSERT_TRUE(a.ok() && b.ok());
+    const Outcome oa = run_script(a, script), ob = run_script(b, script);
+    ASSERT_TRUE(oa.ok) << oa.err;
+    EXPECT_EQ(oa.out, ob.out);
+}
+
+}  // namespace
