@@ -38,12 +38,6 @@ void fill_amplitude_tables(SimulationState& s) {
 void init_simulation_state(SimulationState& s) {
     // 1. Profiles, and the built-in copies of the selectable slots.
     register_profiles(s);
-    for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
-        s.builtin_profile_table[k] = s.profile_table[k];
-        s.builtin_profile_period[k] = s.profile_period[k];
-        s.builtin_partner_index[k] = s.partner_index[k];
-        s.builtin_half_periods[k] = s.profile_half_periods[k];
-    }
     // 2. Amplitudes.
     fill_amplitude_tables(s);
     // 3. Time, built slots, grid and lattice, the introduction script.
@@ -74,7 +68,7 @@ void init_simulation_state(SimulationState& s) {
     s.origin_s1_at_t0 = s.origin_s2_at_t0 = 0.0;
     s.phase_fwd_s1 = s.phase_back_s1 = s.phase_fwd_s2 = s.phase_back_s2 = 0.0;
     // 6. Contraction and Doppler factors of S1, of the speed step, of S2.
-    compute_speed_factors(s);
+    derive_kinematic_factors(s);
     // 7. Profile indices and the selected wave.
     s.profile_y_forward = s.profile_y_backward = 3;
     s.profile_x_forward = s.profile_x_backward = s.partner_index[3];
