@@ -20,7 +20,8 @@ constexpr int BUILT_SLOT = 5;
 const std::vector<double>& arguments() {
     static const std::vector<double> xs = [] {
         std::vector<double> v(ARGUMENT_COUNT);
-        for (int i = 0; i < ARGUMENT_COUNT; ++i) v[i] = -60.0 + 120.0 * std::fmod(i * 0.6180339887498949, 1.0);
+        for (int i = 0; i < ARGUMENT_COUNT; ++i)
+            v[i] = -60.0 + 120.0 * std::fmod(i * 0.6180339887498949, 1.0);
         return v;
     }();
     return xs;
@@ -55,8 +56,9 @@ void run_profile(benchmark::State& bench, const SimulationState& state, int slot
         benchmark::DoNotOptimize(sum);
     }
     bench.SetItemsProcessed(bench.iterations() * ARGUMENT_COUNT);
-    bench.counters["per_call"] = benchmark::Counter(static_cast<double>(bench.iterations()) * ARGUMENT_COUNT,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench.counters["per_call"] =
+        benchmark::Counter(static_cast<double>(bench.iterations()) * ARGUMENT_COUNT,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_profile_slot(benchmark::State& bench) {

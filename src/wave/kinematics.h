@@ -33,13 +33,13 @@ using ConstMovingSystem = MovingSystemView<const double>;
 
 // Where the fields of S1 and S2 live in the state, row SYSTEM_S1 - 1 and SYSTEM_S2 - 1.
 struct MovingSystemFields {
-    double SimulationState::* speed;
-    double SimulationState::* contraction;
-    double SimulationState::* doppler_fwd;
-    double SimulationState::* doppler_back;
-    double SimulationState::* phase_fwd;
-    double SimulationState::* phase_back;
-    double SimulationState::* origin_at_t0;
+    double SimulationState::*speed;
+    double SimulationState::*contraction;
+    double SimulationState::*doppler_fwd;
+    double SimulationState::*doppler_back;
+    double SimulationState::*phase_fwd;
+    double SimulationState::*phase_back;
+    double SimulationState::*origin_at_t0;
 };
 inline constexpr MovingSystemFields moving_system_fields[] = {
     {&SimulationState::speed_s1, &SimulationState::contraction_s1, &SimulationState::doppler_fwd_s1,
@@ -59,7 +59,7 @@ inline constexpr double rest_frame_one = 1.0;
 // The fields of S1 or S2; any other number reads as S0, the system at rest.
 inline ConstMovingSystem moving_system(const SimulationState& state, int system) {
     if (!is_moving_system(system)) {
-        return {rest_frame_zero, rest_frame_one, rest_frame_one, rest_frame_one,
+        return {rest_frame_zero, rest_frame_one,  rest_frame_one, rest_frame_one,
                 rest_frame_zero, rest_frame_zero, rest_frame_zero};
     }
     const MovingSystemFields& f = moving_system_fields[system - 1];

@@ -128,8 +128,8 @@ struct ProfileSlot {
     WaveProfile profile;
     double period;
     PeriodUnit period_unit;
-    int partner;        // companion slot; selectable slots only
-    int half_periods;   // default half-period count; selectable slots only
+    int partner;       // companion slot; selectable slots only
+    int half_periods;  // default half-period count; selectable slots only
 };
 
 using enum PeriodUnit;

@@ -106,7 +106,9 @@ SelectWaveResult select_wave(SimulationState& state, int k, int components, bool
     return result;
 }
 
-void update_amplitude_scales(SimulationState& state) { update_amplitude_scales_for(state, state.selected_wave); }
+void update_amplitude_scales(SimulationState& state) {
+    update_amplitude_scales_for(state, state.selected_wave);
+}
 
 void compute_fitting_counts(SimulationState& state) {
     const int w = state.anim_width;

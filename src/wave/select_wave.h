@@ -12,8 +12,8 @@
 #include "state/simulation_state.h"
 
 struct SelectWaveResult {
-    bool applied = false;  // false: k or components was not a valid choice, nothing changed
-    bool swapped = false;  // the slot changed sides: redraw the twelve wave boxes
+    bool applied = false;      // false: k or components was not a valid choice, nothing changed
+    bool swapped = false;      // the slot changed sides: redraw the twelve wave boxes
     bool readout_due = false;  // draw the half-period read-out, showing readout_value
     int readout_value = 0;     // half_periods, or compression_node in show 4/7 without plane waves
 };

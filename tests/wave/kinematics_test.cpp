@@ -47,7 +47,7 @@ void expect_invariants(const SimulationState& s, int system, const std::string& 
 }
 
 class Kinematics : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { state = make_wave_state(); }
     std::unique_ptr<SimulationState> state;
 };
@@ -84,7 +84,7 @@ TEST_F(Kinematics, StepAndStepBackRestoreAllSevenValues) {
         double time;
         double relative_origin;
     } cases[] = {
-        {SYSTEM_S1, +1, 0, 0.0, 0.0}, {SYSTEM_S1, -1, 0, 3.1, 2.0},   {SYSTEM_S1, +1, 40, -7.3, 4.5},
+        {SYSTEM_S1, +1, 0, 0.0, 0.0},    {SYSTEM_S1, -1, 0, 3.1, 2.0},    {SYSTEM_S1, +1, 40, -7.3, 4.5},
         {SYSTEM_S2, -1, 25, 12.0, -3.0}, {SYSTEM_S2, +1, -60, 0.7, 1.25},
     };
     for (const auto& c : cases) {
@@ -128,8 +128,10 @@ TEST_F(Kinematics, ImpossibleSystemOrSignChangesNothing) {
     for (const auto& c : cases) {
         const Snapshot s1 = snapshot(*state, SYSTEM_S1), s2 = snapshot(*state, SYSTEM_S2);
         EXPECT_FALSE(compose_speed(*state, c.system, c.sign)) << "system " << c.system << ", sign " << c.sign;
-        EXPECT_TRUE(same_bits(snapshot(*state, SYSTEM_S1), s1)) << "system " << c.system << ", sign " << c.sign;
-        EXPECT_TRUE(same_bits(snapshot(*state, SYSTEM_S2), s2)) << "system " << c.system << ", sign " << c.sign;
+        EXPECT_TRUE(same_bits(snapshot(*state, SYSTEM_S1), s1))
+            << "system " << c.system << ", sign " << c.sign;
+        EXPECT_TRUE(same_bits(snapshot(*state, SYSTEM_S2), s2))
+            << "system " << c.system << ", sign " << c.sign;
     }
 }
 
@@ -224,7 +226,8 @@ TEST_F(Kinematics, AfterAligningClocksAtTheRedPointReadZero) {
             EXPECT_NEAR(red, xr, 1e-12) << where;
             EXPECT_NEAR(own_time(s, system, red), 0.0, 1e-12) << where;
             EXPECT_NEAR(forward_argument(s, system, red), forward_argument(s, SYSTEM_S0, xr), 1e-12) << where;
-            EXPECT_NEAR(backward_argument(s, system, red), backward_argument(s, SYSTEM_S0, xr), 1e-12) << where;
+            EXPECT_NEAR(backward_argument(s, system, red), backward_argument(s, SYSTEM_S0, xr), 1e-12)
+                << where;
             expect_invariants(s, system, where);
         }
     }

@@ -16,7 +16,7 @@ constexpr int KEY_7 = '7';
 // A state as the mode set-up of an 800-pixel-wide mode leaves it, with distinct
 // amplitude factors so the table that was read can be told apart.
 class SelectWave : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         state = make_wave_state();
         SimulationState& s = *state;
@@ -144,21 +144,21 @@ struct ComponentCase {
 };
 
 const ComponentCase component_cases[] = {
-    {12, 0, 12, 24, 27, 24},
-    {12, 1, 24, 12, 24, 27},
-    {12, 2, 12, 12, 27, 27},
-    {3, 0, 3, 24, 24, 24},
-    {3, 1, 24, 3, 24, 24},
-    {3, 2, 3, 3, 24, 24},
+    {12, 0, 12, 24, 27, 24}, {12, 1, 24, 12, 24, 27}, {12, 2, 12, 12, 27, 27},
+    {3, 0, 3, 24, 24, 24},   {3, 1, 24, 3, 24, 24},   {3, 2, 3, 3, 24, 24},
 };
 
 TEST_F(SelectWave, ComponentsRouteTheSlotAndItsCompanion) {
     for (const ComponentCase& c : component_cases) {
         select_wave(*state, c.slot, c.components, false);
-        EXPECT_EQ(state->profile_y_forward, c.y_forward) << "slot " << c.slot << ", components " << c.components;
-        EXPECT_EQ(state->profile_y_backward, c.y_backward) << "slot " << c.slot << ", components " << c.components;
-        EXPECT_EQ(state->profile_x_forward, c.x_forward) << "slot " << c.slot << ", components " << c.components;
-        EXPECT_EQ(state->profile_x_backward, c.x_backward) << "slot " << c.slot << ", components " << c.components;
+        EXPECT_EQ(state->profile_y_forward, c.y_forward)
+            << "slot " << c.slot << ", components " << c.components;
+        EXPECT_EQ(state->profile_y_backward, c.y_backward)
+            << "slot " << c.slot << ", components " << c.components;
+        EXPECT_EQ(state->profile_x_forward, c.x_forward)
+            << "slot " << c.slot << ", components " << c.components;
+        EXPECT_EQ(state->profile_x_backward, c.x_backward)
+            << "slot " << c.slot << ", components " << c.components;
     }
 }
 
@@ -186,14 +186,12 @@ struct ClampCase {
 };
 
 const ClampCase clamp_cases[] = {
-    {800, 1, 0, 10},  // 31 fit
-    {800, 2, 0, 10},  // 15
-    {200, 1, 0, 7},   // 7 fit of the default 10
-    {200, 2, 0, 3},
-    {800, 1, 12, 1},  // 3
-    {800, 2, 12, 1},
-    {800, 1, 2, 5},   // 15
-    {320, 2, 2, 3},   // 6, halved
+    {800, 1, 0, 10},                   // 31 fit
+    {800, 2, 0, 10},                   // 15
+    {200, 1, 0, 7},                    // 7 fit of the default 10
+    {200, 2, 0, 3},  {800, 1, 12, 1},  // 3
+    {800, 2, 12, 1}, {800, 1, 2, 5},   // 15
+    {320, 2, 2, 3},                    // 6, halved
 };
 
 TEST_F(SelectWave, HalfPeriodsAreClampedToWhatFits) {
