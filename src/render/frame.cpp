@@ -1,0 +1,172 @@
+#include "render/frame.h"
+
+#include <cstdio>
+
+#include "gfx/grx.h"
+#include "render/pixel_math.h"
+#include "render/system_view.h"
+
+namespace {
+
+constexpr int SHOW_COMPRESSION = 3;     // show 4/7: strings end at the compression sphere
+constexpr int FIRST_OBLIQUE_SHOW = 4;   // shows 5/7..7/7 project the overlay
+constexpr int OVERLAY_TEXT_OFFSET = 3;  // half the 8x8 character height, minus 1
+constexpr int NAME_LENGTH = 2;
+
+// String ends of one moving system with contraction b and origin x_k (pixels
+// relative to the S0 origin). The rounding of each term is part of the picture:
+// the red point is rounded once and the ends are placed from it, so that the
+// string keeps its length in whole pixels while the system moves.
+StringSpan moving_string_span(const SimulationState& s, double b, double origin, double L) {
+    const double n = s.pixels_per_unit;
+    const double xr = s.relative_origin;
+    StringSpan span{};
+    const int a = round_px(n * (b * xr + origin));
+    span.red_point_px = a;
+    span.left_px = a - round_px(n * b * xr);
+    span.first_px = span.left_px <= n * origin ? span.left_px + 1 : span.left_px;
+    span.right_px = a + round_px(n * b * (L - xr));
+    span.last_px = n * (b * L + origin) <= span.right_px ? span.right_px - 1 : span.right_px;
+    if (s.show_type == SHOW_COMPRESSION) {
+        span.right_px = a + round_px(n * (s.compression_radius - xr) * b);
+        span.last_px = span.right_px;
+    }
+    if (s.show_type != 0) {
+        // Every show but the first draws a central wave: symmetric about the origin.
+        span.left_px = 2 * span.left_px - span.right_px;
+        span.first_px = span.left_px;
+    }
+    return span;
+}
+
+void store_span(const StringSpan& span, int& red, int& left, int& right, int& first, int& last) {
+    red = span.red_point_px;
+    left = span.left_px;
+    right = span.right_px;
+    first = span.first_px;
+    last = span.last_px;
+}
+
+// printf into a fixed buffer; the length drawn never exceeds what the buffer holds.
+template <int SIZE>
+int format_value(char (&buffer)[SIZE], const char* format, double value) {
+    const int n = std::snprintf(buffer, SIZE, format, value);
+    if (n < 0) return 0;
+    return n < SIZE ? n : SIZE - 1;
+}
+
+// Own time of a clock at own position x' of a system: t' = (t - v X / c^2) / b +
+// (phi + phi') / (2c) with X = b x' + x_k. For S0 this is t itself.
+double clock_time(const SimulationState& s, const SystemView& v, int system, double position) {
+    if (system == SYSTEM_S0) return s.time;
+    const double c = s.wave_speed;
+    const double x = v.contraction * position + v.origin;
+    return (s.time - v.speed * x / (c * c)) / v.contraction +
+           (v.phase_fwd + v.phase_back) / (2.0 * c);
+}
+
+// Wrapped column of clock i, before any projection. Clocks of a moving system are
+// locked to its red point's pixel so that they never jitter against it.
+double clock_column(const SimulationState& s, const SystemView& v, int system, double position) {
+    const double n = s.pixels_per_unit;
+    if (system == SYSTEM_S0) return wrap_px(round_px(n * position) + s.scroll_x, s.anim_width);
+    const int offset = round_px(n * (position - s.relative_origin) * v.contraction);
+    return wrap_px(offset + v.red_point_px + s.scroll_x, s.anim_width);
+}
+
+// Where the overlay items of one clock go: the tick's column and ends, and the
+// left/top of its texts. The flat layout uses the axis as it is; the oblique one
+// projects the point of the axis into the tilted plane.
+struct OverlayPlace {
+    int column;
+    int tick_top, tick_bottom;
+    int text_x;
+    int text_row;  // texts above at text_row - 15, below at text_row + 10
+};
+
+struct ObliqueProjection {
+    double centre_x, centre_y, scale, cos_tilt, sin_tilt;
+
+    double y(double axis_y) const { return centre_y - (centre_y - axis_y) * sin_tilt * scale; }
+    double x(double column, double axis_y) const {
+        return centre_x + ((column - centre_x) + cos_tilt * (centre_y - axis_y)) * scale;
+    }
+};
+
+OverlayPlace flat_place(double column, double axis_y, double tick_half_height) {
+    return {trunc_px(column), trunc_px(axis_y - tick_half_height),
+            trunc_px(axis_y + tick_half_height), trunc_px(column - OVERLAY_TEXT_OFFSET),
+            trunc_px(axis_y)};
+}
+
+OverlayPlace oblique_place(const ObliqueProjection& view, double column, double axis_y,
+                           double tick_half_height) {
+    const double y = view.y(axis_y);
+    const int x = trunc_px(view.x(column, axis_y));
+    return {x, trunc_px(y - view.scale * tick_half_height), trunc_px(y + view.scale * tick_half_height),
+            x - OVERLAY_TEXT_OFFSET, trunc_px(y)};
+}
+
+}  // namespace
+
+void prepare_frame(SimulationState& s, FrameValues& frame) {
+    const double n = s.pixels_per_unit;
+    const bool wave_ok = s.selected_wave >= 0 && s.selected_wave < PROFILE_SLOTS;
+    frame.string_half_length = wave_ok ? s.half_periods * s.profile_period[s.selected_wave] * 0.5 : 0.0;
+    frame.string_length_px = frame.string_half_length * n;
+    const bool node_ok = s.compression_node >= 0 && s.compression_node < TAN_ROOT_COUNT;
+    s.compression_radius = node_ok ? s.tan_roots[s.compression_node] / s.compression_k : 0.0;
+    s.compression_radius_px = s.compression_radius * n;
+    frame.ct = s.time * s.wave_speed;
+    frame.red_point_px_s0 = round_px(n * s.relative_origin);
+
+    const double L = frame.string_half_length;
+    s.origin_s1 = s.speed_s1 * s.time + s.origin_s1_at_t0;
+    const StringSpan s1 = moving_string_span(s, s.contraction_s1, s.origin_s1, L);
+    store_span(s1, frame.red_point_px_s1, frame.s1_left_px, frame.s1_right_px, frame.s1_first_px,
+               frame.s1_last_px);
+
+    // The observer travels with S1's red point: the whole picture moves the other way.
+    if (s.observer_follows_s1) {
+        s.scroll_x -= static_cast<double>(s1.red_point_px) - static_cast<double>(s.red_point_px_s1_prev);
+    }
+    s.red_point_px_s1_prev = s1.red_point_px;
+
+    StringSpan s2{};
+    if (s.s2_visible) {
+        s.origin_s2 = s.speed_s2 * s.time + s.origin_s2_at_t0;
+        s2 = moving_string_span(s, s.contraction_s2, s.origin_s2, L);
+    }
+    store_span(s2, frame.red_point_px_s2, frame.s2_left_px, frame.s2_right_px, frame.s2_first_px,
+               frame.s2_last_px);
+}
+
+void draw_system_overlay(const SimulationState& s, const FrameValues& frame, int system) {
+    if (system < SYSTEM_S0 || system > SYSTEM_S2 || s.anim_width <= 0) return;
+    const SystemView v = system_view(s, frame, system);
+    const bool oblique = s.show_type >= FIRST_OBLIQUE_SHOW;
+    const ObliqueProjection view{s.view_centre_x, s.view_centre_y, s.view_scale, s.view_tilt_cos,
+                                 s.view_tilt_sin};
+
+    const int name_y = oblique ? trunc_px(view.y(v.axis_y)) - 10 : trunc_px(v.axis_y) - 18;
+    GrDrawString(v.name, NAME_LENGTH, 0, name_y, &s.unit_number_text);
+
+    const int count = s.clock_count < MAX_CLOCKS ? s.clock_count : MAX_CLOCKS;
+    char time_text[48];
+    char unit_text[48];
+    for (int i = 0; i < count; ++i) {
+        const double position = s.clock_positions[i];
+        const double column = clock_column(s, v, system, position);
+        const OverlayPlace place = oblique ? oblique_place(view, column, v.axis_y, s.tick_half_height)
+                                           : flat_place(column, v.axis_y, s.tick_half_height);
+        GrVLine(place.column, place.tick_top, place.tick_bottom, s.colour_grey);
+        if (s.clocks_visible) {
+            const int len = format_value(time_text, "%.4f", clock_time(s, v, system, position));
+            GrDrawString(time_text, len, place.text_x, place.text_row - 15, &s.clock_time_text);
+        }
+        if (s.units_visible) {
+            const int len = format_value(unit_text, "%.2f", position - s.unit_origin);
+            GrDrawString(unit_text, len, place.text_x, place.text_row + 10, &s.unit_number_text);
+        }
+    }
+}

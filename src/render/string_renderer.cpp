@@ -1,0 +1,245 @@
+#include "render/string_renderer.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "gfx/grx.h"
+#include "render/pixel_math.h"
+#include "render/system_view.h"
+#include "wave/profiles.h"
+
+namespace {
+
+constexpr int SHOW_LINE = 0;
+constexpr int SHOW_CENTRAL_LINE = 1;
+constexpr int RED_POINT_RADIUS = 2;
+
+// A slot outside the table, or one not registered, contributes nothing (as
+// evaluate_profile would have it) without a test per call.
+double no_wave(const SimulationState&, double) { return 0.0; }
+
+WaveProfile profile_of_slot(const SimulationState& s, int slot) {
+    if (slot < 0 || slot >= PROFILE_SLOTS || s.profile_table[slot] == nullptr) return no_wave;
+    return s.profile_table[slot];
+}
+
+// Everything one string needs, read once per call: the table's four profiles as
+// they stand this frame, the system's factors and the scales.
+struct StringPass {
+    const SimulationState* state;
+    WaveProfile ya, yb, xa, xb;
+    double ct;
+    double d_fwd, d_back, ph_fwd, ph_back;
+    double origin, contraction;
+    double px_per_unit, py_per_unit;
+    double amp_x, amp_y;
+    double centre_epsilon;
+};
+
+StringPass make_pass(const SimulationState& s, const FrameValues& frame, const SystemView& v) {
+    return {&s,
+            profile_of_slot(s, s.profile_y_forward),
+            profile_of_slot(s, s.profile_y_backward),
+            profile_of_slot(s, s.profile_x_forward),
+            profile_of_slot(s, s.profile_x_backward),
+            frame.ct,
+            v.doppler_fwd,
+            v.doppler_back,
+            v.phase_fwd,
+            v.phase_back,
+            v.origin,
+            v.contraction,
+            static_cast<double>(s.pixels_per_unit),
+            static_cast<double>(s.pixels_per_unit_y),
+            s.amp_x_central,
+            s.amp_y_central,
+            s.centre_epsilon};
+}
+
+struct Displacement {
+    int dx;
+    int dy;
+};
+
+// Forward and backward arguments at lab position x. At rest they are ct -+ x;
+// a moving system reads them in its own coordinates.
+template <bool MOVING>
+inline void wave_arguments(const StringPass& p, double x, double& u, double& w) {
+    if constexpr (MOVING) {
+        u = p.d_fwd * (p.ct - x) + p.ph_fwd;
+        w = p.d_back * (p.ct + x) + p.ph_back;
+    } else {
+        u = p.ct - x;
+        w = p.ct + x;
+    }
+}
+
+// Pixel displacement of the point at lab position x. The central wave divides by
+// the distance to its centre (in the system's own frame); on the far side of the
+// centre the two profiles change places, so the value depends on the distance only.
+template <bool MOVING, bool CENTRAL>
+inline Displacement displacement(const StringPass& p, double x) {
+    const SimulationState& st = *p.state;
+    double u, w, y, xl;
+    if constexpr (!CENTRAL) {
+        wave_arguments<MOVING>(p, x, u, w);
+        y = p.ya(st, u) - p.yb(st, w);
+        xl = p.xa(st, u) - p.xb(st, w);
+    } else {
+        double r = MOVING ? (x - p.origin) / p.contraction : x;
+        if (r == 0.0) {
+            // At the centre itself a small distance stands in for zero.
+            x = MOVING ? p.origin + p.centre_epsilon : p.centre_epsilon;
+            r = MOVING ? p.centre_epsilon / p.contraction : p.centre_epsilon;
+        }
+        wave_arguments<MOVING>(p, x, u, w);
+        if (r > 0.0) {
+            y = (p.ya(st, u) - p.yb(st, w)) / r;
+            xl = (p.xa(st, u) - p.xb(st, w)) / r;
+        } else {
+            y = (p.yb(st, u) - p.ya(st, w)) / r;
+            xl = (p.xb(st, u) - p.xa(st, w)) / r;
+        }
+    }
+    return {round_px(p.px_per_unit * xl * p.amp_x), round_px(p.py_per_unit * y * p.amp_y)};
+}
+
+// Where the dots go: the scroll, the wrap width, the rest line and the colour.
+struct Raster {
+    double scroll_x;
+    int width;
+    double axis_y;
+    GrColor colour;
+};
+
+inline int int_mod(int64_t k, int width) {
+    const int m = static_cast<int>(k % width);
+    return m < 0 ? m + width : m;
+}
+
+// The dots of columns first..last. Column of a dot: trunc(wrap(i + dx + scroll_x)).
+// With a whole-pixel scroll (the usual case: every command moves it by whole
+// pixels) that is an exact integer modulo, kept incrementally; otherwise the
+// wrap is taken in doubles as written.
+template <bool MOVING, bool CENTRAL, bool WHOLE_SCROLL>
+void plot_dots(const StringPass& p, const Raster& r, int first, int last) {
+    const int w = r.width;
+    const int scroll = WHOLE_SCROLL ? static_cast<int>(r.scroll_x) : 0;
+    int base = int_mod(static_cast<int64_t>(first) + scroll, w);  // wrap(i + scroll_x)
+    for (int i = first; i <= last; ++i) {
+        const Displacement d = displacement<MOVING, CENTRAL>(p, static_cast<double>(i) / p.px_per_unit);
+        int column;
+        if constexpr (WHOLE_SCROLL) {
+            column = base + d.dx;
+            if (static_cast<unsigned>(column) >= static_cast<unsigned>(w)) column = int_mod(column, w);
+            if (++base == w) base = 0;
+        } else {
+            column = wrap_column((i + d.dx) + r.scroll_x, w);
+        }
+        GrPlot(column, trunc_px(r.axis_y - d.dy), r.colour);
+    }
+}
+
+using DotPlotter = void (*)(const StringPass&, const Raster&, int, int);
+
+// Indexed by [moving][central][whole scroll].
+constexpr DotPlotter DOT_PLOTTERS[2][2][2] = {
+    {{plot_dots<false, false, false>, plot_dots<false, false, true>},
+     {plot_dots<false, true, false>, plot_dots<false, true, true>}},
+    {{plot_dots<true, false, false>, plot_dots<true, false, true>},
+     {plot_dots<true, true, false>, plot_dots<true, true, true>}},
+};
+
+using PointEvaluator = Displacement (*)(const StringPass&, double);
+
+constexpr PointEvaluator POINT_EVALUATORS[2][2] = {
+    {displacement<false, false>, displacement<false, true>},
+    {displacement<true, false>, displacement<true, true>},
+};
+
+// Small enough that (int)scroll_x plus a column and a displacement stays an int.
+constexpr double WHOLE_SCROLL_LIMIT = 1 << 29;
+
+bool whole_pixel_scroll(double scroll_x) {
+    return std::fabs(scroll_x) < WHOLE_SCROLL_LIMIT && scroll_x == std::trunc(scroll_x);
+}
+
+// A legitimate string fits the area (twice its width at the very most); more
+// columns than this can only come from nonsense values and would stall the frame.
+int limited_last(int first, int last, int width) {
+    const int64_t limit = static_cast<int64_t>(first) + 4 * static_cast<int64_t>(width);
+    return last > limit ? static_cast<int>(limit) : last;
+}
+
+// The plain rest line where the string is not, and the ticks at its two ends.
+void draw_rest_line(const SimulationState& s, double left, double right, double axis_y,
+                    GrColor colour) {
+    const int y = trunc_px(axis_y);
+    const int l = trunc_px(left);
+    const int r = trunc_px(right);
+    if (left <= right) {
+        GrHLine(0, l, y, colour);
+        GrHLine(r, s.anim_width, y, colour);
+    } else {
+        // The string crosses the wrap edge: the rest line lies between its ends.
+        GrHLine(r, l, y, colour);
+    }
+    const int top = trunc_px(axis_y - s.tick_half_height);
+    const int bottom = trunc_px(axis_y + s.tick_half_height);
+    GrVLine(l, top, bottom, s.colour_fg);
+    GrVLine(r, top, bottom, s.colour_fg);
+}
+
+void draw_red_marks(const SimulationState& s, double axis_y, int red_point_px, Displacement d) {
+    const int column = wrap_column(red_point_px + s.scroll_x, s.anim_width);
+    GrVLine(column, trunc_px(axis_y - s.tick_half_height), trunc_px(axis_y + s.tick_half_height),
+            s.colour_red);
+    GrCircle(wrap_column((red_point_px + d.dx) + s.scroll_x, s.anim_width), trunc_px(axis_y - d.dy),
+             RED_POINT_RADIUS, s.colour_red);
+}
+
+void draw_rest_string(const SimulationState& s, const FrameValues& frame, const SystemView& v,
+                      bool central) {
+    const StringPass pass = make_pass(s, frame, v);
+    const double length_px = s.pixels_per_unit * frame.string_half_length;
+    int n = round_px(length_px);  // floor, as the columns are whole pixels
+    if (n > length_px) --n;
+    const int first = central ? -n : 0;
+    const Raster raster{s.scroll_x, s.anim_width, v.axis_y, s.colour_fg};
+    DOT_PLOTTERS[0][central][whole_pixel_scroll(s.scroll_x)](pass, raster, first,
+                                                             limited_last(first, n, s.anim_width));
+
+    const double left = wrap_px(central ? s.scroll_x - n : s.scroll_x, s.anim_width);
+    const double right = wrap_px(s.scroll_x + length_px, s.anim_width);
+    draw_rest_line(s, left, right, v.axis_y, s.colour_fg);
+    draw_red_marks(s, v.axis_y, v.red_point_px, POINT_EVALUATORS[0][central](pass, s.relative_origin));
+}
+
+void draw_moving_string(const SimulationState& s, const FrameValues& frame, const SystemView& v,
+                        bool central) {
+    const StringPass pass = make_pass(s, frame, v);
+    const Raster raster{s.scroll_x, s.anim_width, v.axis_y, s.colour_moving};
+    DOT_PLOTTERS[1][central][whole_pixel_scroll(s.scroll_x)](
+        pass, raster, v.span.first_px, limited_last(v.span.first_px, v.span.last_px, s.anim_width));
+
+    const double left = wrap_px(v.span.left_px + s.scroll_x, s.anim_width);
+    const double right = wrap_px(v.span.right_px + s.scroll_x, s.anim_width);
+    draw_rest_line(s, left, right, v.axis_y, s.colour_moving);
+    // The red point sits at b * or from the origin: own position or.
+    const double red_x = v.contraction * s.relative_origin + v.origin;
+    draw_red_marks(s, v.axis_y, v.red_point_px, POINT_EVALUATORS[1][central](pass, red_x));
+}
+
+}  // namespace
+
+void draw_string(const SimulationState& s, const FrameValues& frame, int system) {
+    if (s.show_type != SHOW_LINE && s.show_type != SHOW_CENTRAL_LINE) return;
+    if (system < SYSTEM_S0 || system > SYSTEM_S2 || s.anim_width <= 0) return;
+    const bool central = s.show_type == SHOW_CENTRAL_LINE;
+    const SystemView v = system_view(s, frame, system);
+    if (system == SYSTEM_S0) {
+        draw_rest_string(s, frame, v, central);
+    } else {
+        draw_moving_string(s, frame, v, central);
+    }
+}
