@@ -1,8 +1,125 @@
-// Graphics modes and shows.
+// Graphics modes and shows: select_show keeps what belongs to each show (its
+// scroll) and to each family of shows (its time step) while another is on, and
+// the mode keys rebuild the screen with the time steps rescaled to the mode.
 #include "commands/show_commands.h"
 
-void select_show(SimulationState&, int, int) {}
-void cmd_mode_key(SimulationState&) {}
-void cmd_L(SimulationState&) {}
-void cmd_I(SimulationState&) {}
-void cmd_A(SimulationState&) {}
+#include <cmath>
+#include <ctime>
+
+#include "gfx/grx.h"
+#include "screen/box_drawing.h"
+#include "screen/graphics_mode.h"
+#include "screen/help_text.h"
+#include "screen/readouts.h"
+#include "screen/title_panel.h"
+#include "state/key_codes.h"
+#include "state/mode_table.h"
+#include "wave/select_wave.h"
+
+namespace {
+
+constexpr int BOX_n = 65;
+constexpr int FIRST_COMPONENT_BOX = 41;
+constexpr int FIRST_SPACE_SHOW = 2;   // shows 0 and 1 are the line shows
+constexpr int FIRST_TOP_VIEW_SHOW = 5;  // shows 6/7 and 7/7 look from straight above
+constexpr int BOXES_TWO_SYSTEMS = 70;
+
+bool is_line_show(int show) { return show < FIRST_SPACE_SHOW; }
+
+bool valid_mode(int mode) { return mode >= 0 && mode < GRAPHICS_MODE_COUNT; }
+
+int64_t wall_clock_seconds() {
+    platform::Platform* p = gfx_platform();
+    return p ? p->wall_seconds() : static_cast<int64_t>(std::time(nullptr));
+}
+
+}  // namespace
+
+void select_show(SimulationState& state, int mode, int delta) {
+    SimulationState& s = state;
+    if (s.show_type < 0 || s.show_type >= SHOW_COUNT) s.show_type = 0;
+    // What belongs to the show being left.
+    s.scroll_x_per_show[s.show_type] = s.scroll_x;
+    if (is_line_show(s.show_type)) {
+        s.time_step_line_shows = s.time_step_saved;
+    } else {
+        s.time_step_space_shows = s.time_step_saved;
+    }
+    // Wraps both ways over the seven shows.
+    s.show_type = ((s.show_type + delta) % SHOW_COUNT + SHOW_COUNT) % SHOW_COUNT;
+    s.scroll_x = s.scroll_x_per_show[s.show_type];
+
+    s.half_period_divisor = s.show_type == 0 ? 1 : 2;
+    if (s.selected_wave >= 0 && s.selected_wave < SELECTABLE_PROFILES) {
+        const int m = s.max_half_periods[s.selected_wave] / s.half_period_divisor;
+        if (s.half_periods > m) s.half_periods = m;
+    }
+    if (mode != 0) draw_half_periods_readout(s);
+
+    s.time_step_saved = is_line_show(s.show_type) ? s.time_step_line_shows : s.time_step_space_shows;
+    // A frozen animation stays frozen; only the remembered step changes.
+    if (s.time_step != 0.0) s.time_step = s.time_step_saved;
+    if (mode != 0) draw_time_step_readout(s);
+
+    if (is_line_show(s.show_type) && s.plane_wave) {
+        s.plane_wave = 0;
+        toggle_box(s, BOX_n);
+    }
+
+    update_amplitude_scales(s);
+
+    const bool top_view = s.show_type >= FIRST_TOP_VIEW_SHOW;
+    const double tilt = top_view ? s.view_tilt_top : s.view_tilt;
+    s.view_tilt_cos = std::cos(tilt);
+    s.view_tilt_sin = std::sin(tilt);
+    s.view_scale = top_view ? s.view_scale_small : s.view_scale_default;
+
+    draw_title_panel(s, mode);
+    draw_show_captions(s, mode);
+}
+
+void cmd_mode_key(SimulationState& state) {
+    const int k = state.current_key - KEY_F1;
+    if (!valid_mode(k) || !valid_mode(state.graphics_mode)) return;
+    if (state.graphics_mode == k) {
+        select_show(state, k, +1);
+        return;
+    }
+    const double r = MODE_TABLE[k].mode_time_scale / MODE_TABLE[state.graphics_mode].mode_time_scale;
+    state.time_step *= r;
+    state.time_step_saved *= r;
+    state.time_step_line_shows *= r;
+    state.time_step_space_shows *= r;
+    if (k < 3) {
+        // The third system is not brought back in the smaller modes: keep a
+        // system on screen if it was the only one.
+        if (!state.s1_visible) state.s0_visible = 1;
+    } else if (state.third_system_on) {
+        // Shown again in the new panel by the T command later in this dispatch.
+        state.current_key = 'T';
+    }
+    state.third_system_on = 0;
+    state.s2_visible = 0;
+    // The new panel has no third-system group until T shows it.
+    state.active_box_count = BOXES_TWO_SYSTEMS;
+    state.graphics_mode = k;
+    if (!set_graphics_mode(state, k)) return;
+    toggle_box(state, state.selected_wave - state.wave_set_offset);
+    toggle_box(state, FIRST_COMPONENT_BOX + state.compression_components);
+}
+
+void cmd_L(SimulationState& state) { select_show(state, state.graphics_mode, +1); }
+
+void cmd_I(SimulationState& state) {
+    for (int n = 0; n < SHOW_COUNT && state.show_type != 0; ++n) select_show(state, state.graphics_mode, +1);
+}
+
+void cmd_A(SimulationState& state) {
+    state.demo_enabled = 1;
+    state.demo_step_due = 1;
+    state.demo_position = 0;
+    state.demo_repeat = 0;
+    state.demo_step_time = wall_clock_seconds();
+    state.demo_wait_s = 0.0;
+    draw_help_text(state, state.graphics_mode, 0);
+}

@@ -1,14 +1,238 @@
 // Systems shown, the third system and the plane wave.
+//
+// After every command here: at least one system is drawn, s2_visible implies
+// third_system_on, and in plane-wave mode at least one visible system keeps the
+// plane wave.
+//
+// The third system's group picture is put on the screen only in graphics modes
+// 3 and 4, the modes with room for an eighth panel column. In modes 0 to 2 its
+// boxes still take clicks where the layout places them (active_box_count 75),
+// so V, v, = and H work from the mouse too, but nothing of the group is drawn:
+// in modes 1 and 2 it would fall beyond the screen's right edge, and mode 0
+// draws no small keys at all.
 #include "commands/system_commands.h"
 
-void cmd_s(SimulationState&) {}
-void cmd_S(SimulationState&) {}
-void cmd_T(SimulationState&) {}
-void cmd_H(SimulationState&) {}
-void cmd_B(SimulationState&) {}
-void cmd_n(SimulationState&) {}
-void cmd_j(SimulationState&) {}
-void cmd_J(SimulationState&) {}
-void cmd_comma(SimulationState&) {}
-void cmd_semicolon(SimulationState&) {}
-void cmd_colon(SimulationState&) {}
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "commands/distance_captions.h"
+#include "commands/show_commands.h"
+#include "gfx/grx.h"
+#include "screen/box_drawing.h"
+#include "screen/box_layout.h"
+#include "screen/readouts.h"
+#include "screen/title_panel.h"
+#include "wave/kinematics.h"
+
+namespace {
+
+constexpr int BOX_T = 40;
+constexpr int BOX_s = 57;
+constexpr int BOX_S = 58;
+constexpr int BOX_n = 65;
+constexpr int BOX_H = 75;
+constexpr int BOXES_TWO_SYSTEMS = 70;
+constexpr int BOXES_THREE_SYSTEMS = 75;
+constexpr int FIRST_SPACE_SHOW = 2;
+
+bool has_group_picture(int mode) { return mode == 3 || mode == 4; }
+
+void draw_s2_caption(const SimulationState& s) { draw_distance_caption(s, DistanceCaption::S0_S2); }
+void erase_s2_caption(const SimulationState& s) { erase_distance_caption(s, DistanceCaption::S0_S2); }
+
+// One system's visibility and central-wave flags, so that the rules below read
+// the three systems alike.
+struct SystemFlags {
+    int SimulationState::*visible;
+    int SimulationState::*central;
+};
+constexpr SystemFlags SYSTEMS[] = {
+    {&SimulationState::s0_visible, &SimulationState::s0_central},
+    {&SimulationState::s1_visible, &SimulationState::s1_central},
+    {&SimulationState::s2_visible, &SimulationState::s2_central},
+};
+constexpr int SYSTEM_COUNT = 3;
+
+bool keeps_plane_wave(const SimulationState& s, const SystemFlags& f) { return s.*f.visible && !(s.*f.central); }
+
+// Restores the rules that must hold after every command here, for the cases the
+// commands themselves do not cover (a system hidden while the others carry
+// central waves, say).
+void keep_system_rules(SimulationState& s) {
+    if (!s.third_system_on) s.s2_visible = 0;
+    if (!s.s0_visible && !s.s1_visible && !s.s2_visible) {
+        s.s0_visible = 1;
+        if (s.graphics_mode != 0) toggle_box(s, BOX_s);
+    }
+    if (!s.plane_wave) return;
+    for (const SystemFlags& f : SYSTEMS) {
+        if (keeps_plane_wave(s, f)) return;
+    }
+    // Every visible system has a central wave: the first of them carries the
+    // plane wave again.
+    for (const SystemFlags& f : SYSTEMS) {
+        if (s.*f.visible) {
+            s.*f.central = 0;
+            return;
+        }
+    }
+}
+
+void show_third_system(SimulationState& s) {
+    const int mode = s.graphics_mode;
+    toggle_box(s, BOX_T);
+    s.axis_y_s0_default = s.axis_y_s0;
+    s.axis_y_s1_default = s.axis_y_s1;
+    s.axis_y_s0 = s.axis_y_mid;
+    s.axis_y_s1 = s.axis_y_lower;
+    s.axis_y_s2 = s.axis_y_upper;
+    s.active_box_count = BOXES_THREE_SYSTEMS;
+    if (s.s2_copy_pending) {
+        copy_s1_to_s2(s);
+        s.s2_copy_pending = 0;
+    }
+    if (has_group_picture(mode) && s.s2_group_backup && s.s2_group_image) {
+        const ScreenPoint p = box_screen_position(s, S2_GROUP_BOX);
+        const Box& g = s.box_table[S2_GROUP_BOX];
+        GrBitBlt(s.s2_group_backup, 0, 0, GrScreenContext(), p.x, p.y, p.x + g.w, p.y + g.h, GrWRITE);
+        GrBitBlt(GrScreenContext(), p.x, p.y, s.s2_group_image, 0, 0, g.w, g.h, GrWRITE);
+    }
+    s.third_system_on = 1;
+    if (mode != 0) {
+        draw_s2_speed_readouts(s, mode);
+        if (has_group_picture(mode)) draw_s2_wave_speed_readout(s, mode);
+    }
+    s.s2_visible = 1;
+    s.box_state[BOX_H] = 0;
+    toggle_box(s, BOX_H);
+    if (s.clock_count > 0 && mode != 0) draw_s2_caption(s);
+}
+
+void remove_third_system(SimulationState& s) {
+    const int mode = s.graphics_mode;
+    s.s2_visible = 0;
+    s.third_system_on = 0;
+    toggle_box(s, BOX_T);
+    if (has_group_picture(mode) && s.s2_group_backup) {
+        const ScreenPoint p = box_screen_position(s, S2_GROUP_BOX);
+        const Box& g = s.box_table[S2_GROUP_BOX];
+        GrBitBlt(GrScreenContext(), p.x, p.y, s.s2_group_backup, 0, 0, g.w, g.h, GrWRITE);
+    }
+    // Each arrangement keeps its own axes, moved or not.
+    s.axis_y_mid = s.axis_y_s0;
+    s.axis_y_lower = s.axis_y_s1;
+    s.axis_y_upper = s.axis_y_s2;
+    s.axis_y_s1 = s.axis_y_s1_default;
+    s.axis_y_s0 = s.axis_y_s0_default;
+    s.active_box_count = BOXES_TWO_SYSTEMS;
+    if (mode != 0) erase_s2_caption(s);
+    if (!s.s0_visible && !s.s1_visible) {
+        s.s0_visible = 1;
+        if (mode != 0) toggle_box(s, BOX_s);
+    }
+}
+
+// The central-wave keys: system i gets a central wave only while another
+// visible system still carries the plane wave; a second press gives it the
+// plane wave back.
+void toggle_central(SimulationState& s, int i) {
+    if (s.show_type < FIRST_SPACE_SHOW || !s.plane_wave) return;
+    const SystemFlags& own = SYSTEMS[i];
+    if (!(s.*own.visible)) return;
+    if (s.*own.central) {
+        s.*own.central = 0;
+    } else {
+        for (int j = 0; j < SYSTEM_COUNT; ++j) {
+            if (j != i && keeps_plane_wave(s, SYSTEMS[j])) {
+                s.*own.central = 1;
+                break;
+            }
+        }
+    }
+    keep_system_rules(s);
+}
+
+void turn_plane_wave(SimulationState& s, int sign) {
+    if (!s.plane_wave) return;
+    constexpr double quarter_turn = std::numbers::pi / 2.0;
+    s.plane_angle = sign < 0 ? std::max(s.plane_angle - s.plane_angle_step, -quarter_turn)
+                             : std::min(s.plane_angle + s.plane_angle_step, quarter_turn);
+    // Steps of a degree from -30 degrees do not sum to exactly 0: snap.
+    if (std::fabs(s.plane_angle) < s.plane_angle_step_fine) s.plane_angle = 0.0;
+    s.plane_angle_cos = std::cos(s.plane_angle);
+    s.plane_angle_sin = std::sin(s.plane_angle);
+    draw_title_panel(s, s.graphics_mode);
+}
+
+}  // namespace
+
+void cmd_s(SimulationState& state) {
+    const bool boxes = state.graphics_mode != 0;
+    state.s0_visible = !state.s0_visible;
+    if (boxes) toggle_box(state, BOX_s);
+    if (!state.s1_visible && !state.s2_visible) {
+        state.s1_visible = 1;
+        if (boxes) toggle_box(state, BOX_S);
+    }
+    keep_system_rules(state);
+}
+
+void cmd_S(SimulationState& state) {
+    const bool boxes = state.graphics_mode != 0;
+    state.s1_visible = !state.s1_visible;
+    if (boxes) toggle_box(state, BOX_S);
+    if (!state.s0_visible && !state.s2_visible) {
+        state.s0_visible = 1;
+        if (boxes) toggle_box(state, BOX_s);
+    }
+    keep_system_rules(state);
+}
+
+void cmd_T(SimulationState& state) {
+    if (state.third_system_on) {
+        remove_third_system(state);
+    } else {
+        show_third_system(state);
+    }
+    keep_system_rules(state);
+}
+
+void cmd_H(SimulationState& state) {
+    if (!state.third_system_on) return;
+    const bool panel = state.graphics_mode != 0;
+    state.s2_visible = !state.s2_visible;
+    toggle_box(state, BOX_H);
+    if (!state.s1_visible && !state.s0_visible) {
+        state.s0_visible = 1;
+        if (panel) toggle_box(state, BOX_s);
+    }
+    if (panel) {
+        if (!state.s2_visible) {
+            erase_s2_caption(state);
+        } else if (state.clock_count > 0) {
+            draw_s2_caption(state);
+        }
+    }
+    keep_system_rules(state);
+}
+
+void cmd_B(SimulationState& state) {
+    if (state.third_system_on) state.current_key = 'T';
+}
+
+void cmd_n(SimulationState& state) {
+    if (state.show_type < FIRST_SPACE_SHOW) return;
+    state.plane_wave = !state.plane_wave;
+    select_show(state, state.graphics_mode, 0);
+    toggle_box(state, BOX_n);
+    state.s0_central = state.s1_central = state.s2_central = 0;
+    keep_system_rules(state);
+}
+
+void cmd_j(SimulationState& state) { turn_plane_wave(state, -1); }
+void cmd_J(SimulationState& state) { turn_plane_wave(state, +1); }
+
+void cmd_comma(SimulationState& state) { toggle_central(state, 0); }
+void cmd_semicolon(SimulationState& state) { toggle_central(state, 1); }
+void cmd_colon(SimulationState& state) { toggle_central(state, 2); }

@@ -1,14 +1,209 @@
-// Wave choice, components and amplitudes.
+// Wave choice, components and amplitudes: which selectable profile the systems
+// carry, which of its travelling parts are shown, and how large its
+// displacements are (or, for the compression wave of show 4/7, its wave number
+// and amplitude).
 #include "commands/wave_commands.h"
 
-void cmd_wave_key(SimulationState&) {}
-void cmd_F(SimulationState&) {}
-void cmd_N(SimulationState&) {}
-void cmd_f(SimulationState&) {}
-void cmd_forward_only(SimulationState&) {}
-void cmd_backward_only(SimulationState&) {}
-void cmd_both_components(SimulationState&) {}
-void cmd_x(SimulationState&) {}
-void cmd_X(SimulationState&) {}
-void cmd_y(SimulationState&) {}
-void cmd_Y(SimulationState&) {}
+#include <algorithm>
+
+#include "screen/box_drawing.h"
+#include "screen/readouts.h"
+#include "screen/title_panel.h"
+#include "wave/select_wave.h"
+
+namespace {
+
+constexpr int FIRST_COMPONENT_BOX = 41;  // ">", then "<" and "&"
+constexpr int WAVE_SET_SIZE = 12;
+constexpr int SECOND_WAVE_SET = 12;
+constexpr int COMPRESSION_SHOW = 3;  // show 4/7
+
+// The wave keys in the order of the wave boxes.
+constexpr char WAVE_KEYS[WAVE_SET_SIZE + 1] = "0123456789ab";
+
+int wave_key_index(int key) {
+    for (int i = 0; i < WAVE_SET_SIZE; ++i) {
+        if (WAVE_KEYS[i] == key) return i;
+    }
+    return -1;
+}
+
+// select_wave on the selected slot, then the redraws it asks for. After a swap
+// the thumbnails come back in the off look, so the boxes that were lit are lit
+// again.
+void select_and_redraw(SimulationState& s) {
+    const int mode = s.graphics_mode;
+    const SelectWaveResult r = select_wave(s, s.selected_wave, s.compression_components, mode != 0);
+    if (!r.applied) return;
+    if (r.swapped) {
+        draw_wave_thumbnails(s, s.wave_set_offset, s.wave_set_offset + WAVE_SET_SIZE - 1, 0, mode);
+        for (int i = 0; i < WAVE_SET_SIZE; ++i) {
+            if (!s.box_state[i]) continue;
+            s.box_state[i] = 0;
+            toggle_box(s, i);
+        }
+    }
+    if (r.readout_due) draw_half_periods_readout(s);
+    draw_title_panel(s, mode);
+}
+
+void choose_components(SimulationState& s, int components) {
+    toggle_box(s, FIRST_COMPONENT_BOX + s.compression_components);
+    s.compression_components = components;
+    toggle_box(s, FIRST_COMPONENT_BOX + components);
+    select_and_redraw(s);
+}
+
+// ---- Amplitude factors
+
+using FactorTable = double (SimulationState::*)[SHOW_COUNT][SELECTABLE_PROFILES];
+
+// One displacement direction: its live scales, its mode factor and its four
+// factor tables (built-in and editor-built, line and plane).
+struct AmplitudeAxis {
+    double SimulationState::*central;
+    double SimulationState::*plane;
+    double SimulationState::*mode_factor;
+    FactorTable line_builtin;
+    FactorTable plane_builtin;
+    FactorTable line_built;
+    FactorTable plane_built;
+};
+
+constexpr AmplitudeAxis AXIS_X = {
+    &SimulationState::amp_x_central,     &SimulationState::amp_x_plane,     &SimulationState::amp_x_mode_factor,
+    &SimulationState::amp_x_line,        &SimulationState::amp_x_plane_tab, &SimulationState::amp_x_line_built,
+    &SimulationState::amp_x_plane_built,
+};
+constexpr AmplitudeAxis AXIS_Y = {
+    &SimulationState::amp_y_central,     &SimulationState::amp_y_plane,     &SimulationState::amp_y_mode_factor,
+    &SimulationState::amp_y_line,        &SimulationState::amp_y_plane_tab, &SimulationState::amp_y_line_built,
+    &SimulationState::amp_y_plane_built,
+};
+
+void step_amplitude(SimulationState& s, const AmplitudeAxis& axis, int sign) {
+    const int show = s.show_type;
+    const int slot = s.selected_wave;
+    const double factor = s.*axis.mode_factor;
+    if (show < 0 || show >= SHOW_COUNT || slot < 0 || slot >= SELECTABLE_PROFILES || factor == 0.0) return;
+    double SimulationState::*live = s.plane_wave ? axis.plane : axis.central;
+    double a = s.*live / factor;
+    a = sign < 0 ? std::max(a - s.amplitude_step, 0.0) : std::min(a + s.amplitude_step, s.amplitude_max);
+    const bool builtin = s.profile_table[slot] == s.builtin_profile_table[slot];
+    const FactorTable table = s.plane_wave ? (builtin ? axis.plane_builtin : axis.plane_built)
+                                           : (builtin ? axis.line_builtin : axis.line_built);
+    (s.*table)[show][slot] = a;
+    s.*live = a * factor;
+    draw_title_panel(s, s.graphics_mode);
+}
+
+// ---- The compression wave of show 4/7
+
+bool compression_case(const SimulationState& s) { return s.show_type == COMPRESSION_SHOW && !s.plane_wave; }
+
+void compute_compression_radius(SimulationState& s) {
+    s.compression_radius = s.tan_roots[s.compression_node] / s.compression_k;
+    s.compression_radius_px = s.pixels_per_unit * s.compression_radius;
+}
+
+// A lower k keeps k^2 * A, so the wave widens; the sphere is bounded by a lower
+// node until it fits in the animation area again.
+void lower_compression_k(SimulationState& s) {
+    s.compression_energy = s.compression_k * s.compression_k * s.compression_amplitude;
+    s.compression_k = std::max(s.compression_k - s.compression_k_step, s.compression_k_min);
+    compute_compression_radius(s);
+    s.compression_amplitude = s.compression_energy / (s.compression_k * s.compression_k);
+    while (2.0 * s.compression_radius_px > s.anim_width - 1 && s.compression_node > 0) {
+        --s.compression_node;
+        // The node count is shown in every graphics mode, the smallest included.
+        draw_half_periods_readout(s);
+        compute_compression_radius(s);
+    }
+    draw_title_panel(s, s.graphics_mode);
+}
+
+void raise_compression_k(SimulationState& s) {
+    s.compression_energy = s.compression_k * s.compression_k * s.compression_amplitude;
+    s.compression_k = std::min(s.compression_k + s.compression_k_step, s.compression_k_max);
+    s.compression_amplitude = s.compression_energy / (s.compression_k * s.compression_k);
+    draw_title_panel(s, s.graphics_mode);
+}
+
+void step_compression_energy(SimulationState& s, int sign) {
+    const double k2 = s.compression_k * s.compression_k;
+    const double e = k2 * s.compression_amplitude;
+    s.compression_energy = sign < 0 ? std::max(e - s.compression_energy_step, 0.0)
+                                    : std::min(e + s.compression_energy_step, s.compression_energy_max);
+    s.compression_amplitude = s.compression_energy / k2;
+    draw_title_panel(s, s.graphics_mode);
+}
+
+}  // namespace
+
+void cmd_wave_key(SimulationState& state) {
+    const int k = wave_key_index(state.current_key);
+    if (k < 0) return;
+    toggle_box(state, state.selected_wave - state.wave_set_offset);
+    state.selected_wave = state.wave_set_offset + k;
+    // last_wave_key still holds the previous wave key here: select_wave swaps
+    // the slot's profile on a repeated key.
+    select_and_redraw(state);
+    toggle_box(state, state.selected_wave - state.wave_set_offset);
+    state.last_wave_key = state.current_key;
+}
+
+void cmd_F(SimulationState& state) {
+    const int k = state.selected_wave - state.wave_set_offset;
+    state.wave_set_offset = state.wave_set_offset == 0 ? SECOND_WAVE_SET : 0;
+    for (int i = 0; i < WAVE_SET_SIZE; ++i) state.box_state[i] = 0;
+    draw_wave_thumbnails(state, state.wave_set_offset, state.wave_set_offset + WAVE_SET_SIZE - 1, 0,
+                         state.graphics_mode);
+    // The selection keeps its place in the row of keys.
+    state.selected_wave = state.wave_set_offset + k;
+    select_and_redraw(state);
+    toggle_box(state, k);
+}
+
+void cmd_N(SimulationState& state) {
+    if (state.wave_set_offset > 0) state.current_key = 'F';
+}
+
+void cmd_f(SimulationState&) {
+    // The wave editor is not part of the program yet; f does nothing until it is.
+}
+
+void cmd_forward_only(SimulationState& state) { choose_components(state, 0); }
+void cmd_backward_only(SimulationState& state) { choose_components(state, 1); }
+void cmd_both_components(SimulationState& state) { choose_components(state, 2); }
+
+void cmd_x(SimulationState& state) {
+    if (compression_case(state)) {
+        lower_compression_k(state);
+    } else {
+        step_amplitude(state, AXIS_X, -1);
+    }
+}
+
+void cmd_X(SimulationState& state) {
+    if (compression_case(state)) {
+        raise_compression_k(state);
+    } else {
+        step_amplitude(state, AXIS_X, +1);
+    }
+}
+
+void cmd_y(SimulationState& state) {
+    if (compression_case(state)) {
+        step_compression_energy(state, -1);
+    } else {
+        step_amplitude(state, AXIS_Y, -1);
+    }
+}
+
+void cmd_Y(SimulationState& state) {
+    if (compression_case(state)) {
+        step_compression_energy(state, +1);
+    } else {
+        step_amplitude(state, AXIS_Y, +1);
+    }
+}
