@@ -1,0 +1,51 @@
+// The screen context and its window: mode setting, title, presenting.
+#include <string>
+
+#include "gfx/gfx_state.h"
+#include "gfx/grx.h"
+
+using gfx_detail::state;
+
+bool GrSetMode(int w, int h, int bpp) {
+    auto& s = state();
+    if (bpp != 8) {
+        gfx_detail::set_error("kelpra: graphics mode " + std::to_string(w) + "x" +
+                              std::to_string(h) + "x" + std::to_string(bpp) +
+                              ": only 8 bits per pixel are supported");
+        return false;
+    }
+    if (w < 1 || h < 1 || w > gfx_detail::MAX_CONTEXT_SIDE || h > gfx_detail::MAX_CONTEXT_SIDE) {
+        gfx_detail::set_error("kelpra: graphics mode " + std::to_string(w) + "x" +
+                              std::to_string(h) + ": invalid size");
+        return false;
+    }
+    if (!gfx_load_fonts()) return false;  // message already set
+    if (s.platform && !s.platform->set_window(w, h, s.title)) {
+        gfx_detail::set_error("kelpra: cannot open a " + std::to_string(w) + "x" +
+                              std::to_string(h) + " window: " + s.platform->error());
+        return false;
+    }
+    gfx_detail::context_resize(s.screen, w, h);
+    s.current = &s.screen;
+    GrMouseSetLimits(0, 0, w - 1, h - 1);
+    s.last_error.clear();
+    return true;
+}
+
+void GrSetWindowTitle(const char* title) {
+    auto& s = state();
+    s.title = title ? title : "";
+    if (s.platform && s.screen.width > 0) s.platform->set_title(s.title);
+}
+
+void gfx_present() {
+    auto& s = state();
+    if (!s.platform || s.screen.pixels.empty()) return;
+    s.platform->present(s.screen.pixels.data(), s.screen.width, s.screen.height, s.screen.width,
+                        gfx_palette());
+}
+
+int gfx_close_requested() {
+    auto* p = state().platform;
+    return p ? p->close_requested() : 0;
+}
