@@ -74,6 +74,7 @@ private:
     void on_close_request();
     void push_text(const char* text);
     void on_motion(int wx, int wy);
+    void hold_pointer_in_limits(int px, int py);
     void render();
     void refit();
     void window_to_picture(int wx, int wy, int& px, int& py) const;
@@ -346,17 +347,27 @@ void SdlPlatform::on_motion(int wx, int wy) {
     int px = 0, py = 0;
     window_to_picture(wx, wy, px, py);
     input_.push_motion_merged(px, py);
-    // The mouse rectangle stops relative motion; an absolute jump (a tablet, a
-    // remote desktop, Xvfb) still lands outside, so bring the pointer back.
+    // Held while the pointer is over us or we have the keyboard (when SDL
+    // confines it too), so a jump out of the window comes back as well.
+    const bool ours = SDL_GetMouseFocus() == window_ || SDL_GetKeyboardFocus() == window_;
+    if (ours && !input_.limits_cover_picture()) hold_pointer_in_limits(px, py);
+}
+
+void SdlPlatform::hold_pointer_in_limits(int px, int py) {
+    // SDL's mouse rectangle stops relative motion, but an absolute jump (a
+    // tablet, a remote desktop, Xvfb) still puts the real pointer outside while
+    // SDL reports it clamped to the rectangle's edge; SDL's own idea of the
+    // global position may be stale. So a motion on the edge puts the pointer
+    // there for real; where it already was, the warp moves nothing. The warp is
+    // global because SDL skips window warps while its confining barrier is up.
     const MouseLimits& limits = input_.limits();
-    const bool outside = px < limits.x1 || px > limits.x2 || py < limits.y1 || py > limits.y2;
-    if (outside && !input_.limits_cover_picture() && SDL_GetMouseFocus() == window_) {
-        int cx = px, cy = py;
-        clamp_to_limits(limits, cx, cy);
-        int warp_x = 0, warp_y = 0;
-        picture_to_window(cx, cy, warp_x, warp_y);
-        SDL_WarpMouseInWindow(window_, warp_x, warp_y);
-    }
+    if (px > limits.x1 && px < limits.x2 && py > limits.y1 && py < limits.y2) return;
+    clamp_to_limits(limits, px, py);
+    int warp_x = 0, warp_y = 0;
+    picture_to_window(px, py, warp_x, warp_y);
+    int left = 0, top = 0;
+    SDL_GetWindowPosition(window_, &left, &top);
+    SDL_WarpMouseGlobal(left + warp_x, top + warp_y);
 }
 
 void SdlPlatform::on_close_request() {
