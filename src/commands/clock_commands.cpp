@@ -1,0 +1,169 @@
+#include "commands/clock_commands.h"
+
+#include <cmath>
+
+#include "commands/distance_captions.h"
+#include "screen/box_drawing.h"
+#include "screen/readouts.h"
+
+namespace {
+
+constexpr int BOX_UNITS = 48;     // u
+constexpr int BOX_CLOCKS = 51;    // h
+constexpr int BOX_OBSERVER = 52;  // g
+constexpr int LINE_SHOW = 0;
+constexpr int COMPRESSION_SHOW = 3;
+
+double selected_period(const SimulationState& s) {
+    if (s.selected_wave < 0 || s.selected_wave >= SELECTABLE_PROFILES) return 0.0;
+    return s.profile_period[s.selected_wave];
+}
+
+void move_red_point(SimulationState& s, int direction) {
+    const double period = selected_period(s);
+    if (!(period > 0.0)) return;
+    const double step = period / RED_POINT_STEPS_PER_PERIOD;
+    double red = s.relative_origin;
+    if (s.selected_wave == s.last_step_wave) {
+        red += direction * step;
+    } else {
+        // Another wave: snap onto its grid (toward zero), then one step.
+        s.last_step_wave = s.selected_wave;
+        red = std::trunc(red / step) * step + direction * step;
+    }
+    const double bound = s.half_periods * period / 2.0;
+    if (red > bound) red = bound;
+    if (s.show_type == LINE_SHOW) {
+        if (red < 0.0) red = 0.0;  // the string of show 1/7 starts at the origin
+    } else {
+        if (red < -bound) red = -bound;
+        if (std::fabs(red) < step / 2.0) red = 0.0;
+    }
+    s.relative_origin = red;
+    if (s.graphics_mode != 0) draw_origin_readout(s);
+}
+
+// Neighbour swaps until a pass makes none.
+void sort_clocks(SimulationState& s) {
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (int i = 0; i + 1 < s.clock_count; ++i) {
+            if (s.clock_positions[i] > s.clock_positions[i + 1]) {
+                const double t = s.clock_positions[i];
+                s.clock_positions[i] = s.clock_positions[i + 1];
+                s.clock_positions[i + 1] = t;
+                swapped = true;
+            }
+        }
+    }
+}
+
+void remove_clock(SimulationState& s, int index) {
+    for (int j = index; j + 1 < s.clock_count; ++j) s.clock_positions[j] = s.clock_positions[j + 1];
+    s.clock_count -= 1;
+}
+
+void add_clock(SimulationState& s, double position) {
+    if (s.clock_count < MAX_CLOCKS) s.clock_positions[s.clock_count++] = position;
+}
+
+// The predefined sets of K; each is cut down symmetrically to fit the clock list.
+void place_clock_set(SimulationState& s) {
+    const double period = selected_period(s);
+    if (s.show_type == COMPRESSION_SHOW && s.plane_wave == 0) {
+        // The centre and the nodes of the compression wave on both sides.
+        if (!(s.compression_k > 0.0)) return;
+        int m = s.compression_node;
+        if (m > TAN_ROOT_COUNT - 1) m = TAN_ROOT_COUNT - 1;
+        if (m > (MAX_CLOCKS - 1) / 2) m = (MAX_CLOCKS - 1) / 2;
+        for (int i = 0; i <= 2 * m; ++i) {
+            const int d = i - m;
+            const double r = s.tan_roots[d < 0 ? -d : d] / s.compression_k;
+            add_clock(s, d < 0 ? -r : r);
+        }
+        return;
+    }
+    int n = s.half_periods;
+    if (s.show_type == LINE_SHOW) {
+        // From the left end of the string to its right end.
+        if (n > (MAX_CLOCKS - 1) / 2) n = (MAX_CLOCKS - 1) / 2;
+        for (int i = 0; i <= 2 * n; ++i) add_clock(s, i * period / 4.0);
+    } else {
+        // From -n P/2 to +n P/2.
+        if (n > (MAX_CLOCKS - 1) / 4) n = (MAX_CLOCKS - 1) / 4;
+        for (int i = 0; i <= 4 * n; ++i) add_clock(s, (i - 2 * n) * period / 4.0);
+    }
+}
+
+}  // namespace
+
+void cmd_right(SimulationState& s) { move_red_point(s, +1); }
+void cmd_left(SimulationState& s) { move_red_point(s, -1); }
+
+void cmd_k(SimulationState& s) {
+    const double red = s.relative_origin;
+    bool removed = false;
+    for (int i = 0; i < s.clock_count; ++i) {
+        // Less than one pixel from the red point: that clock goes.
+        if (std::trunc((s.clock_positions[i] - red) * s.pixels_per_unit) == 0.0) {
+            remove_clock(s, i);
+            removed = true;
+        }
+    }
+    // A full list takes no further clock.
+    if (!removed) add_clock(s, red);
+    sort_clocks(s);
+    if (s.graphics_mode == 0) return;
+    if (s.clock_count > 0) {
+        draw_distance_caption(s, DistanceCaption::S0_S1);
+        if (s.s2_visible) draw_distance_caption(s, DistanceCaption::S0_S2);
+    } else {
+        erase_distance_caption(s, DistanceCaption::S0_S1);
+        erase_distance_caption(s, DistanceCaption::S0_S2);
+    }
+}
+
+void cmd_K(SimulationState& s) {
+    if (s.clock_count > 0) {
+        s.clock_count = 0;
+        // The next set is seen with its times and units.
+        if (!s.clocks_visible) {
+            s.clocks_visible = 1;
+            toggle_box(s, BOX_CLOCKS);
+        }
+        if (!s.units_visible) {
+            s.units_visible = 1;
+            toggle_box(s, BOX_UNITS);
+        }
+    } else {
+        place_clock_set(s);
+    }
+    if (s.graphics_mode == 0) return;
+    if (s.clock_count > 0) {
+        draw_distance_caption(s, DistanceCaption::S0_S1);
+        if (s.s2_visible) draw_distance_caption(s, DistanceCaption::S0_S2);
+    } else {
+        erase_distance_caption(s, DistanceCaption::S0_S1);
+        if (s.third_system_on) erase_distance_caption(s, DistanceCaption::S0_S2);
+    }
+}
+
+void cmd_h(SimulationState& s) {
+    if (s.clock_count == 0) return;
+    if (s.graphics_mode != 0) toggle_box(s, BOX_CLOCKS);
+    s.clocks_visible = !s.clocks_visible;
+}
+
+void cmd_u(SimulationState& s) {
+    if (s.clock_count == 0) return;
+    s.units_visible = !s.units_visible;
+    if (s.graphics_mode != 0) toggle_box(s, BOX_UNITS);
+}
+
+void cmd_z(SimulationState& s) { s.unit_origin = s.relative_origin; }
+
+void cmd_g(SimulationState& s) {
+    s.observer_follows_s1 = !s.observer_follows_s1;
+    if (s.graphics_mode != 0) toggle_box(s, BOX_OBSERVER);
+}

@@ -1,0 +1,30 @@
+#include "commands/distance_captions.h"
+
+#include <cstring>
+
+#include "gfx/grx.h"
+
+namespace {
+
+constexpr const char* CAPTION_S1 = "S0 S1 red pts dist.=";
+constexpr const char* CAPTION_S2 = "S0 S2 red pts dist.=";
+// As wide as a caption and the value written after it.
+constexpr const char* BLANK_35 = "                                   ";
+
+ScreenPoint caption_position(const SimulationState& s, DistanceCaption which) {
+    return which == DistanceCaption::S0_S1 ? s.dist_caption_s1 : s.dist_caption_s2;
+}
+
+void draw_at(const SimulationState& s, DistanceCaption which, const char* text) {
+    const ScreenPoint at = caption_position(s, which);
+    GrSetContext(nullptr);
+    GrDrawString(text, static_cast<int>(std::strlen(text)), at.x, at.y, &s.distance_caption_text);
+}
+
+}  // namespace
+
+void draw_distance_caption(const SimulationState& s, DistanceCaption which) {
+    draw_at(s, which, which == DistanceCaption::S0_S1 ? CAPTION_S1 : CAPTION_S2);
+}
+
+void erase_distance_caption(const SimulationState& s, DistanceCaption which) { draw_at(s, which, BLANK_35); }

@@ -1,0 +1,15 @@
+// The captions of the red-point distances under the animation area ("S0 S1 red
+// pts dist.=" and "S0 S2 red pts dist.="): shown while clocks exist, the main
+// loop writing the distances after them. Erasing writes 35 blanks over a caption.
+//
+// Invariants: drawn on the screen through distance_caption_text at the positions
+// the screen set-up stored (dist_caption_s1, dist_caption_s2); the callers decide
+// whether to draw at all (never in graphics mode 0).
+#pragma once
+
+#include "state/simulation_state.h"
+
+enum class DistanceCaption { S0_S1, S0_S2 };
+
+void draw_distance_caption(const SimulationState& state, DistanceCaption which);
+void erase_distance_caption(const SimulationState& state, DistanceCaption which);

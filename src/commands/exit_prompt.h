@@ -1,0 +1,12 @@
+// The exit command (ESC, and the "x" box): asks "Exit ? (y/n)" over the animation
+// and waits for the answer in a polling loop of its own.
+//
+// Invariants: while the prompt waits nothing else runs (the animation stands
+// still); the wait ends only on a key press or a close request. Afterwards
+// current_key is ESC when the exit was confirmed (y or Y), else -1.
+#pragma once
+
+#include "state/simulation_state.h"
+
+// Returns true when the user confirmed with y or Y; also sets exit_requested then.
+bool confirm_exit(SimulationState& state);

@@ -1,0 +1,168 @@
+#include "commands/panel_clicks.h"
+
+#include <chrono>
+#include <cstdint>
+
+#include "commands/show_commands.h"
+#include "gfx/grx.h"
+#include "screen/box_drawing.h"
+#include "screen/box_layout.h"
+
+namespace {
+
+// Understood by the click handler though no box of the layout has it: its key is
+// sent at the press and at every call while the button is held.
+constexpr int BOX_KIND_CONTINUOUS = 4;
+
+constexpr int FIRST_MODE_BOX = 35;  // F1; box 35 + graphics_mode is lit
+constexpr int BOX_S0 = 57;          // s: a right click gives S0 a central wave
+constexpr int BOX_S1 = 58;          // S: the same for S1
+constexpr int BOX_S2 = 75;          // H: the same for S2
+
+// A 64-bit microsecond count from the platform's process clock.
+int64_t now_us() {
+    if (platform::Platform* p = gfx_platform()) return static_cast<int64_t>(p->clock_ms()) * 1000;
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool is_box(int i) { return i >= 0 && i < BOX_COUNT; }
+
+int box_key(int i) { return is_box(i) ? BOX_KEY_MAP[i] : -1; }
+
+bool pointer_on(const SimulationState& s, int box) { return find_box_at_mouse(s, box, box) == box; }
+
+// The press on `box` ends without a key; key boxes get their look back.
+int forget_press(SimulationState& s) {
+    const int box = s.pressed_box;
+    s.pressed_box = -1;
+    const int kind = s.box_table[box].kind;
+    if (kind == BOX_KEY || kind == BOX_KEY_REPEAT) toggle_box(s, box);
+    return -1;
+}
+
+int on_press(SimulationState& s, int hit) {
+    s.pressed_box = hit;
+    switch (s.box_table[hit].kind) {
+    case BOX_WAVE:
+    case BOX_KIND_CONTINUOUS:
+        return box_key(hit);
+    case BOX_KEY:
+        toggle_box(s, hit);
+        return -1;
+    case BOX_KEY_REPEAT:
+        toggle_box(s, hit);
+        s.repeat_started = 0;
+        s.press_time_us = now_us();
+        return box_key(hit);
+    default:
+        return -1;
+    }
+}
+
+int on_hold(SimulationState& s, int hit) {
+    // A press that began outside every box takes no box it moves onto.
+    if (hit != s.pressed_box) return -1;
+    switch (s.box_table[hit].kind) {
+    case BOX_KEY_REPEAT: {
+        const int64_t now = now_us();
+        const int64_t wait = s.repeat_started ? s.repeat_interval_us : s.repeat_delay_us;
+        if (now - s.press_time_us < wait) return -1;
+        s.repeat_started = 1;
+        s.press_time_us = now;
+        return box_key(hit);
+    }
+    case BOX_KIND_CONTINUOUS:
+        return box_key(hit);
+    default:
+        return -1;
+    }
+}
+
+int on_release(SimulationState& s, int hit) {
+    if (hit != s.pressed_box) {
+        s.pressed_box = -1;
+        s.repeat_started = 0;
+        return -1;
+    }
+    s.pressed_box = -1;
+    switch (s.box_table[hit].kind) {
+    case BOX_KEY:
+        toggle_box(s, hit);
+        return box_key(hit);
+    case BOX_KEY_REPEAT:
+        toggle_box(s, hit);
+        s.repeat_started = 0;
+        return -1;
+    default:
+        return -1;
+    }
+}
+
+// A right click on the selected wave's box sets or removes its star.
+void mark_selected_wave(SimulationState& s) {
+    const int wave = s.selected_wave;
+    const int box = wave - s.wave_set_offset;
+    if (wave < 0 || wave >= SELECTABLE_PROFILES || box < 0 || box >= WAVE_BOX_COUNT) return;
+    if (!pointer_on(s, box)) return;
+    const int built = s.profile_table[wave] != s.builtin_profile_table[wave] ? 1 : 0;
+    if (wave == s.marked_wave) {
+        // The star is shown while the slot holds what it held when marked.
+        s.marked_wave = built == s.marked_wave_flag ? -1 : wave;
+    } else {
+        s.marked_wave = wave;
+    }
+    s.marked_wave_flag = built;
+    draw_wave_thumbnails(s, s.wave_set_offset, s.wave_set_offset + WAVE_BOX_COUNT - 1, 0, s.graphics_mode);
+    s.box_state[box] = 0;
+    toggle_box(s, box);
+}
+
+// Right clicks on the s, S and H boxes stand for these keys.
+struct RightClickKey {
+    int box;
+    int key;
+};
+constexpr RightClickKey RIGHT_CLICK_KEYS[] = {{BOX_S2, ':'}, {BOX_S0, ','}, {BOX_S1, ';'}};
+
+}  // namespace
+
+int find_box_at_mouse(const SimulationState& s, int first, int last) {
+    if (first < 0) first = 0;
+    if (last > BOX_COUNT - 1) last = BOX_COUNT - 1;
+    const int px = s.mouse_event.x;
+    const int py = s.mouse_event.y;
+    int found = -1;
+    // A later box wins, so a key box beats the group around it.
+    for (int i = first; i <= last; ++i) {
+        const Box& b = s.box_table[i];
+        const ScreenPoint at = box_screen_position(s, i);
+        if (at.x < px && px < at.x + b.w && at.y < py && py < at.y + b.h) found = i;
+    }
+    return found;
+}
+
+int click_to_key(SimulationState& s, int first, int last) {
+    if (s.pressed_box >= BOX_COUNT) s.pressed_box = -1;
+    const int hit = s.pressed_box >= 0 ? find_box_at_mouse(s, s.pressed_box, s.pressed_box)
+                                       : find_box_at_mouse(s, first, last);
+    const GrMouseEvent& ev = s.mouse_event;
+    if (hit < 0) {
+        if (s.pressed_box < 0) return -1;
+        // A continuous box stays pressed while the pointer wanders.
+        if (s.box_table[s.pressed_box].kind == BOX_KIND_CONTINUOUS) return -1;
+        return forget_press(s);
+    }
+    if (ev.flags & GR_M_LEFT_DOWN) return on_press(s, hit);
+    if (ev.buttons & GR_M_LEFT) return on_hold(s, hit);
+    if (ev.flags & GR_M_LEFT_UP) return on_release(s, hit);
+    return -1;
+}
+
+void handle_right_click(SimulationState& s) {
+    mark_selected_wave(s);
+    if (pointer_on(s, FIRST_MODE_BOX + s.graphics_mode)) select_show(s, s.graphics_mode, -1);
+    for (const RightClickKey& r : RIGHT_CLICK_KEYS) {
+        if (pointer_on(s, r.box)) s.current_key = r.key;
+    }
+}

@@ -1,0 +1,99 @@
+#include "commands/speed_commands.h"
+
+#include "commands/distance_captions.h"
+#include "screen/box_drawing.h"
+#include "screen/readouts.h"
+#include "wave/kinematics.h"
+
+namespace {
+
+constexpr int BOX_UNITS = 48;     // u
+constexpr int BOX_CLOCKS = 51;    // h
+constexpr int BOX_OBSERVER = 52;  // g
+constexpr int BOX_S0 = 57;        // s
+constexpr int BOX_S1 = 58;        // S
+
+void step_s1(SimulationState& s, int sign) {
+    if (compose_speed(s, SYSTEM_S1, sign) && s.graphics_mode != 0) draw_speed_readouts(s);
+}
+
+void step_s2(SimulationState& s, int sign) {
+    if (!s.third_system_on) return;
+    if (compose_speed(s, SYSTEM_S2, sign) && s.graphics_mode != 0) draw_s2_speed_readouts(s, s.graphics_mode);
+}
+
+// A setting the reset brings back to `wanted`, with its box light when it changes.
+struct ResetSetting {
+    int SimulationState::* field;
+    int wanted;
+    int box;
+};
+constexpr ResetSetting RESET_SETTINGS[] = {
+    {&SimulationState::observer_follows_s1, 0, BOX_OBSERVER},
+    {&SimulationState::clocks_visible, 1, BOX_CLOCKS},
+    {&SimulationState::units_visible, 1, BOX_UNITS},
+    {&SimulationState::s0_visible, 1, BOX_S0},
+    {&SimulationState::s1_visible, 1, BOX_S1},
+};
+
+}  // namespace
+
+void cmd_up(SimulationState& s) { step_s1(s, +1); }
+void cmd_down(SimulationState& s) { step_s1(s, -1); }
+void cmd_V(SimulationState& s) { step_s2(s, +1); }
+void cmd_v(SimulationState& s) { step_s2(s, -1); }
+
+void cmd_equals(SimulationState& s) {
+    if (!s.third_system_on) return;
+    copy_s1_to_s2(s);
+    if (s.graphics_mode != 0) draw_s2_speed_readouts(s, s.graphics_mode);
+}
+
+void cmd_o(SimulationState& s) {
+    align_time_origins(s);
+    if (s.graphics_mode != 0) draw_origin_readout(s);
+}
+
+void cmd_i(SimulationState& s) {
+    // 1-2. Time, red point, unit origin, clocks; both systems at rest.
+    reset_kinematics(s);
+    s.time = 0.0;
+    s.relative_origin = 0.0;
+    s.unit_origin = 0.0;
+    s.clock_count = 0;
+    // 3. Every show's horizontal position back to its start.
+    const int width = s.anim_width;
+    for (double& x : s.scroll_x_per_show) x = width / 2;
+    s.scroll_x_per_show[0] = width / 4;
+    if (s.show_type >= 0 && s.show_type < SHOW_COUNT) s.scroll_x = s.scroll_x_per_show[s.show_type];
+    // 4. Display settings, each box following its setting.
+    for (const ResetSetting& r : RESET_SETTINGS) {
+        if (s.*r.field == r.wanted) continue;
+        s.*r.field = r.wanted;
+        toggle_box(s, r.box);
+    }
+    // 5. Read-outs; with no clock left the distance captions go.
+    if (s.graphics_mode != 0) {
+        draw_speed_readouts(s);
+        draw_origin_readout(s);
+        if (s.third_system_on) draw_s2_speed_readouts(s, s.graphics_mode);
+        erase_distance_caption(s, DistanceCaption::S0_S1);
+        if (s.third_system_on) erase_distance_caption(s, DistanceCaption::S0_S2);
+    }
+    // 6-7. Axes of both arrangements at their defaults.
+    const int h = s.anim_height;
+    s.axis_y_s0_default = h / 2 - h / 6;
+    s.axis_y_s1_default = h / 2 + h / 6;
+    s.axis_y_mid = h / 2;
+    s.axis_y_lower = h / 2 + h / 4;
+    s.axis_y_upper = h / 2 - h / 4;
+    if (s.third_system_on) {
+        s.axis_y_s0 = h / 2;
+        s.axis_y_s1 = h / 2 + h / 4;
+        s.axis_y_s2 = h / 2 - h / 4;
+        s.current_key = 'T';  // the T command later in the order hides the third system
+    } else {
+        s.axis_y_s0 = h / 2 - h / 6;
+        s.axis_y_s1 = h / 2 + h / 6;
+    }
+}

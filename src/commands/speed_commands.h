@@ -1,0 +1,19 @@
+// Speed and time-origin commands: Up, Down (speed of S1), V, v (speed of S2),
+// = (S2 takes S1's motion), o (time and red origins lined up) and i (reset of
+// time, speeds, origins, clocks, scroll, axes and the display settings).
+//
+// Invariants: speeds change only by relativistic composition (|v| < c); V, v and
+// = act only while the third system is on; i hands over to T (current_key
+// becomes 'T') when the third system is on, so that the dispatcher's T command,
+// later in the order, hides it. Read-outs are redrawn only outside graphics mode 0.
+#pragma once
+
+#include "state/simulation_state.h"
+
+void cmd_up(SimulationState& state);
+void cmd_down(SimulationState& state);
+void cmd_V(SimulationState& state);
+void cmd_v(SimulationState& state);
+void cmd_equals(SimulationState& state);
+void cmd_o(SimulationState& state);
+void cmd_i(SimulationState& state);

@@ -1,0 +1,171 @@
+#include "commands/time_commands.h"
+
+#include "screen/box_drawing.h"
+#include "screen/readouts.h"
+
+namespace {
+
+constexpr int BOX_FREEZE = 31;  // p
+constexpr int BOX_RUN = 32;     // P
+constexpr int COMPRESSION_SHOW = 3;
+
+// Show 4/7 with central waves counts its size in nodes, not half-periods.
+bool counts_nodes(const SimulationState& s) { return s.show_type == COMPRESSION_SHOW && s.plane_wave == 0; }
+
+bool is_selectable(int wave) { return wave >= 0 && wave < SELECTABLE_PROFILES; }
+
+void set_delay(SimulationState& s, int delay) {
+    s.frame_delay_ms = delay;
+    if (s.graphics_mode != 0) draw_delay_readout(s);
+    // The automatic show restores the delay from here after each step.
+    s.saved_frame_delay = s.frame_delay_ms;
+}
+
+void set_saved_time_step(SimulationState& s, double step) {
+    s.time_step_saved = step;
+    if (s.time_step != 0.0) s.time_step = s.time_step_saved;  // a frozen picture stays frozen
+    if (s.graphics_mode != 0) draw_time_step_readout(s);
+}
+
+void toggle_freeze_lights(SimulationState& s) {
+    toggle_box(s, BOX_FREEZE);
+    toggle_box(s, BOX_RUN);
+}
+
+// The axis above S1: S0 with two systems, S2 with three (S0 then sits in the middle).
+double& upper_axis(SimulationState& s) { return s.third_system_on ? s.axis_y_s2 : s.axis_y_s0; }
+
+// The T command switches between the two arrangements with these values.
+void remember_axes(SimulationState& s) {
+    if (s.third_system_on) {
+        s.axis_y_upper = s.axis_y_s2;
+        s.axis_y_lower = s.axis_y_s1;
+    } else {
+        s.axis_y_s0_default = s.axis_y_s0;
+        s.axis_y_s1_default = s.axis_y_s1;
+    }
+}
+
+void set_text_backgrounds(SimulationState& s) {
+    s.unit_number_text.bg = s.colour_background;
+    s.clock_time_text.bg = s.colour_background;
+}
+
+}  // namespace
+
+void cmd_W(SimulationState& s) {
+    const int largest = LARGEST_DELAY_STEPS * s.frame_delay_step;
+    const int delay = s.frame_delay_ms + s.frame_delay_step;
+    set_delay(s, delay > largest ? largest : delay);
+}
+
+void cmd_w(SimulationState& s) {
+    const int delay = s.frame_delay_ms - s.frame_delay_step;
+    set_delay(s, delay < 0 ? 0 : delay);
+}
+
+void cmd_D(SimulationState& s) { set_saved_time_step(s, s.time_step_saved + TIME_STEP_INCREMENT); }
+
+void cmd_d(SimulationState& s) {
+    const double step = s.time_step_saved - TIME_STEP_INCREMENT;
+    set_saved_time_step(s, step > SMALLEST_TIME_STEP ? step : SMALLEST_TIME_STEP);
+}
+
+void cmd_p(SimulationState& s) {
+    if (s.time_step == 0.0) {
+        s.time += s.time_step_saved;  // frozen: one step per press
+        return;
+    }
+    s.time_step = 0.0;
+    toggle_freeze_lights(s);
+}
+
+void cmd_P(SimulationState& s) {
+    if (s.time_step == 0.0) toggle_freeze_lights(s);
+    s.time_step = s.time_step_saved;
+    if (s.graphics_mode != 0) draw_time_step_readout(s);
+}
+
+void cmd_plus(SimulationState& s) {
+    if (counts_nodes(s)) {
+        const int next = s.compression_node + 1;
+        if (next < TAN_ROOT_COUNT && s.compression_k > 0.0) {
+            const double radius = s.tan_roots[next] / s.compression_k;
+            // The sphere of the next node must fit across the animation area.
+            if (2.0 * s.pixels_per_unit * radius <= s.anim_width - 1) s.compression_node = next;
+        }
+    } else if (is_selectable(s.selected_wave)) {
+        const int n = s.half_periods + 1;
+        if (n * s.half_period_divisor <= s.max_half_periods[s.selected_wave]) {
+            s.half_periods = n;
+            s.profile_half_periods[s.selected_wave] = n;  // the profile keeps its own count
+        }
+    }
+    if (s.graphics_mode != 0) draw_half_periods_readout(s);
+}
+
+void cmd_minus(SimulationState& s) {
+    if (counts_nodes(s)) {
+        if (s.compression_node > 1) s.compression_node -= 1;
+    } else if (s.half_periods > 1) {
+        s.half_periods -= 1;
+        if (is_selectable(s.selected_wave)) s.profile_half_periods[s.selected_wave] = s.half_periods;
+    }
+    if (s.graphics_mode != 0) draw_half_periods_readout(s);
+}
+
+// No bound: the renderers wrap the picture round the animation width.
+void cmd_r(SimulationState& s) { s.scroll_x -= SCROLL_STEP_PX; }
+void cmd_R(SimulationState& s) { s.scroll_x += SCROLL_STEP_PX; }
+
+void cmd_m(SimulationState& s) {
+    double& upper = upper_axis(s);
+    upper -= AXIS_STEP_PX;
+    s.axis_y_s1 += AXIS_STEP_PX;
+    if (upper <= 0.0) {
+        upper += AXIS_STEP_PX;
+        s.axis_y_s1 -= AXIS_STEP_PX;
+    }
+    remember_axes(s);
+}
+
+void cmd_M(SimulationState& s) {
+    double& upper = upper_axis(s);
+    upper += AXIS_STEP_PX;
+    s.axis_y_s1 -= AXIS_STEP_PX;
+    // Only the lower axis is bounded: the systems may cross.
+    if (s.axis_y_s1 <= 0.0) {
+        upper -= AXIS_STEP_PX;
+        s.axis_y_s1 += AXIS_STEP_PX;
+    }
+    remember_axes(s);
+}
+
+// Background cycle dark blue -> black -> white -> dark blue; on white the strings
+// turn dark, and they get their colours back when white is left.
+void cmd_c(SimulationState& s) {
+    if (s.colour_background == s.colour_dark_blue) {
+        s.colour_background = s.colour_black;
+    } else if (s.colour_background == s.colour_black) {
+        s.saved_colour_fg = s.colour_fg;
+        s.saved_colour_moving = s.colour_moving;
+        s.colour_background = s.colour_white2;
+        s.colour_moving = s.colour_moving != s.colour_fg ? s.colour_dark_blue : s.colour_black;
+        s.colour_fg = s.colour_black;
+    } else if (s.colour_background == s.colour_white2) {
+        s.colour_background = s.colour_dark_blue;
+        s.colour_fg = s.saved_colour_fg;
+        s.colour_moving = s.saved_colour_moving;
+    }
+    set_text_backgrounds(s);
+}
+
+// The moving strings alternate between the foreground colour and a second one.
+void cmd_C(SimulationState& s) {
+    const bool same_as_fg = s.colour_moving == s.colour_fg;
+    if (s.colour_background == s.colour_white2) {
+        s.colour_moving = same_as_fg ? s.colour_dark_blue : s.colour_black;
+    } else {
+        s.colour_moving = same_as_fg ? s.colour_orange : s.colour_fg;
+    }
+}
