@@ -36,9 +36,7 @@ constexpr bool rows_have_width() {
 }
 static_assert(rows_have_width(), "every cursor row must be ARROW_CURSOR_W cells");
 
-uint32_t argb(Rgb c) {
-    return 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b};
-}
+uint32_t argb(Rgb c) { return 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | uint32_t{c.b}; }
 
 }  // namespace
 

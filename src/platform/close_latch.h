@@ -8,7 +8,7 @@
 namespace platform {
 
 class CloseLatch {
-public:
+  public:
     // Records a close request. Returns true when the caller must end the
     // process now, because nobody has asked yet (not armed).
     bool request() {
@@ -22,7 +22,7 @@ public:
     }
     bool armed() const { return armed_; }
 
-private:
+  private:
     bool armed_ = false;
     bool requested_ = false;
 };

@@ -35,7 +35,8 @@ void HeadlessPlatform::present(const uint8_t* pixels, int w, int h, int pitch, c
     if (pixels == nullptr || palette256 == nullptr || w <= 0 || h <= 0 || pitch < w) return;
     // resize() to the size of last time keeps the buffer: presenting allocates once.
     picture_.resize(static_cast<std::size_t>(w) * h);
-    for (int y = 0; y < h; ++y) std::memcpy(&picture_[static_cast<std::size_t>(y) * w], pixels + y * pitch, w);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&picture_[static_cast<std::size_t>(y) * w], pixels + y * pitch, w);
     picture_w_ = w;
     picture_h_ = h;
     std::memcpy(palette_.data(), palette256, sizeof(Rgb) * palette_.size());

@@ -24,7 +24,7 @@
 namespace platform {
 
 class HeadlessPlatform final : public Platform {
-public:
+  public:
     // 2001-09-09 01:46:40 UTC: any fixed instant will do.
     static constexpr int64_t DEFAULT_WALL_BASE_SECONDS = 1000000000;
 
@@ -80,7 +80,7 @@ public:
     int64_t clock_us() const { return clock_us_; }
     bool closed_before_armed() const { return closed_before_armed_; }
 
-private:
+  private:
     InputQueue input_;
     CloseLatch close_;
     bool closed_before_armed_ = false;

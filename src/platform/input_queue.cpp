@@ -107,9 +107,7 @@ bool InputQueue::take(InputEvent& ev, int64_t now_ms) {
             ev.buttons = buttons_;
             ev.kbstat = kbstat_;
             break;
-        case Kind::KEY:
-            ev.buttons = buttons_;
-            break;
+        case Kind::KEY: ev.buttons = buttons_; break;
     }
     ev.x = pointer_x();
     ev.y = pointer_y();

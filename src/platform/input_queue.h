@@ -31,7 +31,7 @@ inline constexpr ButtonFlags BUTTON_FLAGS[] = {
 const ButtonFlags* find_button_flags(int button);
 
 class InputQueue {
-public:
+  public:
     enum class Growth { FIXED, GROWING };
     InputQueue(int capacity, Growth growth);
 
@@ -67,7 +67,7 @@ public:
     int pointer_y() const;
     int buttons() const { return buttons_; }
 
-private:
+  private:
     enum class Kind : uint8_t { RAW, MOUSE, KEY };
     struct Pending {
         InputEvent ev;

@@ -57,16 +57,16 @@ constexpr int KEY_DOWN = 0x150;
 constexpr int KEY_PGDN = 0x151;
 
 struct InputEvent {
-    int flags = 0;    // EV_* bits; 0 when nothing was queued
-    int x = 0, y = 0; // pointer position, picture pixels, clamped to the mouse limits
-    int buttons = 0;  // BUTTON_* bits held after this event
-    int key = 0;      // key code when flags has EV_KEYPRESS
-    int kbstat = 0;   // modifier state, KBSTAT_* bits
-    int dtime = 0;    // ms since the previous reported event
+    int flags = 0;     // EV_* bits; 0 when nothing was queued
+    int x = 0, y = 0;  // pointer position, picture pixels, clamped to the mouse limits
+    int buttons = 0;   // BUTTON_* bits held after this event
+    int key = 0;       // key code when flags has EV_KEYPRESS
+    int kbstat = 0;    // modifier state, KBSTAT_* bits
+    int dtime = 0;     // ms since the previous reported event
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Opens the window (first call) or resizes it to w x h picture pixels.

@@ -45,8 +45,9 @@ constexpr HintDefault SDL_HINT_DEFAULTS[] = {
 };
 
 class SdlPlatform final : public Platform {
-public:
-    SdlPlatform() : input_(EVENT_QUEUE_CAPACITY, InputQueue::Growth::FIXED), start_(std::chrono::steady_clock::now()) {}
+  public:
+    SdlPlatform()
+        : input_(EVENT_QUEUE_CAPACITY, InputQueue::Growth::FIXED), start_(std::chrono::steady_clock::now()) {}
     ~SdlPlatform() override { shut_down(); }
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -64,7 +65,7 @@ public:
     int close_requested() override;
     std::string error() const override { return error_; }
 
-private:
+  private:
     bool open_window(int w, int h);
     bool make_texture(int w, int h);
     void resize_picture(int w, int h);
@@ -226,7 +227,8 @@ void SdlPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const 
     if (pixels != nullptr && palette256 != nullptr && w > 0 && h > 0 && pitch >= w) {
         if (!lut_valid_ || std::memcmp(palette_.data(), palette256, sizeof(Rgb) * 256) != 0) {
             std::memcpy(palette_.data(), palette256, sizeof(Rgb) * 256);
-            for (int i = 0; i < 256; ++i) lut_[i] = SDL_MapRGB(format_, palette_[i].r, palette_[i].g, palette_[i].b);
+            for (int i = 0; i < 256; ++i)
+                lut_[i] = SDL_MapRGB(format_, palette_[i].r, palette_[i].g, palette_[i].b);
             lut_valid_ = true;
         }
         void* locked = nullptr;
@@ -421,8 +423,8 @@ void SdlPlatform::rebuild_cursor() {
     const int h = ARROW_CURSOR_H * scale;
     cursor_pixels_.resize(static_cast<std::size_t>(w) * h);
     paint_arrow_cursor(cursor_pixels_.data(), scale, cursor_fg_, cursor_bg_);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(cursor_pixels_.data(), w, h, 32, w * 4,
-                                                              SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(cursor_pixels_.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) return;
     SDL_Cursor* cursor = SDL_CreateColorCursor(surface, 0, 0);
     SDL_FreeSurface(surface);

@@ -69,7 +69,8 @@ TEST(Cp437Keys, EveryUpperHalfCodeIsReachableAndNoControlCodeIs) {
         EXPECT_NE(code, 0x7F) << "U+" << std::hex << static_cast<uint32_t>(cp);
         reached.insert(code);
     }
-    for (int code = 0x80; code <= 0xFF; ++code) EXPECT_TRUE(reached.count(code)) << "code 0x" << std::hex << code;
+    for (int code = 0x80; code <= 0xFF; ++code)
+        EXPECT_TRUE(reached.count(code)) << "code 0x" << std::hex << code;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 constexpr int PIC_W = 320, PIC_H = 200;
 
 class HeadlessPlatformTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(p.set_window(PIC_W, PIC_H, "test")); }
     InputEvent take() {
         InputEvent ev;
@@ -86,9 +86,9 @@ TEST_F(HeadlessPlatformTest, PositionsAreClampedToTheLimitsInForceWhenTaken) {
         int x, y, want_x, want_y;
     };
     const Case cases[] = {
-        {"inside", 150, 100, 150, 100},     {"left of", 10, 100, 100, 100},
-        {"right of", 300, 100, 200, 100},   {"above", 150, 0, 150, 50},
-        {"below right", 999, 999, 200, 150}, {"far negative", -5000, -1, 100, 50},
+        {"inside", 150, 100, 150, 100},        {"left of", 10, 100, 100, 100},
+        {"right of", 300, 100, 200, 100},      {"above", 150, 0, 150, 50},
+        {"below right", 999, 999, 200, 150},   {"far negative", -5000, -1, 100, 50},
         {"on the corner", 200, 150, 200, 150},
     };
     p.set_mouse_limits(200, 150, 100, 50);  // corners in either order
@@ -198,7 +198,7 @@ TEST(HeadlessPresent, KeepsACopyOfPictureAndPalette) {
     EXPECT_EQ(p.picture_index(3, 0), -1);
     EXPECT_EQ(p.palette()[4].g, 20);
     EXPECT_EQ(p.present_count(), 1);
-    p.present(nullptr, 3, 2, 3, palette);  // nothing to show: ignored
+    p.present(nullptr, 3, 2, 3, palette);        // nothing to show: ignored
     p.present(pixels.data(), 3, 2, 2, palette);  // pitch shorter than a row: ignored
     EXPECT_EQ(p.present_count(), 1);
 }

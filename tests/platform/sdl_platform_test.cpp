@@ -21,7 +21,7 @@ SDL_Window* our_window() {
 }
 
 class SdlPlatformTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         p = make_sdl_platform();
