@@ -8,6 +8,7 @@
 
 #include "screen/box_drawing.h"
 #include "screen/readouts.h"
+#include "screen/select_wave_redraw.h"
 #include "screen/title_panel.h"
 #include "wave/select_wave.h"
 
@@ -28,23 +29,10 @@ int wave_key_index(int key) {
     return -1;
 }
 
-// select_wave on the selected slot, then the redraws it asks for. After a swap
-// the thumbnails come back in the off look, so the boxes that were lit are lit
-// again.
+// select_wave on the selected slot, then the redraws it asks for.
 void select_and_redraw(SimulationState& s) {
-    const int mode = s.graphics_mode;
-    const SelectWaveResult r = select_wave(s, s.selected_wave, s.compression_components, mode != 0);
-    if (!r.applied) return;
-    if (r.swapped) {
-        draw_wave_thumbnails(s, s.wave_set_offset, s.wave_set_offset + WAVE_SET_SIZE - 1, 0, mode);
-        for (int i = 0; i < WAVE_SET_SIZE; ++i) {
-            if (!s.box_state[i]) continue;
-            s.box_state[i] = 0;
-            toggle_box(s, i);
-        }
-    }
-    if (r.readout_due) draw_half_periods_readout(s);
-    draw_title_panel(s, mode);
+    const SelectWaveResult r = select_wave(s, s.selected_wave, s.compression_components, s.graphics_mode != 0);
+    if (r.applied) redraw_after_select_wave(s, r.swapped, r.readout_due);
 }
 
 void choose_components(SimulationState& s, int components) {
