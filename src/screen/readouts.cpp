@@ -1,0 +1,126 @@
+// Formatting and drawing the panel's numeric read-outs.
+#include "screen/readouts.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "gfx/grx.h"
+#include "screen/panel_fonts.h"
+
+namespace {
+
+constexpr int SHOW_COMPRESSION = 3;  // show 4/7: the half-period field shows the node
+constexpr int READOUT_COUNT = static_cast<int>(Readout::READOUT_S2_WAVE_SPEED_MODE4) + 1;
+
+struct ReadoutRow {
+    ReadoutField field;
+    double (*value)(const SimulationState&);
+};
+
+double half_periods_or_node(const SimulationState& s) {
+    return s.show_type == SHOW_COMPRESSION && s.plane_wave == 0 ? s.compression_node : s.half_periods;
+}
+double delay_steps(const SimulationState& s) {
+    return s.frame_delay_step != 0 ? s.frame_delay_ms / s.frame_delay_step : s.frame_delay_ms;
+}
+
+// In the order of Readout.
+constexpr ReadoutRow READOUTS[READOUT_COUNT] = {
+    {{12, 0, 0, false, "%.6f", 6, false, false}, [](const SimulationState& s) { return s.speed_s1; }},
+    {{12, 2, 0, false, "%.6f", 6, false, false}, [](const SimulationState& s) { return s.contraction_s1; }},
+    {{12, 1, 4, true, "%.3f", 6, false, false}, [](const SimulationState& s) { return s.wave_speed; }},
+    {{13, 0, 0, false, "%.3f", 5, false, false}, [](const SimulationState& s) { return s.relative_origin; }},
+    {{14, 0, 0, false, "%.4f", 5, false, true}, [](const SimulationState& s) { return s.time_step_saved; }},
+    {{15, 0, 0, false, "%d    ", 4, true, false}, half_periods_or_node},
+    {{16, 0, 0, false, "%d     ", 4, true, false}, delay_steps},
+    {{71, 0, 0, false, "%.6f", 6, false, false}, [](const SimulationState& s) { return s.speed_s2; }},
+    {{71, 2, 0, false, "%.6f", 6, false, false}, [](const SimulationState& s) { return s.contraction_s2; }},
+    {{71, 0, 4, true, "%.6f", 6, false, false}, [](const SimulationState& s) { return s.speed_s2; }},
+    {{71, 2, 4, true, "%.6f", 6, false, false}, [](const SimulationState& s) { return s.contraction_s2; }},
+    {{71, 1, 4, true, "%.3f", 3, false, false}, [](const SimulationState& s) { return s.wave_speed; }},
+    {{71, 1, 4, true, "%.2f", 1, false, false}, [](const SimulationState& s) { return s.wave_speed; }},
+};
+
+const ReadoutRow& row(Readout r) { return READOUTS[static_cast<int>(r)]; }
+
+// An int the format can take; values far outside are shown at the limit.
+int to_int(double v) {
+    if (!(v > -2.0e9)) return -2000000000;
+    if (v > 2.0e9) return 2000000000;
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+const ReadoutField& readout_field(Readout r) { return row(r).field; }
+
+double readout_value(const SimulationState& state, Readout r) { return row(r).value(state); }
+
+ReadoutText format_readout(Readout r, double value) {
+    const ReadoutField& f = readout_field(r);
+    // Wide enough for any double in these formats; snprintf cuts the rest.
+    char buf[48];
+    if (f.integer) {
+        std::snprintf(buf, sizeof buf, f.format, to_int(value));
+    } else {
+        std::snprintf(buf, sizeof buf, f.format, value);
+    }
+    const char* text = buf;
+    if (f.drop_leading_zero && buf[0] == '0') ++text;
+    ReadoutText out;
+    out.length = f.chars;
+    const int n = static_cast<int>(std::strlen(text));
+    for (int i = 0; i < f.chars; ++i) out.text[i] = i < n ? text[i] : ' ';
+    out.text[f.chars] = '\0';
+    return out;
+}
+
+ScreenPoint readout_position(const SimulationState& state, Readout r) {
+    const ReadoutField& f = readout_field(r);
+    const Box& b = state.box_table[f.box];
+    const BoxLabel& label = b.labels[f.caption];
+    return {b.x + label.x, b.y + label.y + f.dy};
+}
+
+void draw_readout(SimulationState& state, Readout r) {
+    const ReadoutField& f = readout_field(r);
+    const ReadoutText t = format_readout(r, readout_value(state, r));
+    const ScreenPoint at = readout_position(state, r);
+    GrTextOption opt = state.panel_text;
+    opt.font = f.small_font ? panel_font_8x8(state) : panel_font_8x16(state);
+    GrSetContext(nullptr);
+    GrDrawString(t.text, t.length, at.x, at.y, &opt);
+    state.panel_text.font = panel_font_8x16(state);
+}
+
+void draw_speed_readouts(SimulationState& state) {
+    draw_readout(state, Readout::READOUT_SPEED_S1);
+    draw_readout(state, Readout::READOUT_CONTRACTION_S1);
+}
+void draw_wave_speed_readout(SimulationState& state) { draw_readout(state, Readout::READOUT_WAVE_SPEED); }
+void draw_origin_readout(SimulationState& state) { draw_readout(state, Readout::READOUT_ORIGIN); }
+void draw_time_step_readout(SimulationState& state) { draw_readout(state, Readout::READOUT_TIME_STEP); }
+void draw_half_periods_readout(SimulationState& state) { draw_readout(state, Readout::READOUT_HALF_PERIODS); }
+void draw_delay_readout(SimulationState& state) { draw_readout(state, Readout::READOUT_DELAY); }
+
+void draw_s2_speed_readouts(SimulationState& state, int mode) {
+    if (mode == 0) return;
+    const bool small = mode == 4;
+    draw_readout(state, small ? Readout::READOUT_SPEED_S2_MODE4 : Readout::READOUT_SPEED_S2);
+    draw_readout(state, small ? Readout::READOUT_CONTRACTION_S2_MODE4 : Readout::READOUT_CONTRACTION_S2);
+}
+
+void draw_s2_wave_speed_readout(SimulationState& state, int mode) {
+    if (mode == 3) draw_readout(state, Readout::READOUT_S2_WAVE_SPEED_MODE3);
+    if (mode == 4) draw_readout(state, Readout::READOUT_S2_WAVE_SPEED_MODE4);
+}
+
+void draw_all_readouts(SimulationState& state) {
+    if (state.graphics_mode == 0) return;
+    draw_wave_speed_readout(state);
+    draw_speed_readouts(state);
+    draw_origin_readout(state);
+    draw_time_step_readout(state);
+    draw_half_periods_readout(state);
+    draw_delay_readout(state);
+}

@@ -1,0 +1,190 @@
+// The title panel and the show captions of graphics modes 3 and 4.
+#include "screen/title_panel.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "gfx/grx.h"
+#include "screen/cp437_table.h"
+#include "screen/panel_fonts.h"
+#include "screen/pixel_rounding.h"
+#include "state/mode_table.h"
+#include "wave/profiles.h"
+
+namespace {
+
+constexpr int FIRST_LARGE_MODE = 3;
+constexpr int SHOW_COMPRESSION = 3;
+constexpr int CAPTION_BOX = 19;
+constexpr int TITLE_BOX = 20;
+constexpr double GRAPH_STEP = 0.025;  // profile units between plotted points
+constexpr double GRAPH_UNITS = 15.0;  // the graph spans this many length units
+constexpr double PLANE_ARROW_UNITS = 3.0;
+constexpr int ANGLE_GREY_LEVEL = 200;
+
+// Title by show, without the plane wave.
+constexpr const char* TITLES_BY_SHOW[SHOW_COUNT] = {
+    "Line wave",    "Cental w. on line", "Central wave", "Central wave",
+    "Central wave", "Central wave",      "Central wave",
+};
+constexpr const char* PLANE_WAVE_TITLE = "Plane wave";
+constexpr const char* AUTOMATIC_SHOW_NOTICE = "Automatic show";
+
+const Cp437Table<SHOW_COUNT * SHOW_CAPTION_LINES>& caption_table() {
+    static const Cp437Table<SHOW_COUNT * SHOW_CAPTION_LINES> table(&SHOW_CAPTIONS[0][0]);
+    return table;
+}
+
+bool valid_mode(int mode) { return mode >= 0 && mode < GRAPHICS_MODE_COUNT; }
+
+int text_length(const char* text) {
+    int n = 0;
+    while (text[n] != '\0') ++n;
+    return n;
+}
+
+// Rounds half away from zero.
+int round_half_away(double d) { return trunc_to_pixel(d > 0.0 ? d + 0.5 : d - 0.5); }
+
+void plot_profile_graph(const SimulationState& s, double k, double ax, double ay, double mid, double sc,
+                        double step, double tmax) {
+    const int wave = s.selected_wave;
+    const int partner = s.partner_index[wave];
+    const bool longitudinal = partner != ZERO_PROFILE_SLOT;
+    const GrColor transverse_colour = longitudinal ? s.colour_dark_blue : s.colour_grey;
+    for (double t = 0.0; t < tmax; t += GRAPH_STEP) {
+        const double y = evaluate_profile(s, wave, -t) * k * ay;
+        const double x = evaluate_profile(s, partner, -t) * k * ax;
+        const int px = trunc_to_pixel(t * step) + 3;
+        const int py = trunc_to_pixel(mid - sc * y);
+        GrPlot(px, py, transverse_colour);
+        if (longitudinal) GrPlot(px, trunc_to_pixel(mid - sc * x), s.colour_brown);
+        if (s.show_type < SHOW_COMPRESSION) {
+            if (longitudinal) GrPlot(trunc_to_pixel((t + x) * step) + 3, py, s.colour_grey);
+        } else {
+            GrPlot(px, trunc_to_pixel(mid - (y + x) * sc), s.colour_grey);
+        }
+    }
+}
+
+// The radial profile of the compression wave; t starts off the centre so that it
+// is never 0.
+void plot_compression_profile(const SimulationState& s, double mid, double sc, double step, double tmax) {
+    const double kk = s.compression_k;
+    const double a = s.compression_amplitude;
+    for (double t = s.centre_epsilon; t < tmax; t += GRAPH_STEP) {
+        const int px = trunc_to_pixel(t * step) + 3;
+        const double radial = 3.0 * (std::sin(kk * t) / t - kk * std::cos(kk * t)) / t;
+        GrPlot(px, trunc_to_pixel(mid - radial * a * sc), s.colour_grey);
+    }
+}
+
+}  // namespace
+
+std::string_view show_caption(int show_type, int line) {
+    if (show_type < 0 || show_type >= SHOW_COUNT || line < 0 || line >= SHOW_CAPTION_LINES) return {};
+    return caption_table()[show_type * SHOW_CAPTION_LINES + line];
+}
+
+const char* title_panel_title(int show_type, int plane_wave) {
+    if (plane_wave) return PLANE_WAVE_TITLE;
+    if (show_type < 0 || show_type >= SHOW_COUNT) return TITLES_BY_SHOW[SHOW_COUNT - 1];
+    return TITLES_BY_SHOW[show_type];
+}
+
+void compute_title_panel_geometry(SimulationState& state, int mode) {
+    if (mode < FIRST_LARGE_MODE || !valid_mode(mode)) return;
+    const Box& b = state.box_table[TITLE_BOX];
+    state.title_panel_x = b.x + b.w + 2;
+    state.title_panel_y = b.y;
+    state.title_panel_width = MODE_TABLE[mode].width - state.title_panel_x;
+    if (mode == 3) state.title_panel_width /= 2;
+    state.title_panel_height = 2 * b.h + 3;
+}
+
+void draw_title_panel(SimulationState& state, int mode) {
+    if (mode < FIRST_LARGE_MODE || !valid_mode(mode) || !state.title_panel_image) return;
+    const SimulationState& s = state;
+    const double w = s.title_panel_width;
+    const double h = s.title_panel_height;
+    const int wi = trunc_to_pixel(w);
+    const int hi = trunc_to_pixel(h);
+
+    // 1, 2. amplitudes and scales
+    const bool plane = s.plane_wave != 0;
+    const double k = plane ? 3.0 : 1.0;
+    const double ax = plane ? s.amp_x_plane : s.amp_x_central;
+    const double ay = plane ? s.amp_y_plane : s.amp_y_central;
+    const double mid = h * 0.5;
+    const double sc = h * 0.125;
+    const double step = w / GRAPH_UNITS;
+    const double tmax = step > 0.0 ? (w - 3.0) / step : 0.0;
+
+    // 3..5. frame, title, notice
+    GrSetContext(state.title_panel_image);
+    GrClearContext(s.colour_dark_green);
+    GrBox(0, 0, wi - 1, hi - 1, s.colour_brownish);
+    GrTextOption title = s.title_text;
+    const char* text = title_panel_title(s.show_type, s.plane_wave);
+    GrDrawString(text, text_length(text), 5, 2, &title);
+    if (s.demo_enabled) {
+        title.fg = s.colour_red;
+        GrDrawString(AUTOMATIC_SHOW_NOTICE, text_length(AUTOMATIC_SHOW_NOTICE), 5, hi - 10, &title);
+    }
+
+    // 6. axes
+    GrHLine(3, wi - 3, trunc_to_pixel(mid), s.colour_grey);
+    GrVLine(3, 3, hi - 3, s.colour_grey);
+
+    // 7, 8. the profile, or the compression wave's radial profile
+    const bool compression = s.show_type == SHOW_COMPRESSION && !plane;
+    if (s.selected_wave >= 0 && s.selected_wave < SELECTABLE_PROFILES) {
+        if (!compression) plot_profile_graph(s, k, ax, ay, mid, sc, step, tmax);
+    }
+    if (compression) plot_compression_profile(s, mid, sc, step, tmax);
+
+    // 9. direction of the plane wave, three units long
+    if (plane) {
+        GrLine(4, trunc_to_pixel(mid), trunc_to_pixel(std::cos(s.plane_angle) * PLANE_ARROW_UNITS * step) + 4,
+               trunc_to_pixel(mid - std::sin(s.plane_angle) * PLANE_ARROW_UNITS * step), s.colour_red);
+    }
+
+    // 10. onto the screen beside box 20
+    GrSetContext(nullptr);
+    GrBitBlt(nullptr, trunc_to_pixel(s.title_panel_x), trunc_to_pixel(s.title_panel_y),
+             state.title_panel_image, 0, 0, wi - 1, hi - 1, GrWRITE);
+
+    // 11, 12. the line under the panel: the plane wave's angle, else blank
+    const Box& b20 = s.box_table[TITLE_BOX];
+    const int x1 = b20.x + b20.w + 2;
+    const int y1 = hi + b20.y + 1;
+    GrSetClipBox(x1, y1, wi + x1, y1 + SMALL_CELL_HEIGHT + 2);
+    GrClearClipBox(s.colour_navy);
+    GrResetClipBox();
+    if (plane) {
+        const int degrees = round_half_away(s.plane_angle * 180.0 / std::numbers::pi);
+        char buf[24];
+        const int n = std::snprintf(buf, sizeof buf, "%d\xF8", degrees);
+        state.angle_text.fg = s.grey_palette[ANGLE_GREY_LEVEL];
+        GrDrawString(buf, n, x1, y1, &state.angle_text);
+    }
+}
+
+void draw_show_captions(SimulationState& state, int mode) {
+    if (mode < FIRST_LARGE_MODE || !valid_mode(mode)) return;
+    const Box& b = state.box_table[CAPTION_BOX];
+    const int x = b.x + b.w + 2;
+    int y = b.y + 1;
+    const int h = SMALL_CELL_HEIGHT;
+    GrSetContext(nullptr);
+    GrSetClipBox(x, y, MODE_TABLE[mode].width, b.y + 3 + 4 * h);
+    GrClearClipBox(state.colour_navy);
+    GrResetClipBox();
+    if (state.show_type < 0 || state.show_type >= SHOW_COUNT) return;
+    for (int line = 0; line < SHOW_CAPTION_LINES; ++line) {
+        const std::string_view text = show_caption(state.show_type, line);
+        GrDrawString(text.data(), static_cast<int>(text.size()), x, y, &state.show_caption_text);
+        y += h + 1;
+    }
+}

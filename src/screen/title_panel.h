@@ -1,0 +1,45 @@
+// The eighth panel column of the two large graphics modes (3 and 4): the four
+// caption lines naming the running show, and the title panel that names the kind
+// of wave, warns while the automatic show runs and plots the selected profile.
+//
+// Invariants: in modes 0, 1 and 2 nothing here draws; the title panel's geometry
+// comes from box 20 of the current layout; every operation leaves the screen as
+// the current context.
+#pragma once
+
+#include <string_view>
+
+#include "state/simulation_state.h"
+
+constexpr int SHOW_CAPTION_LINES = 4;
+
+// The caption lines of every show, as the program writes them (UTF-8 here,
+// drawn as CP437).
+inline constexpr const char* SHOW_CAPTIONS[SHOW_COUNT][SHOW_CAPTION_LINES] = {
+    {"Show 1/7.", "Onde sur ligne.", "x(t) et y(t) sont ", "indépendants. "},
+    {"2/7,onde de l'espace.", "Vue sur une ligne.", "Onde centrale. x(t),", "y(t) indépendants."},
+    {"3/7,onde de l'espace.", "Vue sur une grille.", "x(t) et y(t) sont", "indépendants."},
+    {"4/7,onde compression.", "Vue sur grille.", "Si centrale,utiliser", "x,X,y,Y.0-b inactifs."},
+    {"Show 5/7,", "onde de l'espace.", "Ici z(t)=x(t)+y(t).", " "},
+    {"Show 6/7,", "onde de l'espace.", "z(t)=x(t)+y(t)", "Petit écran."},
+    {"Show 7/7,", "onde de l'espace.", "z(t)=x(t)+y(t).", "Nuances gris."},
+};
+
+// CP437 text of a caption line; empty for a show or line outside the table.
+std::string_view show_caption(int show_type, int line);
+
+// The title the panel writes for a show: "Plane wave" whenever the plane wave is on.
+const char* title_panel_title(int show_type, int plane_wave);
+
+// title_panel_x, _y, _width and _height from box 20, in modes 3 and 4 (other
+// modes leave them as they are). Call after the layout.
+void compute_title_panel_geometry(SimulationState& state, int mode);
+
+// Composes the title panel in title_panel_image, copies it beside box 20 and
+// writes the plane wave's angle under it. Nothing in modes below 3 or without
+// the picture.
+void draw_title_panel(SimulationState& state, int mode);
+
+// Clears the caption area beside box 19 and writes the current show's four lines.
+// Nothing in modes below 3.
+void draw_show_captions(SimulationState& state, int mode);

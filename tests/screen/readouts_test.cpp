@@ -1,0 +1,120 @@
+// Read-out texts (format, fixed length, trailing blanks) and where they land.
+#include "screen/readouts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "screen_fixture.h"
+
+namespace {
+
+struct FormatCase {
+    Readout readout;
+    double value;
+    const char* text;  // exactly the characters drawn
+};
+
+constexpr FormatCase FORMAT_CASES[] = {
+    {Readout::READOUT_SPEED_S1, 0.0, "0.0000"},
+    {Readout::READOUT_SPEED_S1, -0.02, "-0.020"},
+    {Readout::READOUT_CONTRACTION_S1, 0.99998399979519, "0.9999"},
+    {Readout::READOUT_WAVE_SPEED, 5.0, "5.000 "},
+    {Readout::READOUT_ORIGIN, 0.0, "0.000"},
+    {Readout::READOUT_ORIGIN, -1.25, "-1.25"},
+    {Readout::READOUT_ORIGIN, 12.5, "12.50"},
+    {Readout::READOUT_TIME_STEP, 0.01, ".0100"},
+    {Readout::READOUT_TIME_STEP, 0.025, ".0250"},
+    {Readout::READOUT_TIME_STEP, 0.0, ".0000"},
+    {Readout::READOUT_TIME_STEP, 1.5, "1.500"},
+    {Readout::READOUT_HALF_PERIODS, 2, "2   "},
+    {Readout::READOUT_HALF_PERIODS, 31, "31  "},
+    {Readout::READOUT_HALF_PERIODS, 123456, "1234"},
+    {Readout::READOUT_DELAY, 0, "0   "},
+    {Readout::READOUT_DELAY, 250, "250 "},
+    {Readout::READOUT_SPEED_S2, 0.5, "0.5000"},
+    {Readout::READOUT_CONTRACTION_S2_MODE4, 1.0, "1.0000"},
+    {Readout::READOUT_S2_WAVE_SPEED_MODE3, 5.0, "5.0"},
+    {Readout::READOUT_S2_WAVE_SPEED_MODE4, 5.0, "5"},
+    {Readout::READOUT_SPEED_S1, 1e300, "100000"},  // absurd values are cut, never overflow
+};
+
+TEST(ReadoutFormat, TextAndLengthOfEveryField) {
+    for (const FormatCase& c : FORMAT_CASES) {
+        const ReadoutText t = format_readout(c.readout, c.value);
+        SCOPED_TRACE("readout " + std::to_string(static_cast<int>(c.readout)) + " value " +
+                     std::to_string(c.value));
+        EXPECT_EQ(std::string(t.text, t.length), c.text);
+        EXPECT_EQ(t.length, readout_field(c.readout).chars);
+        EXPECT_EQ(t.text[t.length], '\0');
+    }
+}
+
+TEST(ReadoutFormat, ValuesComeFromTheirFields) {
+    auto s = std::make_unique<SimulationState>();
+    s->half_periods = 5;
+    s->compression_node = 2;
+    s->show_type = 3;  // show 4/7 without plane wave: the node
+    EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 2);
+    s->plane_wave = 1;
+    EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 5);
+    s->plane_wave = 0;
+    s->show_type = 4;
+    EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 5);
+
+    s->frame_delay_ms = 7;
+    s->frame_delay_step = 2;
+    EXPECT_EQ(readout_value(*s, Readout::READOUT_DELAY), 3);  // whole steps
+    s->frame_delay_step = 0;  // a broken step shows the raw delay rather than dividing by 0
+    EXPECT_EQ(readout_value(*s, Readout::READOUT_DELAY), 7);
+    s->time_step_saved = 0.04;
+    EXPECT_EQ(readout_value(*s, Readout::READOUT_TIME_STEP), 0.04);
+}
+
+using ReadoutDrawTest = ScreenTest;
+
+TEST_F(ReadoutDrawTest, ReadoutLandsRightAfterItsCaption) {
+    SimulationState& s = panel(4);
+    struct PlaceCase {
+        Readout readout;
+        int x, y;
+    };
+    // Box 14 "dt=" at (364 + 25, 492 + 13); the value follows the three characters.
+    constexpr PlaceCase PLACES[] = {
+        {Readout::READOUT_TIME_STEP, 413, 505},
+        {Readout::READOUT_SPEED_S1, 405, 405},
+        {Readout::READOUT_WAVE_SPEED, 405, 421},
+        {Readout::READOUT_SPEED_S2_MODE4, 678, 409},
+    };
+    for (const PlaceCase& c : PLACES) {
+        const ScreenPoint p = readout_position(s, c.readout);
+        EXPECT_EQ(p.x, c.x) << "readout " << static_cast<int>(c.readout);
+        EXPECT_EQ(p.y, c.y) << "readout " << static_cast<int>(c.readout);
+    }
+    draw_time_step_readout(s);
+    const GrTextOption opt{&GrFont_PC8x16, s.colour_grey, s.colour_navy};
+    EXPECT_TRUE(screen_rect(413, 505, 5 * 8, 16) == rendered_text(".0100", 5, opt));
+    EXPECT_EQ(s.panel_text.font, &GrFont_PC8x16);
+}
+
+TEST_F(ReadoutDrawTest, NoReadoutsInMode0) {
+    SimulationState& s = panel(0);
+    const std::vector<GrColor> before = screen_pixels();
+    draw_all_readouts(s);
+    EXPECT_TRUE(screen_pixels() == before);
+}
+
+TEST_F(ReadoutDrawTest, S2ReadoutsOnlyInTheirModes) {
+    SimulationState& s = panel(4);
+    const std::vector<GrColor> before = screen_pixels();
+    draw_s2_speed_readouts(s, 0);
+    draw_s2_wave_speed_readout(s, 0);
+    draw_s2_wave_speed_readout(s, 2);
+    EXPECT_TRUE(screen_pixels() == before);
+    draw_s2_wave_speed_readout(s, 4);
+    const ScreenPoint p = readout_position(s, Readout::READOUT_S2_WAVE_SPEED_MODE4);
+    const GrTextOption opt{&GrFont_PC8x8, s.colour_grey, s.colour_navy};
+    EXPECT_TRUE(screen_rect(p.x, p.y, 8, 8) == rendered_text("5", 1, opt));
+}
+
+}  // namespace
