@@ -137,12 +137,14 @@ void draw_key_box(SimulationState& state, int i, int absx, int absy) {
 }
 
 void toggle_box(SimulationState& state, int i) {
-    if (!valid_box(i) || !state.box_tile) return;
+    if (!valid_box(i)) return;
+    // The light follows the setting even when there is no panel to draw it on.
+    state.box_state[i] = state.box_state[i] == 0 ? 1 : 0;
+    if (!state.box_tile) return;
     const ScreenPoint at = box_screen_position(state, i);
     GrSetContext(state.box_tile);
     GrClearContext(state.colour_green);
     GrSetContext(nullptr);
-    state.box_state[i] = state.box_state[i] == 0 ? 1 : 0;
     const Box& b = state.box_table[i];
     if (is_hidden_box(i)) {
         GrBitBlt(nullptr, at.x + 1, at.y + 1, state.box_tile, 1, 1, b.w - 1, b.h - 1, GrXOR);

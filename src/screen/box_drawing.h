@@ -18,7 +18,8 @@ constexpr double THUMB_SAMPLE_STEP = 0.025;
 constexpr int THUMB_USER_PER_PIXEL = 50;
 
 // Flips box_state[i] and redraws box i in its new look: an XOR highlight for a
-// hidden box, the thumbnail of selected_wave for a wave box, else the key picture.
+// hidden box, the thumbnail of its profile for a wave box, else the key picture.
+// Without a panel (no box_tile yet) only the state flips.
 void toggle_box(SimulationState& state, int i);
 
 // Draws key box i (21..94) at screen corner (absx, absy) in the look of its

@@ -51,6 +51,18 @@ TEST_F(BoxDrawingTest, KeyBoxLightsAndToggledBackLooksAsLaidOut) {
     }
 }
 
+TEST(BoxToggle, StateFollowsWithoutAPanel) {
+    auto s = std::make_unique<SimulationState>();
+    toggle_box(*s, 57);
+    toggle_box(*s, 3);
+    toggle_box(*s, 95);  // no such box
+    toggle_box(*s, -1);
+    EXPECT_EQ(s->box_state[57], 1);
+    EXPECT_EQ(s->box_state[3], 1);
+    toggle_box(*s, 57);
+    EXPECT_EQ(s->box_state[57], 0);
+}
+
 TEST_F(BoxDrawingTest, SmallKeysAreNeverDrawnInMode0) {
     SimulationState& s = panel(0);
     const std::vector<GrColor> before = screen_pixels();
