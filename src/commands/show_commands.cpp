@@ -20,7 +20,7 @@ namespace {
 
 constexpr int BOX_n = 65;
 constexpr int FIRST_COMPONENT_BOX = 41;
-constexpr int FIRST_SPACE_SHOW = 2;   // shows 0 and 1 are the line shows
+constexpr int FIRST_SPACE_SHOW = 2;     // shows 0 and 1 are the line shows
 constexpr int FIRST_TOP_VIEW_SHOW = 5;  // shows 6/7 and 7/7 look from straight above
 constexpr int BOXES_TWO_SYSTEMS = 70;
 

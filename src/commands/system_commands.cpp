@@ -54,7 +54,9 @@ constexpr SystemFlags SYSTEMS[] = {
 };
 constexpr int SYSTEM_COUNT = 3;
 
-bool keeps_plane_wave(const SimulationState& s, const SystemFlags& f) { return s.*f.visible && !(s.*f.central); }
+bool keeps_plane_wave(const SimulationState& s, const SystemFlags& f) {
+    return s.*f.visible && !(s.*f.central);
+}
 
 // Restores the rules that must hold after every command here, for the cases the
 // commands themselves do not cover (a system hidden while the others carry

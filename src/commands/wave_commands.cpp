@@ -31,7 +31,8 @@ int wave_key_index(int key) {
 
 // select_wave on the selected slot, then the redraws it asks for.
 void select_and_redraw(SimulationState& s) {
-    const SelectWaveResult r = select_wave(s, s.selected_wave, s.compression_components, s.graphics_mode != 0);
+    const SelectWaveResult r =
+        select_wave(s, s.selected_wave, s.compression_components, s.graphics_mode != 0);
     if (r.applied) redraw_after_select_wave(s, r.swapped, r.readout_due);
 }
 
@@ -59,13 +60,15 @@ struct AmplitudeAxis {
 };
 
 constexpr AmplitudeAxis AXIS_X = {
-    &SimulationState::amp_x_central,     &SimulationState::amp_x_plane,     &SimulationState::amp_x_mode_factor,
-    &SimulationState::amp_x_line,        &SimulationState::amp_x_plane_tab, &SimulationState::amp_x_line_built,
+    &SimulationState::amp_x_central,     &SimulationState::amp_x_plane,
+    &SimulationState::amp_x_mode_factor, &SimulationState::amp_x_line,
+    &SimulationState::amp_x_plane_tab,   &SimulationState::amp_x_line_built,
     &SimulationState::amp_x_plane_built,
 };
 constexpr AmplitudeAxis AXIS_Y = {
-    &SimulationState::amp_y_central,     &SimulationState::amp_y_plane,     &SimulationState::amp_y_mode_factor,
-    &SimulationState::amp_y_line,        &SimulationState::amp_y_plane_tab, &SimulationState::amp_y_line_built,
+    &SimulationState::amp_y_central,     &SimulationState::amp_y_plane,
+    &SimulationState::amp_y_mode_factor, &SimulationState::amp_y_line,
+    &SimulationState::amp_y_plane_tab,   &SimulationState::amp_y_line_built,
     &SimulationState::amp_y_plane_built,
 };
 

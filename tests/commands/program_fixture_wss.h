@@ -22,7 +22,7 @@
 #include "state/simulation_state.h"
 
 class ProgramWss : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gfx_set_platform(&platform_);
         ASSERT_TRUE(gfx_load_fonts()) << gfx_last_error();
@@ -83,7 +83,8 @@ protected:
         std::vector<int> out;
         out.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
         for (int j = y; j < y + h; ++j)
-            for (int i = x; i < x + w; ++i) out.push_back(static_cast<int>(GrPixelC(GrScreenContext(), i, j)));
+            for (int i = x; i < x + w; ++i)
+                out.push_back(static_cast<int>(GrPixelC(GrScreenContext(), i, j)));
         return out;
     }
     std::vector<int> box_pixels(int box, int extra = 0) {

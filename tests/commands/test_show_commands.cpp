@@ -7,7 +7,7 @@
 namespace {
 
 class ShowCommands : public ProgramWss {
-protected:
+  protected:
     struct TimeSteps {
         double step, saved, line, space;
     };

@@ -9,13 +9,14 @@
 namespace {
 
 class SystemCommands : public ProgramWss {
-protected:
+  protected:
     // The rules that hold after every command of this group, and the panel lights.
     void expect_rules(const std::string& where) {
         EXPECT_TRUE(s().s0_visible || s().s1_visible || s().s2_visible) << where << ": nothing drawn";
         EXPECT_TRUE(!s().s2_visible || s().third_system_on) << where << ": S2 without the third system";
         if (s().plane_wave) {
-            const bool plane_kept = (s().s0_visible && !s().s0_central) || (s().s1_visible && !s().s1_central) ||
+            const bool plane_kept = (s().s0_visible && !s().s0_central) ||
+                                    (s().s1_visible && !s().s1_central) ||
                                     (s().s2_visible && !s().s2_central);
             EXPECT_TRUE(plane_kept) << where << ": no visible system keeps the plane wave";
         }
@@ -45,10 +46,10 @@ TEST_F(SystemCommands, SomeSystemIsAlwaysDrawn) {
         int s0, s1, s2;
     };
     const Case cases[] = {
-        {"s", 0, 1, 0},    {"S", 1, 0, 0},    {"Ss", 0, 1, 0},  {"sS", 1, 0, 0},  {"sss", 0, 1, 0},
-        {"TSs", 0, 0, 1},  // S2 alone
-        {"TSsH", 1, 0, 0},  // hiding S2 too brings S0 back
-        {"TSsT", 1, 0, 0},  // so does removing the third system
+        {"s", 0, 1, 0},    {"S", 1, 0, 0},   {"Ss", 0, 1, 0},
+        {"sS", 1, 0, 0},   {"sss", 0, 1, 0}, {"TSs", 0, 0, 1},  // S2 alone
+        {"TSsH", 1, 0, 0},                                      // hiding S2 too brings S0 back
+        {"TSsT", 1, 0, 0},                                      // so does removing the third system
         {"TsSH", 1, 0, 0},
     };
     for (const Case& c : cases) {
@@ -103,6 +104,12 @@ TEST_F(SystemCommands, ThirdSystemStartsAsACopyOfS1OnlyTheFirstTime) {
     key('T');
     EXPECT_EQ(s().speed_s2, kept);
     EXPECT_NE(s().speed_s2, s().speed_s1);
+    // B hands over to T, which removes the third system in the same dispatch.
+    key('B');
+    EXPECT_EQ(s().third_system_on, 0);
+    EXPECT_EQ(s().s2_visible, 0);
+    EXPECT_EQ(s().active_box_count, 70);
+    EXPECT_EQ(s().axis_y_s0, s().axis_y_s0_default);
 }
 
 TEST_F(SystemCommands, GroupPictureComesAndGoesInTheLargeModes) {
@@ -223,13 +230,11 @@ TEST_F(SystemCommands, CentralWaveOnlyWhileAnotherSystemKeepsThePlaneWave) {
         int s0_central, s1_central;
     };
     const Step steps[] = {
-        {',', 1, 0},  // S1 keeps the plane wave
-        {';', 1, 0},  // refused: S1 is the last plane wave
-        {',', 0, 0},  // back to the plane wave
-        {';', 0, 1},
-        {',', 0, 1},  // refused
-        {';', 0, 0},
-        {':', 0, 0},  // S2 is not shown
+        {',', 1, 0},               // S1 keeps the plane wave
+        {';', 1, 0},               // refused: S1 is the last plane wave
+        {',', 0, 0},               // back to the plane wave
+        {';', 0, 1}, {',', 0, 1},  // refused
+        {';', 0, 0}, {':', 0, 0},  // S2 is not shown
     };
     std::string done;
     for (const Step& st : steps) {

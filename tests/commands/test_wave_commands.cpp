@@ -11,7 +11,7 @@
 namespace {
 
 class WaveCommands : public ProgramWss {
-protected:
+  protected:
     // Only wave box `lit` of the twelve is on, and the screen shows it so.
     void expect_only_wave_box_lit(int lit) {
         for (int i = 0; i < 12; ++i) {
@@ -99,12 +99,8 @@ TEST_F(WaveCommands, ComponentKeysChooseTheTravellingPartsAndTheLitBox) {
         int y_forward, y_backward;  // -1: the selected slot
     };
     const Case cases[] = {
-        {'>', 0, -1, ZERO_PROFILE_SLOT},
-        {'<', 1, ZERO_PROFILE_SLOT, -1},
-        {'&', 2, -1, -1},
-        {'<', 1, ZERO_PROFILE_SLOT, -1},
-        {'>', 0, -1, ZERO_PROFILE_SLOT},
-        {'&', 2, -1, -1},
+        {'>', 0, -1, ZERO_PROFILE_SLOT}, {'<', 1, ZERO_PROFILE_SLOT, -1}, {'&', 2, -1, -1},
+        {'<', 1, ZERO_PROFILE_SLOT, -1}, {'>', 0, -1, ZERO_PROFILE_SLOT}, {'&', 2, -1, -1},
     };
     for (const Case& c : cases) {
         key(c.key);
@@ -175,7 +171,7 @@ TEST_F(WaveCommands, EachShowKeepsItsOwnFactor) {
 }
 
 class CompressionWave : public ProgramWss {
-protected:
+  protected:
     void SetUp() override {
         ProgramWss::SetUp();
         if (HasFatalFailure()) return;
