@@ -74,34 +74,50 @@ inline void wave_arguments(const StringPass& p, double x, double& u, double& w) 
     }
 }
 
-// Pixel displacement of the point at lab position x. The central wave divides by
-// the distance to its centre (in the system's own frame); on the far side of the
-// centre the two profiles change places, so the value depends on the distance only.
-template <bool MOVING, bool CENTRAL>
-inline Displacement displacement(const StringPass& p, double x) {
+// The central wave divides by the distance r to its centre, in the system's own
+// frame. At the centre itself a small distance stands in for zero.
+template <bool MOVING>
+inline double central_distance(const StringPass& p, double& x) {
+    double r = MOVING ? (x - p.origin) / p.contraction : x;
+    if (r == 0.0) {
+        x = MOVING ? p.origin + p.centre_epsilon : p.centre_epsilon;
+        r = MOVING ? p.centre_epsilon / p.contraction : p.centre_epsilon;
+    }
+    return r;
+}
+
+// y and x waves from the two arguments. On the far side of a centre the profiles
+// change places, so that with the division by a negative r the value depends on
+// the distance only.
+template <bool CENTRAL>
+inline void wave_values(const StringPass& p, double u, double w, double r, double& y, double& xl) {
     const SimulationState& st = *p.state;
-    double u, w, y, xl;
-    if constexpr (!CENTRAL) {
-        wave_arguments<MOVING>(p, x, u, w);
+    if (!CENTRAL || r > 0.0) {
         y = p.ya(st, u) - p.yb(st, w);
         xl = p.xa(st, u) - p.xb(st, w);
     } else {
-        double r = MOVING ? (x - p.origin) / p.contraction : x;
-        if (r == 0.0) {
-            // At the centre itself a small distance stands in for zero.
-            x = MOVING ? p.origin + p.centre_epsilon : p.centre_epsilon;
-            r = MOVING ? p.centre_epsilon / p.contraction : p.centre_epsilon;
-        }
-        wave_arguments<MOVING>(p, x, u, w);
-        if (r > 0.0) {
-            y = (p.ya(st, u) - p.yb(st, w)) / r;
-            xl = (p.xa(st, u) - p.xb(st, w)) / r;
-        } else {
-            y = (p.yb(st, u) - p.ya(st, w)) / r;
-            xl = (p.xb(st, u) - p.xa(st, w)) / r;
-        }
+        y = p.yb(st, u) - p.ya(st, w);
+        xl = p.xb(st, u) - p.xa(st, w);
+    }
+}
+
+template <bool CENTRAL>
+inline Displacement to_pixels(const StringPass& p, double y, double xl, double r) {
+    if constexpr (CENTRAL) {
+        y = y / r;
+        xl = xl / r;
     }
     return {round_px(p.px_per_unit * xl * p.amp_x), round_px(p.py_per_unit * y * p.amp_y)};
+}
+
+// Pixel displacement of the point at lab position x.
+template <bool MOVING, bool CENTRAL>
+inline Displacement displacement(const StringPass& p, double x) {
+    const double r = CENTRAL ? central_distance<MOVING>(p, x) : 0.0;
+    double u, w, y, xl;
+    wave_arguments<MOVING>(p, x, u, w);
+    wave_values<CENTRAL>(p, u, w, r, y, xl);
+    return to_pixels<CENTRAL>(p, y, xl, r);
 }
 
 // Where the dots go: the scroll, the wrap width, the rest line and the colour.
@@ -117,26 +133,44 @@ inline int int_mod(int64_t k, int width) {
     return m < 0 ? m + width : m;
 }
 
-// The dots of columns first..last. Column of a dot: trunc(wrap(i + dx + scroll_x)).
-// With a whole-pixel scroll (the usual case: every command moves it by whole
-// pixels) that is an exact integer modulo, kept incrementally; otherwise the
-// wrap is taken in doubles as written.
+// The dots of columns first..last, by the same steps as displacement(), a batch
+// of columns at a time: first every argument, then every profile call, then the
+// pixels. Kept apart, the profile calls of neighbouring columns overlap instead
+// of each waiting on a division before it and a plot after it.
+// Column of a dot: trunc(wrap(i + dx + scroll_x)). With a whole-pixel scroll (the
+// usual case: every command moves it by whole pixels) that is an exact integer
+// modulo, kept incrementally; otherwise the wrap is taken in doubles as written.
 template <bool MOVING, bool CENTRAL, bool WHOLE_SCROLL>
 void plot_dots(const StringPass& p, const Raster& r, int first, int last) {
-    const int w = r.width;
+    constexpr int BATCH = 128;
+    double u[BATCH], w[BATCH], dist[BATCH], y[BATCH], xl[BATCH];
+    const int width = r.width;
     const int scroll = WHOLE_SCROLL ? static_cast<int>(r.scroll_x) : 0;
-    int base = int_mod(static_cast<int64_t>(first) + scroll, w);  // wrap(i + scroll_x)
-    for (int i = first; i <= last; ++i) {
-        const Displacement d = displacement<MOVING, CENTRAL>(p, static_cast<double>(i) / p.px_per_unit);
-        int column;
-        if constexpr (WHOLE_SCROLL) {
-            column = base + d.dx;
-            if (static_cast<unsigned>(column) >= static_cast<unsigned>(w)) column = int_mod(column, w);
-            if (++base == w) base = 0;
-        } else {
-            column = wrap_column((i + d.dx) + r.scroll_x, w);
+    int base = int_mod(static_cast<int64_t>(first) + scroll, width);  // wrap(i + scroll_x)
+    for (int start = first; start <= last;) {
+        const int n = last - start + 1 < BATCH ? last - start + 1 : BATCH;
+        for (int k = 0; k < n; ++k) {
+            double x = static_cast<double>(start + k) / p.px_per_unit;
+            dist[k] = CENTRAL ? central_distance<MOVING>(p, x) : 0.0;
+            wave_arguments<MOVING>(p, x, u[k], w[k]);
         }
-        GrPlot(column, trunc_px(r.axis_y - d.dy), r.colour);
+        for (int k = 0; k < n; ++k) wave_values<CENTRAL>(p, u[k], w[k], dist[k], y[k], xl[k]);
+        for (int k = 0; k < n; ++k) {
+            const Displacement d = to_pixels<CENTRAL>(p, y[k], xl[k], dist[k]);
+            int column;
+            if constexpr (WHOLE_SCROLL) {
+                column = base + d.dx;
+                if (static_cast<unsigned>(column) >= static_cast<unsigned>(width)) {
+                    column = int_mod(column, width);
+                }
+                if (++base == width) base = 0;
+            } else {
+                column = wrap_column((start + k + d.dx) + r.scroll_x, width);
+            }
+            GrPlot(column, trunc_px(r.axis_y - d.dy), r.colour);
+        }
+        if (n < BATCH) break;
+        start += BATCH;
     }
 }
 
