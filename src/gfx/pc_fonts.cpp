@@ -5,6 +5,9 @@
 // our own data. Reading at run time keeps the build free of generated sources;
 // a missing file is reported with the package that provides it.
 #include <string>
+#include <utility>
+
+#include "gfx/pc_fonts.h"
 
 #include "gfx/gfx_state.h"
 #include "gfx/glyph_data.h"
@@ -46,23 +49,6 @@ bool fill_from_psf(GrFont& f, const PsfFont& psf) {
     return true;
 }
 
-bool load_pc_font(const PcFontSource& src, std::string& error) {
-    PsfFont psf;
-    std::string why;
-    if (!psf_read_file(src.path, psf, why)) {
-        error = std::string("kelpra: font file ") + src.path +
-                " missing or unreadable (" + why + "): install the Debian package " + src.package;
-        return false;
-    }
-    if (!fill_from_psf(*src.font, psf)) {
-        error = std::string("kelpra: font file ") + src.path + " is not a " +
-                std::to_string(src.font->width) + "x" + std::to_string(src.font->height) +
-                " font: reinstall the Debian package " + src.package;
-        return false;
-    }
-    return true;
-}
-
 void fill_6x8(GrFont& f) {
     f.bits.assign(size_t(256) * size_t(f.height), 0);
     for (int i = 0; i < gfx_detail::FONT_6X8_GLYPH_COUNT; ++i) {
@@ -72,6 +58,29 @@ void fill_6x8(GrFont& f) {
 }
 
 }  // namespace
+
+namespace gfx_detail {
+
+bool load_console_font(GrFont& font, const char* path, const char* package, std::string& error) {
+    PsfFont psf;
+    std::string why;
+    if (!psf_read_file(path, psf, why)) {
+        error = std::string("kelpra: font file ") + path + " missing or unreadable (" + why +
+                "): install the Debian package " + package;
+        return false;
+    }
+    GrFont loaded{font.width, font.height, font.pitch, {}};
+    if (!fill_from_psf(loaded, psf)) {
+        error = std::string("kelpra: font file ") + path + " is not a " +
+                std::to_string(font.width) + "x" + std::to_string(font.height) +
+                " font: reinstall the Debian package " + package;
+        return false;
+    }
+    font = std::move(loaded);
+    return true;
+}
+
+}  // namespace gfx_detail
 
 bool gfx_load_fonts() {
     static bool tried = false;
@@ -87,7 +96,7 @@ bool gfx_load_fonts() {
         ok = true;
         for (const auto& src : sources) {
             std::string why;
-            if (!load_pc_font(src, why)) {
+            if (!gfx_detail::load_console_font(*src.font, src.path, src.package, why)) {
                 if (ok) error = why;  // report the first missing file
                 ok = false;
             }

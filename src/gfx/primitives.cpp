@@ -55,7 +55,7 @@ void major_axis_line(GrContext& ctx, int64_t m0, int64_t n0, int64_t len, int64_
         if (x_major)
             column(ctx, major, minor, minor, c);
         else
-            span(ctx, major, major, minor, c);
+            span(ctx, minor, minor, major, c);
         r += 2 * d;
         if (r >= two_len) {
             r -= two_len;
