@@ -54,7 +54,9 @@ void expect_long_delay_pacing(SessionRunner& run, int passes) {
         if (s.time != before) {
             ++advances;
             const int64_t now = run.headless().clock_us();
-            if (advances > 1) EXPECT_GE(now - last_advance_us, 100000) << "pass " << i;
+            if (advances > 1) {
+                EXPECT_GE(now - last_advance_us, 100000) << "pass " << i;
+            }
             last_advance_us = now;
         }
     }

@@ -67,7 +67,9 @@ TEST(SessionRunner, DumpPrintsEveryFieldSoThatValuesReadBackExactly) {
         const size_t eq = line.find('=');
         ASSERT_NE(eq, std::string::npos) << line;
         EXPECT_EQ(line.substr(0, eq), STATE_FIELDS[count].name);
-        if (line.substr(0, eq) == "time") EXPECT_EQ(std::strtod(line.c_str() + eq + 1, nullptr), 0.1 + 0.2);
+        if (line.substr(0, eq) == "time") {
+            EXPECT_EQ(std::strtod(line.c_str() + eq + 1, nullptr), 0.1 + 0.2);
+        }
     }
     EXPECT_EQ(count, STATE_FIELD_COUNT);
     EXPECT_EQ(run_script(run, "dump graphics_mode\n").out, "graphics_mode=4\n");
