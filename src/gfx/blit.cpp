@@ -10,8 +10,8 @@
 #include "gfx/grx.h"
 #include "gfx/write_mode.h"
 
-void GrBitBlt(GrContext* dst, int dx_in, int dy_in, const GrContext* src, int sx1_in, int sy1_in,
-              int sx2_in, int sy2_in, GrColor op) {
+void GrBitBlt(GrContext* dst, int dx_in, int dy_in, const GrContext* src, int sx1_in, int sy1_in, int sx2_in,
+              int sy2_in, GrColor op) {
     GrContext& d = dst ? *dst : gfx_detail::current_context();
     const GrContext& s = src ? *src : gfx_detail::current_context();
     if (s.pixels.empty() || d.clip_empty()) return;
@@ -20,13 +20,25 @@ void GrBitBlt(GrContext* dst, int dx_in, int dy_in, const GrContext* src, int sx
     if (sx1 > sx2) std::swap(sx1, sx2);
     if (sy1 > sy2) std::swap(sy1, sy2);
     // Clip to the source.
-    if (sx1 < 0) { dx -= sx1; sx1 = 0; }
-    if (sy1 < 0) { dy -= sy1; sy1 = 0; }
+    if (sx1 < 0) {
+        dx -= sx1;
+        sx1 = 0;
+    }
+    if (sy1 < 0) {
+        dy -= sy1;
+        sy1 = 0;
+    }
     sx2 = std::min<int64_t>(sx2, s.width - 1);
     sy2 = std::min<int64_t>(sy2, s.height - 1);
     // Clip to the destination's clip box.
-    if (dx < d.clip_x1) { sx1 += d.clip_x1 - dx; dx = d.clip_x1; }
-    if (dy < d.clip_y1) { sy1 += d.clip_y1 - dy; dy = d.clip_y1; }
+    if (dx < d.clip_x1) {
+        sx1 += d.clip_x1 - dx;
+        dx = d.clip_x1;
+    }
+    if (dy < d.clip_y1) {
+        sy1 += d.clip_y1 - dy;
+        dy = d.clip_y1;
+    }
     sx2 = std::min(sx2, sx1 + (d.clip_x2 - dx));
     sy2 = std::min(sy2, sy1 + (d.clip_y2 - dy));
     if (sx1 > sx2 || sy1 > sy2) return;
@@ -39,7 +51,6 @@ void GrBitBlt(GrContext* dst, int dx_in, int dy_in, const GrContext* src, int sx
     const bool backwards = same && dst_y == src_y && dst_x > src_x;
     for (int i = 0; i < h; ++i) {
         const int row = bottom_up ? h - 1 - i : i;
-        gfx_detail::copy_span(d.row(dst_y + row) + dst_x, s.row(src_y + row) + src_x, w, op,
-                              backwards);
+        gfx_detail::copy_span(d.row(dst_y + row) + dst_x, s.row(src_y + row) + src_x, w, op, backwards);
     }
 }

@@ -75,9 +75,7 @@ void GrCircle(int xc_in, int yc_in, int r_in, GrColor c) {
     GrContext& ctx = current_context();
     if (c < 0 || r_in < 0 || ctx.clip_empty()) return;
     const int64_t xc = xc_in, yc = yc_in, r = r_in;
-    if (xc + r < ctx.clip_x1 || xc - r > ctx.clip_x2 || yc + r < ctx.clip_y1 ||
-        yc - r > ctx.clip_y2)
-        return;
+    if (xc + r < ctx.clip_x1 || xc - r > ctx.clip_x2 || yc + r < ctx.clip_y1 || yc - r > ctx.clip_y2) return;
     if (r == 0) {
         plot(ctx, xc, yc, c);
         return;

@@ -12,8 +12,8 @@ void GrSetClipBox(int x1, int y1, int x2, int y2) {
     GrContext& ctx = current_context();
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
-    const bool outside = ctx.width == 0 || ctx.height == 0 || x2 < 0 || y2 < 0 ||
-                         x1 >= ctx.width || y1 >= ctx.height;
+    const bool outside =
+        ctx.width == 0 || ctx.height == 0 || x2 < 0 || y2 < 0 || x1 >= ctx.width || y1 >= ctx.height;
     if (outside) {
         ctx.clip_x1 = ctx.clip_y1 = 0;
         ctx.clip_x2 = ctx.clip_y2 = -1;
@@ -43,6 +43,7 @@ void GrResetClipBox() {
 
 void GrClearClipBox(GrColor c) {
     GrContext& ctx = current_context();
+    if (ctx.clip_empty()) return;
     GrFilledBox(ctx.clip_x1, ctx.clip_y1, ctx.clip_x2, ctx.clip_y2, c);
 }
 

@@ -1,8 +1,9 @@
 // Creating, selecting, clearing and reading contexts.
+#include "gfx/context.h"
+
 #include <cstring>
 #include <new>
 
-#include "gfx/context.h"
 #include "gfx/gfx_state.h"
 #include "gfx/grx.h"
 #include "gfx/write_mode.h"

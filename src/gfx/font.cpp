@@ -5,8 +5,7 @@
 #include "gfx/grx.h"
 
 bool GrFont::pixel(int code, int x, int y) const {
-    if (code <= 0 || code > 255 || x < 0 || y < 0 || x >= width || y >= height || bits.empty())
-        return false;
+    if (code <= 0 || code > 255 || x < 0 || y < 0 || x >= width || y >= height || bits.empty()) return false;
     const uint8_t byte = bits[(size_t(code) * size_t(height) + size_t(y)) * size_t(pitch) + size_t(x / 8)];
     return (byte & (0x80 >> (x % 8))) != 0;
 }

@@ -109,8 +109,8 @@ void GrCircle(int xc, int yc, int r, GrColor c);
 // at (dx, dy) (clipped to dst's clip box) with op GrWRITE or GrXOR (the index
 // bits of op are ignored). nullptr for dst or src means the current context.
 // Overlapping copies within one context are correct.
-void GrBitBlt(GrContext* dst, int dx, int dy, const GrContext* src, int sx1, int sy1, int sx2,
-              int sy2, GrColor op);
+void GrBitBlt(GrContext* dst, int dx, int dy, const GrContext* src, int sx1, int sy1, int sx2, int sy2,
+              GrColor op);
 
 // ---- text ---------------------------------------------------------------------
 // Draws exactly len cells of CP437 bytes (NUL draws a blank cell). Background
@@ -132,7 +132,7 @@ bool GrMouseIsInitialised();
 // Inclusive screen coordinates, ends in either order, clamped to the screen.
 void GrMouseSetLimits(int x1, int y1, int x2, int y2);
 void GrMouseGetLimits(int* x1, int* y1, int* x2, int* y2);
-void GrMouseSetCursorMode(int mode);  // only GR_M_CUR_NORMAL (an arrow)
+void GrMouseSetCursorMode(int mode);            // only GR_M_CUR_NORMAL (an arrow)
 void GrMouseSetColors(GrColor fg, GrColor bg);  // palette colours at the time of the call
 void GrMouseDisplayCursor();
 void GrMouseEraseCursor();

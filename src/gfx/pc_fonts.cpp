@@ -4,10 +4,10 @@
 // codes a file lacks take our own glyph data, else stay blank. The 6x8 font is
 // our own data. Reading at run time keeps the build free of generated sources;
 // a missing file is reported with the package that provides it.
+#include "gfx/pc_fonts.h"
+
 #include <string>
 #include <utility>
-
-#include "gfx/pc_fonts.h"
 
 #include "gfx/gfx_state.h"
 #include "gfx/glyph_data.h"
@@ -71,9 +71,8 @@ bool load_console_font(GrFont& font, const char* path, const char* package, std:
     }
     GrFont loaded{font.width, font.height, font.pitch, {}};
     if (!fill_from_psf(loaded, psf)) {
-        error = std::string("kelpra: font file ") + path + " is not a " +
-                std::to_string(font.width) + "x" + std::to_string(font.height) +
-                " font: reinstall the Debian package " + package;
+        error = std::string("kelpra: font file ") + path + " is not a " + std::to_string(font.width) + "x" +
+                std::to_string(font.height) + " font: reinstall the Debian package " + package;
         return false;
     }
     font = std::move(loaded);

@@ -57,9 +57,8 @@ bool gfx_write_png(const GrContext* ctx, const char* path) {
         return false;
     }
     png_init_io(g.png, g.file);
-    png_set_IHDR(g.png, g.info, png_uint_32(ctx->width), png_uint_32(ctx->height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(g.png, g.info, png_uint_32(ctx->width), png_uint_32(ctx->height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(g.png, g.info);
     png_write_image(g.png, rows.data());
     png_write_end(g.png, nullptr);

@@ -37,8 +37,8 @@ void column(GrContext& ctx, int64_t x, int64_t y1, int64_t y2, GrColor c) {
 // major = m0 + i, minor = n0 + sign * floor((2 i d + len) / (2 len)), i.e. i d / len
 // rounded half up: the same as the incremental algorithm, but it can start at
 // any step, here the first one inside the clip range of the major axis.
-void major_axis_line(GrContext& ctx, int64_t m0, int64_t n0, int64_t len, int64_t d, int sign,
-                     bool x_major, GrColor c) {
+void major_axis_line(GrContext& ctx, int64_t m0, int64_t n0, int64_t len, int64_t d, int sign, bool x_major,
+                     GrColor c) {
     const int64_t lo = x_major ? ctx.clip_x1 : ctx.clip_y1;
     const int64_t hi = x_major ? ctx.clip_x2 : ctx.clip_y2;
     const int64_t i_first = std::max<int64_t>(0, lo - m0);

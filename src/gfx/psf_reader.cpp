@@ -96,8 +96,10 @@ bool parse_psf1(const uint8_t* data, size_t size, PsfFont& out, std::string& err
                 const uint16_t u = uint16_t(data[pos] | data[pos + 1] << 8);
                 pos += 2;
                 if (u == PSF1_SEPARATOR) break;
-                if (u == PSF1_STARTSEQ) in_sequence = true;
-                else if (!in_sequence) out.unicode.emplace_back(char32_t(u), glyph);
+                if (u == PSF1_STARTSEQ)
+                    in_sequence = true;
+                else if (!in_sequence)
+                    out.unicode.emplace_back(char32_t(u), glyph);
             }
         }
         finish_unicode(out);
@@ -144,7 +146,8 @@ bool parse_psf2(const uint8_t* data, size_t size, PsfFont& out, std::string& err
                     continue;
                 }
                 char32_t cp = 0;
-                if (!decode_utf8(data, size, pos, cp)) return fail(out, error, "PSF2 Unicode table malformed");
+                if (!decode_utf8(data, size, pos, cp))
+                    return fail(out, error, "PSF2 Unicode table malformed");
                 if (!in_sequence) out.unicode.emplace_back(cp, int(glyph));
             }
         }
@@ -163,10 +166,8 @@ int PsfFont::glyph_for(char32_t cp) const {
 
 bool psf_parse(const uint8_t* data, size_t size, PsfFont& out, std::string& error) {
     out = PsfFont{};
-    if (data && size >= 2 && std::memcmp(data, PSF1_MAGIC, 2) == 0)
-        return parse_psf1(data, size, out, error);
-    if (data && size >= 4 && std::memcmp(data, PSF2_MAGIC, 4) == 0)
-        return parse_psf2(data, size, out, error);
+    if (data && size >= 2 && std::memcmp(data, PSF1_MAGIC, 2) == 0) return parse_psf1(data, size, out, error);
+    if (data && size >= 4 && std::memcmp(data, PSF2_MAGIC, 4) == 0) return parse_psf2(data, size, out, error);
     return fail(out, error, "not a PSF font (bad magic number)");
 }
 

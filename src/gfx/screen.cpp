@@ -9,20 +9,19 @@ using gfx_detail::state;
 bool GrSetMode(int w, int h, int bpp) {
     auto& s = state();
     if (bpp != 8) {
-        gfx_detail::set_error("kelpra: graphics mode " + std::to_string(w) + "x" +
-                              std::to_string(h) + "x" + std::to_string(bpp) +
-                              ": only 8 bits per pixel are supported");
+        gfx_detail::set_error("kelpra: graphics mode " + std::to_string(w) + "x" + std::to_string(h) + "x" +
+                              std::to_string(bpp) + ": only 8 bits per pixel are supported");
         return false;
     }
     if (w < 1 || h < 1 || w > gfx_detail::MAX_CONTEXT_SIDE || h > gfx_detail::MAX_CONTEXT_SIDE) {
-        gfx_detail::set_error("kelpra: graphics mode " + std::to_string(w) + "x" +
-                              std::to_string(h) + ": invalid size");
+        gfx_detail::set_error("kelpra: graphics mode " + std::to_string(w) + "x" + std::to_string(h) +
+                              ": invalid size");
         return false;
     }
     if (!gfx_load_fonts()) return false;  // message already set
     if (s.platform && !s.platform->set_window(w, h, s.title)) {
-        gfx_detail::set_error("kelpra: cannot open a " + std::to_string(w) + "x" +
-                              std::to_string(h) + " window: " + s.platform->error());
+        gfx_detail::set_error("kelpra: cannot open a " + std::to_string(w) + "x" + std::to_string(h) +
+                              " window: " + s.platform->error());
         return false;
     }
     gfx_detail::context_resize(s.screen, w, h);

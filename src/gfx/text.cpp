@@ -39,8 +39,7 @@ void GrDrawString(const char* text, int len, int x, int y, const GrTextOption* o
     const long long box_h = up ? (long long)fw * len : fh;
     const long long left = box_start(x, box_w, opt->x_align);
     const long long top = box_start(y, box_h, opt->y_align);
-    if (left > ctx.clip_x2 || top > ctx.clip_y2 || left + box_w <= ctx.clip_x1 ||
-        top + box_h <= ctx.clip_y1)
+    if (left > ctx.clip_x2 || top > ctx.clip_y2 || left + box_w <= ctx.clip_x1 || top + box_h <= ctx.clip_y1)
         return;
     for (int i = 0; i < len; ++i) {
         const int code = static_cast<unsigned char>(text[i]);

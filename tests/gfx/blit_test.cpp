@@ -57,8 +57,8 @@ TEST(BitBlt, ClipsSourceAndDestinationAtEveryEdge) {
                 for (int x = 0; x < cv.w; ++x) {
                     const GrColor s = cv.in_clip(x, y) ? expected_at(tc, x, y) : -1;
                     const GrColor want = s < 0 ? SENTINEL : (op ? (SENTINEL ^ s) : s);
-                    ASSERT_EQ(cv.at(x, y), want) << tc.name << (op ? " (XOR)" : "") << " at (" << x << ","
-                                                 << y << ")";
+                    ASSERT_EQ(cv.at(x, y), want)
+                        << tc.name << (op ? " (XOR)" : "") << " at (" << x << "," << y << ")";
                 }
         }
     }

@@ -48,7 +48,7 @@ void expect_drawn(const Canvas& cv, Pred expected, GrColor c, const std::string&
         for (int x = 0; x < cv.w; ++x) {
             const GrColor want = cv.in_clip(x, y) && expected(int64_t(x), int64_t(y)) ? c : SENTINEL;
             if (cv.at(x, y) != want && ++wrong <= 4)
-                ADD_FAILURE() << name << ": pixel (" << x << "," << y << ") is " << cv.at(x, y)
-                              << ", want " << want;
+                ADD_FAILURE() << name << ": pixel (" << x << "," << y << ") is " << cv.at(x, y) << ", want "
+                              << want;
         }
 }

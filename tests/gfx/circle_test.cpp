@@ -37,8 +37,12 @@ TEST(Circle, MatchesMidpointAlgorithmForSmallRadii) {
         Canvas cv(90, 90, 0);
         GrCircle(45, 44, r, 9);
         const Pixels want = reference_circle(45, 44, r, 0, 0, 89, 89);
-        expect_drawn(cv, [&](int64_t x, int64_t y) { return want.count({x, y}) > 0; }, 9,
-                     "radius " + std::to_string(r));
+        expect_drawn(
+            cv,
+            [&](int64_t x, int64_t y) {
+                return want.count({x, y}) > 0;
+            },
+            9, "radius " + std::to_string(r));
     }
 }
 
@@ -59,7 +63,12 @@ TEST(Circle, WindowOfAHugeCircleMatchesMidpointAlgorithm) {
         GrCircle(int(tc.xc), int(tc.yc), int(tc.r), 4);
         const Pixels want = reference_circle(tc.xc, tc.yc, tc.r, cv.cx1, cv.cy1, cv.cx2, cv.cy2);
         EXPECT_FALSE(want.empty()) << tc.name;
-        expect_drawn(cv, [&](int64_t x, int64_t y) { return want.count({x, y}) > 0; }, 4, tc.name);
+        expect_drawn(
+            cv,
+            [&](int64_t x, int64_t y) {
+                return want.count({x, y}) > 0;
+            },
+            4, tc.name);
     }
 }
 

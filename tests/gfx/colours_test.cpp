@@ -40,7 +40,7 @@ TEST(Colours, FullTableGivesTheNearestColour) {
 // from the free cells; every entry must be a valid index.
 TEST(Colours, GreyRampAfterNamedColoursStaysValid) {
     GrResetColors();
-    const int named[][3] = {{0, 0, 0},     {0, 0, 140},     {255, 255, 255}, {255, 0, 0}, {255, 200, 0},
+    const int named[][3] = {{0, 0, 0},       {0, 0, 140},     {255, 255, 255}, {255, 0, 0}, {255, 200, 0},
                             {255, 255, 255}, {120, 100, 100}, {0, 150, 150},   {0, 50, 20}, {128, 128, 128},
                             {140, 100, 40},  {0, 255, 0},     {0, 0, 60}};
     GrColor white = -1, grey = -1;

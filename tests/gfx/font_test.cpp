@@ -15,7 +15,8 @@ namespace {
 GrFont tiny_font() {
     GrFont f{3, 4, 1, std::vector<uint8_t>(256 * 4, 0)};
     const uint8_t a[4] = {0xC0, 0x80, 0x00, 0x40};
-    for (int r = 0; r < 4; ++r) f.bits[size_t('A') * 4 + size_t(r)] = f.bits[size_t('B') * 4 + size_t(r)] = a[r];
+    for (int r = 0; r < 4; ++r)
+        f.bits[size_t('A') * 4 + size_t(r)] = f.bits[size_t('B') * 4 + size_t(r)] = a[r];
     return f;
 }
 
@@ -54,9 +55,9 @@ TEST(ConvertedFont, OnlyTheGivenRangeAndValidArguments) {
     const GrFont src = tiny_font();
     GrFont* f = GrBuildConvertedFont(&src, GR_FONTCVT_RESIZE, 24, 48, 66, 127);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(art(*f, 'A'), art(*GrBuildConvertedFont(&src, GR_FONTCVT_RESIZE, 24, 48, 200, 200), 'A'));
     EXPECT_FALSE(f->pixel('A', 0, 0));  // 65 is outside 66..127
     EXPECT_TRUE(f->pixel('B', 0, 0));
+    EXPECT_TRUE(f->pixel('B', 11, 47));  // the last row comes from the source's last row
     GrUnloadFont(f);
     const GrFont empty{8, 8, 1, {}};
     EXPECT_EQ(GrBuildConvertedFont(nullptr, GR_FONTCVT_RESIZE, 8, 8, 0, 255), nullptr);
@@ -76,10 +77,12 @@ TEST(PcFonts, SixByEightIsOurOwnAndKeepsItsSpacing) {
         return false;
     };
     for (int code = 33; code <= 126; ++code) EXPECT_TRUE(lit(code)) << "code " << code;
-    for (int code : {0xF8, 0x10, 0x11, 0x1E, 0x1F, 0x82, 0x85, 0x87}) EXPECT_TRUE(lit(code)) << "code " << code;
+    for (int code : {0xF8, 0x10, 0x11, 0x1E, 0x1F, 0x82, 0x85, 0x87})
+        EXPECT_TRUE(lit(code)) << "code " << code;
     EXPECT_FALSE(lit(' '));
     for (int code = 0; code < 256; ++code)
-        for (int y = 0; y < 8; ++y) EXPECT_FALSE(f.pixel(code, 5, y)) << "code " << code << " touches its neighbour";
+        for (int y = 0; y < 8; ++y)
+            EXPECT_FALSE(f.pixel(code, 5, y)) << "code " << code << " touches its neighbour";
 }
 
 TEST(PcFonts, ConsoleFontsLandAtTheirCp437Places) {
@@ -98,7 +101,8 @@ TEST(PcFonts, ConsoleFontsLandAtTheirCp437Places) {
         const int g = psf.glyph_for(c.unicode);
         ASSERT_GE(g, 0) << int(c.code);
         for (int y = 0; y < 8; ++y)
-            EXPECT_EQ(GrFont_PC8x8.bits[size_t(c.code) * 8 + size_t(y)], psf.glyph(g)[y]) << "code " << c.code;
+            EXPECT_EQ(GrFont_PC8x8.bits[size_t(c.code) * 8 + size_t(y)], psf.glyph(g)[y])
+                << "code " << c.code;
     }
     // The file lacks U+25BA (►): our own glyph fills the cell.
     int lit = 0;

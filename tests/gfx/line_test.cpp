@@ -43,7 +43,12 @@ TEST(Line, KnownShortLine) {
     Canvas cv(8, 6, 0);
     GrLine(0, 0, 4, 2, 1);
     const Pixels want = {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}};
-    expect_drawn(cv, [&](int64_t x, int64_t y) { return want.count({x, y}) > 0; }, 1, "(0,0)-(4,2)");
+    expect_drawn(
+        cv,
+        [&](int64_t x, int64_t y) {
+            return want.count({x, y}) > 0;
+        },
+        1, "(0,0)-(4,2)");
 }
 
 TEST(Line, MatchesReferenceInBothOrdersAndThroughAClipWindow) {
@@ -62,10 +67,14 @@ TEST(Line, MatchesReferenceInBothOrdersAndThroughAClipWindow) {
                 GrLine(x1, y1, x2, y2, 3);
             else
                 GrLine(x2, y2, x1, y1, 3);
-            expect_drawn(cv, [&](int64_t x, int64_t y) { return want.count({x, y}) > 0; }, 3,
-                         "line (" + std::to_string(x1) + "," + std::to_string(y1) + ")-(" +
-                             std::to_string(x2) + "," + std::to_string(y2) + ") order " +
-                             std::to_string(order));
+            expect_drawn(
+                cv,
+                [&](int64_t x, int64_t y) {
+                    return want.count({x, y}) > 0;
+                },
+                3,
+                "line (" + std::to_string(x1) + "," + std::to_string(y1) + ")-(" + std::to_string(x2) + "," +
+                    std::to_string(y2) + ") order " + std::to_string(order));
         }
     }
 }

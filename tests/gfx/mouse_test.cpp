@@ -7,7 +7,7 @@
 namespace {
 
 class MouseTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         gfx_set_platform(&plat);
         ASSERT_TRUE(GrSetMode(100, 80, 8)) << gfx_last_error();

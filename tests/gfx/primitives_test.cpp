@@ -18,17 +18,21 @@ struct ClipCase {
 
 // Canvas 16 x 12, clip box (3,3)..(12,8).
 const ClipCase CLIP_CASES[] = {
-    {"plot inside", [](GrColor c) { GrPlot(5, 4, c); }, [](int64_t x, int64_t y) { return x == 5 && y == 4; }},
+    {"plot inside", [](GrColor c) { GrPlot(5, 4, c); },
+     [](int64_t x, int64_t y) { return x == 5 && y == 4; }},
     {"plot left of clip", [](GrColor c) { GrPlot(2, 4, c); }, [](int64_t, int64_t) { return false; }},
-    {"plot at int extremes", [](GrColor c) { GrPlot(MINI, MAXI, c); }, [](int64_t, int64_t) { return false; }},
+    {"plot at int extremes", [](GrColor c) { GrPlot(MINI, MAXI, c); },
+     [](int64_t, int64_t) { return false; }},
     {"hline reversed ends", [](GrColor c) { GrHLine(10, 4, 5, c); },
      [](int64_t x, int64_t y) { return y == 5 && x >= 4 && x <= 10; }},
     {"hline whole int range", [](GrColor c) { GrHLine(MAXI, MINI, 3, c); },
      [](int64_t, int64_t y) { return y == 3; }},
-    {"hline on a row outside clip", [](GrColor c) { GrHLine(0, 15, 2, c); }, [](int64_t, int64_t) { return false; }},
+    {"hline on a row outside clip", [](GrColor c) { GrHLine(0, 15, 2, c); },
+     [](int64_t, int64_t) { return false; }},
     {"vline reversed past both edges", [](GrColor c) { GrVLine(12, 100, -100, c); },
      [](int64_t x, int64_t) { return x == 12; }},
-    {"vline at int max column", [](GrColor c) { GrVLine(MAXI, MINI, MAXI, c); }, [](int64_t, int64_t) { return false; }},
+    {"vline at int max column", [](GrColor c) { GrVLine(MAXI, MINI, MAXI, c); },
+     [](int64_t, int64_t) { return false; }},
     {"filled box whole int range", [](GrColor c) { GrFilledBox(MINI, MINI, MAXI, MAXI, c); },
      [](int64_t, int64_t) { return true; }},
     {"filled box reversed corners", [](GrColor c) { GrFilledBox(9, 7, 5, 4, c); },
@@ -37,7 +41,8 @@ const ClipCase CLIP_CASES[] = {
      [](int64_t x, int64_t y) { return (y == 4 && x <= 10) || (x == 10 && y >= 4); }},
     {"box outline over int range", [](GrColor c) { GrBox(MINI, 4, MAXI, 6, c); },
      [](int64_t, int64_t y) { return y == 4 || y == 6; }},
-    {"box of one pixel", [](GrColor c) { GrBox(6, 6, 6, 6, c); }, [](int64_t x, int64_t y) { return x == 6 && y == 6; }},
+    {"box of one pixel", [](GrColor c) { GrBox(6, 6, 6, 6, c); },
+     [](int64_t x, int64_t y) { return x == 6 && y == 6; }},
     {"line along a row over int range", [](GrColor c) { GrLine(MINI, 5, MAXI, 5, c); },
      [](int64_t, int64_t y) { return y == 5; }},
     {"line along a column reversed", [](GrColor c) { GrLine(7, MAXI, 7, MINI, c); },
@@ -48,9 +53,12 @@ const ClipCase CLIP_CASES[] = {
      [](int64_t x, int64_t y) { return x + y == 10; }},
     {"circle of int max radius far from the clip", [](GrColor c) { GrCircle(MAXI, 5, MAXI, c); },
      [](int64_t, int64_t) { return false; }},
-    {"circle enclosing the clip box", [](GrColor c) { GrCircle(0, 0, MAXI, c); }, [](int64_t, int64_t) { return false; }},
-    {"circle of negative radius", [](GrColor c) { GrCircle(7, 5, -3, c); }, [](int64_t, int64_t) { return false; }},
-    {"circle of radius 0", [](GrColor c) { GrCircle(7, 5, 0, c); }, [](int64_t x, int64_t y) { return x == 7 && y == 5; }},
+    {"circle enclosing the clip box", [](GrColor c) { GrCircle(0, 0, MAXI, c); },
+     [](int64_t, int64_t) { return false; }},
+    {"circle of negative radius", [](GrColor c) { GrCircle(7, 5, -3, c); },
+     [](int64_t, int64_t) { return false; }},
+    {"circle of radius 0", [](GrColor c) { GrCircle(7, 5, 0, c); },
+     [](int64_t x, int64_t y) { return x == 7 && y == 5; }},
     {"clear clip box", [](GrColor c) { GrClearClipBox(c); }, [](int64_t, int64_t) { return true; }},
 };
 
@@ -66,7 +74,8 @@ TEST(Primitives, NegativeColourDrawsNothing) {
     for (const auto& tc : CLIP_CASES) {
         Canvas cv;
         tc.draw(GR_NO_BACKGROUND);
-        expect_drawn(cv, [](int64_t, int64_t) { return false; }, INK, tc.name);
+        expect_drawn(
+            cv, [](int64_t, int64_t) { return false; }, INK, tc.name);
     }
 }
 
@@ -83,9 +92,11 @@ TEST(Primitives, ClipBoxIsClampedToTheContext) {
     GrFilledBox(MINI, MINI, MAXI, MAXI, INK);
     GrResetClipBox();
     cv.cx1 = 0, cv.cy1 = 0, cv.cx2 = 15, cv.cy2 = 11;
-    expect_drawn(cv, [](int64_t, int64_t) { return false; }, INK, "clip box outside the context");
+    expect_drawn(
+        cv, [](int64_t, int64_t) { return false; }, INK, "clip box outside the context");
     GrFilledBox(MINI, MINI, MAXI, MAXI, INK);
-    expect_drawn(cv, [](int64_t, int64_t) { return true; }, INK, "after GrResetClipBox");
+    expect_drawn(
+        cv, [](int64_t, int64_t) { return true; }, INK, "after GrResetClipBox");
 }
 
 // XOR drawing twice gives back the picture; XOR once on index 0 gives exactly

@@ -1,5 +1,7 @@
 // The PSF reader on tiny fonts made here: PSF1 and PSF2 with Unicode tables,
 // plain and gzip-compressed files, and damaged data that must fail cleanly.
+#include "gfx/psf_reader.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -7,8 +9,6 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include "gfx/psf_reader.h"
 
 namespace {
 
@@ -37,8 +37,8 @@ Bytes tiny_psf2() {
     Bytes b = {0x72, 0xb5, 0x4a, 0x86};
     put32(b, 0), put32(b, 32), put32(b, 1), put32(b, 3), put32(b, 6), put32(b, 3), put32(b, 10);
     for (int i = 0; i < 18; ++i) b.push_back(uint8_t(i + 1));
-    const Bytes table = {'x', 0xFF, 0xC3, 0xA9, 0xE2, 0x96, 0xB2, 0xFE, 'e', 0xCC, 0x81, 0xFF,
-                         0xF0, 0x9F, 0x98, 0x80, 0xFF};
+    const Bytes table = {'x',  0xFF, 0xC3, 0xA9, 0xE2, 0x96, 0xB2, 0xFE, 'e',
+                         0xCC, 0x81, 0xFF, 0xF0, 0x9F, 0x98, 0x80, 0xFF};
     b.insert(b.end(), table.begin(), table.end());
     return b;
 }

@@ -10,7 +10,7 @@ namespace {
 
 // A platform that can never open a window.
 class NoWindowPlatform final : public platform::Platform {
-public:
+  public:
     bool set_window(int, int, const std::string&) override { return false; }
     void set_title(const std::string&) override {}
     void present(const uint8_t*, int, int, int, const platform::Rgb*) override {}

@@ -14,8 +14,8 @@ TEST(UserWindow, MapsOntoTheWholeContextRoundingDown) {
         int ux, uy, px, py;
     };
     const Case cases[] = {
-        {-500, 500, 0, 0},   {1450, -500, 39, 19}, {0, 0, 10, 9},     {50, 0, 11, 9},
-        {49, 0, 10, 9},      {-1, 0, 9, 9},        {0, 448, 10, 0},   {0, -448, 10, 18},
+        {-500, 500, 0, 0}, {1450, -500, 39, 19}, {0, 0, 10, 9},   {50, 0, 11, 9},
+        {49, 0, 10, 9},    {-1, 0, 9, 9},        {0, 448, 10, 0}, {0, -448, 10, 18},
     };
     for (const auto& c : cases) {
         GrClearContext(SENTINEL);
@@ -25,7 +25,8 @@ TEST(UserWindow, MapsOntoTheWholeContextRoundingDown) {
     GrClearContext(SENTINEL);
     const int far[][2] = {{INT_MIN, 0}, {INT_MAX, 0}, {0, INT_MIN}, {0, INT_MAX}, {-501, 0}, {1500, 0}};
     for (const auto& f : far) GrUsrPlot(f[0], f[1], 5);
-    expect_drawn(cv, [](int64_t, int64_t) { return false; }, 5, "user points outside the window");
+    expect_drawn(
+        cv, [](int64_t, int64_t) { return false; }, 5, "user points outside the window");
 }
 
 TEST(UserWindow, DegenerateWindowIsIgnored) {
