@@ -15,8 +15,8 @@ constexpr int PROMPT_HALF_HEIGHT = 48 / 2;
 
 bool confirm_exit(SimulationState& s) {
     GrSetContext(nullptr);
-    GrDrawString(PROMPT, PROMPT_CHARS, s.anim_width / 2 - PROMPT_HALF_WIDTH, s.anim_height / 2 - PROMPT_HALF_HEIGHT,
-                 &s.exit_prompt_text);
+    GrDrawString(PROMPT, PROMPT_CHARS, s.anim_width / 2 - PROMPT_HALF_WIDTH,
+                 s.anim_height / 2 - PROMPT_HALF_HEIGHT, &s.exit_prompt_text);
     // Mouse events are read and dropped: only a key answers.
     GrMouseEvent ev{};
     while (s.current_key == KEY_ESC && gfx_close_requested() == 0) {

@@ -44,19 +44,15 @@ int forget_press(SimulationState& s) {
 int on_press(SimulationState& s, int hit) {
     s.pressed_box = hit;
     switch (s.box_table[hit].kind) {
-    case BOX_WAVE:
-    case BOX_KIND_CONTINUOUS:
-        return box_key(hit);
-    case BOX_KEY:
-        toggle_box(s, hit);
-        return -1;
-    case BOX_KEY_REPEAT:
-        toggle_box(s, hit);
-        s.repeat_started = 0;
-        s.press_time_us = now_us();
-        return box_key(hit);
-    default:
-        return -1;
+        case BOX_WAVE:
+        case BOX_KIND_CONTINUOUS: return box_key(hit);
+        case BOX_KEY: toggle_box(s, hit); return -1;
+        case BOX_KEY_REPEAT:
+            toggle_box(s, hit);
+            s.repeat_started = 0;
+            s.press_time_us = now_us();
+            return box_key(hit);
+        default: return -1;
     }
 }
 
@@ -64,18 +60,16 @@ int on_hold(SimulationState& s, int hit) {
     // A press that began outside every box takes no box it moves onto.
     if (hit != s.pressed_box) return -1;
     switch (s.box_table[hit].kind) {
-    case BOX_KEY_REPEAT: {
-        const int64_t now = now_us();
-        const int64_t wait = s.repeat_started ? s.repeat_interval_us : s.repeat_delay_us;
-        if (now - s.press_time_us < wait) return -1;
-        s.repeat_started = 1;
-        s.press_time_us = now;
-        return box_key(hit);
-    }
-    case BOX_KIND_CONTINUOUS:
-        return box_key(hit);
-    default:
-        return -1;
+        case BOX_KEY_REPEAT: {
+            const int64_t now = now_us();
+            const int64_t wait = s.repeat_started ? s.repeat_interval_us : s.repeat_delay_us;
+            if (now - s.press_time_us < wait) return -1;
+            s.repeat_started = 1;
+            s.press_time_us = now;
+            return box_key(hit);
+        }
+        case BOX_KIND_CONTINUOUS: return box_key(hit);
+        default: return -1;
     }
 }
 
@@ -87,15 +81,12 @@ int on_release(SimulationState& s, int hit) {
     }
     s.pressed_box = -1;
     switch (s.box_table[hit].kind) {
-    case BOX_KEY:
-        toggle_box(s, hit);
-        return box_key(hit);
-    case BOX_KEY_REPEAT:
-        toggle_box(s, hit);
-        s.repeat_started = 0;
-        return -1;
-    default:
-        return -1;
+        case BOX_KEY: toggle_box(s, hit); return box_key(hit);
+        case BOX_KEY_REPEAT:
+            toggle_box(s, hit);
+            s.repeat_started = 0;
+            return -1;
+        default: return -1;
     }
 }
 

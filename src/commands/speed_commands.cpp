@@ -24,7 +24,7 @@ void step_s2(SimulationState& s, int sign) {
 
 // A setting the reset brings back to `wanted`, with its box light when it changes.
 struct ResetSetting {
-    int SimulationState::* field;
+    int SimulationState::*field;
     int wanted;
     int box;
 };

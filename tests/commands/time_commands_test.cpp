@@ -1,0 +1,175 @@
+// Time, delay, size and colour commands: their bounds, the freeze and its box
+// lights, the compression wave's node count, and the colour cycles.
+#include <cmath>
+
+#include "command_fixture.h"
+
+namespace {
+
+using TimeCommands = CommandTest;
+
+TEST_F(TimeCommands, DelayStaysWithinZeroAnd250Steps) {
+    keys('W', 300);
+    EXPECT_EQ(s.frame_delay_ms, 250);
+    EXPECT_EQ(s.saved_frame_delay, 250);
+    s.frame_delay_ms = 0;
+    dispatch('w');
+    EXPECT_EQ(s.frame_delay_ms, 0);
+    EXPECT_EQ(s.saved_frame_delay, 0);
+    s.frame_delay_step = 3;
+    for (int i = 0; i < 300; ++i) dispatch('W');
+    EXPECT_EQ(s.frame_delay_ms, 750);
+}
+
+TEST_F(TimeCommands, TimeStepNeverBelowItsSmallest) {
+    struct Case {
+        double from, to;
+    };
+    for (const Case c :
+         {Case{0.0001, 0.0001}, Case{0.00015, 0.0001}, Case{0.0003, 0.0002}, Case{0.01, 0.0099}}) {
+        s.time_step_saved = s.time_step = c.from;
+        dispatch('d');
+        EXPECT_NEAR(s.time_step_saved, c.to, 1e-15) << "from " << c.from;
+        EXPECT_GE(s.time_step_saved, 0.0001) << "from " << c.from;
+        EXPECT_EQ(s.time_step, s.time_step_saved) << "from " << c.from;
+    }
+}
+
+TEST_F(TimeCommands, FreezeSingleStepAndRun) {
+    const int p_lit = s.box_state[31], P_lit = s.box_state[32];
+    dispatch('p');
+    EXPECT_EQ(s.time_step, 0.0);
+    EXPECT_NE(s.box_state[31], p_lit);
+    EXPECT_NE(s.box_state[32], P_lit);
+    // Frozen: each p is one step, D changes only the step P will restore.
+    s.time = 1.0;
+    dispatch('p');
+    EXPECT_EQ(s.time, 1.0 + s.time_step_saved);
+    dispatch('p');
+    EXPECT_EQ(s.time, 1.0 + s.time_step_saved + s.time_step_saved);
+    dispatch('D');
+    EXPECT_EQ(s.time_step, 0.0);
+    const double time_before = s.time;
+    pass();
+    EXPECT_EQ(s.time, time_before) << "the picture stays frozen";
+    dispatch('P');
+    EXPECT_EQ(s.time_step, s.time_step_saved);
+    EXPECT_EQ(s.box_state[31], p_lit);
+    EXPECT_EQ(s.box_state[32], P_lit);
+    // P while running only re-reads the step.
+    dispatch('P');
+    EXPECT_EQ(s.box_state[32], P_lit);
+}
+
+TEST_F(TimeCommands, HalfPeriodsStopAtTheProfilesMaximumAndAtOne) {
+    const int w = s.selected_wave;
+    for (int divisor : {1, 2}) {
+        s.half_period_divisor = divisor;
+        for (int i = 0; i < 200; ++i) dispatch('+');
+        EXPECT_EQ(s.half_periods, s.max_half_periods[w] / divisor) << "divisor " << divisor;
+        EXPECT_EQ(s.profile_half_periods[w], s.half_periods);
+        for (int i = 0; i < 200; ++i) dispatch('-');
+        EXPECT_EQ(s.half_periods, 1);
+        EXPECT_EQ(s.profile_half_periods[w], 1);
+    }
+}
+
+TEST_F(TimeCommands, CompressionShowCountsNodesThatFitTheArea) {
+    s.show_type = 3;  // show 4/7, central waves
+    const int half_periods = s.half_periods;
+    for (int i = 0; i < 200; ++i) dispatch('+');
+    const auto diameter_px = [&](int node) {
+        return 2.0 * s.pixels_per_unit * s.tan_roots[node] / s.compression_k;
+    };
+    EXPECT_LE(diameter_px(s.compression_node), s.anim_width - 1);
+    EXPECT_GT(diameter_px(s.compression_node + 1), s.anim_width - 1);
+    EXPECT_EQ(s.half_periods, half_periods);
+    for (int i = 0; i < 200; ++i) dispatch('-');
+    EXPECT_EQ(s.compression_node, 1);
+    // With the plane wave it counts half-periods again.
+    s.plane_wave = 1;
+    dispatch('+');
+    EXPECT_EQ(s.half_periods, half_periods + 1);
+    EXPECT_EQ(s.compression_node, 1);
+}
+
+TEST_F(TimeCommands, VerticalSpacingBounds) {
+    // Two systems: S0 above, S1 below.
+    s.axis_y_s0 = 1.0;
+    s.axis_y_s1 = 300.0;
+    dispatch('m');
+    EXPECT_EQ(s.axis_y_s0, 1.0);
+    EXPECT_EQ(s.axis_y_s1, 300.0);
+    // M is refused only when the lower axis would reach 0: the systems may cross.
+    s.axis_y_s0 = 200.0;
+    s.axis_y_s1 = 2.0;
+    dispatch('M');
+    EXPECT_EQ(s.axis_y_s0, 201.0);
+    EXPECT_EQ(s.axis_y_s1, 1.0);
+    dispatch('M');
+    EXPECT_EQ(s.axis_y_s1, 1.0);
+    EXPECT_EQ(s.axis_y_s0_default, 201.0);
+    EXPECT_EQ(s.axis_y_s1_default, 1.0);
+    // Three systems: S2 is the upper one and S0 stays.
+    s.third_system_on = 1;
+    s.axis_y_s0 = 150.0;
+    s.axis_y_s2 = 50.0;
+    s.axis_y_s1 = 250.0;
+    dispatch('m');
+    EXPECT_EQ(s.axis_y_s2, 49.0);
+    EXPECT_EQ(s.axis_y_s1, 251.0);
+    EXPECT_EQ(s.axis_y_s0, 150.0);
+    EXPECT_EQ(s.axis_y_upper, 49.0);
+    EXPECT_EQ(s.axis_y_lower, 251.0);
+}
+
+TEST_F(TimeCommands, BackgroundCycleReturnsToTheStartColours) {
+    const GrColor fg = s.colour_fg, moving = s.colour_moving;
+    ASSERT_EQ(s.colour_background, s.colour_dark_blue);
+    const GrColor expected[] = {s.colour_black, s.colour_white2, s.colour_dark_blue};
+    for (int i = 0; i < 3; ++i) {
+        key('c');
+        EXPECT_EQ(s.colour_background, expected[i]) << "press " << i + 1;
+        EXPECT_EQ(s.unit_number_text.bg, s.colour_background) << "press " << i + 1;
+        EXPECT_EQ(s.clock_time_text.bg, s.colour_background) << "press " << i + 1;
+        if (i == 1) {
+            EXPECT_EQ(s.colour_fg, s.colour_black);
+            EXPECT_EQ(s.colour_moving, moving != fg ? s.colour_dark_blue : s.colour_black);
+        }
+    }
+    EXPECT_EQ(s.colour_fg, fg);
+    EXPECT_EQ(s.colour_moving, moving);
+    // The next frame is drawn on it.
+    pass();
+    EXPECT_EQ(GrPixelC(s.anim_buffer, 1, 1), s.colour_dark_blue);
+}
+
+TEST_F(TimeCommands, MovingStringColourAlternatesOnEachBackground) {
+    struct Case {
+        int c_presses;  // 0 dark blue, 1 black, 2 white
+        const char* name;
+    };
+    for (const Case c : {Case{0, "dark blue"}, Case{1, "black"}, Case{2, "white"}}) {
+        for (int i = 0; i < c.c_presses; ++i) dispatch('c');
+        const GrColor fg = s.colour_fg;
+        const GrColor second = c.c_presses == 2 ? s.colour_dark_blue : s.colour_orange;
+        const GrColor first = c.c_presses == 2 ? s.colour_black : fg;
+        s.colour_moving = fg;
+        dispatch('C');
+        EXPECT_EQ(s.colour_moving, second) << c.name;
+        dispatch('C');
+        EXPECT_EQ(s.colour_moving, first) << c.name;
+        for (int i = c.c_presses; i < 3 && c.c_presses > 0; ++i) dispatch('c');  // back to dark blue
+    }
+}
+
+TEST_F(TimeCommands, ScrollMovesTwoPixelsWithoutBound) {
+    const double x = s.scroll_x;
+    for (int i = 0; i < 1000; ++i) dispatch('r');
+    EXPECT_EQ(s.scroll_x, x - 2000.0);
+    pass();  // the renderers wrap whatever the scroll
+    dispatch('R');
+    EXPECT_EQ(s.scroll_x, x - 1998.0);
+}
+
+}  // namespace
