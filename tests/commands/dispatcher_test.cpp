@@ -1,6 +1,7 @@
 // The dispatcher: which command each key runs, the hand-over of one command to a
 // later one in the same pass, and the exit prompt.
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -88,8 +89,14 @@ TEST_P(DispatchedKey, RunsItsOwnCommand) {
     EXPECT_FALSE(dispatch(c.key)) << c.name;
     EXPECT_TRUE(c.done(s)) << "key " << c.name;
 }
-INSTANTIATE_TEST_SUITE_P(CommandOrder, DispatchedKey, ::testing::ValuesIn(KEY_CASES),
-                         [](const auto& info) { return "key_" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(CommandOrder, DispatchedKey, ::testing::ValuesIn(KEY_CASES), [](const auto& info) {
+    // Test names take letters and digits only: punctuation by its code.
+    std::string name = "key_";
+    for (const char* c = info.param.name; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? std::string(1, *c)
+                                                             : std::to_string(static_cast<int>(*c));
+    return name + "_" + std::to_string(info.index);
+});
 
 // A command that replaces current_key hands over to a later entry in the same pass.
 struct HandOver {
