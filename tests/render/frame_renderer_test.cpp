@@ -1,0 +1,96 @@
+#include "render/frame_renderer.h"
+
+#include <cmath>
+#include <limits>
+
+#include "render_test_base.h"
+#include "wave/kinematics.h"
+
+namespace {
+
+class FrameRendererTest : public RenderTest {
+protected:
+    int screen_differences() const {
+        int n = 0;
+        for (int y = 0; y < height(); ++y) {
+            for (int x = 0; x < width(); ++x) n += GrPixelC(GrScreenContext(), x, y) != pixel(x, y);
+        }
+        return n;
+    }
+};
+
+TEST_F(FrameRendererTest, FrameReachesTheScreenInOneCopyAndLeavesTheScreenCurrent) {
+    state.time = 0.9;
+    state.clock_count = 2;
+    state.clock_positions[1] = 4.0;
+    GrSetContext(nullptr);
+    GrClearScreen(state.colour_navy);
+    render_frame(state, frame);
+    EXPECT_EQ(GrCurrentContext(), GrScreenContext());
+    EXPECT_EQ(screen_differences(), 0);
+    // Below the animation area the screen is untouched.
+    EXPECT_EQ(GrPixelC(GrScreenContext(), 10, height()), state.colour_navy);
+}
+
+TEST_F(FrameRendererTest, S0IsDrawnOverS1) {
+    // On one line, at rest, S1's dots fall on S0's: the later string must win.
+    state.time = 0.6;
+    state.axis_y_s1 = state.axis_y_s0;
+    state.colour_moving = state.colour_green;
+    render_frame(state, frame);
+    const int axis = static_cast<int>(state.axis_y_s0);
+    int fg = 0, green = 0;
+    for (int x = state.anim_width / 4 + 5; x < state.anim_width / 4 + 245; ++x) {
+        fg += count_in_column(x, axis - 125, axis + 125, state.colour_fg);
+        green += count_in_column(x, axis - 125, axis + 125, state.colour_green);
+    }
+    EXPECT_GT(fg, 200);
+    EXPECT_EQ(green, 0);
+}
+
+TEST_F(FrameRendererTest, StringsAppearOnlyInTheLineShows) {
+    state.time = 0.6;
+    for (int show = 0; show < SHOW_COUNT; ++show) {
+        state.show_type = show;
+        state.scroll_x = 200.0;
+        render_frame(state, frame);
+        int fg = 0;  // the overlay draws no white
+        for (int y = 0; y < height(); ++y) {
+            for (int x = 0; x < width(); ++x) fg += pixel(x, y) == state.colour_fg;
+        }
+        EXPECT_EQ(fg > 0, show <= 1) << "show " << show;
+    }
+}
+
+struct NonsenseCase {
+    const char* name;
+    void (*apply)(SimulationState&);
+};
+
+TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const NonsenseCase cases[] = {
+        {"NaN speed", [](SimulationState& s) { s.speed_s1 = std::nan(""); s.time = 1.0; }},
+        {"huge origin", [](SimulationState& s) { s.origin_s1_at_t0 = 1e300; }},
+        {"infinite scroll", [](SimulationState& s) { s.scroll_x = inf; }},
+        {"contraction 0, central", [](SimulationState& s) { s.contraction_s1 = 0.0; s.show_type = 1; }},
+        {"huge amplitude", [](SimulationState& s) { s.amp_y_central = 1e200; s.amp_x_central = -1e200; s.time = 1; }},
+        {"show out of range", [](SimulationState& s) { s.show_type = 42; }},
+        {"negative clock count", [](SimulationState& s) { s.clock_count = -5; }},
+        {"too many clocks", [](SimulationState& s) { s.clock_count = 100000; s.clock_positions[0] = 1e308; }},
+        {"wave slot out of range", [](SimulationState& s) { s.selected_wave = 99; s.profile_y_forward = -3; }},
+        {"third system far away", [](SimulationState& s) { s.s2_visible = 1; s.axis_y_s2 = -1e9; s.origin_s2_at_t0 = -1e12; }},
+    };
+    release_render_state(state);  // each case starts from a fresh state of its own
+    for (const NonsenseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        setup_render_state(state, 4);
+        c.apply(state);
+        render_frame(state, frame);
+        render_frame(state, frame);
+        release_render_state(state);
+    }
+    setup_render_state(state, 4);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// A simulation state ready to be rendered, without the panel or a window: the
+// profiles and derived constants of the start-up, the geometry of one graphics
+// mode, the named colours, the two overlay text options and the animation buffer.
+// Shared by the render tests and the line-show benchmark.
+//
+// The values follow the screen set-up of a graphics mode (axes, area width, view
+// centre, scroll per show); the state owns its anim_buffer until
+// release_render_state. The headless screen is set to the mode's window size.
+#pragma once
+
+#include <cmath>
+#include <numbers>
+
+#include "gfx/grx.h"
+#include "state/mode_table.h"
+#include "state/simulation_state.h"
+#include "wave/derived_constants.h"
+#include "wave/profiles.h"
+
+struct RenderColours {
+    int r, g, b;
+    GrColor SimulationState::* field;
+};
+
+// Allocation order of the named colours.
+inline constexpr RenderColours RENDER_COLOURS[] = {
+    {0, 0, 0, &SimulationState::colour_black},         {0, 0, 140, &SimulationState::colour_dark_blue},
+    {255, 255, 255, &SimulationState::colour_fg},      {255, 0, 0, &SimulationState::colour_red},
+    {255, 200, 0, &SimulationState::colour_orange},    {255, 255, 255, &SimulationState::colour_white2},
+    {120, 100, 100, &SimulationState::colour_brownish}, {0, 150, 150, &SimulationState::colour_teal},
+    {0, 50, 20, &SimulationState::colour_dark_green},  {128, 128, 128, &SimulationState::colour_grey},
+    {140, 100, 40, &SimulationState::colour_brown},    {0, 255, 0, &SimulationState::colour_green},
+    {0, 0, 60, &SimulationState::colour_navy},
+};
+
+// Fills s for graphics mode `mode` (0..4) with show_type `show`.
+inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
+    s = SimulationState{};
+    register_profiles(s);
+    compute_tan_roots(s.tan_roots);
+    derive_kinematic_factors(s);
+    s.view_tilt = std::numbers::pi / 3.0;
+    s.view_tilt_cos = std::cos(s.view_tilt);
+    s.view_tilt_sin = std::sin(s.view_tilt);
+    s.compression_k = std::numbers::pi / 4.0;
+    s.profile_x_forward = s.profile_x_backward = s.partner_index[3];
+    s.half_periods = s.profile_half_periods[3];
+
+    const ModeTableRow& row = MODE_TABLE[mode];
+    s.graphics_mode = mode;
+    s.show_type = show;
+    s.tick_half_height = mode == 0 ? 2.0 : 3.0;
+    const int h = row.anim_height;
+    s.anim_height = h;
+    s.axis_y_s1_default = h / 2 + h / 6;
+    s.axis_y_s0 = s.axis_y_s0_default = h / 2 - h / 6;
+    s.axis_y_mid = h / 2;
+    s.axis_y_lower = h / 2 + h / 4;
+    s.axis_y_upper = h / 2 - h / 4;
+    s.axis_y_s1 = s.axis_y_s1_default;
+    const int w = static_cast<int>(std::floor(row.width / s.grid_col_step) * s.grid_col_step);
+    s.anim_width = w;
+    s.view_centre_x = (w / 2) - 1e-13;
+    s.view_centre_y = (h / 2) - 1e-13;
+    for (double& x : s.scroll_x_per_show) x = w / 2;
+    s.scroll_x_per_show[0] = w / 4;
+    s.scroll_x = s.scroll_x_per_show[show];
+    s.amp_x_mode_factor = row.amp_x_mode_factor;
+    s.amp_y_mode_factor = row.amp_y_mode_factor;
+    // The amplitude tables hold 1.0 for the start-up wave.
+    s.amp_x_central = s.amp_x_mode_factor * 1.0;
+    s.amp_y_central = s.amp_y_mode_factor * 1.0;
+    GrSetMode(row.width, row.height, 8);
+    GrResetColors();
+    for (const RenderColours& c : RENDER_COLOURS) s.*c.field = GrAllocColor(c.r, c.g, c.b);
+    s.colour_background = s.colour_dark_blue;
+    s.colour_moving = s.colour_fg;
+    s.clock_time_text = {&GrFont_PC8x8, s.colour_brown, s.colour_background, GR_TEXT_UP, GR_ALIGN_LEFT,
+                         GR_ALIGN_BOTTOM};
+    s.unit_number_text = {&GrFont_PC8x8, s.colour_grey, s.colour_background, GR_TEXT_UP, GR_ALIGN_LEFT,
+                          GR_ALIGN_TOP};
+    s.anim_buffer = GrCreateContext(w, h);
+}
+
+inline void release_render_state(SimulationState& s) {
+    GrSetContext(nullptr);
+    GrDestroyContext(s.anim_buffer);
+    s.anim_buffer = nullptr;
+}
