@@ -115,6 +115,8 @@ SessionRunner::~SessionRunner() {
 }
 
 int SessionRunner::passes(int n) {
+    // The drawing library serves one platform at a time: this runner's.
+    gfx_set_platform(feeder_.get());
     int done = 0;
     while (done < n && !ended_ && ok()) {
         in_pass_ = true;

@@ -97,7 +97,8 @@ TEST(SessionRunner, ExitPromptAnsweredByTheNextLines) {
 TEST(SessionRunner, PromptWithNothingLeftToAnswerEndsTheRun) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
-    const Outcome o = run_script(run, "key ESC\n");
+    // Past the automatic show, whose scripted keys would replace ESC.
+    const Outcome o = run_script(run, "key SPACE\nframes 400\nkey ESC\n");
     EXPECT_TRUE(o.ok) << o.err;
     EXPECT_TRUE(run.ended());
 }
@@ -122,11 +123,19 @@ TEST(SessionRunner, ShotWritesThePicture) {
 
 TEST(SessionRunner, ReplayedSessionsGiveTheSameState) {
     const std::string script = "key SPACE\nframes 300\nkey Up x10\nclick 400 460\nwait 250\nkey k\ndump\n";
-    SessionRunner a, b;
-    ASSERT_TRUE(a.ok() && b.ok());
-    const Outcome oa = run_script(a, script), ob = run_script(b, script);
-    ASSERT_TRUE(oa.ok) << oa.err;
-    EXPECT_EQ(oa.out, ob.out);
+    Outcome first, second;
+    {
+        SessionRunner run;
+        ASSERT_TRUE(run.ok()) << run.start_error();
+        first = run_script(run, script);
+    }
+    {
+        SessionRunner run;
+        ASSERT_TRUE(run.ok()) << run.start_error();
+        second = run_script(run, script);
+    }
+    ASSERT_TRUE(first.ok) << first.err;
+    EXPECT_EQ(first.out, second.out);
 }
 
 }  // namespace
