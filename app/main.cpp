@@ -6,6 +6,7 @@
 #include "core/main_loop.h"
 #include "gfx/grx.h"
 #include "platform/sdl_platform.h"
+#include "screen/graphics_mode.h"
 #include "state/mode_table.h"
 
 int main() {
@@ -25,5 +26,7 @@ int main() {
         std::fprintf(stderr, "kelpra: %s\n", gfx_last_error());
         return 1;
     }
-    return run_main_loop(state);
+    const int status = run_main_loop(state);
+    release_screen(state);
+    return status;
 }

@@ -57,8 +57,9 @@ GrContext* GrCurrentContext() { return state().current; }
 GrContext* GrScreenContext() { return &state().screen; }
 
 static void clear_whole(GrContext& ctx, GrColor c) {
-    if (c < 0) return;
-    for (int y = 0; y < ctx.height; ++y) gfx_detail::fill_span(ctx.row(y), ctx.width, c);
+    if (c < 0 || ctx.pixels.empty()) return;
+    // Rows are contiguous: one span covers the whole context.
+    gfx_detail::fill_span(ctx.pixels.data(), int(ctx.pixels.size()), c);
 }
 
 void GrClearContext(GrColor c) { clear_whole(current_context(), c); }

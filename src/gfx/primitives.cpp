@@ -66,7 +66,17 @@ void major_axis_line(GrContext& ctx, int64_t m0, int64_t n0, int64_t len, int64_
 
 }  // namespace
 
-void GrPlot(int x, int y, GrColor c) { span(current_context(), x, x, y, c); }
+void GrPlot(int x, int y, GrColor c) {
+    GrContext& ctx = current_context();
+    // The renderers plot every point of a string: a plain write inside the clip
+    // box goes straight to the pixel.
+    if ((c & ~GR_COLOR_INDEX_MASK) == GrWRITE && x >= ctx.clip_x1 && x <= ctx.clip_x2 && y >= ctx.clip_y1 &&
+        y <= ctx.clip_y2) {
+        ctx.row(y)[x] = uint8_t(c);
+        return;
+    }
+    span(ctx, x, x, y, c);
+}
 
 void GrHLine(int x1, int x2, int y, GrColor c) { span(current_context(), x1, x2, y, c); }
 

@@ -1,6 +1,8 @@
 // The write-mode policies and the two loops that apply them.
 #include "gfx/write_mode.h"
 
+#include <cstring>
+
 #include "gfx/grx.h"
 
 namespace gfx_detail {
@@ -25,6 +27,18 @@ void copy_loop(uint8_t* dst, const uint8_t* src, int n, bool backwards) {
     } else {
         for (int i = 0; i < n; ++i) dst[i] = Op::apply(dst[i], src[i]);
     }
+}
+
+// Plain writes are the bulk of every frame (clearing and copying the animation):
+// the C library's block routines do them several times faster than a byte loop.
+template <>
+void fill_loop<WriteOp>(uint8_t* p, int n, uint8_t v) {
+    std::memset(p, v, size_t(n));
+}
+
+template <>
+void copy_loop<WriteOp>(uint8_t* dst, const uint8_t* src, int n, bool) {
+    std::memmove(dst, src, size_t(n));
 }
 
 struct WriteModePolicy {

@@ -50,8 +50,8 @@ constexpr NamedColour NAMED_COLOURS[] = {
 
 const std::string& credit_text(int mode) {
     static const std::string small = utf8_to_cp437("Use keys in this mode. F4 standard mode.");
-    static const std::string standard =
-        utf8_to_cp437("Waves and relativity: la relativité restreinte par les ondes sur une corde.");
+    // Short enough to end before the red-point distance captions, which share its row.
+    static const std::string standard = utf8_to_cp437("Waves and relativity: KELPRA 7.2.4b");
     return mode == 0 ? small : standard;
 }
 
@@ -165,6 +165,13 @@ GrTextOption text_option(const GrFont* font, GrColor fg, GrColor bg, GrTextDirec
 }
 
 }  // namespace
+
+void release_screen(SimulationState& s) {
+    destroy_contexts(s);
+    GrUnloadFont(s.big_font);
+    s.big_font = nullptr;
+    s.exit_prompt_text.font = nullptr;
+}
 
 const char* credit_line_for_mode(int mode) { return credit_text(mode).c_str(); }
 

@@ -10,6 +10,9 @@
 // had (the reason is in gfx_last_error()); the program cannot go on drawing then.
 bool set_graphics_mode(SimulationState& state, int mode);
 
+// Frees what the screen set-up made: the off-screen pictures and the big font.
+void release_screen(SimulationState& state);
+
 // The big font of the exit prompt and the text options of every screen text.
 void build_fonts(SimulationState& state);
 

@@ -8,6 +8,7 @@
 #include "core/main_loop.h"
 #include "gfx/grx.h"
 #include "platform/platform.h"
+#include "screen/graphics_mode.h"
 #include "state/key_codes.h"
 #include "tools/state_fields.h"
 
@@ -110,6 +111,7 @@ SessionRunner::SessionRunner()
 }
 
 SessionRunner::~SessionRunner() {
+    release_screen(*state_);
     GrSetContext(nullptr);
     gfx_set_platform(nullptr);
 }
