@@ -10,6 +10,8 @@ constexpr int PROMPT_CHARS = 12;
 // Half the size of the prompt in 24 x 48 cells, so that it stands centred.
 constexpr int PROMPT_HALF_WIDTH = PROMPT_CHARS * 24 / 2;
 constexpr int PROMPT_HALF_HEIGHT = 48 / 2;
+// While nothing comes, the prompt rests between polls instead of keeping a core busy.
+constexpr int PROMPT_IDLE_MS = 5;
 
 }  // namespace
 
@@ -21,7 +23,10 @@ bool confirm_exit(SimulationState& s) {
     GrMouseEvent ev{};
     while (s.current_key == KEY_ESC && gfx_close_requested() == 0) {
         GrMouseGetEventT(GR_M_EVENT, &ev, 0);
-        if (ev.flags & GR_M_KEYPRESS) s.current_key = ev.key;
+        if (ev.flags & GR_M_KEYPRESS)
+            s.current_key = ev.key;
+        else if (ev.flags == 0)
+            GrSleep(PROMPT_IDLE_MS);
     }
     if (s.current_key == 'y' || s.current_key == 'Y') {
         s.current_key = KEY_ESC;
