@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <initializer_list>
 
 #include "gfx/grx.h"
 #include "screen/box_drawing.h"
@@ -85,11 +86,16 @@ void cmd_mode_key(SimulationState& state) {
         select_show(state, k, +1);
         return;
     }
-    const double r = MODE_TABLE[k].mode_time_scale / MODE_TABLE[state.graphics_mode].mode_time_scale;
-    state.time_step *= r;
-    state.time_step_saved *= r;
-    state.time_step_line_shows *= r;
-    state.time_step_space_shows *= r;
+    // Rescaled by new scale / old scale, divided first and multiplied after:
+    // the start steps 0.01 and 0.025 then come back exactly when the mode is
+    // changed back, whatever modes were passed through. A product with the
+    // ratio drifts by an ulp (0.01 went to 0.009999999999999998 by F2 and F5).
+    const double from = MODE_TABLE[state.graphics_mode].mode_time_scale;
+    const double to = MODE_TABLE[k].mode_time_scale;
+    for (double* step : {&state.time_step, &state.time_step_saved, &state.time_step_line_shows,
+                         &state.time_step_space_shows}) {
+        *step = *step / from * to;
+    }
     if (k < 3) {
         // The third system is not brought back in the smaller modes: keep a
         // system on screen if it was the only one.

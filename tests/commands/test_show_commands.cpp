@@ -54,6 +54,44 @@ TEST_F(ShowCommands, ModeChangeRescalesTheTimeStepsAndBack) {
     EXPECT_EQ(s().show_type, 2) << "a mode change keeps the show";
 }
 
+// The start steps are reached exactly, not to within an ulp: a mode left and
+// taken again gives back the step it had, by whatever modes the user went.
+TEST_F(ShowCommands, StartStepsComeBackExactlyOverAnyModes) {
+    struct Case {
+        const char* name;
+        std::vector<int> path;  // mode keys pressed from the start mode
+    };
+    const Case cases[] = {
+        {"F2 F5", {KEY_F2, KEY_F5}},
+        {"F1 F5", {KEY_F1, KEY_F5}},
+        {"F3 F5", {KEY_F3, KEY_F5}},
+        {"F4 F5", {KEY_F4, KEY_F5}},
+        {"F2 F1 F4 F5", {KEY_F2, KEY_F1, KEY_F4, KEY_F5}},
+        {"F1 F3 F2", {KEY_F1, KEY_F3, KEY_F2}},
+        {"F2 F1 F2", {KEY_F2, KEY_F1, KEY_F2}},
+        {"F4 F1", {KEY_F4, KEY_F1}},
+    };
+    for (const Case& c : cases) {
+        // The steps one direct change to the last mode gives.
+        restart();
+        const int last = c.path.back();
+        if (last != KEY_F5) key(last);
+        const TimeSteps direct = time_steps();
+
+        restart();
+        for (int k : c.path) key(k);
+        const TimeSteps reached = time_steps();
+        EXPECT_EQ(reached.step, direct.step) << c.name;
+        EXPECT_EQ(reached.saved, direct.saved) << c.name;
+        EXPECT_EQ(reached.line, direct.line) << c.name;
+        EXPECT_EQ(reached.space, direct.space) << c.name;
+        if (last == KEY_F5) {
+            EXPECT_EQ(reached.line, 0.01) << c.name;
+            EXPECT_EQ(reached.space, 0.025) << c.name;
+        }
+    }
+}
+
 TEST_F(ShowCommands, LargeModeShowsTheThirdSystemAgainInTheSamePass) {
     key('7');
     key('<');
