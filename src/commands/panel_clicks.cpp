@@ -135,9 +135,13 @@ int find_box_at_mouse(const SimulationState& s, int first, int last) {
 
 int click_to_key(SimulationState& s, int first, int last) {
     if (s.pressed_box >= BOX_COUNT) s.pressed_box = -1;
+    const GrMouseEvent& ev = s.mouse_event;
+    // The button goes down again before its release reached us (the exit prompt or
+    // the introduction script took it): that press ends first, so its box gets its
+    // look back instead of being switched a second time, and the new press counts.
+    if ((ev.flags & GR_M_LEFT_DOWN) && s.pressed_box >= 0) forget_press(s);
     const int hit = s.pressed_box >= 0 ? find_box_at_mouse(s, s.pressed_box, s.pressed_box)
                                        : find_box_at_mouse(s, first, last);
-    const GrMouseEvent& ev = s.mouse_event;
     if (hit < 0) {
         if (s.pressed_box < 0) return -1;
         // A continuous box stays pressed while the pointer wanders.

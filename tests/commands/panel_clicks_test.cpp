@@ -113,6 +113,63 @@ TEST_F(PanelClicks, RepeatBoxLeftWhileHeldStops) {
     EXPECT_EQ(s.pressed_box, -1);
 }
 
+// The u and h boxes are lit while the unit numbers or the clock times are hidden.
+// A click while they are shown: the box lights while held, goes dark at the
+// release, and the command then hides the numbers and lights the box; a second
+// click brings both back.
+TEST_F(PanelClicks, HideBoxesAreLitWhileTheirTextIsHidden) {
+    struct Case {
+        int box;
+        int SimulationState::*shown;
+        const char* name;
+    };
+    const Case cases[] = {{48, &SimulationState::units_visible, "u"},
+                          {51, &SimulationState::clocks_visible, "h"}};
+    dispatch('k');
+    ASSERT_EQ(s.clock_count, 1);
+    for (const Case& c : cases) {
+        ASSERT_EQ(s.*c.shown, 1) << c.name;
+        ASSERT_EQ(s.box_state[c.box], 0) << c.name << " dark while shown";
+        press(inside(c.box));
+        EXPECT_EQ(s.box_state[c.box], 1) << c.name << " lit while held";
+        release(inside(c.box));
+        EXPECT_EQ(s.*c.shown, 0) << c.name;
+        EXPECT_EQ(s.box_state[c.box], 1) << c.name << " lit while hidden";
+        click(c.box);
+        EXPECT_EQ(s.*c.shown, 1) << c.name;
+        EXPECT_EQ(s.box_state[c.box], 0) << c.name << " dark again";
+    }
+}
+
+// A release that the click handler never sees (the exit prompt reads and drops
+// mouse events) must not leave the held box with its light switched the wrong way.
+TEST_F(PanelClicks, ReleaseTakenByTheExitPromptLeavesTheBoxItsLook) {
+    struct Case {
+        int box;
+        const char* name;
+    };
+    for (const Case c : {Case{BOX_K, "key box k"}, Case{BOX_UP, "repeat box Up"}}) {
+        press(inside(c.box));
+        ASSERT_EQ(s.box_state[c.box], 1) << c.name;
+        platform.push_key(KEY_ESC);
+        platform.mouse_release(platform::BUTTON_LEFT, inside(c.box).x, inside(c.box).y);
+        platform.push_key('n');
+        EXPECT_FALSE(pass()) << c.name;
+        ASSERT_EQ(platform.pending_events(), 0) << c.name << ": the prompt took the release";
+        const int clocks = s.clock_count;
+        const double v = s.speed_s1;
+        click(c.box);
+        EXPECT_EQ(s.box_state[c.box], 0) << c.name << " dark after the next click";
+        EXPECT_EQ(s.pressed_box, -1) << c.name;
+        // The next click is a click of its own: its key is sent once.
+        if (c.box == BOX_K) {
+            EXPECT_EQ(s.clock_count, clocks + 1) << c.name;
+        } else {
+            EXPECT_GT(s.speed_s1, v) << c.name;
+        }
+    }
+}
+
 TEST_F(PanelClicks, WaveBoxSendsItsKeyAtThePress) {
     press(inside(5));
     EXPECT_EQ(s.current_key, '5');
