@@ -106,4 +106,47 @@ TEST(DemoPlayer, SpaceStopsTheShowAndPlaysTheIntroductionOnce) {
     EXPECT_EQ(s.intro_script_position, INTRO_SCRIPT_LENGTH);
 }
 
+// A key of the user during the show is dispatched and leaves the show running,
+// unless a scripted step is due in the same pass: the scripted key replaces it.
+TEST(DemoPlayer, UserKeyDuringTheShowGivesWayToADueStep) {
+    struct Case {
+        const char* name;
+        int step_due;
+        int help_offset_after;
+        int position_after;
+    };
+    constexpr Case CASES[] = {
+        {"no step due", 0, 1, 20},
+        {"step due", 1, 0, 21},
+    };
+    for (const Case& c : CASES) {
+        SessionRunner run;
+        ASSERT_TRUE(run.ok()) << run.start_error();
+        SimulationState& s = run.state();
+        s.demo_position = 20;  // "&": no effect on the help text
+        s.demo_step_time = run.headless().wall_seconds();
+        s.demo_wait_s = 100;
+        s.demo_step_due = c.step_due;
+        s.help_offset = 0;
+        run.headless().push_key(KEY_PGDN);
+        run.passes(1);
+        EXPECT_EQ(s.help_offset, c.help_offset_after) << c.name;
+        EXPECT_EQ(s.demo_position, c.position_after) << c.name;
+        EXPECT_EQ(s.demo_enabled, 1) << c.name;
+    }
+}
+
+TEST(DemoPlayer, ShowStartsWithNInTheFirstPassAndWrapsIntoTheSecondCycle) {
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    SimulationState& s = run.state();
+    run.passes(1);
+    EXPECT_EQ(s.current_key, 'N');
+    EXPECT_EQ(s.demo_position, 148);
+    s.demo_position = 146;
+    play_demo_step(s);
+    EXPECT_EQ(s.current_key, KEY_F5);
+    EXPECT_EQ(s.demo_position, 147);
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 // The mode-dependent fields of every graphics mode, as the screen set-up derives them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "gfx/grx.h"
 #include "screen/graphics_mode.h"
+#include "screen/readouts.h"
 #include "state/mode_table.h"
 #include "tools/session_runner.h"
 
@@ -87,6 +90,53 @@ TEST(GraphicsModes, WideCompressionSphereIsReducedToFit) {
     ASSERT_TRUE(set_graphics_mode(s, 0));
     EXPECT_LE(2 * s.compression_radius_px, s.anim_width - 1);
     EXPECT_GT(2 * s.pixels_per_unit * s.tan_roots[s.compression_node + 1] / s.compression_k, s.anim_width - 1);
+}
+
+std::vector<GrColor> screen_pixels(int x0, int y0, int w, int h) {
+    std::vector<GrColor> px;
+    px.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) px.push_back(GrPixelC(GrScreenContext(), x, y));
+    return px;
+}
+
+// The set-up writes the read-outs of v, b and "or" in every mode but the smallest.
+TEST(GraphicsModes, ReadoutsAreDrawnInEveryModeButTheSmallest) {
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    SimulationState& s = run.state();
+    for (int mode = 0; mode < GRAPHICS_MODE_COUNT; ++mode) {
+        const ModeTableRow& row = MODE_TABLE[mode];
+        s.graphics_mode = mode;
+        s.speed_s1 = 0.0, s.contraction_s1 = 1.0, s.relative_origin = 0.0;
+        ASSERT_TRUE(set_graphics_mode(s, mode)) << mode;
+        const std::vector<GrColor> at_rest = screen_pixels(0, 0, row.width, row.height);
+        s.speed_s1 = 1.5, s.contraction_s1 = 0.95, s.relative_origin = 2.25;
+        ASSERT_TRUE(set_graphics_mode(s, mode)) << mode;
+        EXPECT_EQ(screen_pixels(0, 0, row.width, row.height) != at_rest, mode != 0) << "mode " << mode;
+    }
+}
+
+// A mode change that shrinks the compression sphere shows the new node at once,
+// although the field is written only after the screen has been cleared.
+TEST(GraphicsModes, NodeFieldShowsTheReducedNodeAfterTheModeChange) {
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    SimulationState& s = run.state();
+    s.show_type = 3;  // show 4/7: the half-period field shows the node
+    s.plane_wave = 0;
+    s.compression_node = 40;
+    s.graphics_mode = 4;
+    ASSERT_TRUE(set_graphics_mode(s, 4));
+    ASSERT_EQ(s.compression_node, 3);  // 2 * 25 * 10.90 / (pi/4) fits in 800 pixels, 14.07 does not
+    const ScreenPoint at = readout_position(s, Readout::READOUT_HALF_PERIODS);
+    const int w = 4 * 8, h = 16;
+    const std::vector<GrColor> shown = screen_pixels(at.x, at.y, w, h);
+    draw_half_periods_readout(s);
+    EXPECT_EQ(screen_pixels(at.x, at.y, w, h), shown);
+    s.compression_node = 40;
+    draw_half_periods_readout(s);
+    EXPECT_NE(screen_pixels(at.x, at.y, w, h), shown);
 }
 
 }  // namespace
