@@ -253,4 +253,30 @@ TEST_F(SystemCommands, CentralWaveOnlyWhileAnotherSystemKeepsThePlaneWave) {
     EXPECT_EQ(s().s0_central, 0);
 }
 
+// The last plane-wave carrier hidden by H, by T or by s: a system that is left
+// takes the plane wave back (S0 first), the others keep their central waves.
+TEST_F(SystemCommands, HidingTheLastPlaneWaveCarrierGivesItBack) {
+    struct Case {
+        const char* keys;  // from show 3/7 with the plane wave on
+        int s0_central, s1_central, s2_central;
+    };
+    const Case cases[] = {
+        {"TS,H", 0, 0, 0},   // S2 carried it for S0 alone
+        {"TS,T", 0, 0, 0},   // the same through removing the third system
+        {"T,;H", 0, 1, 0},   // S0 and S1 central: S0 takes it back
+        {"T,;HH", 0, 1, 0},  // S2 shown again carries the plane wave
+        {"T;:s", 0, 0, 1},   // S0 hidden: S1 is the first of those left
+        {"TsS:", 0, 0, 0},   // S2 alone keeps it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        restart();
+        to_space_show_with_plane_wave();
+        keys_checked(c.keys);
+        EXPECT_EQ(s().s0_central, c.s0_central);
+        EXPECT_EQ(s().s1_central, c.s1_central);
+        EXPECT_EQ(s().s2_central, c.s2_central);
+    }
+}
+
 }  // namespace
