@@ -124,10 +124,10 @@ void light_state_boxes(SimulationState& s, int mode) {
     toggle_box(s, s.time_step == 0.0 ? BOX_KEY_p : BOX_KEY_P);
     toggle_box(s, BOX_FIRST_MODE_KEY + mode);
     if (mode == 0) return;
-    if (s.clock_count > 0) {
-        if (!s.units_visible) toggle_box(s, BOX_KEY_u);
-        if (!s.clocks_visible) toggle_box(s, BOX_KEY_h);
-    }
+    // Lit whenever their text is hidden, clocks or not: the u and h commands flip
+    // setting and light together, so a light left dark here would stay inverted.
+    if (!s.units_visible) toggle_box(s, BOX_KEY_u);
+    if (!s.clocks_visible) toggle_box(s, BOX_KEY_h);
     if (s.s0_visible) toggle_box(s, BOX_KEY_s);
     if (s.s1_visible) toggle_box(s, BOX_KEY_S);
     if (s.plane_wave) toggle_box(s, BOX_KEY_n);
@@ -215,6 +215,9 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     GrMouseEraseCursor();
     // 2.
     for (int& b : s.box_state) b = 0;
+    // A press held across the change belongs to the old panel.
+    s.pressed_box = -1;
+    s.repeat_started = 0;
     s.tick_half_height = mode == 0 ? 2.0 : 3.0;
     // 3. Axes.
     s.anim_height = row.anim_height;

@@ -140,3 +140,44 @@ TEST(GraphicsModes, NodeFieldShowsTheReducedNodeAfterTheModeChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GraphicsModes, HiddenTextBoxesStayLitAcrossAModeChangeWithoutClocks) {
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    SimulationState& s = run.state();
+    s.clock_count = 0;
+    s.units_visible = 0;
+    s.clocks_visible = 0;
+    s.graphics_mode = 3;
+    ASSERT_TRUE(set_graphics_mode(s, 3));
+    EXPECT_EQ(s.box_state[48], 1);  // u
+    EXPECT_EQ(s.box_state[51], 1);  // h
+}
+
+TEST(GraphicsModes, BoxHeldAcrossAModeChangeGetsItsLookBack) {
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    SimulationState& s = run.state();
+    s.demo_enabled = 0;
+    s.demo_step_due = 0;
+    const Box& up = s.box_table[21];  // the Up key, a repeat box of group 12
+    const Box& group = s.box_table[up.parent];
+    const int x = group.x + up.x + up.w / 2, y = group.y + up.y + up.h / 2;
+    run.headless().mouse_move(x, y);
+    run.headless().mouse_press(platform::BUTTON_LEFT, x, y);
+    run.drain();
+    ASSERT_EQ(s.box_state[21], 1);
+    run.headless().push_key(platform::KEY_F3);
+    run.drain();
+    ASSERT_EQ(s.graphics_mode, 2);
+    const Box& up2 = s.box_table[21];
+    const Box& group2 = s.box_table[up2.parent];
+    run.headless().mouse_release(platform::BUTTON_LEFT, group2.x + up2.x + up2.w / 2, group2.y + up2.y + up2.h / 2);
+    run.drain();
+    EXPECT_EQ(s.box_state[21], 0);
+    EXPECT_EQ(s.pressed_box, -1);
+}
+
+}  // namespace
