@@ -3,6 +3,7 @@
 // first used (a function-local static), never while drawing.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,9 @@ class Cp437Table {
     }
     // The CP437 text of entry i; empty outside the table.
     std::string_view operator[](int i) const {
-        return i >= 0 && i < N ? std::string_view(texts_[i]) : std::string_view();
+        return i >= 0 && i < N ? std::string_view(texts_[static_cast<size_t>(i)]) : std::string_view();
     }
 
   private:
-    std::string texts_[N];
+    std::array<std::string, N> texts_;
 };
