@@ -122,6 +122,45 @@ TEST_F(BoxDrawingTest, WaveBoxesAreCaptionedByTheirKey) {
     }
 }
 
+TEST_F(BoxDrawingTest, WaveBoxMarksOfBuiltSlotsAndTheStar) {
+    struct MarkCase {
+        const char* name;
+        int built_flag;
+        bool holds_drawn;  // the slot holds its editor-built profile
+        int marked_wave, marked_wave_flag;
+        const char* built_mark;  // "c", "d" or nullptr
+        bool star;
+    };
+    constexpr MarkCase CASES[] = {
+        {"no samples", 0, false, -1, 0, nullptr, false},
+        {"built-in of a built slot", 1, false, -1, 0, "c", false},
+        {"drawn profile", 1, true, -1, 0, "d", false},
+        {"star on the built-in", 0, false, 2, 0, nullptr, true},
+        {"built-in marked when drawn", 0, false, 2, 1, nullptr, false},
+        {"drawn marked when built-in", 1, true, 2, 0, "d", false},
+        {"star on the drawn profile", 1, true, 2, 1, "d", true},
+        {"another slot marked", 1, false, 3, 0, "c", false},
+    };
+    for (const MarkCase& c : CASES) {
+        SCOPED_TRACE(c.name);
+        SimulationState& s = panel(4);
+        // A flat profile keeps the curve on the middle line, clear of the marks.
+        s.builtin_profile_table[2] = zero_profile;
+        s.profile_table[2] = c.holds_drawn ? tabulated_profile : zero_profile;
+        s.built_slot_flags[2] = c.built_flag;
+        s.marked_wave = c.marked_wave;
+        s.marked_wave_flag = c.marked_wave_flag;
+        draw_wave_box(s, 2, 2);
+        const Box& b = s.box_table[2];
+        const GrTextOption opt{&GrFont_PC8x16, s.colour_grey, s.colour_dark_green};
+        const std::vector<GrColor> blank(8 * 16, s.colour_dark_green);
+        EXPECT_TRUE(screen_rect(b.x + 10, b.y + 1, 8, 16) ==
+                    (c.built_mark ? rendered_text(c.built_mark, 1, opt) : blank));
+        EXPECT_TRUE(screen_rect(b.x + b.w - 16, b.y + b.h - 16, 8, 16) ==
+                    (c.star ? rendered_text("*", 1, opt) : blank));
+    }
+}
+
 TEST_F(BoxDrawingTest, RedrawAfterSwapKeepsTheLitBoxLit) {
     SimulationState& s = panel(4);
     toggle_box(s, 3);

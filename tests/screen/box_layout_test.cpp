@@ -231,12 +231,15 @@ TEST_F(BoxLayoutTest, Mode0DrawsFramesOnly) {
     SimulationState& s = panel(0);
     EXPECT_EQ(s.box_table[47].y, -1);
     EXPECT_EQ(box_screen_position(s, 47).y, s.box_table[13].y - 1);
-    // Key boxes 21..46: framed, inside plain dark blue, no caption.
+    // Key boxes 21..46: framed, inside plain in the background of their light (the
+    // set-up lights P and F1), no caption.
+    EXPECT_EQ(s.box_state[32] + s.box_state[35], 2);
     for (int i = 21; i <= 46; ++i) {
         const ScreenPoint p = box_screen_position(s, i);
         const Box& b = s.box_table[i];
         EXPECT_EQ(GrPixelC(GrScreenContext(), p.x, p.y), s.colour_teal) << "box " << i;
-        EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + b.h - 1, s.colour_grey), 0)
+        const GrColor inside = s.key_bg_by_state[s.box_state[i]];
+        EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + b.h - 1, inside), (b.w - 1) * (b.h - 1))
             << "box " << i;
     }
     // Small keys: neither pictured nor framed. In this mode they overlap the frames
@@ -258,6 +261,48 @@ TEST_F(BoxLayoutTest, Mode0DrawsFramesOnly) {
     // The group pictures exist all the same.
     EXPECT_NE(s.s2_group_image, nullptr);
     EXPECT_NE(s.editor_group_image, nullptr);
+}
+
+TEST_F(BoxLayoutTest, PopUpGroupPicturesHoldTheirKeysAndTexts) {
+    SimulationState& s = panel(4);
+    struct TextCase {
+        bool editor;  // editor_group_image, else s2_group_image
+        const char* text;
+        int len;
+        bool small_font;
+        bool key;  // a key picture (grey on dark blue, cut to the key's inside)
+        int x, y, rows;
+    };
+    constexpr TextCase CASES[] = {
+        {false, "v=", 2, false, false, 25, 1, 16},
+        {false, "b=", 2, false, false, 25, 25, 16},
+        {false, "+\x1E", 2, false, true, 5, 5, 14},  // box 72 at (2, 3), caption at (2, 1) inside
+        {false, "=", 1, true, true, 78, 16, 8},      // box 74 at (76, 14), caption at (1, 1) inside
+        {false, "H", 1, true, true, 66, 16, 8},
+        {true, "wave,draw 2\xF8", 12, false, false, 23, 5, 16},
+        {true, "xit", 3, false, false, 23, 47, 16},
+        {true, "moothing:", 9, false, false, 159, 5, 16},
+        {true, " Wave drawing", 13, false, false, 136, 110, 16},
+        {true, " E", 2, false, true, 5, 47, 14},    // box 83 at (2, 45)
+        {true, "Ok", 2, false, true, 141, 89, 14},  // box 93 at (138, 87)
+    };
+    for (const TextCase& c : CASES) {
+        SCOPED_TRACE(std::string(c.editor ? "editor " : "s2 ") + c.text);
+        const GrContext* image = c.editor ? s.editor_group_image : s.s2_group_image;
+        ASSERT_NE(image, nullptr);
+        const GrTextOption opt{c.small_font ? &GrFont_PC8x8 : &GrFont_PC8x16, s.colour_grey,
+                               c.key ? s.colour_dark_blue : s.colour_navy};
+        const std::vector<GrColor> full = rendered_text(c.text, c.len, opt);
+        const int w = 8 * c.len;
+        const std::vector<GrColor> expected(full.begin(), full.begin() + w * c.rows);
+        EXPECT_TRUE(context_rect(image, c.x, c.y, w, c.rows) == expected);
+    }
+    // Frames: the group's outline, and each key's.
+    EXPECT_EQ(GrPixelC(s.s2_group_image, 0, 0), s.colour_teal);
+    EXPECT_EQ(GrPixelC(s.s2_group_image, 89, 42), s.colour_teal);
+    EXPECT_EQ(GrPixelC(s.s2_group_image, 76 + 10, 14 + 10), s.colour_teal);
+    EXPECT_EQ(GrPixelC(s.editor_group_image, 271, 130), s.colour_teal);
+    EXPECT_EQ(GrPixelC(s.editor_group_image, 162 + 19, 87 + 16), s.colour_teal);
 }
 
 TEST_F(BoxLayoutTest, HiddenBoxesAreNotDrawn) {

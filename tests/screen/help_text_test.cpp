@@ -48,6 +48,28 @@ TEST(HelpLines, EveryLineConvertsToTheCodePage) {
               std::string::npos);
 }
 
+TEST(HelpLines, BlanksAndAccentsExactlyAsWritten) {
+    struct LineCase {
+        int line;
+        const char* cp437;
+    };
+    // Lines whose inner, leading or trailing blanks and accents are easily lost.
+    constexpr LineCase LINES[] = {
+        {0, "Version 7.2.4b.W. en mode fen\x88tre. Touches pg-up,pg-down pour bouger ce texte."},
+        {11,
+         "F1..F5 : choix \x82"
+         "cran 1\xF8 clic, puis chgt de show avec clic droit ou  gauche"},
+        {12, "                                                        sur le m\x88me bouton."},
+        {45, "                Touches , ; :  idem clic droit sur s,S,H ci-dessus."},
+        {61, "<< car on a: ct'- x'= ((1+v/c)/b)(ct-x) , ct'+ x' =((1-v/c)/b)(ct+x)   >>"},
+        {68, " traditionnelle.(L'\x82nergie potentielle des extr\x8Amit\x82s est prise en compte)  "},
+        {73, "               une fine analyse de l'exp\x82rience de Michelson et Morlay "},
+    };
+    for (const LineCase& c : LINES) EXPECT_EQ(help_line(c.line), c.cp437) << "line " << c.line;
+    EXPECT_EQ(demo_banner(3),
+              "Stopper la d\x82mo.: barre ESPACE. Acc\x82l\x82rer, ralentir, diminuer ...: w,W,F5 ...");
+}
+
 using HelpTextTest = ScreenTest;
 
 TEST_F(HelpTextTest, OffsetStaysWithinTheText) {

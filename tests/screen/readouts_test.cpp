@@ -91,10 +91,31 @@ TEST_F(ReadoutDrawTest, ReadoutLandsRightAfterItsCaption) {
         EXPECT_EQ(p.x, c.x) << "readout " << static_cast<int>(c.readout);
         EXPECT_EQ(p.y, c.y) << "readout " << static_cast<int>(c.readout);
     }
+    s.time_step_saved = 0.025;
     draw_time_step_readout(s);
     const GrTextOption opt{&GrFont_PC8x16, s.colour_grey, s.colour_navy};
-    EXPECT_TRUE(screen_rect(413, 505, 5 * 8, 16) == rendered_text(".0100", 5, opt));
+    EXPECT_TRUE(screen_rect(413, 505, 5 * 8, 16) == rendered_text(".0250", 5, opt));
     EXPECT_EQ(s.panel_text.font, &GrFont_PC8x16);
+}
+
+TEST_F(ReadoutDrawTest, ScreenSetUpWritesEveryFieldBesideItsCaption) {
+    constexpr Readout FIELDS[] = {
+        Readout::READOUT_SPEED_S1, Readout::READOUT_CONTRACTION_S1, Readout::READOUT_WAVE_SPEED,
+        Readout::READOUT_ORIGIN,   Readout::READOUT_TIME_STEP,      Readout::READOUT_HALF_PERIODS,
+        Readout::READOUT_DELAY,
+    };
+    for (int mode : {1, 2, 3, 4}) {
+        SimulationState& s = panel(mode);
+        for (Readout r : FIELDS) {
+            const ReadoutText t = format_readout(r, readout_value(s, r));
+            const ScreenPoint p = readout_position(s, r);
+            const GrFont* font = readout_field(r).small_font ? &GrFont_PC8x8 : &GrFont_PC8x16;
+            const GrTextOption opt{font, s.colour_grey, s.colour_navy};
+            EXPECT_TRUE(screen_rect(p.x, p.y, 8 * t.length, font->height) ==
+                        rendered_text(t.text, t.length, opt))
+                << "mode " << mode << " readout " << static_cast<int>(r) << " \"" << t.text << "\"";
+        }
+    }
 }
 
 TEST_F(ReadoutDrawTest, NoReadoutsInMode0) {
