@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+
+#include "platform/cp437.h"
 
 namespace {
 
@@ -29,34 +32,6 @@ constexpr size_t MAX_FILE_BYTES = size_t(16) << 20;
 
 uint32_t read_u32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
-// Decodes one UTF-8 code point at data[pos..end); false when malformed.
-bool decode_utf8(const uint8_t* data, size_t end, size_t& pos, char32_t& cp) {
-    const uint8_t b = data[pos];
-    int extra = 0;
-    if (b < 0x80) {
-        cp = b;
-    } else if ((b & 0xE0) == 0xC0) {
-        cp = b & 0x1F;
-        extra = 1;
-    } else if ((b & 0xF0) == 0xE0) {
-        cp = b & 0x0F;
-        extra = 2;
-    } else if ((b & 0xF8) == 0xF0) {
-        cp = b & 0x07;
-        extra = 3;
-    } else {
-        return false;
-    }
-    if (pos + 1 + size_t(extra) > end) return false;
-    for (int i = 1; i <= extra; ++i) {
-        const uint8_t c = data[pos + size_t(i)];
-        if ((c & 0xC0) != 0x80) return false;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    pos += 1 + size_t(extra);
-    return true;
 }
 
 void finish_unicode(PsfFont& f) {
@@ -131,6 +106,7 @@ bool parse_psf2(const uint8_t* data, size_t size, PsfFont& out, std::string& err
     out.glyph_count = int(count);
     out.bitmaps.assign(data + header_size, data + header_size + glyph_bytes);
     if (flags & PSF2_HAS_UNICODE_TABLE) {
+        const std::string_view bytes(reinterpret_cast<const char*>(data), size);
         size_t pos = header_size + glyph_bytes;
         for (uint32_t glyph = 0; glyph < count && pos < size; ++glyph) {
             bool in_sequence = false;
@@ -146,7 +122,7 @@ bool parse_psf2(const uint8_t* data, size_t size, PsfFont& out, std::string& err
                     continue;
                 }
                 char32_t cp = 0;
-                if (!decode_utf8(data, size, pos, cp))
+                if (!platform::decode_utf8(bytes, pos, cp))
                     return fail(out, error, "PSF2 Unicode table malformed");
                 if (!in_sequence) out.unicode.emplace_back(cp, int(glyph));
             }

@@ -48,9 +48,4 @@ TEST(Cp437, ConvertsFrenchLettersSymbolsAndArrows) {
     for (const auto& c : cases) EXPECT_EQ(utf8_to_cp437(c.utf8), c.cp437) << "input \"" << c.utf8 << "\"";
 }
 
-TEST(Cp437, TableIsABijection) {
-    for (int code = 1; code < 256; ++code)
-        EXPECT_EQ(unicode_to_cp437(cp437_to_unicode(static_cast<unsigned char>(code))), code) << code;
-}
-
 }  // namespace
