@@ -132,6 +132,38 @@ const StateField STATE_FIELDS[] = {
     {"marked_wave_flag", {.i = &SimulationState::marked_wave_flag}, FIELD_INT},
     {"help_offset", {.i = &SimulationState::help_offset}, FIELD_INT},
     {"red_point_px_s1_prev", {.i = &SimulationState::red_point_px_s1_prev}, FIELD_INT},
+    // Appended after the fields above, in the order of the state record, so that
+    // older dumps still line up with the start of this table.
+    {"colour_black", {.i = &SimulationState::colour_black}, FIELD_INT},
+    {"colour_dark_blue", {.i = &SimulationState::colour_dark_blue}, FIELD_INT},
+    {"colour_fg", {.i = &SimulationState::colour_fg}, FIELD_INT},
+    {"colour_red", {.i = &SimulationState::colour_red}, FIELD_INT},
+    {"colour_orange", {.i = &SimulationState::colour_orange}, FIELD_INT},
+    {"colour_white2", {.i = &SimulationState::colour_white2}, FIELD_INT},
+    {"colour_brownish", {.i = &SimulationState::colour_brownish}, FIELD_INT},
+    {"colour_teal", {.i = &SimulationState::colour_teal}, FIELD_INT},
+    {"colour_dark_green", {.i = &SimulationState::colour_dark_green}, FIELD_INT},
+    {"colour_grey", {.i = &SimulationState::colour_grey}, FIELD_INT},
+    {"colour_brown", {.i = &SimulationState::colour_brown}, FIELD_INT},
+    {"colour_green", {.i = &SimulationState::colour_green}, FIELD_INT},
+    {"colour_navy", {.i = &SimulationState::colour_navy}, FIELD_INT},
+    {"colour_background", {.i = &SimulationState::colour_background}, FIELD_INT},
+    {"colour_moving", {.i = &SimulationState::colour_moving}, FIELD_INT},
+    {"saved_colour_fg", {.i = &SimulationState::saved_colour_fg}, FIELD_INT},
+    {"saved_colour_moving", {.i = &SimulationState::saved_colour_moving}, FIELD_INT},
+    {"pressed_box", {.i = &SimulationState::pressed_box}, FIELD_INT},
+    {"repeat_started", {.i = &SimulationState::repeat_started}, FIELD_INT},
+    {"press_time_us", {.i64 = &SimulationState::press_time_us}, FIELD_INT64},
+    {"repeat_delay_us", {.i64 = &SimulationState::repeat_delay_us}, FIELD_INT64},
+    {"repeat_interval_us", {.i64 = &SimulationState::repeat_interval_us}, FIELD_INT64},
+    {"last_step_wave", {.i = &SimulationState::last_step_wave}, FIELD_INT},
+    {"amplitude_step", {.d = &SimulationState::amplitude_step}, FIELD_DOUBLE},
+    {"amplitude_max", {.d = &SimulationState::amplitude_max}, FIELD_DOUBLE},
+    {"compression_k_step", {.d = &SimulationState::compression_k_step}, FIELD_DOUBLE},
+    {"compression_k_min", {.d = &SimulationState::compression_k_min}, FIELD_DOUBLE},
+    {"compression_k_max", {.d = &SimulationState::compression_k_max}, FIELD_DOUBLE},
+    {"compression_energy_step", {.d = &SimulationState::compression_energy_step}, FIELD_DOUBLE},
+    {"compression_energy_max", {.d = &SimulationState::compression_energy_max}, FIELD_DOUBLE},
 };
 
 const int STATE_FIELD_COUNT = sizeof STATE_FIELDS / sizeof STATE_FIELDS[0];
@@ -144,7 +176,9 @@ std::string format_state_field(const SimulationState& s, const StateField& f) {
     switch (f.kind) {
         case FIELD_INT: std::snprintf(value, sizeof value, "%d", s.*(f.member.i)); break;
         case FIELD_DOUBLE: std::snprintf(value, sizeof value, "%.17g", s.*(f.member.d)); break;
-        case FIELD_INT32: std::snprintf(value, sizeof value, "%d", static_cast<int>(s.*(f.member.i32))); break;
+        case FIELD_INT32:
+            std::snprintf(value, sizeof value, "%d", static_cast<int>(s.*(f.member.i32)));
+            break;
         case FIELD_INT64:
             std::snprintf(value, sizeof value, "%lld", static_cast<long long>(s.*(f.member.i64)));
             break;

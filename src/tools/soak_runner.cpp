@@ -1,0 +1,399 @@
+#include "tools/soak_runner.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <random>
+
+#include "screen/box_layout.h"
+#include "state/key_codes.h"
+#include "tools/session_runner.h"
+#include "tools/state_fields.h"
+#include "tools/state_invariants.h"
+
+namespace {
+
+// The keys the dispatcher compares, in its order.
+constexpr int COMMAND_KEYS[] = {
+    ',',      ';',    ':', 'W', 'w', 'D',      'd',      'c',     'C', 'u', 'z',       'g',      KEY_UP,
+    KEY_DOWN, 'V',    'v', 'o', 'p', 'P',      'i',      'k',     'K', 'h', KEY_RIGHT, KEY_LEFT, '0',
+    '1',      '2',    '3', '4', '5', '6',      '7',      '8',     '9', 'a', 'b',       '>',      '<',
+    '&',      '+',    '-', 'r', 'R', 'm',      'M',      's',     'S', 'f', KEY_F1,    KEY_F2,   KEY_F3,
+    KEY_F4,   KEY_F5, 'L', 'N', 'F', 'B',      'T',      '=',     'H', 'x', 'X',       'y',      'Y',
+    'n',      'J',    'j', 'A', 'I', KEY_PGDN, KEY_PGUP, KEY_ESC,
+};
+constexpr int COMMAND_KEY_COUNT = sizeof COMMAND_KEYS / sizeof COMMAND_KEYS[0];
+static_assert(COMMAND_KEY_COUNT == 73);
+
+constexpr int KEY_F6 = 0x140;
+constexpr int SHOW_KEYS[] = {'L', 'I'};
+
+constexpr int MOUSE_LEFT = 0x01;  // the platform's button bits
+constexpr int MOUSE_RIGHT = 0x02;
+
+constexpr int EVENTS_KEPT = 20;         // events listed with a failure
+constexpr int MOST_PASSES_BETWEEN = 3;  // passes after each event: 1..this
+constexpr int GRAPHICS_MODES = 5;
+constexpr int MOST_BURST_KEYS = 40;
+
+// What one event of the stream does, with its weight in a thousand.
+enum class SoakEventKind {
+    SOAK_COMMAND_KEY,
+    SOAK_KEY_BURST,
+    SOAK_OTHER_KEY,
+    SOAK_LEFT_PRESS,
+    SOAK_HOLD,
+    SOAK_MOTION,
+    SOAK_LEFT_RELEASE,
+    SOAK_RIGHT_CLICK,
+    SOAK_MODE_OR_SHOW,
+    SOAK_EXIT_PROMPT,
+    SOAK_IDLE,
+    SOAK_CLOSE,
+};
+
+struct WeightedKind {
+    SoakEventKind kind;
+    int weight_button_up;    // per mille while the left button is up
+    int weight_button_down;  // per mille while it is held
+};
+
+constexpr WeightedKind EVENT_WEIGHTS[] = {
+    {SoakEventKind::SOAK_COMMAND_KEY, 385, 150}, {SoakEventKind::SOAK_KEY_BURST, 15, 0},
+    {SoakEventKind::SOAK_OTHER_KEY, 40, 20},     {SoakEventKind::SOAK_LEFT_PRESS, 230, 30},
+    {SoakEventKind::SOAK_HOLD, 20, 230},         {SoakEventKind::SOAK_MOTION, 80, 200},
+    {SoakEventKind::SOAK_LEFT_RELEASE, 20, 300}, {SoakEventKind::SOAK_RIGHT_CLICK, 80, 20},
+    {SoakEventKind::SOAK_MODE_OR_SHOW, 80, 20},  {SoakEventKind::SOAK_EXIT_PROMPT, 20, 10},
+    {SoakEventKind::SOAK_IDLE, 29, 19},          {SoakEventKind::SOAK_CLOSE, 1, 1},
+};
+
+constexpr int total_weight(bool button_down) {
+    int sum = 0;
+    for (const WeightedKind& w : EVENT_WEIGHTS)
+        sum += button_down ? w.weight_button_down : w.weight_button_up;
+    return sum;
+}
+static_assert(total_weight(false) == 1000 && total_weight(true) == 1000);
+
+struct NamedKey {
+    int code;
+    const char* name;
+};
+constexpr NamedKey KEY_NAMES[] = {
+    {KEY_ESC, "ESC"},     {KEY_SPACE, "SPACE"}, {KEY_UP, "Up"},     {KEY_DOWN, "Down"}, {KEY_LEFT, "Left"},
+    {KEY_RIGHT, "Right"}, {KEY_PGUP, "PgUp"},   {KEY_PGDN, "PgDn"}, {KEY_F1, "F1"},     {KEY_F2, "F2"},
+    {KEY_F3, "F3"},       {KEY_F4, "F4"},       {KEY_F5, "F5"},     {KEY_F6, "F6"},
+};
+
+std::string key_name(int code) {
+    for (const NamedKey& k : KEY_NAMES)
+        if (k.code == code) return k.name;
+    char text[32];
+    if (code > KEY_SPACE && code < 127)
+        std::snprintf(text, sizeof text, "%c", code);
+    else
+        std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(code));
+    return text;
+}
+
+class Soak {
+  public:
+    explicit Soak(const SoakOptions& options) : options_(options), random_(options.seed) {}
+
+    SoakResult run() {
+        start_program();
+        while (result_.ok && result_.events < options_.events) {
+            ++result_.events;
+            feed_one_event();
+            if (result_.ok) keep_mode();
+            if (options_.on_progress && options_.progress_every > 0 &&
+                result_.events % options_.progress_every == 0)
+                options_.on_progress(result_.events, result_.passes);
+        }
+        if (program_) result_.final_dump = dump_state(program_->state());
+        return std::move(result_);
+    }
+
+  private:
+    // ---- the random stream
+    uint64_t below(uint64_t n) { return n == 0 ? 0 : random_() % n; }
+    bool chance(int per_mille) { return below(1000) < static_cast<uint64_t>(per_mille); }
+
+    // ---- the program
+    void start_program() {
+        program_.reset();  // one program at a time: the drawing library serves one platform
+        program_ = std::make_unique<SessionRunner>();
+        close_requested_ = false;
+        if (!program_->ok()) {
+            fail("start-up: " + program_->start_error());
+            return;
+        }
+        check();
+        // Mostly the automatic show is stopped at once, as a user would.
+        if (!chance(125)) push_key(KEY_SPACE);
+        keep_mode();
+    }
+
+    SimulationState& state() { return program_->state(); }
+    platform::HeadlessPlatform& platform() { return program_->headless(); }
+    bool button_down() const { return program_ && (program_->state().mouse_event.buttons & MOUSE_LEFT) != 0; }
+
+    void check() {
+        const std::string problem = check_state_invariants(state());
+        if (!problem.empty()) fail(problem);
+    }
+
+    void fail(const std::string& problem) {
+        if (!result_.ok) return;
+        result_.ok = false;
+        char head[160];
+        std::snprintf(head, sizeof head, "soak failed: seed %llu, mode %d, pass %lld (event %lld)\n",
+                      static_cast<unsigned long long>(options_.seed), options_.mode,
+                      static_cast<long long>(result_.passes), static_cast<long long>(result_.events));
+        std::string report = head;
+        report += "check: " + problem + "\nlast events, oldest first:\n";
+        const int kept = recorded_ < EVENTS_KEPT ? static_cast<int>(recorded_) : EVENTS_KEPT;
+        for (int i = kept; i > 0; --i) report += "  " + recent_[(recorded_ - i) % EVENTS_KEPT] + "\n";
+        result_.failure = report;
+    }
+
+    // One pass, then the checks. A program that ends is replaced, but only a
+    // close request may end it.
+    void pass() {
+        if (!result_.ok) return;
+        // While the automatic show runs, its waits (whole seconds) pass quickly.
+        if (state().demo_enabled) advance_clock_ms(static_cast<int>(below(1500)));
+        program_->passes(1);
+        ++result_.passes;
+        if (program_->ended()) {
+            if (!close_requested_) {
+                fail("the program ended without a close request (exit_requested=" +
+                     std::to_string(state().exit_requested) + ")");
+                return;
+            }
+            ++result_.restarts;
+            start_program();
+            return;
+        }
+        check();
+    }
+
+    void passes(int n) {
+        for (int i = 0; i < n && result_.ok; ++i) pass();
+    }
+
+    // Mostly one pass, the pass that takes the event; now and then a few more.
+    void passes_between() { passes(chance(200) ? 2 + static_cast<int>(below(MOST_PASSES_BETWEEN - 1)) : 1); }
+
+    // Every queued event taken, so that the state shows what they did.
+    void drain() {
+        while (result_.ok && program_ && platform().pending_events() > 0) pass();
+    }
+
+    void advance_clock_ms(int ms) {
+        platform().set_clock_ms(platform().clock_ms() + static_cast<uint64_t>(ms));
+    }
+
+    void record(const std::string& what) {
+        char head[48];
+        std::snprintf(head, sizeof head, "pass %lld: ", static_cast<long long>(result_.passes));
+        recent_[recorded_ % EVENTS_KEPT] = head + what;
+        ++recorded_;
+    }
+
+    // ---- input
+    int declining_answer() {
+        for (;;) {
+            const int k = COMMAND_KEYS[below(COMMAND_KEY_COUNT)];
+            if (k != 'y' && k != 'Y' && k != KEY_ESC) return k;
+        }
+    }
+
+    // ESC opens the exit prompt, which polls inside the pass that dispatches it:
+    // its answer is queued right behind it.
+    void push_key(int key) {
+        platform().push_key(key);
+        if (key != KEY_ESC) {
+            record("key " + key_name(key));
+            return;
+        }
+        const int answer = declining_answer();
+        platform().push_key(answer);
+        record("key ESC, answered " + key_name(answer));
+    }
+
+    int mode_key(int mode) const { return KEY_F1 + mode; }
+
+    // With a fixed mode the F keys of other modes become the mode's own (the next show).
+    int keep_to_mode(int key) const {
+        if (options_.mode >= 0 && key >= KEY_F1 && key <= KEY_F5) return mode_key(options_.mode);
+        return key;
+    }
+
+    void keep_mode() {
+        if (!result_.ok || options_.mode < 0 || state().graphics_mode == options_.mode) return;
+        // The introduction script and the automatic show may swallow the key or
+        // change the mode again: then the next event tries once more.
+        push_key(mode_key(options_.mode));
+        drain();
+    }
+
+    ScreenPoint target() {
+        const SimulationState& s = state();
+        if (!chance(150)) {
+            for (int tries = 0; tries < 8; ++tries) {
+                const int i = static_cast<int>(below(BOX_COUNT));
+                const Box& b = s.box_table[i];
+                if (b.w <= 0 || b.h <= 0) continue;
+                const ScreenPoint corner = box_screen_position(s, i);
+                return {corner.x + b.w / 2, corner.y + b.h / 2};
+            }
+        }
+        // Anywhere on the window and a margin round it, past the mouse limits.
+        constexpr int MARGIN = 64;
+        const int w = platform().width() > 0 ? platform().width() : 800;
+        const int h = platform().height() > 0 ? platform().height() : 600;
+        return {static_cast<int>(below(w + 2 * MARGIN)) - MARGIN,
+                static_cast<int>(below(h + 2 * MARGIN)) - MARGIN};
+    }
+
+    static std::string at(const char* what, ScreenPoint p) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%s %d %d", what, p.x, p.y);
+        return text;
+    }
+
+    int other_key() {
+        switch (below(4)) {
+            case 0: return KEY_F6;
+            case 1: return KEY_SPACE + static_cast<int>(below(127 - KEY_SPACE));  // printable
+            case 2: return static_cast<int>(below(0x200));
+            default: return static_cast<int>(static_cast<uint32_t>(random_()));  // any int at all
+        }
+    }
+
+    // One key many times over, as a held key repeats: so that speeds, delays,
+    // amplitudes, angles and axes reach their limits.
+    void key_burst() {
+        int key = keep_to_mode(COMMAND_KEYS[below(COMMAND_KEY_COUNT)]);
+        if (key == KEY_ESC) key = KEY_UP;
+        const int n = 2 + static_cast<int>(below(MOST_BURST_KEYS - 1));
+        for (int i = 0; i < n; ++i) platform().push_key(key);
+        record("key " + key_name(key) + " x" + std::to_string(n));
+        drain();
+    }
+
+    void left_release() {
+        // The box of the press must be known: a release over the "x" box sends ESC.
+        drain();
+        if (!result_.ok) return;
+        const SimulationState& s = state();
+        const bool may_send_esc = s.pressed_box >= 0 && s.box_table[s.pressed_box].kind == BOX_KEY &&
+                                  BOX_KEY_MAP[s.pressed_box] == KEY_ESC;
+        const ScreenPoint p = target();
+        platform().mouse_release(MOUSE_LEFT, p.x, p.y);
+        if (may_send_esc) {
+            const int answer = declining_answer();
+            platform().push_key(answer);
+            record(at("left up", p) + ", then " + key_name(answer) + " for a prompt");
+        } else {
+            record(at("left up", p));
+        }
+    }
+
+    // Passes with the button held and nothing queued, each after a slow frame,
+    // so that held repeat boxes send their repeats.
+    void hold() {
+        drain();
+        if (!result_.ok) return;
+        const int n = 1 + static_cast<int>(below(12));
+        record("hold for " + std::to_string(n) + " passes");
+        for (int i = 0; i < n && result_.ok; ++i) {
+            advance_clock_ms(static_cast<int>(below(120)));
+            pass();
+        }
+    }
+
+    SoakEventKind next_kind() {
+        const bool down = button_down();
+        uint64_t pick = below(1000);
+        for (const WeightedKind& w : EVENT_WEIGHTS) {
+            const uint64_t weight = static_cast<uint64_t>(down ? w.weight_button_down : w.weight_button_up);
+            if (pick < weight) return w.kind;
+            pick -= weight;
+        }
+        return SoakEventKind::SOAK_IDLE;
+    }
+
+    void feed_one_event() {
+        // While the automatic show runs, SPACE comes soon: it runs now and then, briefly.
+        if (state().demo_enabled && chance(60)) {
+            push_key(KEY_SPACE);
+            passes_between();
+            return;
+        }
+        switch (next_kind()) {
+            case SoakEventKind::SOAK_COMMAND_KEY:
+                push_key(keep_to_mode(COMMAND_KEYS[below(COMMAND_KEY_COUNT)]));
+                break;
+            case SoakEventKind::SOAK_KEY_BURST: key_burst(); return;
+            case SoakEventKind::SOAK_OTHER_KEY: push_key(keep_to_mode(other_key())); break;
+            case SoakEventKind::SOAK_LEFT_PRESS: {
+                const ScreenPoint p = target();
+                platform().mouse_press(MOUSE_LEFT, p.x, p.y);
+                record(at("left down", p));
+                break;
+            }
+            case SoakEventKind::SOAK_HOLD: hold(); return;
+            case SoakEventKind::SOAK_MOTION: {
+                const ScreenPoint p = target();
+                platform().mouse_move(p.x, p.y);
+                record(at(button_down() ? "drag" : "move", p));
+                break;
+            }
+            case SoakEventKind::SOAK_LEFT_RELEASE: left_release(); break;
+            case SoakEventKind::SOAK_RIGHT_CLICK: {
+                const ScreenPoint p = target();
+                platform().mouse_move(p.x, p.y);
+                platform().mouse_press(MOUSE_RIGHT, p.x, p.y);
+                platform().mouse_release(MOUSE_RIGHT, p.x, p.y);
+                record(at("right click", p));
+                break;
+            }
+            case SoakEventKind::SOAK_MODE_OR_SHOW: {
+                const uint64_t pick = below(GRAPHICS_MODES + 2);
+                const int key = pick < GRAPHICS_MODES ? keep_to_mode(mode_key(static_cast<int>(pick)))
+                                                      : SHOW_KEYS[pick - GRAPHICS_MODES];
+                push_key(key);
+                break;
+            }
+            case SoakEventKind::SOAK_EXIT_PROMPT: push_key(KEY_ESC); break;
+            case SoakEventKind::SOAK_IDLE: {
+                const int ms = static_cast<int>(below(3000));
+                advance_clock_ms(ms);
+                record("idle " + std::to_string(ms) + " ms");
+                break;
+            }
+            case SoakEventKind::SOAK_CLOSE:
+                platform().request_close();
+                close_requested_ = true;
+                record("close request");
+                break;
+        }
+        passes_between();
+        // A close ends the program in the next pass; make sure it has.
+        if (close_requested_ && result_.ok) passes(1);
+    }
+
+    SoakOptions options_;
+    std::mt19937_64 random_;
+    std::unique_ptr<SessionRunner> program_;
+    bool close_requested_ = false;
+    SoakResult result_;
+    std::array<std::string, EVENTS_KEPT> recent_;
+    int64_t recorded_ = 0;
+};
+
+}  // namespace
+
+SoakResult run_soak(const SoakOptions& options) { return Soak(options).run(); }

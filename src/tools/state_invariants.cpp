@@ -1,0 +1,173 @@
+#include "tools/state_invariants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "tools/state_fields.h"
+
+namespace {
+
+constexpr int DELAY_STEPS_LIMIT = 250;  // W never takes the delay past 250 of its steps
+constexpr double DOPPLER_PRODUCT_TOLERANCE = 1e-9;
+
+std::string printed(const char* format, auto... values) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+// A double array reachable from the state, checked element by element.
+struct DoubleArray {
+    const char* name;
+    const double* (*first)(const SimulationState&);
+    int (*count)(const SimulationState&);
+    int columns = 0;  // a table [show][profile] is named by its two indices
+};
+
+constexpr int whole_table(const SimulationState&) { return SHOW_COUNT * SELECTABLE_PROFILES; }
+
+const DoubleArray DOUBLE_ARRAYS[] = {
+    {"clock_positions", [](const SimulationState& s) { return &s.clock_positions[0]; },
+     [](const SimulationState& s) { return s.clock_count < 0 ? 0 : std::min(s.clock_count, MAX_CLOCKS); }},
+    {"scroll_x_per_show", [](const SimulationState& s) { return &s.scroll_x_per_show[0]; },
+     [](const SimulationState&) { return SHOW_COUNT; }},
+    {"amp_x_line", [](const SimulationState& s) { return &s.amp_x_line[0][0]; }, whole_table,
+     SELECTABLE_PROFILES},
+    {"amp_y_line", [](const SimulationState& s) { return &s.amp_y_line[0][0]; }, whole_table,
+     SELECTABLE_PROFILES},
+    {"amp_x_plane_tab", [](const SimulationState& s) { return &s.amp_x_plane_tab[0][0]; }, whole_table,
+     SELECTABLE_PROFILES},
+    {"amp_y_plane_tab", [](const SimulationState& s) { return &s.amp_y_plane_tab[0][0]; }, whole_table,
+     SELECTABLE_PROFILES},
+    {"amp_x_line_built", [](const SimulationState& s) { return &s.amp_x_line_built[0][0]; }, whole_table,
+     SELECTABLE_PROFILES},
+    {"amp_y_line_built", [](const SimulationState& s) { return &s.amp_y_line_built[0][0]; }, whole_table,
+     SELECTABLE_PROFILES},
+    {"amp_x_plane_built", [](const SimulationState& s) { return &s.amp_x_plane_built[0][0]; }, whole_table,
+     SELECTABLE_PROFILES},
+    {"amp_y_plane_built", [](const SimulationState& s) { return &s.amp_y_plane_built[0][0]; }, whole_table,
+     SELECTABLE_PROFILES},
+    {"tan_roots", [](const SimulationState& s) { return &s.tan_roots[0]; },
+     [](const SimulationState&) { return TAN_ROOT_COUNT; }},
+    {"profile_period", [](const SimulationState& s) { return &s.profile_period[0]; },
+     [](const SimulationState&) { return PROFILE_SLOTS; }},
+    {"builtin_profile_period", [](const SimulationState& s) { return &s.builtin_profile_period[0]; },
+     [](const SimulationState&) { return SELECTABLE_PROFILES; }},
+    {"built_profile_period", [](const SimulationState& s) { return &s.built_profile_period[0]; },
+     [](const SimulationState&) { return BUILT_SAMPLE_TABLES; }},
+};
+
+// Indices and counts with fixed bounds, inclusive: each is used to index a table
+// or a loop bound somewhere.
+struct IntRange {
+    const char* name;
+    int SimulationState::*field;
+    int lowest, highest;
+};
+
+const IntRange INT_RANGES[] = {
+    {"show_type", &SimulationState::show_type, 0, SHOW_COUNT - 1},
+    {"graphics_mode", &SimulationState::graphics_mode, 0, 4},
+    {"selected_wave", &SimulationState::selected_wave, 0, SELECTABLE_PROFILES - 1},
+    {"clock_count", &SimulationState::clock_count, 0, MAX_CLOCKS},
+    {"help_offset", &SimulationState::help_offset, 0, HELP_LINE_COUNT - 1},
+    {"compression_node", &SimulationState::compression_node, 0, TAN_ROOT_COUNT - 1},
+    {"compression_components", &SimulationState::compression_components, 0, 2},
+    {"profile_y_forward", &SimulationState::profile_y_forward, 0, PROFILE_SLOTS - 1},
+    {"profile_y_backward", &SimulationState::profile_y_backward, 0, PROFILE_SLOTS - 1},
+    {"profile_x_forward", &SimulationState::profile_x_forward, 0, PROFILE_SLOTS - 1},
+    {"profile_x_backward", &SimulationState::profile_x_backward, 0, PROFILE_SLOTS - 1},
+    {"half_period_divisor", &SimulationState::half_period_divisor, 1, 2},
+    {"pressed_box", &SimulationState::pressed_box, -1, BOX_COUNT - 1},
+    {"marked_wave", &SimulationState::marked_wave, -1, SELECTABLE_PROFILES - 1},
+};
+
+std::string check_doubles(const SimulationState& s) {
+    for (int i = 0; i < STATE_FIELD_COUNT; ++i) {
+        const StateField& f = STATE_FIELDS[i];
+        if (f.kind == FIELD_DOUBLE && !std::isfinite(s.*(f.member.d)))
+            return printed("%s=%g is not finite", f.name, s.*(f.member.d));
+    }
+    for (const DoubleArray& a : DOUBLE_ARRAYS) {
+        const double* v = a.first(s);
+        const int n = a.count(s);
+        for (int i = 0; i < n; ++i) {
+            if (std::isfinite(v[i])) continue;
+            if (a.columns > 0)
+                return printed("%s[%d][%d]=%g is not finite", a.name, i / a.columns, i % a.columns, v[i]);
+            return printed("%s[%d]=%g is not finite", a.name, i, v[i]);
+        }
+    }
+    return {};
+}
+
+std::string check_ranges(const SimulationState& s) {
+    for (const IntRange& r : INT_RANGES) {
+        const int v = s.*r.field;
+        if (v < r.lowest || v > r.highest)
+            return printed("%s=%d outside %d..%d", r.name, v, r.lowest, r.highest);
+    }
+    if (s.wave_set_offset != 0 && s.wave_set_offset != SELECTABLE_PROFILES / 2)
+        return printed("wave_set_offset=%d is neither 0 nor 12", s.wave_set_offset);
+    // + never goes past what fits; a wave, show or mode change clamps down to it.
+    const int most_half_periods = s.max_half_periods[s.selected_wave] / s.half_period_divisor;
+    if (s.half_periods < 0 || s.half_periods > most_half_periods)
+        return printed("half_periods=%d outside 0..%d (max_half_periods[%d]=%d / %d)", s.half_periods,
+                       most_half_periods, s.selected_wave, s.max_half_periods[s.selected_wave],
+                       s.half_period_divisor);
+    const int longest_delay = DELAY_STEPS_LIMIT * s.frame_delay_step;
+    if (s.frame_delay_ms < 0 || s.frame_delay_ms > longest_delay)
+        return printed("frame_delay_ms=%d outside 0..%d", s.frame_delay_ms, longest_delay);
+    const int boxes = s.third_system_on ? 75 : 70;
+    if (s.active_box_count != boxes)
+        return printed("active_box_count=%d with third_system_on=%d (expected %d)", s.active_box_count,
+                       s.third_system_on, boxes);
+    for (int i = 0; i < BOX_COUNT; ++i)
+        if (s.box_state[i] != 0 && s.box_state[i] != 1) return printed("box_state[%d]=%d", i, s.box_state[i]);
+    return {};
+}
+
+struct MovingSystem {
+    const char* name;
+    double SimulationState::*speed;
+    double SimulationState::*doppler_fwd;
+    double SimulationState::*doppler_back;
+};
+
+constexpr MovingSystem MOVING_SYSTEMS[] = {
+    {"S1", &SimulationState::speed_s1, &SimulationState::doppler_fwd_s1, &SimulationState::doppler_back_s1},
+    {"S2", &SimulationState::speed_s2, &SimulationState::doppler_fwd_s2, &SimulationState::doppler_back_s2},
+};
+
+std::string check_kinematics(const SimulationState& s) {
+    for (const MovingSystem& m : MOVING_SYSTEMS) {
+        const double v = s.*m.speed;
+        if (!(std::fabs(v) < s.wave_speed))
+            return printed("%s: |v|=%.17g is not below c=%.17g", m.name, v, s.wave_speed);
+        const double product = s.*m.doppler_fwd * (s.*m.doppler_back);
+        if (!(std::fabs(product - 1.0) <= DOPPLER_PRODUCT_TOLERANCE))
+            return printed("%s: doppler_fwd * doppler_back = %.17g, not 1", m.name, product);
+    }
+    return {};
+}
+
+std::string check_systems_shown(const SimulationState& s) {
+    if (s.s2_visible && !s.third_system_on) return "s2_visible without third_system_on";
+    if (!s.s0_visible && !s.s1_visible && !s.s2_visible) return "no system visible";
+    return {};
+}
+
+}  // namespace
+
+std::string check_state_invariants(const SimulationState& state) {
+    using Check = std::string (*)(const SimulationState&);
+    // Ranges before the rest: the half-period check indexes by selected_wave.
+    constexpr Check CHECKS[] = {check_ranges, check_doubles, check_kinematics, check_systems_shown};
+    for (Check c : CHECKS) {
+        std::string problem = c(state);
+        if (!problem.empty()) return problem;
+    }
+    return {};
+}
