@@ -1,17 +1,28 @@
 // Cost of one frame of the line shows (1/7 and 2/7): clear, overlays, strings and
 // the copy to the screen, in graphics modes 4 (800 wide) and 3 (1000 wide), with
-// S0+S1 and S0+S1+S2, for the start-up state and for a moving S1 (51 speed steps).
+// S0+S1 and S0+S1+S2, for the start-up state and for a moving S1 (51 speed steps),
+// with the start-up wave (slot 3, a triangle) and with slot 14 (two cosines, its
+// companion one sine), where the profiles themselves are most of the frame.
 //
-// Beside each frame, the floor: the bare profile evaluations the same frame needs
-// (four per drawn column of every string, and four for each red point), at the
-// same arguments in the same order, with nothing else. The frame benchmark reports
-// ratio = frame / floor, and strings_ratio = (frame without clear and copy) / floor.
+// Beside each frame, the floor: the bare profile evaluations of that frame. They
+// are not re-derived here: one frame is drawn with every profile slot wrapped by a
+// recorder, and the floor replays exactly the recorded calls (same functions,
+// same arguments, same order, four per group as the renderer makes them), each
+// result kept by DoNotOptimize and nothing else done with it.
+//
+// Every figure is timed the same way: consecutive calls in a loop, the clock read
+// around the whole loop. floor/<case> and frame/<case> report that through Google
+// Benchmark's own loop; the counters of frame/<case> (frame_us, strings_us,
+// floor_us and their ratios) come from one more such loop per figure, so that the
+// ratios compare like with like. Run pinned to one core (taskset -c N).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "render/frame.h"
@@ -28,21 +39,42 @@ struct LineShowCase {
     int mode;
     bool third_system;
     bool moving;
+    int slot;  // selectable profile drawn; its companion gives the x wave
 };
 
+constexpr int START_WAVE = 3;
+constexpr int TWO_COSINE_WAVE = 14;
+
 constexpr LineShowCase CASES[] = {
-    {"show1/mode4/S0S1/start", 0, 4, false, false},  {"show1/mode4/S0S1/moving", 0, 4, false, true},
-    {"show1/mode4/S0S1S2/start", 0, 4, true, false}, {"show1/mode4/S0S1S2/moving", 0, 4, true, true},
-    {"show1/mode3/S0S1/start", 0, 3, false, false},  {"show1/mode3/S0S1/moving", 0, 3, false, true},
-    {"show1/mode3/S0S1S2/start", 0, 3, true, false}, {"show1/mode3/S0S1S2/moving", 0, 3, true, true},
-    {"show2/mode4/S0S1/start", 1, 4, false, false},  {"show2/mode4/S0S1/moving", 1, 4, false, true},
-    {"show2/mode4/S0S1S2/start", 1, 4, true, false}, {"show2/mode4/S0S1S2/moving", 1, 4, true, true},
-    {"show2/mode3/S0S1/start", 1, 3, false, false},  {"show2/mode3/S0S1/moving", 1, 3, false, true},
-    {"show2/mode3/S0S1S2/start", 1, 3, true, false}, {"show2/mode3/S0S1S2/moving", 1, 3, true, true},
+    {"show1/mode4/S0S1/start", 0, 4, false, false, START_WAVE},
+    {"show1/mode4/S0S1/moving", 0, 4, false, true, START_WAVE},
+    {"show1/mode4/S0S1S2/start", 0, 4, true, false, START_WAVE},
+    {"show1/mode4/S0S1S2/moving", 0, 4, true, true, START_WAVE},
+    {"show1/mode3/S0S1/start", 0, 3, false, false, START_WAVE},
+    {"show1/mode3/S0S1/moving", 0, 3, false, true, START_WAVE},
+    {"show1/mode3/S0S1S2/start", 0, 3, true, false, START_WAVE},
+    {"show1/mode3/S0S1S2/moving", 0, 3, true, true, START_WAVE},
+    {"show2/mode4/S0S1/start", 1, 4, false, false, START_WAVE},
+    {"show2/mode4/S0S1/moving", 1, 4, false, true, START_WAVE},
+    {"show2/mode4/S0S1S2/start", 1, 4, true, false, START_WAVE},
+    {"show2/mode4/S0S1S2/moving", 1, 4, true, true, START_WAVE},
+    {"show2/mode3/S0S1/start", 1, 3, false, false, START_WAVE},
+    {"show2/mode3/S0S1/moving", 1, 3, false, true, START_WAVE},
+    {"show2/mode3/S0S1S2/start", 1, 3, true, false, START_WAVE},
+    {"show2/mode3/S0S1S2/moving", 1, 3, true, true, START_WAVE},
+    {"show1/mode4/S0S1/moving/slot14", 0, 4, false, true, TWO_COSINE_WAVE},
+    {"show1/mode4/S0S1S2/moving/slot14", 0, 4, true, true, TWO_COSINE_WAVE},
+    {"show2/mode4/S0S1/moving/slot14", 1, 4, false, true, TWO_COSINE_WAVE},
+    {"show2/mode4/S0S1S2/moving/slot14", 1, 4, true, true, TWO_COSINE_WAVE},
 };
 
 void set_up_case(SimulationState& s, const LineShowCase& c) {
     setup_render_state(s, c.mode, c.show);
+    // Both directions, as at start: the slot across, its companion along.
+    s.selected_wave = c.slot;
+    s.profile_y_forward = s.profile_y_backward = c.slot;
+    s.profile_x_forward = s.profile_x_backward = s.partner_index[c.slot];
+    s.half_periods = s.profile_half_periods[c.slot];
     if (c.moving) {
         for (int i = 0; i < 51; ++i) compose_speed(s, SYSTEM_S1, +1);
         s.time = 1.37;
@@ -61,65 +93,67 @@ void set_up_case(SimulationState& s, const LineShowCase& c) {
     }
 }
 
-// The forward and backward arguments of every evaluation the strings of one
-// frame make, as the string renderer forms them.
-struct FloorArguments {
-    std::vector<double> u, w;
-    WaveProfile ya, yb, xa, xb;
+// ---- Recording the profile calls of one frame
+
+struct ProfileCall {
+    WaveProfile profile;
+    double x;
 };
 
-void add_string_arguments(FloorArguments& f, const SimulationState& s, double ct, double a,
-                          double a_back, double phi, double phi_back, double origin, double b,
-                          int first, int last, double red_x) {
-    const bool central = s.show_type == 1;
-    auto add = [&](double x) {
-        if (central) {
-            const double r = (x - origin) / b;
-            if (r == 0.0) x = origin + s.centre_epsilon;
-        }
-        f.u.push_back(a * (ct - x) + phi);
-        f.w.push_back(a_back * (ct + x) + phi_back);
-    };
-    for (int i = first; i <= last; ++i) add(static_cast<double>(i) / s.pixels_per_unit);
-    add(red_x);
+struct CallRecorder {
+    WaveProfile original[PROFILE_SLOTS] = {};
+    std::vector<ProfileCall>* calls = nullptr;
+};
+CallRecorder recorder;
+
+template <int SLOT>
+double recording_profile(const SimulationState& s, double x) {
+    recorder.calls->push_back({recorder.original[SLOT], x});
+    return recorder.original[SLOT](s, x);
 }
 
-FloorArguments floor_arguments(SimulationState& s) {
-    FloorArguments f;
+template <int... SLOTS>
+constexpr std::array<WaveProfile, PROFILE_SLOTS> make_recorders(std::integer_sequence<int, SLOTS...>) {
+    return {recording_profile<SLOTS>...};
+}
+constexpr std::array<WaveProfile, PROFILE_SLOTS> RECORDERS =
+    make_recorders(std::make_integer_sequence<int, PROFILE_SLOTS>{});
+
+// Draws one frame with every slot recorded; the table is as it was afterwards.
+std::vector<ProfileCall> record_frame_calls(SimulationState& s) {
+    std::vector<ProfileCall> calls;
+    recorder.calls = &calls;
+    for (int k = 0; k < PROFILE_SLOTS; ++k) {
+        recorder.original[k] = s.profile_table[k];
+        if (s.profile_table[k] != nullptr) s.profile_table[k] = RECORDERS[k];
+    }
     FrameValues frame;
-    prepare_frame(s, frame);
-    const double ct = frame.ct;
-    const double length_px = s.pixels_per_unit * frame.string_half_length;
-    int n = static_cast<int>(length_px + 0.5);
-    if (n > length_px) --n;
-    const double xr = s.relative_origin;
-    if (s.s2_visible) {
-        add_string_arguments(f, s, ct, s.doppler_fwd_s2, s.doppler_back_s2, s.phase_fwd_s2,
-                             s.phase_back_s2, s.origin_s2, s.contraction_s2, frame.s2_first_px,
-                             frame.s2_last_px, s.contraction_s2 * xr + s.origin_s2);
+    render_frame(s, frame);
+    for (int k = 0; k < PROFILE_SLOTS; ++k) s.profile_table[k] = recorder.original[k];
+    recorder.calls = nullptr;
+    // The renderer evaluates a point as ya, yb, xa, xb: the replay keeps the groups.
+    if (calls.empty() || calls.size() % 4 != 0) {
+        std::fprintf(stderr, "line_show_bench: %zu profile calls in a frame, not groups of four\n",
+                     calls.size());
+        std::abort();
     }
-    add_string_arguments(f, s, ct, s.doppler_fwd_s1, s.doppler_back_s1, s.phase_fwd_s1,
-                         s.phase_back_s1, s.origin_s1, s.contraction_s1, frame.s1_first_px,
-                         frame.s1_last_px, s.contraction_s1 * xr + s.origin_s1);
-    add_string_arguments(f, s, ct, 1.0, 1.0, 0.0, 0.0, 0.0, 1.0, s.show_type == 1 ? -n : 0, n, xr);
-    f.ya = s.profile_table[s.profile_y_forward];
-    f.yb = s.profile_table[s.profile_y_backward];
-    f.xa = s.profile_table[s.profile_x_forward];
-    f.xb = s.profile_table[s.profile_x_backward];
-    return f;
+    return calls;
 }
 
-void run_floor(const SimulationState& s, const FloorArguments& f) {
-    double sum = 0.0;
-    const size_t n = f.u.size();
-    for (size_t k = 0; k < n; ++k) {
-        sum += f.ya(s, f.u[k]) - f.yb(s, f.w[k]);
-        sum += f.xa(s, f.u[k]) - f.xb(s, f.w[k]);
+// The floor: the recorded calls, four call sites as in the renderer, every result
+// kept and nothing else computed.
+void run_floor(const SimulationState& s, const std::vector<ProfileCall>& calls) {
+    const ProfileCall* c = calls.data();
+    const ProfileCall* end = c + calls.size();
+    for (; c != end; c += 4) {
+        benchmark::DoNotOptimize(c[0].profile(s, c[0].x));
+        benchmark::DoNotOptimize(c[1].profile(s, c[1].x));
+        benchmark::DoNotOptimize(c[2].profile(s, c[2].x));
+        benchmark::DoNotOptimize(c[3].profile(s, c[3].x));
     }
-    benchmark::DoNotOptimize(sum);
 }
 
-// The frame without its clear and copy: what the renderers themselves cost.
+// The frame without its clear and copy: what the overlays and strings cost.
 void draw_strings_only(SimulationState& s, FrameValues& frame) {
     GrSetContext(s.anim_buffer);
     prepare_frame(s, frame);
@@ -129,36 +163,39 @@ void draw_strings_only(SimulationState& s, FrameValues& frame) {
     if (s.s2_visible) draw_string(s, frame, SYSTEM_S2);
     draw_string(s, frame, SYSTEM_S1);
     draw_string(s, frame, SYSTEM_S0);
+    GrSetContext(nullptr);
 }
 
-// Median nanoseconds per call over batches of calls, for the ratios.
+// Nanoseconds per call of f, from consecutive calls timed around the whole loop
+// (as Google Benchmark times its own), the count doubled until the loop lasts.
 template <typename F>
-double median_ns(F&& f) {
+double ns_per_call(F&& f) {
     using clock = std::chrono::steady_clock;
-    constexpr int BATCHES = 41, CALLS = 50;
-    std::array<double, BATCHES> t{};
-    for (double& x : t) {
+    constexpr double MIN_LOOP_NS = 2e8;
+    for (long n = 16;; n *= 2) {
         const auto start = clock::now();
-        for (int i = 0; i < CALLS; ++i) f();
-        x = std::chrono::duration<double, std::nano>(clock::now() - start).count() / CALLS;
+        for (long i = 0; i < n; ++i) {
+            f();
+            benchmark::ClobberMemory();
+        }
+        const double ns = std::chrono::duration<double, std::nano>(clock::now() - start).count();
+        if (ns >= MIN_LOOP_NS) return ns / static_cast<double>(n);
     }
-    std::sort(t.begin(), t.end());
-    return t[BATCHES / 2];
 }
 
 void bm_frame(benchmark::State& st, const LineShowCase* c) {
     SimulationState s;
     set_up_case(s, *c);
     FrameValues frame;
-    const FloorArguments args = floor_arguments(s);
+    const std::vector<ProfileCall> calls = record_frame_calls(s);
     for (auto _ : st) {
         render_frame(s, frame);
         benchmark::ClobberMemory();
     }
-    const double frame_ns = median_ns([&] { render_frame(s, frame); });
-    const double strings_ns = median_ns([&] { draw_strings_only(s, frame); });
-    const double floor_ns = median_ns([&] { run_floor(s, args); });
-    st.counters["columns"] = static_cast<double>(args.u.size());
+    const double frame_ns = ns_per_call([&] { render_frame(s, frame); });
+    const double strings_ns = ns_per_call([&] { draw_strings_only(s, frame); });
+    const double floor_ns = ns_per_call([&] { run_floor(s, calls); });
+    st.counters["evaluations"] = static_cast<double>(calls.size());
     st.counters["frame_us"] = frame_ns / 1000.0;
     st.counters["strings_us"] = strings_ns / 1000.0;
     st.counters["floor_us"] = floor_ns / 1000.0;
@@ -170,9 +207,12 @@ void bm_frame(benchmark::State& st, const LineShowCase* c) {
 void bm_floor(benchmark::State& st, const LineShowCase* c) {
     SimulationState s;
     set_up_case(s, *c);
-    const FloorArguments args = floor_arguments(s);
-    for (auto _ : st) run_floor(s, args);
-    st.counters["evaluations"] = 4.0 * static_cast<double>(args.u.size());
+    const std::vector<ProfileCall> calls = record_frame_calls(s);
+    for (auto _ : st) {
+        run_floor(s, calls);
+        benchmark::ClobberMemory();
+    }
+    st.counters["evaluations"] = static_cast<double>(calls.size());
     release_render_state(s);
 }
 
