@@ -128,6 +128,24 @@ struct Raster {
     GrColor colour;
 };
 
+// Small enough that a whole axis minus any rounded displacement stays an int.
+constexpr double WHOLE_AXIS_LIMIT = 1 << 28;
+
+// Row of a dot: trunc(axis_y - dy). On a whole-pixel axis (every axis the program
+// sets is one) that is plain integer arithmetic; a result beyond the clamp of
+// trunc_px lies outside every context either way, so no pixel differs.
+struct DotRows {
+    bool whole;
+    int axis;
+    double axis_y;
+
+    explicit DotRows(double y)
+        : whole(std::fabs(y) < WHOLE_AXIS_LIMIT && y == std::trunc(y)),
+          axis(whole ? static_cast<int>(y) : 0),
+          axis_y(y) {}
+    int row(int dy) const { return whole ? axis - dy : trunc_px(axis_y - dy); }
+};
+
 inline int int_mod(int64_t k, int width) {
     const int m = static_cast<int>(k % width);
     return m < 0 ? m + width : m;
@@ -145,6 +163,7 @@ void plot_dots(const StringPass& p, const Raster& r, int first, int last) {
     constexpr int BATCH = 128;
     double u[BATCH], w[BATCH], dist[BATCH], y[BATCH], xl[BATCH];
     const int width = r.width;
+    const DotRows rows(r.axis_y);
     const int scroll = WHOLE_SCROLL ? static_cast<int>(r.scroll_x) : 0;
     int base = int_mod(static_cast<int64_t>(first) + scroll, width);  // wrap(i + scroll_x)
     for (int start = first; start <= last;) {
@@ -167,7 +186,7 @@ void plot_dots(const StringPass& p, const Raster& r, int first, int last) {
             } else {
                 column = wrap_column((start + k + d.dx) + r.scroll_x, width);
             }
-            GrPlot(column, trunc_px(r.axis_y - d.dy), r.colour);
+            GrPlot(column, rows.row(d.dy), r.colour);
         }
         if (n < BATCH) break;
         start += BATCH;

@@ -230,6 +230,28 @@ TEST_F(StringTest, WholePixelScrollGivesTheSamePictureAsTheGeneralWrap) {
     }
 }
 
+// Dots go to row trunc(axis - dy): whole axes take an integer path, others the
+// double one. Below a whole axis by less than a pixel, every dot, tick and red
+// point lands on the same row as on the whole axis.
+TEST_F(StringTest, FractionalAxisTruncatesToTheRowsOfTheWholeAxis) {
+    select_profiles(state, 14);
+    state.amp_y_central = 1.5;  // rows well inside the area: no truncation across zero
+    for (int i = 0; i < 40; ++i) compose_speed(state, SYSTEM_S1, +1);
+    state.time = 0.9;
+    state.relative_origin = 2.0;
+    for (int show : {0, 1}) {
+        for (int system : {SYSTEM_S0, SYSTEM_S1}) {
+            state.show_type = show;
+            state.axis_y_s0 = state.axis_y_s1 = 190.0;
+            draw_alone(system);
+            const std::vector<GrColor> whole = buffer_copy();
+            state.axis_y_s0 = state.axis_y_s1 = 190.75;
+            draw_alone(system);
+            EXPECT_TRUE(whole == buffer_copy()) << "show " << show << " system " << system;
+        }
+    }
+}
+
 // ---- rounding of each point
 
 double constant_pos(const SimulationState&, double) { return 0.04; }
