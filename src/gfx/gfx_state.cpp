@@ -7,10 +7,7 @@
 
 namespace gfx_detail {
 
-GfxState& state() {
-    static GfxState s;
-    return s;
-}
+constinit GfxState gfx_state_instance;
 
 void set_error(std::string message) { state().last_error = std::move(message); }
 

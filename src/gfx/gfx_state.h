@@ -18,7 +18,10 @@ struct GfxState {
     std::string last_error;
 };
 
-GfxState& state();
+// Constant-initialised, so it is ready before any other static initialiser runs;
+// reached inline because every plot goes through it.
+extern GfxState gfx_state_instance;
+inline GfxState& state() { return gfx_state_instance; }
 inline GrContext& current_context() { return *state().current; }
 void set_error(std::string message);
 
