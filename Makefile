@@ -30,5 +30,11 @@ test: build
 bench: build
 	@for b in $(BUILD)/bench/kelpra_bench_*; do echo "== $$b"; $$b; done
 
+# A long random-input soak: make soak SEED=7 EVENTS=2000000
+SEED ?= 7
+EVENTS ?= 2000000
+soak: build
+	./$(BUILD)/app/kelpra-soak --seed $(SEED) --events $(EVENTS)
+
 clean:
 	rm -rf $(BUILD) $(BUILD)-san

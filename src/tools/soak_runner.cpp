@@ -204,7 +204,7 @@ class Soak {
     // ---- input
     int declining_answer() {
         for (;;) {
-            const int k = COMMAND_KEYS[below(COMMAND_KEY_COUNT)];
+            const int k = chance(800) ? COMMAND_KEYS[below(COMMAND_KEY_COUNT)] : other_key();
             if (k != 'y' && k != 'Y' && k != KEY_ESC) return k;
         }
     }
@@ -217,9 +217,21 @@ class Soak {
             record("key " + key_name(key));
             return;
         }
+        // The prompt reads mouse events and drops them: sometimes one comes first.
+        std::string before;
+        if (chance(250)) before = mouse_event_for_prompt();
         const int answer = declining_answer();
         platform().push_key(answer);
-        record("key ESC, answered " + key_name(answer));
+        record("key ESC, " + before + "answered " + key_name(answer));
+    }
+
+    std::string mouse_event_for_prompt() {
+        const ScreenPoint p = target();
+        switch (below(3)) {
+            case 0: platform().mouse_move(p.x, p.y); return at("move", p) + ", ";
+            case 1: platform().mouse_press(MOUSE_LEFT, p.x, p.y); return at("left down", p) + ", ";
+            default: platform().mouse_press(MOUSE_RIGHT, p.x, p.y); return at("right down", p) + ", ";
+        }
     }
 
     int mode_key(int mode) const { return KEY_F1 + mode; }
@@ -375,9 +387,15 @@ class Soak {
                 break;
             }
             case SoakEventKind::SOAK_CLOSE:
+                // Now and then the close box is clicked while the exit prompt waits.
+                if (chance(250)) {
+                    platform().push_key(KEY_ESC);
+                    record("key ESC, then the close box");
+                } else {
+                    record("close request");
+                }
                 platform().request_close();
                 close_requested_ = true;
-                record("close request");
                 break;
         }
         passes_between();

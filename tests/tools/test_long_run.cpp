@@ -34,6 +34,12 @@ TEST(LongRun, TimeAdvancesEveryHundredMillisecondsForTenHours) {
     for (int i = 0; i < 2000 && (s.demo_enabled || s.intro_script_active); ++i) run.passes(1);
     ASSERT_FALSE(s.demo_enabled || s.intro_script_active);
     ASSERT_NE(s.time_step, 0.0);
+    // The script's clocks only make each pass dearer.
+    if (s.clock_count > 0) {
+        run.headless().push_key('K');
+        run.drain();
+    }
+    ASSERT_EQ(s.clock_count, 0);
     run.headless().set_poll_cost_ms(0);
     s.frame_delay_ms = DELAY_MS;
 

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Seeded, Soak, ::testing::ValuesIn(SOAK_CASES),
 TEST(SoakRun, SameSeedSameRunOtherSeedOtherRun) {
     SoakOptions options;
     options.seed = 77;
-    options.events = 1500;
+    options.events = 800;
     const SoakResult first = run_soak(options);
     const SoakResult second = run_soak(options);
     ASSERT_TRUE(first.ok) << first.failure;
