@@ -139,7 +139,8 @@ class Soak {
     bool button_down() const { return program_ && (program_->state().mouse_event.buttons & MOUSE_LEFT) != 0; }
 
     void check() {
-        const std::string problem = check_state_invariants(state());
+        std::string problem = check_state_invariants(state());
+        if (problem.empty() && options_.extra_check) problem = options_.extra_check(state());
         if (!problem.empty()) fail(problem);
     }
 

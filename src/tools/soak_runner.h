@@ -16,12 +16,17 @@
 #include <cstdint>
 #include <string>
 
+#include "state/simulation_state.h"
+
 struct SoakOptions {
     uint64_t seed = 1;
     int64_t events = 1000;
     // Graphics mode 0..4 the run keeps to (it is brought back after anything
     // that leaves it); -1 lets the run wander over every mode.
     int mode = -1;
+    // A check of the caller's own, run after check_state_invariants; it returns
+    // an empty string when the state is fine.
+    std::string (*extra_check)(const SimulationState& state) = nullptr;
     // Called every progress_every events (0: never), for long runs.
     int64_t progress_every = 0;
     void (*on_progress)(int64_t events, int64_t passes) = nullptr;

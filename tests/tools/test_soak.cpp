@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "tools/soak_runner.h"
 
@@ -57,6 +58,28 @@ TEST(SoakRun, SameSeedSameRunOtherSeedOtherRun) {
     EXPECT_EQ(first.final_dump, second.final_dump);
     options.seed = 78;
     EXPECT_NE(run_soak(options).final_dump, first.final_dump);
+}
+
+TEST(SoakRun, FailureNamesSeedPassCheckAndTheLastEvents) {
+    SoakOptions options;
+    options.seed = 9;
+    options.events = 5000;
+    options.extra_check = [](const SimulationState& s) -> std::string {
+        return s.show_type == 3 ? "show 4/7 reached" : "";
+    };
+    const SoakResult r = run_soak(options);
+    ASSERT_FALSE(r.ok);
+    EXPECT_LT(r.events, options.events);
+    const std::string& f = r.failure;
+    EXPECT_EQ(f.rfind("soak failed: seed 9, mode -1, pass " + std::to_string(r.passes) + " (event " +
+                          std::to_string(r.events) + ")\n",
+                      0),
+              0u)
+        << f;
+    EXPECT_NE(f.find("check: show 4/7 reached\nlast events, oldest first:\n"), std::string::npos) << f;
+    int listed = 0;
+    for (size_t at = f.find("\n  pass "); at != std::string::npos; at = f.find("\n  pass ", at + 1)) ++listed;
+    EXPECT_EQ(listed, 20) << f;
 }
 
 }  // namespace
