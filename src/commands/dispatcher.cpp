@@ -101,9 +101,11 @@ constexpr Command COMMAND_ORDER[] = {
     {KEY_PGUP, help_up},
     {KEY_ESC, exit_command},
 };
-static_assert(sizeof COMMAND_ORDER / sizeof COMMAND_ORDER[0] == 73);
+static_assert(sizeof COMMAND_ORDER / sizeof COMMAND_ORDER[0] == COMMAND_ORDER_LENGTH);
 
 }  // namespace
+
+int command_order_key(int i) { return COMMAND_ORDER[i].key; }
 
 bool dispatch_key(SimulationState& s) {
     for (const Command& c : COMMAND_ORDER) {

@@ -6,3 +6,8 @@
 
 // Returns true when the user confirmed the exit in this pass.
 bool dispatch_key(SimulationState& state);
+
+constexpr int COMMAND_ORDER_LENGTH = 73;
+
+// Key of entry i (0..COMMAND_ORDER_LENGTH - 1) of the command order.
+int command_order_key(int i);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 
+#include "commands/dispatcher.h"
 #include "screen/box_layout.h"
 #include "state/key_codes.h"
 #include "tools/session_runner.h"
@@ -13,17 +14,6 @@
 
 namespace {
 
-// The keys the dispatcher compares, in its order.
-constexpr int COMMAND_KEYS[] = {
-    ',',      ';',    ':', 'W', 'w', 'D',      'd',      'c',     'C', 'u', 'z',       'g',      KEY_UP,
-    KEY_DOWN, 'V',    'v', 'o', 'p', 'P',      'i',      'k',     'K', 'h', KEY_RIGHT, KEY_LEFT, '0',
-    '1',      '2',    '3', '4', '5', '6',      '7',      '8',     '9', 'a', 'b',       '>',      '<',
-    '&',      '+',    '-', 'r', 'R', 'm',      'M',      's',     'S', 'f', KEY_F1,    KEY_F2,   KEY_F3,
-    KEY_F4,   KEY_F5, 'L', 'N', 'F', 'B',      'T',      '=',     'H', 'x', 'X',       'y',      'Y',
-    'n',      'J',    'j', 'A', 'I', KEY_PGDN, KEY_PGUP, KEY_ESC,
-};
-constexpr int COMMAND_KEY_COUNT = sizeof COMMAND_KEYS / sizeof COMMAND_KEYS[0];
-static_assert(COMMAND_KEY_COUNT == 73);
 
 constexpr int KEY_F6 = 0x140;
 constexpr int SHOW_KEYS[] = {'L', 'I'};
@@ -205,7 +195,7 @@ class Soak {
     // ---- input
     int declining_answer() {
         for (;;) {
-            const int k = chance(800) ? COMMAND_KEYS[below(COMMAND_KEY_COUNT)] : other_key();
+            const int k = chance(800) ? command_order_key(static_cast<int>(below(COMMAND_ORDER_LENGTH))) : other_key();
             if (k != 'y' && k != 'Y' && k != KEY_ESC) return k;
         }
     }
@@ -288,7 +278,7 @@ class Soak {
     // One key many times over, as a held key repeats: so that speeds, delays,
     // amplitudes, angles and axes reach their limits.
     void key_burst() {
-        int key = keep_to_mode(COMMAND_KEYS[below(COMMAND_KEY_COUNT)]);
+        int key = keep_to_mode(command_order_key(static_cast<int>(below(COMMAND_ORDER_LENGTH))));
         if (key == KEY_ESC) key = KEY_UP;
         const int n = 2 + static_cast<int>(below(MOST_BURST_KEYS - 1));
         for (int i = 0; i < n; ++i) platform().push_key(key);
@@ -347,7 +337,7 @@ class Soak {
         }
         switch (next_kind()) {
             case SoakEventKind::SOAK_COMMAND_KEY:
-                push_key(keep_to_mode(COMMAND_KEYS[below(COMMAND_KEY_COUNT)]));
+                push_key(keep_to_mode(command_order_key(static_cast<int>(below(COMMAND_ORDER_LENGTH)))));
                 break;
             case SoakEventKind::SOAK_KEY_BURST: key_burst(); return;
             case SoakEventKind::SOAK_OTHER_KEY: push_key(keep_to_mode(other_key())); break;
