@@ -143,6 +143,15 @@ bool SdlPlatform::open_window(int w, int h) {
         return false;
     }
     video_started_ = true;
+    // With no desktop SDL falls back to drivers that show nothing; the program
+    // would then run unseen. They serve only when asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+        error_ = "kelpra: no display: no desktop to open a window on (is DISPLAY set?)";
+        return false;
+    }
     window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (window_ == nullptr) {

@@ -276,3 +276,26 @@ TEST(SdlPlatformClose, AfterTheFirstQueryACloseIsOnlyRecorded) {
 
 }  // namespace
 }  // namespace platform
+
+namespace {
+
+// With no desktop, SDL would fall back to a driver that shows nothing: the
+// program must say so instead of running unseen. Asked for by name, it serves.
+TEST(SdlPlatformOpen, InvisibleFallbackDriverCountsAsNoDisplay) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    {
+        auto p = platform::make_sdl_platform();
+        EXPECT_FALSE(p->set_window(800, 600, "KELPRA"));
+        EXPECT_EQ(p->error().rfind("kelpra: no display: ", 0), 0u) << p->error();
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    {
+        auto p = platform::make_sdl_platform();
+        EXPECT_TRUE(p->set_window(800, 600, "KELPRA")) << p->error();
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
+}  // namespace
