@@ -2,15 +2,13 @@
 
 #include <cmath>
 
-#include "commands/distance_captions.h"
 #include "screen/box_drawing.h"
+#include "screen/box_layout.h"
+#include "screen/distance_captions.h"
 #include "screen/readouts.h"
 
 namespace {
 
-constexpr int BOX_UNITS = 48;     // u
-constexpr int BOX_CLOCKS = 51;    // h
-constexpr int BOX_OBSERVER = 52;  // g
 constexpr int LINE_SHOW = 0;
 constexpr int COMPRESSION_SHOW = 3;
 
@@ -96,6 +94,19 @@ void place_clock_set(SimulationState& s) {
     }
 }
 
+// The distance captions follow the clocks: shown while there are clocks,
+// erased when the last one goes (the S2 caption only when erase_s2).
+void update_distance_captions(const SimulationState& s, bool erase_s2) {
+    if (s.graphics_mode == 0) return;
+    if (s.clock_count > 0) {
+        draw_distance_caption(s, DistanceCaption::S0_S1);
+        if (s.s2_visible) draw_distance_caption(s, DistanceCaption::S0_S2);
+    } else {
+        erase_distance_caption(s, DistanceCaption::S0_S1);
+        if (erase_s2) erase_distance_caption(s, DistanceCaption::S0_S2);
+    }
+}
+
 }  // namespace
 
 void cmd_right(SimulationState& s) { move_red_point(s, +1); }
@@ -114,14 +125,7 @@ void cmd_k(SimulationState& s) {
     // A full list takes no further clock.
     if (!removed) add_clock(s, red);
     sort_clocks(s);
-    if (s.graphics_mode == 0) return;
-    if (s.clock_count > 0) {
-        draw_distance_caption(s, DistanceCaption::S0_S1);
-        if (s.s2_visible) draw_distance_caption(s, DistanceCaption::S0_S2);
-    } else {
-        erase_distance_caption(s, DistanceCaption::S0_S1);
-        erase_distance_caption(s, DistanceCaption::S0_S2);
-    }
+    update_distance_captions(s, true);
 }
 
 void cmd_K(SimulationState& s) {
@@ -130,40 +134,33 @@ void cmd_K(SimulationState& s) {
         // The next set is seen with its times and units.
         if (!s.clocks_visible) {
             s.clocks_visible = 1;
-            toggle_box(s, BOX_CLOCKS);
+            toggle_box(s, BOX_KEY_CLOCKS);
         }
         if (!s.units_visible) {
             s.units_visible = 1;
-            toggle_box(s, BOX_UNITS);
+            toggle_box(s, BOX_KEY_UNITS);
         }
     } else {
         place_clock_set(s);
     }
-    if (s.graphics_mode == 0) return;
-    if (s.clock_count > 0) {
-        draw_distance_caption(s, DistanceCaption::S0_S1);
-        if (s.s2_visible) draw_distance_caption(s, DistanceCaption::S0_S2);
-    } else {
-        erase_distance_caption(s, DistanceCaption::S0_S1);
-        if (s.third_system_on) erase_distance_caption(s, DistanceCaption::S0_S2);
-    }
+    update_distance_captions(s, s.third_system_on != 0);
 }
 
 void cmd_h(SimulationState& s) {
     if (s.clock_count == 0) return;
-    if (s.graphics_mode != 0) toggle_box(s, BOX_CLOCKS);
+    if (s.graphics_mode != 0) toggle_box(s, BOX_KEY_CLOCKS);
     s.clocks_visible = !s.clocks_visible;
 }
 
 void cmd_u(SimulationState& s) {
     if (s.clock_count == 0) return;
     s.units_visible = !s.units_visible;
-    if (s.graphics_mode != 0) toggle_box(s, BOX_UNITS);
+    if (s.graphics_mode != 0) toggle_box(s, BOX_KEY_UNITS);
 }
 
 void cmd_z(SimulationState& s) { s.unit_origin = s.relative_origin; }
 
 void cmd_g(SimulationState& s) {
     s.observer_follows_s1 = !s.observer_follows_s1;
-    if (s.graphics_mode != 0) toggle_box(s, BOX_OBSERVER);
+    if (s.graphics_mode != 0) toggle_box(s, BOX_KEY_OBSERVER);
 }

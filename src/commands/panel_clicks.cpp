@@ -14,11 +14,6 @@ namespace {
 // sent at the press and at every call while the button is held.
 constexpr int BOX_KIND_CONTINUOUS = 4;
 
-constexpr int FIRST_MODE_BOX = 35;  // F1; box 35 + graphics_mode is lit
-constexpr int BOX_S0 = 57;          // s: a right click gives S0 a central wave
-constexpr int BOX_S1 = 58;          // S: the same for S1
-constexpr int BOX_S2 = 75;          // H: the same for S2
-
 // A 64-bit microsecond count from the platform's process clock.
 int64_t now_us() {
     if (platform::Platform* p = gfx_platform()) return static_cast<int64_t>(p->clock_ms()) * 1000;
@@ -114,7 +109,7 @@ struct RightClickKey {
     int box;
     int key;
 };
-constexpr RightClickKey RIGHT_CLICK_KEYS[] = {{BOX_S2, ':'}, {BOX_S0, ','}, {BOX_S1, ';'}};
+constexpr RightClickKey RIGHT_CLICK_KEYS[] = {{BOX_KEY_S2, ':'}, {BOX_KEY_S0, ','}, {BOX_KEY_S1, ';'}};
 
 }  // namespace
 
@@ -156,7 +151,7 @@ int click_to_key(SimulationState& s, int first, int last) {
 
 void handle_right_click(SimulationState& s) {
     mark_selected_wave(s);
-    if (pointer_on(s, FIRST_MODE_BOX + s.graphics_mode)) select_show(s, s.graphics_mode, -1);
+    if (pointer_on(s, BOX_KEY_F1 + s.graphics_mode)) select_show(s, s.graphics_mode, -1);
     for (const RightClickKey& r : RIGHT_CLICK_KEYS) {
         if (pointer_on(s, r.box)) s.current_key = r.key;
     }

@@ -9,6 +9,7 @@
 
 #include "gfx/grx.h"
 #include "screen/box_drawing.h"
+#include "screen/box_layout.h"
 #include "screen/graphics_mode.h"
 #include "screen/help_text.h"
 #include "screen/readouts.h"
@@ -19,11 +20,8 @@
 
 namespace {
 
-constexpr int BOX_n = 65;
-constexpr int FIRST_COMPONENT_BOX = 41;
 constexpr int FIRST_SPACE_SHOW = 2;     // shows 0 and 1 are the line shows
 constexpr int FIRST_TOP_VIEW_SHOW = 5;  // shows 6/7 and 7/7 look from straight above
-constexpr int BOXES_TWO_SYSTEMS = 70;
 
 bool is_line_show(int show) { return show < FIRST_SPACE_SHOW; }
 
@@ -64,7 +62,7 @@ void select_show(SimulationState& state, int mode, int delta) {
 
     if (is_line_show(s.show_type) && s.plane_wave) {
         s.plane_wave = 0;
-        toggle_box(s, BOX_n);
+        toggle_box(s, BOX_KEY_PLANE_WAVE);
     }
 
     update_amplitude_scales(s);
@@ -107,11 +105,11 @@ void cmd_mode_key(SimulationState& state) {
     state.third_system_on = 0;
     state.s2_visible = 0;
     // The new panel has no third-system group until T shows it.
-    state.active_box_count = BOXES_TWO_SYSTEMS;
+    state.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
     state.graphics_mode = k;
     if (!set_graphics_mode(state, k)) return;
     toggle_box(state, state.selected_wave - state.wave_set_offset);
-    toggle_box(state, FIRST_COMPONENT_BOX + state.compression_components);
+    toggle_box(state, BOX_KEY_FORWARD + state.compression_components);
 }
 
 void cmd_L(SimulationState& state) { select_show(state, state.graphics_mode, +1); }

@@ -1,17 +1,12 @@
 #include "commands/speed_commands.h"
 
-#include "commands/distance_captions.h"
 #include "screen/box_drawing.h"
+#include "screen/box_layout.h"
+#include "screen/distance_captions.h"
 #include "screen/readouts.h"
 #include "wave/kinematics.h"
 
 namespace {
-
-constexpr int BOX_UNITS = 48;     // u
-constexpr int BOX_CLOCKS = 51;    // h
-constexpr int BOX_OBSERVER = 52;  // g
-constexpr int BOX_S0 = 57;        // s
-constexpr int BOX_S1 = 58;        // S
 
 void step_s1(SimulationState& s, int sign) {
     if (compose_speed(s, SYSTEM_S1, sign) && s.graphics_mode != 0) draw_speed_readouts(s);
@@ -29,11 +24,11 @@ struct ResetSetting {
     int box;
 };
 constexpr ResetSetting RESET_SETTINGS[] = {
-    {&SimulationState::observer_follows_s1, 0, BOX_OBSERVER},
-    {&SimulationState::clocks_visible, 1, BOX_CLOCKS},
-    {&SimulationState::units_visible, 1, BOX_UNITS},
-    {&SimulationState::s0_visible, 1, BOX_S0},
-    {&SimulationState::s1_visible, 1, BOX_S1},
+    {&SimulationState::observer_follows_s1, 0, BOX_KEY_OBSERVER},
+    {&SimulationState::clocks_visible, 1, BOX_KEY_CLOCKS},
+    {&SimulationState::units_visible, 1, BOX_KEY_UNITS},
+    {&SimulationState::s0_visible, 1, BOX_KEY_S0},
+    {&SimulationState::s1_visible, 1, BOX_KEY_S1},
 };
 
 }  // namespace

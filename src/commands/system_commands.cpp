@@ -16,24 +16,17 @@
 #include <cmath>
 #include <numbers>
 
-#include "commands/distance_captions.h"
 #include "commands/show_commands.h"
 #include "gfx/grx.h"
 #include "screen/box_drawing.h"
 #include "screen/box_layout.h"
+#include "screen/distance_captions.h"
 #include "screen/readouts.h"
 #include "screen/title_panel.h"
 #include "wave/kinematics.h"
 
 namespace {
 
-constexpr int BOX_T = 40;
-constexpr int BOX_s = 57;
-constexpr int BOX_S = 58;
-constexpr int BOX_n = 65;
-constexpr int BOX_H = 75;
-constexpr int BOXES_TWO_SYSTEMS = 70;
-constexpr int BOXES_THREE_SYSTEMS = 75;
 constexpr int FIRST_SPACE_SHOW = 2;
 
 bool has_group_picture(int mode) { return mode == 3 || mode == 4; }
@@ -65,7 +58,7 @@ void keep_system_rules(SimulationState& s) {
     if (!s.third_system_on) s.s2_visible = 0;
     if (!s.s0_visible && !s.s1_visible && !s.s2_visible) {
         s.s0_visible = 1;
-        if (s.graphics_mode != 0) toggle_box(s, BOX_s);
+        if (s.graphics_mode != 0) toggle_box(s, BOX_KEY_S0);
     }
     if (!s.plane_wave) return;
     for (const SystemFlags& f : SYSTEMS) {
@@ -83,13 +76,13 @@ void keep_system_rules(SimulationState& s) {
 
 void show_third_system(SimulationState& s) {
     const int mode = s.graphics_mode;
-    toggle_box(s, BOX_T);
+    toggle_box(s, BOX_KEY_THIRD_SYSTEM);
     s.axis_y_s0_default = s.axis_y_s0;
     s.axis_y_s1_default = s.axis_y_s1;
     s.axis_y_s0 = s.axis_y_mid;
     s.axis_y_s1 = s.axis_y_lower;
     s.axis_y_s2 = s.axis_y_upper;
-    s.active_box_count = BOXES_THREE_SYSTEMS;
+    s.active_box_count = ACTIVE_BOXES_THREE_SYSTEMS;
     if (s.s2_copy_pending) {
         copy_s1_to_s2(s);
         s.s2_copy_pending = 0;
@@ -106,8 +99,8 @@ void show_third_system(SimulationState& s) {
         if (has_group_picture(mode)) draw_s2_wave_speed_readout(s, mode);
     }
     s.s2_visible = 1;
-    s.box_state[BOX_H] = 0;
-    toggle_box(s, BOX_H);
+    s.box_state[BOX_KEY_S2] = 0;
+    toggle_box(s, BOX_KEY_S2);
     if (s.clock_count > 0 && mode != 0) draw_s2_caption(s);
 }
 
@@ -115,7 +108,7 @@ void remove_third_system(SimulationState& s) {
     const int mode = s.graphics_mode;
     s.s2_visible = 0;
     s.third_system_on = 0;
-    toggle_box(s, BOX_T);
+    toggle_box(s, BOX_KEY_THIRD_SYSTEM);
     if (has_group_picture(mode) && s.s2_group_backup) {
         const ScreenPoint p = box_screen_position(s, S2_GROUP_BOX);
         const Box& g = s.box_table[S2_GROUP_BOX];
@@ -127,11 +120,11 @@ void remove_third_system(SimulationState& s) {
     s.axis_y_upper = s.axis_y_s2;
     s.axis_y_s1 = s.axis_y_s1_default;
     s.axis_y_s0 = s.axis_y_s0_default;
-    s.active_box_count = BOXES_TWO_SYSTEMS;
+    s.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
     if (mode != 0) erase_s2_caption(s);
     if (!s.s0_visible && !s.s1_visible) {
         s.s0_visible = 1;
-        if (mode != 0) toggle_box(s, BOX_s);
+        if (mode != 0) toggle_box(s, BOX_KEY_S0);
     }
 }
 
@@ -172,10 +165,10 @@ void turn_plane_wave(SimulationState& s, int sign) {
 void cmd_s(SimulationState& state) {
     const bool boxes = state.graphics_mode != 0;
     state.s0_visible = !state.s0_visible;
-    if (boxes) toggle_box(state, BOX_s);
+    if (boxes) toggle_box(state, BOX_KEY_S0);
     if (!state.s1_visible && !state.s2_visible) {
         state.s1_visible = 1;
-        if (boxes) toggle_box(state, BOX_S);
+        if (boxes) toggle_box(state, BOX_KEY_S1);
     }
     keep_system_rules(state);
 }
@@ -183,10 +176,10 @@ void cmd_s(SimulationState& state) {
 void cmd_S(SimulationState& state) {
     const bool boxes = state.graphics_mode != 0;
     state.s1_visible = !state.s1_visible;
-    if (boxes) toggle_box(state, BOX_S);
+    if (boxes) toggle_box(state, BOX_KEY_S1);
     if (!state.s0_visible && !state.s2_visible) {
         state.s0_visible = 1;
-        if (boxes) toggle_box(state, BOX_s);
+        if (boxes) toggle_box(state, BOX_KEY_S0);
     }
     keep_system_rules(state);
 }
@@ -204,10 +197,10 @@ void cmd_H(SimulationState& state) {
     if (!state.third_system_on) return;
     const bool panel = state.graphics_mode != 0;
     state.s2_visible = !state.s2_visible;
-    toggle_box(state, BOX_H);
+    toggle_box(state, BOX_KEY_S2);
     if (!state.s1_visible && !state.s0_visible) {
         state.s0_visible = 1;
-        if (panel) toggle_box(state, BOX_s);
+        if (panel) toggle_box(state, BOX_KEY_S0);
     }
     if (panel) {
         if (!state.s2_visible) {
@@ -227,7 +220,7 @@ void cmd_n(SimulationState& state) {
     if (state.show_type < FIRST_SPACE_SHOW) return;
     state.plane_wave = !state.plane_wave;
     select_show(state, state.graphics_mode, 0);
-    toggle_box(state, BOX_n);
+    toggle_box(state, BOX_KEY_PLANE_WAVE);
     state.s0_central = state.s1_central = state.s2_central = 0;
     keep_system_rules(state);
 }

@@ -1,12 +1,11 @@
 #include "commands/time_commands.h"
 
 #include "screen/box_drawing.h"
+#include "screen/box_layout.h"
 #include "screen/readouts.h"
 
 namespace {
 
-constexpr int BOX_FREEZE = 31;  // p
-constexpr int BOX_RUN = 32;     // P
 constexpr int COMPRESSION_SHOW = 3;
 
 // Show 4/7 with central waves counts its size in nodes, not half-periods.
@@ -28,8 +27,8 @@ void set_saved_time_step(SimulationState& s, double step) {
 }
 
 void toggle_freeze_lights(SimulationState& s) {
-    toggle_box(s, BOX_FREEZE);
-    toggle_box(s, BOX_RUN);
+    toggle_box(s, BOX_KEY_FREEZE);
+    toggle_box(s, BOX_KEY_RUN);
 }
 
 // The axis above S1: S0 with two systems, S2 with three (S0 then sits in the middle).

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "screen/box_drawing.h"
+#include "screen/box_layout.h"
 #include "screen/readouts.h"
 #include "screen/select_wave_redraw.h"
 #include "screen/title_panel.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int FIRST_COMPONENT_BOX = 41;  // ">", then "<" and "&"
 constexpr int WAVE_SET_SIZE = 12;
 constexpr int SECOND_WAVE_SET = 12;
 constexpr int COMPRESSION_SHOW = 3;  // show 4/7
@@ -37,9 +37,9 @@ void select_and_redraw(SimulationState& s) {
 }
 
 void choose_components(SimulationState& s, int components) {
-    toggle_box(s, FIRST_COMPONENT_BOX + s.compression_components);
+    toggle_box(s, BOX_KEY_FORWARD + s.compression_components);
     s.compression_components = components;
-    toggle_box(s, FIRST_COMPONENT_BOX + components);
+    toggle_box(s, BOX_KEY_FORWARD + components);
     select_and_redraw(s);
 }
 

@@ -7,13 +7,12 @@
 #include "core/process_clock.h"
 #include "gfx/grx.h"
 #include "screen/box_drawing.h"
+#include "screen/box_layout.h"
 #include "screen/graphics_mode.h"
 #include "wave/derived_constants.h"
 #include "wave/profiles.h"
 
 namespace {
-
-constexpr int WAVE_COMPONENTS_BOX = 43;  // key "&": both components shown
 
 void fill_amplitude_tables(SimulationState& s) {
     for (int show = 0; show < SHOW_COUNT; ++show) {
@@ -85,7 +84,7 @@ bool start_up(SimulationState& s) {
     if (!set_graphics_mode(s, s.graphics_mode)) return false;
     // 10. Light the selected wave and the "both components" key.
     toggle_box(s, s.selected_wave - s.wave_set_offset);
-    toggle_box(s, WAVE_COMPONENTS_BOX);
+    toggle_box(s, BOX_KEY_BOTH_COMPONENTS);
     // 11. Clocks of the automatic show and of the frame pacing.
     s.demo_step_time = wall_clock_seconds();
     s.demo_wait_s = demo_wait_at(s.demo_position);

@@ -46,6 +46,23 @@ constexpr int LAST_MAIN_KEY_BOX = 70;
 constexpr int S2_GROUP_BOX = 71;
 constexpr int EDITOR_GROUP_BOX = 80;
 
+// Key boxes whose light shows a setting, and how many boxes take clicks.
+constexpr int BOX_KEY_FREEZE = 31;           // p
+constexpr int BOX_KEY_RUN = 32;              // P
+constexpr int BOX_KEY_F1 = 35;               // F1..F5 follow; 35 + graphics_mode is lit
+constexpr int BOX_KEY_THIRD_SYSTEM = 40;     // T
+constexpr int BOX_KEY_FORWARD = 41;          // ">", then "<" and "&"
+constexpr int BOX_KEY_BOTH_COMPONENTS = 43;  // &
+constexpr int BOX_KEY_UNITS = 48;            // u
+constexpr int BOX_KEY_CLOCKS = 51;           // h
+constexpr int BOX_KEY_OBSERVER = 52;         // g
+constexpr int BOX_KEY_S0 = 57;               // s
+constexpr int BOX_KEY_S1 = 58;               // S
+constexpr int BOX_KEY_PLANE_WAVE = 65;       // n
+constexpr int BOX_KEY_S2 = 75;               // H
+constexpr int ACTIVE_BOXES_TWO_SYSTEMS = 70;
+constexpr int ACTIVE_BOXES_THREE_SYSTEMS = 75;
+
 // Key-box geometry of a mode, derived from the main box size (all integer maths).
 struct KeyGeometry {
     int kw, kh;               // key box size

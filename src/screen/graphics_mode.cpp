@@ -1,10 +1,12 @@
 #include "screen/graphics_mode.h"
 
+#include <cstring>
 #include <string>
 
 #include "gfx/grx.h"
 #include "screen/box_drawing.h"
 #include "screen/box_layout.h"
+#include "screen/distance_captions.h"
 #include "screen/help_text.h"
 #include "screen/readouts.h"
 #include "screen/title_panel.h"
@@ -17,14 +19,6 @@ constexpr int MOUSE_QUEUE_SIZE = 512;
 constexpr int MOUSE_TOP_MARGIN = 12;  // the pointer stays this far below the animation
 
 // Boxes that show a setting (lit while it is on).
-constexpr int BOX_KEY_p = 31;
-constexpr int BOX_KEY_P = 32;
-constexpr int BOX_FIRST_MODE_KEY = 35;
-constexpr int BOX_KEY_u = 48;
-constexpr int BOX_KEY_h = 51;
-constexpr int BOX_KEY_s = 57;
-constexpr int BOX_KEY_S = 58;
-constexpr int BOX_KEY_n = 65;
 
 struct NamedColour {
     GrColor SimulationState::*field;
@@ -32,6 +26,7 @@ struct NamedColour {
 };
 
 // Allocated in this order after the table is reset.
+// clang-format off
 constexpr NamedColour NAMED_COLOURS[] = {
     {&SimulationState::colour_black, 0, 0, 0},
     {&SimulationState::colour_dark_blue, 0, 0, 140},
@@ -47,6 +42,7 @@ constexpr NamedColour NAMED_COLOURS[] = {
     {&SimulationState::colour_green, 0, 255, 0},
     {&SimulationState::colour_navy, 0, 0, 60},
 };
+// clang-format on
 
 const std::string& credit_text(int mode) {
     static const std::string small = utf8_to_cp437("Use keys in this mode. F4 standard mode.");
@@ -85,8 +81,8 @@ void fill_grey_palette(SimulationState& s) {
 }
 
 void destroy_contexts(SimulationState& s) {
-    GrContext** contexts[] = {&s.anim_buffer,        &s.box_tile,           &s.s2_group_image,
-                              &s.s2_group_backup,    &s.editor_group_image, &s.editor_group_backup,
+    GrContext** contexts[] = {&s.anim_buffer,      &s.box_tile,           &s.s2_group_image,
+                              &s.s2_group_backup,  &s.editor_group_image, &s.editor_group_backup,
                               &s.title_panel_image};
     for (GrContext** ctx : contexts) {
         GrDestroyContext(*ctx);
@@ -121,36 +117,35 @@ void fit_compression_node(SimulationState& s) {
 }
 
 void light_state_boxes(SimulationState& s, int mode) {
-    toggle_box(s, s.time_step == 0.0 ? BOX_KEY_p : BOX_KEY_P);
-    toggle_box(s, BOX_FIRST_MODE_KEY + mode);
+    toggle_box(s, s.time_step == 0.0 ? BOX_KEY_FREEZE : BOX_KEY_RUN);
+    toggle_box(s, BOX_KEY_F1 + mode);
     if (mode == 0) return;
     // Lit whenever their text is hidden, clocks or not: the u and h commands flip
     // setting and light together, so a light left dark here would stay inverted.
-    if (!s.units_visible) toggle_box(s, BOX_KEY_u);
-    if (!s.clocks_visible) toggle_box(s, BOX_KEY_h);
-    if (s.s0_visible) toggle_box(s, BOX_KEY_s);
-    if (s.s1_visible) toggle_box(s, BOX_KEY_S);
-    if (s.plane_wave) toggle_box(s, BOX_KEY_n);
+    if (!s.units_visible) toggle_box(s, BOX_KEY_UNITS);
+    if (!s.clocks_visible) toggle_box(s, BOX_KEY_CLOCKS);
+    if (s.s0_visible) toggle_box(s, BOX_KEY_S0);
+    if (s.s1_visible) toggle_box(s, BOX_KEY_S1);
+    if (s.plane_wave) toggle_box(s, BOX_KEY_PLANE_WAVE);
 }
 
 void place_distance_captions(SimulationState& s, int mode) {
-    static const std::string caption_s1 = utf8_to_cp437("S0 S1 red pts dist.=");
-    static const std::string caption_s2 = utf8_to_cp437("S0 S2 red pts dist.=");
     const int bw = MODE_TABLE[mode].box_width;
     const int y = s.anim_height + 2;
     s.dist_caption_s1 = {bw / 2 + bw * 3, y};
     s.dist_caption_s2 = {bw / 3 + bw * 6, y};
-    const GrFont* font = s.distance_caption_text.font;
-    const int w1 = GrFontStringWidth(font, caption_s1.data(), static_cast<int>(caption_s1.size()));
-    const int w2 = GrFontStringWidth(font, caption_s2.data(), static_cast<int>(caption_s2.size()));
-    s.dist_value_s1 = {s.dist_caption_s1.x + 2 + w1, y};
-    s.dist_value_s2 = {s.dist_caption_s2.x + 2 + w2, y};
+    // Each value is written two pixels after the end of its caption.
+    auto value_at = [&s, y](ScreenPoint caption, DistanceCaption which) {
+        const char* text = distance_caption(which);
+        const int width =
+            GrFontStringWidth(s.distance_caption_text.font, text, static_cast<int>(std::strlen(text)));
+        return ScreenPoint{caption.x + 2 + width, y};
+    };
+    s.dist_value_s1 = value_at(s.dist_caption_s1, DistanceCaption::S0_S1);
+    s.dist_value_s2 = value_at(s.dist_caption_s2, DistanceCaption::S0_S2);
     if (mode == 0 || s.clock_count == 0) return;
-    GrDrawString(caption_s1.data(), static_cast<int>(caption_s1.size()), s.dist_caption_s1.x, y,
-                 &s.distance_caption_text);
-    if (s.third_system_on)
-        GrDrawString(caption_s2.data(), static_cast<int>(caption_s2.size()), s.dist_caption_s2.x, y,
-                     &s.distance_caption_text);
+    draw_distance_caption(s, DistanceCaption::S0_S1);
+    if (s.third_system_on) draw_distance_caption(s, DistanceCaption::S0_S2);
 }
 
 GrTextOption text_option(const GrFont* font, GrColor fg, GrColor bg, GrTextDirection dir, GrVAlign valign) {
@@ -223,7 +218,8 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     s.anim_height = row.anim_height;
     set_axes(s, s.anim_height);
     // 4. Width: a whole number of grid columns.
-    s.anim_width = static_cast<int>(row.width / static_cast<int>(s.grid_col_step)) * static_cast<int>(s.grid_col_step);
+    s.anim_width =
+        static_cast<int>(row.width / static_cast<int>(s.grid_col_step)) * static_cast<int>(s.grid_col_step);
     s.view_centre_x = (s.anim_width / 2) - 1e-13;
     s.view_centre_y = (s.anim_height / 2) - 1e-13;
     // 5.
@@ -264,8 +260,8 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     s.anim_buffer = GrCreateContext(s.anim_width, s.anim_height);
     if (mode >= 3) {
         compute_title_panel_geometry(s, mode);
-        s.title_panel_image = GrCreateContext(static_cast<int>(s.title_panel_width),
-                                              static_cast<int>(s.title_panel_height));
+        s.title_panel_image =
+            GrCreateContext(static_cast<int>(s.title_panel_width), static_cast<int>(s.title_panel_height));
     }
     // 19.
     GrSetContext(nullptr);

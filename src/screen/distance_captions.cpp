@@ -1,4 +1,4 @@
-#include "commands/distance_captions.h"
+#include "screen/distance_captions.h"
 
 #include <cstring>
 
@@ -23,8 +23,12 @@ void draw_at(const SimulationState& s, DistanceCaption which, const char* text) 
 
 }  // namespace
 
+const char* distance_caption(DistanceCaption which) {
+    return which == DistanceCaption::S0_S1 ? CAPTION_S1 : CAPTION_S2;
+}
+
 void draw_distance_caption(const SimulationState& s, DistanceCaption which) {
-    draw_at(s, which, which == DistanceCaption::S0_S1 ? CAPTION_S1 : CAPTION_S2);
+    draw_at(s, which, distance_caption(which));
 }
 
 void erase_distance_caption(const SimulationState& s, DistanceCaption which) { draw_at(s, which, BLANK_35); }

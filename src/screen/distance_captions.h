@@ -11,5 +11,8 @@
 
 enum class DistanceCaption { S0_S1, S0_S2 };
 
+// The caption's text (plain ASCII, so also its CP437 bytes).
+const char* distance_caption(DistanceCaption which);
+
 void draw_distance_caption(const SimulationState& state, DistanceCaption which);
 void erase_distance_caption(const SimulationState& state, DistanceCaption which);
