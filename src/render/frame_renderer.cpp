@@ -1,27 +1,24 @@
 #include "render/frame_renderer.h"
 
 #include "gfx/grx.h"
+#include "render/compression_grid.h"
+#include "render/height_views.h"
+#include "render/space_grid.h"
 #include "render/string_renderer.h"
 
 namespace {
 
 using ShowRenderer = void (*)(const SimulationState&, const FrameValues&);
 
-// The space shows are drawn by their own renderers; until those are written
-// their entries draw nothing.
-void draw_space_grid_pending(const SimulationState&, const FrameValues&) {}
-void draw_compression_grid_pending(const SimulationState&, const FrameValues&) {}
-void draw_height_view_pending(const SimulationState&, const FrameValues&) {}
-
 // Renderer of each show type after the strings; the line shows have none.
 constexpr ShowRenderer SPACE_SHOW_RENDERERS[SHOW_COUNT] = {
     nullptr,                        // 0: strings only
     nullptr,                        // 1: strings only
-    draw_space_grid_pending,        // 2: grid view of space waves
-    draw_compression_grid_pending,  // 3: compression-wave grid
-    draw_height_view_pending,       // 4: oblique view of z = x + y
-    draw_height_view_pending,       // 5: small view from above
-    draw_height_view_pending,       // 6: the small view in grey shades
+    draw_space_grid,        // 2: grid view of space waves
+    draw_compression_grid,  // 3: compression-wave grid
+    draw_height_views,      // 4: oblique view of z = x + y
+    draw_height_views,      // 5: small view from above
+    draw_height_views,      // 6: the small view in grey shades
 };
 
 struct SystemOrder {

@@ -14,15 +14,6 @@ constexpr int SHOW_LINE = 0;
 constexpr int SHOW_CENTRAL_LINE = 1;
 constexpr int RED_POINT_RADIUS = 2;
 
-// A slot outside the table, or one not registered, contributes nothing (as
-// evaluate_profile would have it) without a test per call.
-double no_wave(const SimulationState&, double) { return 0.0; }
-
-WaveProfile profile_of_slot(const SimulationState& s, int slot) {
-    if (slot < 0 || slot >= PROFILE_SLOTS || s.profile_table[slot] == nullptr) return no_wave;
-    return s.profile_table[slot];
-}
-
 // Everything one string needs, read once per call: the table's four profiles as
 // they stand this frame, the system's factors and the scales.
 struct StringPass {
@@ -38,10 +29,10 @@ struct StringPass {
 
 StringPass make_pass(const SimulationState& s, const FrameValues& frame, const SystemView& v) {
     return {&s,
-            profile_of_slot(s, s.profile_y_forward),
-            profile_of_slot(s, s.profile_y_backward),
-            profile_of_slot(s, s.profile_x_forward),
-            profile_of_slot(s, s.profile_x_backward),
+            profile_function(s, s.profile_y_forward),
+            profile_function(s, s.profile_y_backward),
+            profile_function(s, s.profile_x_forward),
+            profile_function(s, s.profile_x_backward),
             frame.ct,
             v.doppler_fwd,
             v.doppler_back,

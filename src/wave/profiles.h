@@ -45,3 +45,12 @@ inline double evaluate_profile(const SimulationState& state, int slot, double x)
     const WaveProfile profile = state.profile_table[slot];
     return profile ? profile(state, x) : 0.0;
 }
+
+// The function a slot holds, for callers that evaluate it many times over: a slot
+// outside the table, or one not registered, gives zero_profile, so the caller can
+// call it without a test per call and still gets what evaluate_profile gives.
+inline WaveProfile profile_function(const SimulationState& state, int slot) {
+    if (static_cast<unsigned>(slot) >= static_cast<unsigned>(PROFILE_SLOTS)) return zero_profile;
+    const WaveProfile profile = state.profile_table[slot];
+    return profile ? profile : zero_profile;
+}

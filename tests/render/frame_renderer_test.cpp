@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "render_test_base.h"
 #include "wave/kinematics.h"
@@ -49,16 +50,21 @@ TEST_F(FrameRendererTest, S0IsDrawnOverS1) {
 }
 
 TEST_F(FrameRendererTest, StringsAppearOnlyInTheLineShows) {
+    // S1's rest line fills its row in the line shows; the space shows draw dots
+    // there only where a grid column crosses it or a displaced dot lands on it.
     state.time = 0.6;
+    const int row = static_cast<int>(state.axis_y_s1);
     for (int show = 0; show < SHOW_COUNT; ++show) {
         state.show_type = show;
         state.scroll_x = 200.0;
         render_frame(state, frame);
-        int fg = 0;  // the overlay draws no white
-        for (int y = 0; y < height(); ++y) {
-            for (int x = 0; x < width(); ++x) fg += pixel(x, y) == state.colour_fg;
+        int fg = 0;
+        for (int x = 0; x < width(); ++x) fg += pixel(x, row) == state.colour_fg;
+        if (show <= 1) {
+            EXPECT_GT(fg, width() / 3) << "show " << show;
+        } else {
+            EXPECT_LT(fg, width() / 4) << "show " << show;
         }
-        EXPECT_EQ(fg > 0, show <= 1) << "show " << show;
     }
 }
 
@@ -80,15 +86,25 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
         {"too many clocks", [](SimulationState& s) { s.clock_count = 100000; s.clock_positions[0] = 1e308; }},
         {"wave slot out of range", [](SimulationState& s) { s.selected_wave = 99; s.profile_y_forward = -3; }},
         {"third system far away", [](SimulationState& s) { s.s2_visible = 1; s.axis_y_s2 = -1e9; s.origin_s2_at_t0 = -1e12; }},
+        {"plane wave, NaN angle", [](SimulationState& s) { s.plane_wave = 1; s.plane_angle_cos = std::nan(""); }},
+        {"fractional scroll and axis", [](SimulationState& s) { s.scroll_x = -1234.37; s.axis_y_s0 = 77.7; }},
+        {"NaN axis", [](SimulationState& s) { s.axis_y_s0 = std::nan(""); }},
+        {"zero grid steps", [](SimulationState& s) { s.grid_row_step = 0.0; s.lattice_col_step = -5.0; }},
+        {"compression node out of range", [](SimulationState& s) { s.compression_node = 500; }},
+        {"compression k zero", [](SimulationState& s) { s.compression_k = 0.0; s.time = 2.0; }},
+        {"view scale huge", [](SimulationState& s) { s.view_scale = 1e300; }},
     };
     release_render_state(state);  // each case starts from a fresh state of its own
     for (const NonsenseCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        setup_render_state(state, 4);
-        c.apply(state);
-        render_frame(state, frame);
-        render_frame(state, frame);
-        release_render_state(state);
+        for (int show = 0; show < SHOW_COUNT; ++show) {
+            SCOPED_TRACE(std::string(c.name) + ", show " + std::to_string(show));
+            setup_render_state(state, 4, show);
+            state.clock_count = 3;
+            c.apply(state);
+            render_frame(state, frame);
+            render_frame(state, frame);
+            release_render_state(state);
+        }
     }
     setup_render_state(state, 4);
 }

@@ -1,6 +1,7 @@
 // A simulation state ready to be rendered, without the panel or a window: the
 // profiles and derived constants of the start-up, the geometry of one graphics
-// mode, the named colours, the two overlay text options and the animation buffer.
+// mode, the named colours and the grey ramp, the plane-wave angle and amplitudes,
+// the two overlay text options and the animation buffer.
 // Shared by the render tests and the line-show benchmark.
 //
 // The values follow the screen set-up of a graphics mode (axes, area width, view
@@ -42,13 +43,22 @@ inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
     s.view_tilt = std::numbers::pi / 3.0;
     s.view_tilt_cos = std::cos(s.view_tilt);
     s.view_tilt_sin = std::sin(s.view_tilt);
+    s.view_tilt_top = std::numbers::pi / 2.0;
     s.compression_k = std::numbers::pi / 4.0;
+    s.plane_angle = -std::numbers::pi / 6.0;
+    s.plane_angle_cos = std::cos(s.plane_angle);
+    s.plane_angle_sin = std::sin(s.plane_angle);
     s.profile_x_forward = s.profile_x_backward = s.partner_index[3];
     s.half_periods = s.profile_half_periods[3];
 
     const ModeTableRow& row = MODE_TABLE[mode];
     s.graphics_mode = mode;
     s.show_type = show;
+    // The view that selecting the show sets: from above and small for 6/7 and 7/7.
+    const bool top_view = show >= 5;
+    s.view_tilt_cos = std::cos(top_view ? s.view_tilt_top : s.view_tilt);
+    s.view_tilt_sin = std::sin(top_view ? s.view_tilt_top : s.view_tilt);
+    s.view_scale = top_view ? s.view_scale_small : s.view_scale_default;
     s.tick_half_height = mode == 0 ? 2.0 : 3.0;
     const int h = row.anim_height;
     s.anim_height = h;
@@ -70,11 +80,22 @@ inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
     // The amplitude tables hold 1.0 for the start-up wave.
     s.amp_x_central = s.amp_x_mode_factor * 1.0;
     s.amp_y_central = s.amp_y_mode_factor * 1.0;
+    s.amp_x_plane = s.amp_x_mode_factor * 0.2;
+    s.amp_y_plane = s.amp_y_mode_factor * 0.2;
     GrSetMode(row.width, row.height, 8);
     GrResetColors();
     for (const RenderColours& c : RENDER_COLOURS) s.*c.field = GrAllocColor(c.r, c.g, c.b);
     s.colour_background = s.colour_dark_blue;
     s.colour_moving = s.colour_fg;
+    // The grey ramp of the screen set-up, black below it and white above.
+    for (int i = 0; i <= 126; ++i) s.grey_palette[i] = s.colour_black;
+    for (int i = 129; i <= 255; ++i) s.grey_palette[i] = s.colour_white2;
+    int greys = GrNumFreeColors() / 2 + 1;
+    if (greys > 127) greys = 127;
+    for (int k = 0; k < greys; ++k) {
+        s.grey_palette[128 + k] = GrAllocColor(128 + k, 128 + k, 128 + k);
+        s.grey_palette[128 - k] = GrAllocColor(128 - k, 128 - k, 128 - k);
+    }
     s.clock_time_text = {&GrFont_PC8x8, s.colour_brown, s.colour_background, GR_TEXT_UP, GR_ALIGN_LEFT,
                          GR_ALIGN_BOTTOM};
     s.unit_number_text = {&GrFont_PC8x8, s.colour_grey, s.colour_background, GR_TEXT_UP, GR_ALIGN_LEFT,

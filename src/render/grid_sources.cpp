@@ -1,0 +1,148 @@
+#include "render/grid_sources.h"
+
+#include <cmath>
+
+#include "render/system_view.h"
+#include "wave/profiles.h"
+
+namespace {
+
+int SimulationState::* const VISIBLE_FLAGS[] = {&SimulationState::s0_visible, &SimulationState::s1_visible,
+                                                 &SimulationState::s2_visible};
+int SimulationState::* const CENTRAL_FLAGS[] = {&SimulationState::s0_central, &SimulationState::s1_central,
+                                                &SimulationState::s2_central};
+
+// W * floor((scroll_x + edge) / W): the whole number of wraps that brings the
+// system's extent edge back to the lab.
+double wrap_shift(double scroll_x, double edge, double width) {
+    return width * std::floor((scroll_x + edge) / width);
+}
+
+}  // namespace
+
+bool make_grid_source(const SimulationState& s, const FrameValues& frame, int system, GridWave wave,
+                      GridSource& src) {
+    if (system < SYSTEM_S0 || system > SYSTEM_S2 || !(s.*VISIBLE_FLAGS[system])) return false;
+    if (s.anim_width <= 0) return false;
+    const SystemView v = system_view(s, frame, system);
+    const double p = s.pixels_per_unit;
+    const double width = s.anim_width;
+    const double L = frame.string_half_length;
+    // Half width, in pixels, of a plane wave about its source.
+    const double e_p = (s.anim_width / 2) - s.grid_col_step;
+
+    src = GridSource{};
+    src.system = system;
+    src.moving = system != SYSTEM_S0;
+    src.central = !s.plane_wave || s.*CENTRAL_FLAGS[system];
+    src.reach = wave == GridWave::COMPRESSION && src.central ? s.compression_radius : L;
+    src.scroll_x = s.scroll_x;
+    src.px_per_unit = p;
+    src.py_per_unit = s.pixels_per_unit_y;
+    src.axis_y = v.axis_y;
+    src.ct = frame.ct;
+    src.cos_theta = s.plane_angle_cos;
+    src.sin_theta = s.plane_angle_sin;
+
+    double lo, hi;
+    if (src.central) {
+        if (src.moving) {
+            lo = v.span.first_px;
+            hi = v.span.last_px;
+            src.test_bound = v.span.right_px;
+        } else {
+            lo = -p * src.reach;
+            hi = p * src.reach;
+            src.test_bound = p * src.reach;
+        }
+    } else {
+        const double x_k = src.moving ? v.origin : 0.0;  // S0: exactly -e_p .. e_p
+        lo = p * x_k - e_p;
+        hi = p * x_k + e_p;
+        src.test_bound = hi;
+        src.side_lo = x_k - e_p / p;
+        src.side_hi = x_k + e_p / p;
+    }
+    src.shift_hi = wrap_shift(s.scroll_x, hi, width);
+    src.shift_lo = wrap_shift(s.scroll_x, lo, width);
+
+    if (src.moving) {
+        const double c = s.wave_speed;
+        const double t = s.time;
+        src.g = (v.doppler_fwd + v.doppler_back) / 2.0;
+        src.h = (v.doppler_back - v.doppler_fwd) / 2.0;
+        src.cht = c * src.h * t;
+        src.ph_diff = (v.phase_back - v.phase_fwd) / 2.0;
+        src.cgt = c * src.g * t;
+        src.ph_sum = (v.phase_back + v.phase_fwd) / 2.0;
+    }
+    return true;
+}
+
+SpaceCentralWave space_central_wave(const SimulationState& s, const FrameValues& frame) {
+    return {&s,
+            profile_function(s, s.profile_x_forward),
+            profile_function(s, s.profile_x_backward),
+            profile_function(s, s.profile_y_forward),
+            profile_function(s, s.profile_y_backward),
+            frame.string_half_length,
+            s.centre_epsilon,
+            s.amp_x_central,
+            s.amp_y_central,
+            static_cast<double>(s.pixels_per_unit),
+            static_cast<double>(s.pixels_per_unit_y)};
+}
+
+SpacePlaneWave space_plane_wave(const SimulationState& s, const FrameValues& frame) {
+    return {&s,
+            profile_function(s, s.profile_x_forward),
+            profile_function(s, s.profile_x_backward),
+            profile_function(s, s.profile_y_forward),
+            profile_function(s, s.profile_y_backward),
+            frame.string_half_length,
+            s.amp_x_plane,
+            s.amp_y_plane,
+            static_cast<double>(s.pixels_per_unit),
+            static_cast<double>(s.pixels_per_unit_y)};
+}
+
+CompressionCentralWave compression_central_wave(const SimulationState& s) {
+    return {s.compression_radius, s.compression_k, s.compression_amplitude,
+            static_cast<double>(s.pixels_per_unit), static_cast<double>(s.pixels_per_unit_y),
+            s.compression_components};
+}
+
+CompressionPlaneWave compression_plane_wave(const SimulationState& s, const FrameValues& frame) {
+    return {&s,
+            profile_function(s, s.profile_x_forward),
+            profile_function(s, s.profile_x_backward),
+            profile_function(s, s.profile_y_forward),
+            profile_function(s, s.profile_y_backward),
+            frame.string_half_length,
+            s.amp_x_plane,
+            s.amp_y_plane,
+            static_cast<double>(s.pixels_per_unit),
+            static_cast<double>(s.pixels_per_unit_y),
+            s.plane_angle_cos,
+            s.plane_angle_sin};
+}
+
+GridDisplacement grid_displacement(const SimulationState& s, const FrameValues& frame, int system,
+                                   double X, double Y) {
+    GridSource src;
+    if (!make_grid_source(s, frame, system, GridWave::SPACE, src)) return {};
+    const GridColumn c = grid_column(src, X);
+    const GridRow r = grid_row(src, Y);
+    return src.central ? profile_wave_displacement(space_central_wave(s, frame), c, r)
+                       : profile_wave_displacement(space_plane_wave(s, frame), c, r);
+}
+
+GridDisplacement compression_displacement(const SimulationState& s, const FrameValues& frame,
+                                          int system, double X, double Y) {
+    GridSource src;
+    if (!make_grid_source(s, frame, system, GridWave::COMPRESSION, src)) return {};
+    const GridColumn c = grid_column(src, X);
+    const GridRow r = grid_row(src, Y);
+    return src.central ? compression_central_displacement(compression_central_wave(s), c, r)
+                       : profile_wave_displacement(compression_plane_wave(s, frame), c, r);
+}
