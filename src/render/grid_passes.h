@@ -20,6 +20,7 @@
 #include "render/pixel_math.h"
 #include "render/system_view.h"
 #include "state/simulation_state.h"
+#include "wave/profiles.h"
 
 inline constexpr int GRID_MAX_SOURCES = 3;
 // Dots of one line of the grid. The widest mode has 201 dots a row and about 170
@@ -74,77 +75,126 @@ constexpr int BATCH = 64;
 
 // Adds what a profile wave gives the dots active[0..n) to dx, dy. Dot k is
 // (cols[k * col_stride], rows[k * row_stride]): one of the two strides is 0.
-template <class Wave>
-void add_profile_wave(const Wave& w, const GridColumn* cols, int col_stride, const GridRow* rows,
-                      int row_stride, const int* active, int n, int* dx, int* dy) {
+// The dots of one line: one row with the columns varying (ALONG_ROW), or one
+// column with the rows varying.
+template <bool ALONG_ROW>
+struct LineDots {
+    const GridColumn* cols;
+    const GridRow* rows;
+    const GridColumn& col(int k) const { return ALONG_ROW ? cols[k] : cols[0]; }
+    const GridRow& row(int k) const { return ALONG_ROW ? rows[0] : rows[k]; }
+};
+
+// Distances of the dots active[start..end) to the source, then the dots within
+// the wave gathered into idx/dist (their number returned). Measuring first keeps
+// each square root independent of the test of the dot before it.
+template <class Wave, bool ALONG_ROW>
+int gather_reached(const Wave& w, LineDots<ALONG_ROW> line, const int* active, int start, int end, int* idx,
+                   double* dist) {
+    double raw[BATCH];
+    for (int j = start; j < end; ++j) {
+        const int k = active[j];
+        raw[j - start] = w.measure(line.col(k), line.row(k));
+    }
+    int m = 0;
+    for (int j = start; j < end; ++j) {
+        const double d = raw[j - start];
+        idx[m] = active[j];
+        dist[m] = w.effective(d);
+        m += w.within(d);
+    }
+    return m;
+}
+
+// One profile pair at the gathered dots: a at the minus arguments, b at the plus ones.
+inline void call_pair(const SimulationState& st, WaveProfile a, WaveProfile b, const double* am,
+                      const double* ap, int m, double* va, double* vb) {
+    for (int j = 0; j < m; ++j) va[j] = a(st, am[j]);
+    for (int j = 0; j < m; ++j) vb[j] = b(st, ap[j]);
+}
+
+// Adds what a profile wave gives the dots active[0..n) of a line to dx, dy.
+template <class Wave, bool ALONG_ROW>
+void add_profile_wave(const Wave& w, LineDots<ALONG_ROW> line, const int* active, int n, int* dx, int* dy) {
     int idx[BATCH];
     double dist[BATCH], am[BATCH], ap[BATCH], xa[BATCH], xb[BATCH], ya[BATCH], yb[BATCH];
     const SimulationState& st = *w.state;
+    // A component made of two zero profiles (the x wave of most built-in slots)
+    // is 0 at every dot whose distance is a number: it is neither called for nor
+    // converted.
+    bool x_off = false, y_off = false;
+    if constexpr (Wave::SEPARABLE) {
+        x_off = w.x_vanishes();
+        y_off = w.y_vanishes();
+    }
     for (int start = 0; start < n; start += BATCH) {
         const int end = n - start < BATCH ? n : start + BATCH;
-        int m = 0;
-        for (int j = start; j < end; ++j) {
-            const int k = active[j];
-            const GridColumn& c = cols[k * col_stride];
-            const GridRow& r = rows[k * row_stride];
-            double d = 0.0;
-            const bool hit = w.reaches(c, r, d);
-            idx[m] = k;
-            dist[m] = d;
-            am[m] = w.minus_arg(c, d);
-            ap[m] = w.plus_arg(c, d);
-            m += hit;
-        }
-        for (int j = 0; j < m; ++j) xa[j] = w.xa(st, am[j]);
-        for (int j = 0; j < m; ++j) xb[j] = w.xb(st, ap[j]);
-        for (int j = 0; j < m; ++j) ya[j] = w.ya(st, am[j]);
-        for (int j = 0; j < m; ++j) yb[j] = w.yb(st, ap[j]);
+        const int m = gather_reached(w, line, active, start, end, idx, dist);
         for (int j = 0; j < m; ++j) {
-            const GridDisplacement q = w.pixels(xa[j], xb[j], ya[j], yb[j], dist[j]);
-            dx[idx[j]] += q.dx;
-            dy[idx[j]] += q.dy;
+            const GridColumn& c = line.col(idx[j]);
+            am[j] = w.minus_arg(c, dist[j]);
+            ap[j] = w.plus_arg(c, dist[j]);
+        }
+        if constexpr (Wave::SEPARABLE) {
+            if (!x_off) {
+                call_pair(st, w.xa, w.xb, am, ap, m, xa, xb);
+                for (int j = 0; j < m; ++j) dx[idx[j]] += w.pixel_x(xa[j], xb[j], dist[j]);
+            } else {
+                for (int j = 0; j < m; ++j) {
+                    if (std::isnan(dist[j])) dx[idx[j]] += w.pixel_x(0.0, 0.0, dist[j]);
+                }
+            }
+            if (!y_off) {
+                call_pair(st, w.ya, w.yb, am, ap, m, ya, yb);
+                for (int j = 0; j < m; ++j) dy[idx[j]] += w.pixel_y(ya[j], yb[j], dist[j]);
+            } else {
+                for (int j = 0; j < m; ++j) {
+                    if (std::isnan(dist[j])) dy[idx[j]] += w.pixel_y(0.0, 0.0, dist[j]);
+                }
+            }
+        } else {
+            call_pair(st, w.xa, w.xb, am, ap, m, xa, xb);
+            call_pair(st, w.ya, w.yb, am, ap, m, ya, yb);
+            for (int j = 0; j < m; ++j) {
+                const GridDisplacement q = w.pixels(xa[j], xb[j], ya[j], yb[j], dist[j]);
+                dx[idx[j]] += q.dx;
+                dy[idx[j]] += q.dy;
+            }
         }
     }
 }
 
-inline void add_compression_central(const CompressionCentralWave& w, const GridColumn* cols,
-                                    int col_stride, const GridRow* rows, int row_stride,
-                                    const int* active, int n, int* dx, int* dy) {
+template <bool ALONG_ROW>
+void add_compression_central(const CompressionCentralWave& w, LineDots<ALONG_ROW> line, const int* active, int n,
+                             int* dx, int* dy) {
     int idx[BATCH];
     double dist[BATCH];
     for (int start = 0; start < n; start += BATCH) {
         const int end = n - start < BATCH ? n : start + BATCH;
-        int m = 0;
-        for (int j = start; j < end; ++j) {
-            const int k = active[j];
-            double d = 0.0;
-            const bool hit = w.reaches(cols[k * col_stride], rows[k * row_stride], d);
-            idx[m] = k;
-            dist[m] = d;
-            m += hit;
-        }
+        const int m = gather_reached(w, line, active, start, end, idx, dist);
         for (int j = 0; j < m; ++j) {
             const int k = idx[j];
-            const GridDisplacement q = w.displacement(cols[k * col_stride], rows[k * row_stride], dist[j]);
+            const GridDisplacement q = w.displacement(line.col(k), line.row(k), dist[j]);
             dx[k] += q.dx;
             dy[k] += q.dy;
         }
     }
 }
 
-inline void add_source(const GridFrame& g, int source, const GridColumn* cols, int col_stride,
-                       const GridRow* rows, int row_stride, const int* active, int n, int* dx, int* dy) {
+template <bool ALONG_ROW>
+void add_source(const GridFrame& g, int source, LineDots<ALONG_ROW> line, const int* active, int n, int* dx,
+                int* dy) {
     const bool central = g.sources[source].central;
     if (g.wave == GridWave::SPACE) {
         if (central) {
-            add_profile_wave(g.space_central, cols, col_stride, rows, row_stride, active, n, dx, dy);
+            add_profile_wave(g.space_central, line, active, n, dx, dy);
         } else {
-            add_profile_wave(g.space_plane, cols, col_stride, rows, row_stride, active, n, dx, dy);
+            add_profile_wave(g.space_plane, line, active, n, dx, dy);
         }
     } else if (central) {
-        add_compression_central(g.compression_central, cols, col_stride, rows, row_stride, active, n, dx, dy);
+        add_compression_central(g.compression_central, line, active, n, dx, dy);
     } else {
-        add_profile_wave(g.compression_plane, cols, col_stride, rows, row_stride, active, n, dx, dy);
+        add_profile_wave(g.compression_plane, line, active, n, dx, dy);
     }
 }
 
@@ -159,14 +209,16 @@ inline bool whole_line(const GridLine& l) {
 
 }  // namespace grid_detail
 
-// One dot of a pass, as a sink sees it: the rest position and the summed
-// displacement. The positions of a line come as an array with a stride (0 for the
-// coordinate the line holds fixed); `whole` says both coordinates are whole.
+// The dots of one line as a sink sees them: the coordinate the line holds fixed,
+// the positions along it, and the summed displacement of each dot. The positions
+// are the same array for every line of a pass; the pass hands it to the sink's
+// prepare(positions, count, along_row) once before the first line, so that a sink
+// can work out once what depends on them alone. `whole` says every coordinate is
+// a whole number (the dots can then be placed in integer arithmetic).
 struct GridDots {
-    const double* xs;
-    int x_stride;
-    const double* ys;
-    int y_stride;
+    bool along_row;  // positions are X (a row of dots), else Y (a column of dots)
+    double fixed;    // Y of the row, or X of the column
+    const double* positions;
     const int* dx;
     const int* dy;
     int count;
@@ -190,6 +242,7 @@ void grid_row_pass(const GridFrame& g, const GridLine& rows, const GridLine& dot
             active_count[k] += cols[k][i].reached;
         }
     }
+    sink.prepare(xs, n, true);
     const bool whole = grid_detail::whole_line(rows) && grid_detail::whole_line(dots);
     int dx[GRID_LINE_CAPACITY], dy[GRID_LINE_CAPACITY];
     for (int j = 0; j < rows.count; ++j) {
@@ -198,9 +251,9 @@ void grid_row_pass(const GridFrame& g, const GridLine& rows, const GridLine& dot
         for (int k = 0; k < g.count; ++k) {
             const GridRow row = grid_row(g.sources[k], y);
             if (!row.reached || active_count[k] == 0) continue;
-            grid_detail::add_source(g, k, cols[k], 1, &row, 0, active[k], active_count[k], dx, dy);
+            grid_detail::add_source(g, k, grid_detail::LineDots<true>{cols[k], &row}, active[k], active_count[k], dx, dy);
         }
-        sink.plot(GridDots{xs, 1, &y, 0, dx, dy, n, whole});
+        sink.plot(GridDots{true, y, xs, dx, dy, n, whole});
     }
 }
 
@@ -221,6 +274,7 @@ void grid_column_pass(const GridFrame& g, const GridLine& columns, const GridLin
             active_count[k] += rows[k][i].reached;
         }
     }
+    sink.prepare(ys, n, false);
     const bool whole = grid_detail::whole_line(columns) && grid_detail::whole_line(dots);
     int dx[GRID_LINE_CAPACITY], dy[GRID_LINE_CAPACITY];
     for (int j = 0; j < columns.count; ++j) {
@@ -229,9 +283,9 @@ void grid_column_pass(const GridFrame& g, const GridLine& columns, const GridLin
         for (int k = 0; k < g.count; ++k) {
             const GridColumn col = grid_column(g.sources[k], x);
             if (!col.reached || active_count[k] == 0) continue;
-            grid_detail::add_source(g, k, &col, 0, rows[k], 1, active[k], active_count[k], dx, dy);
+            grid_detail::add_source(g, k, grid_detail::LineDots<false>{&col, rows[k]}, active[k], active_count[k], dx, dy);
         }
-        sink.plot(GridDots{&x, 0, ys, 1, dx, dy, n, whole});
+        sink.plot(GridDots{false, x, ys, dx, dy, n, whole});
     }
 }
 

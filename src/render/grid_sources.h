@@ -20,6 +20,7 @@
 #include "render/frame.h"
 #include "render/pixel_math.h"
 #include "state/simulation_state.h"
+#include "wave/profiles.h"
 
 struct GridDisplacement {
     int dx = 0;
@@ -50,22 +51,23 @@ struct GridSource {
     double cos_theta = 1.0, sin_theta = 0.0;
 };
 
-// What a source needs of one column X.
+// What a source needs of one column X. Filled whole by grid_column (no
+// initialisers, so that the renderers' arrays of them cost nothing to set up).
 struct GridColumn {
-    double x_lab = 0.0;     // u / P, length units from the S0 origin
-    double x_own = 0.0;     // x'
-    double ct_own = 0.0;    // ct'
-    double x_own_sq = 0.0;  // x' * x'
-    double x_own_cos = 0.0; // x' * cos(theta)
-    bool reached = false;   // false: no dot of this column can be moved by the source
+    double x_lab;      // u / P, length units from the S0 origin
+    double x_own;      // x'
+    double ct_own;     // ct'
+    double x_own_sq;   // x' * x'
+    double x_own_cos;  // x' * cos(theta)
+    bool reached;      // false: no dot of this column can be moved by the source
 };
 
-// What a source needs of one row Y.
+// What a source needs of one row Y. Filled whole by grid_row.
 struct GridRow {
-    double y_own = 0.0;     // (axis_y - Y) / Q
-    double y_own_sq = 0.0;
-    double y_own_sin = 0.0; // y' * sin(theta)
-    bool reached = false;   // false: no dot of this row can be moved by the source
+    double y_own;      // (axis_y - Y) / Q
+    double y_own_sq;
+    double y_own_sin;  // y' * sin(theta)
+    bool reached;      // false: no dot of this row can be moved by the source
 };
 
 // The source that `system` is in this frame, or false when it is not visible (or
@@ -75,7 +77,7 @@ bool make_grid_source(const SimulationState& s, const FrameValues& frame, int sy
                       GridSource& source);
 
 inline GridColumn grid_column(const GridSource& src, double X) {
-    GridColumn c;
+    GridColumn c{};
     double u = (X - src.scroll_x) + src.shift_hi;
     if (u > src.test_bound) u = (X - src.scroll_x) + src.shift_lo;
     const double x = u / src.px_per_unit;
@@ -97,7 +99,7 @@ inline GridColumn grid_column(const GridSource& src, double X) {
 }
 
 inline GridRow grid_row(const GridSource& src, double Y) {
-    GridRow r;
+    GridRow r{};
     r.y_own = (src.axis_y - Y) / src.py_per_unit;
     r.y_own_sq = r.y_own * r.y_own;
     r.y_own_sin = r.y_own * src.sin_theta;
@@ -106,7 +108,9 @@ inline GridRow grid_row(const GridSource& src, double Y) {
 }
 
 // ---- The four displacements. Each is a small record of what it reads of the
-// state, with the tests of one dot (reaches) and the pixels of one dot (pixels).
+// state, with the three steps of the test of one dot (measure its distance to the
+// source, whether that lies within the wave, the distance the wave then uses) and
+// the pixels of one dot.
 
 // Central space wave: radius L, divided by the distance (0.05 at the source).
 struct SpaceCentralWave {
@@ -114,20 +118,25 @@ struct SpaceCentralWave {
     WaveProfile xa, xb, ya, yb;
     double reach, centre_epsilon, amp_x, amp_y, px, py;
 
-    // Distance r of the dot, or false when it lies outside the disc.
-    bool reaches(const GridColumn& c, const GridRow& w, double& r) const {
-        r = std::sqrt(w.y_own_sq + c.x_own_sq);
-        if (r > reach) return false;
-        if (r == 0.0) r = centre_epsilon;
-        return true;
-    }
+    // The distance r of the dot, whether it lies inside the disc, and the r the
+    // wave is divided by (a small distance at the source itself).
+    double measure(const GridColumn& c, const GridRow& w) const { return std::sqrt(w.y_own_sq + c.x_own_sq); }
+    bool within(double r) const { return !(r > reach); }
+    double effective(double r) const { return r == 0.0 ? centre_epsilon : r; }
     double minus_arg(const GridColumn& c, double r) const { return c.ct_own - r; }
     double plus_arg(const GridColumn& c, double r) const { return c.ct_own + r; }
-    GridDisplacement pixels(double xa_v, double xb_v, double ya_v, double yb_v, double r) const {
-        const double xw = (xa_v - xb_v) / r * amp_x;
-        const double yw = (ya_v - yb_v) / r * amp_y;
-        return {round_px(px * xw), round_px(py * yw)};
+    // dx and dy are each made of one profile pair only.
+    static constexpr bool SEPARABLE = true;
+    int pixel_x(double xa_v, double xb_v, double r) const { return round_px(px * ((xa_v - xb_v) / r * amp_x)); }
+    int pixel_y(double ya_v, double yb_v, double r) const { return round_px(py * ((ya_v - yb_v) / r * amp_y)); }
+    // True when a pair of zero profiles makes that component 0 for every distance
+    // that is a number (0 / r * amp with r > 0 and finite factors).
+    bool vanishes(WaveProfile a, WaveProfile b, double amp, double scale) const {
+        return a == zero_profile && b == zero_profile && std::isfinite(amp) && std::isfinite(scale) &&
+               centre_epsilon != 0.0 && !std::isnan(centre_epsilon);
     }
+    bool x_vanishes() const { return vanishes(xa, xb, amp_x, px); }
+    bool y_vanishes() const { return vanishes(ya, yb, amp_y, py); }
 };
 
 // Plane space wave: band |s| <= L along theta, inside the side extent.
@@ -136,17 +145,21 @@ struct SpacePlaneWave {
     WaveProfile xa, xb, ya, yb;
     double reach, amp_x, amp_y, px, py;
 
-    bool reaches(const GridColumn& c, const GridRow& w, double& s) const {
-        s = w.y_own_sin + c.x_own_cos;
-        return !(std::fabs(s) > reach);
-    }
+    // The signed distance s along theta, and whether the dot lies in the band.
+    double measure(const GridColumn& c, const GridRow& w) const { return w.y_own_sin + c.x_own_cos; }
+    bool within(double s) const { return !(std::fabs(s) > reach); }
+    double effective(double s) const { return s; }
     double minus_arg(const GridColumn& c, double s) const { return c.ct_own - s; }
     double plus_arg(const GridColumn& c, double s) const { return c.ct_own + s; }
-    GridDisplacement pixels(double xa_v, double xb_v, double ya_v, double yb_v, double) const {
-        const double xw = (xa_v - xb_v) * amp_x;
-        const double yw = (ya_v - yb_v) * amp_y;
-        return {round_px(px * xw), round_px(py * yw)};
+    static constexpr bool SEPARABLE = true;
+    int pixel_x(double xa_v, double xb_v, double) const { return round_px(px * ((xa_v - xb_v) * amp_x)); }
+    int pixel_y(double ya_v, double yb_v, double) const { return round_px(py * ((ya_v - yb_v) * amp_y)); }
+    // A pair of zero profiles times finite factors is 0 everywhere.
+    static bool vanishes(WaveProfile a, WaveProfile b, double amp, double scale) {
+        return a == zero_profile && b == zero_profile && std::isfinite(amp) && std::isfinite(scale);
     }
+    bool x_vanishes() const { return vanishes(xa, xb, amp_x, px); }
+    bool y_vanishes() const { return vanishes(ya, yb, amp_y, py); }
 };
 
 // Central compression wave: the radial displacement -dpsi/dr of the standing
@@ -156,10 +169,9 @@ struct CompressionCentralWave {
     double reach, k, amplitude, px, py;
     int components;  // 0 outgoing, 1 incoming, 2 both (standing)
 
-    bool reaches(const GridColumn& c, const GridRow& w, double& r) const {
-        r = std::sqrt(w.y_own_sq + c.x_own_sq);
-        return !(r > reach) && r != 0.0;
-    }
+    double measure(const GridColumn& c, const GridRow& w) const { return std::sqrt(w.y_own_sq + c.x_own_sq); }
+    bool within(double r) const { return !(r > reach) && r != 0.0; }
+    double effective(double r) const { return r; }
     GridDisplacement displacement(const GridColumn& c, const GridRow& w, double r) const {
         const double rho2 = w.y_own_sq + c.x_own_sq;
         const double am = c.ct_own - r;
@@ -183,12 +195,14 @@ struct CompressionPlaneWave {
     WaveProfile xa, xb, ya, yb;
     double reach, amp_x, amp_y, px, py, cos_theta, sin_theta;
 
-    bool reaches(const GridColumn& c, const GridRow& w, double& s) const {
-        s = w.y_own_sin + c.x_own_cos;
-        return !(std::fabs(s) > reach);
-    }
+    // The signed distance s along theta, and whether the dot lies in the band.
+    double measure(const GridColumn& c, const GridRow& w) const { return w.y_own_sin + c.x_own_cos; }
+    bool within(double s) const { return !(std::fabs(s) > reach); }
+    double effective(double s) const { return s; }
     double minus_arg(const GridColumn& c, double s) const { return c.ct_own - s; }
     double plus_arg(const GridColumn& c, double s) const { return c.ct_own + s; }
+    // Both pairs make one displacement along theta.
+    static constexpr bool SEPARABLE = false;
     GridDisplacement pixels(double xa_v, double xb_v, double ya_v, double yb_v, double) const {
         const double u = (ya_v - yb_v) * amp_y + (xa_v - xb_v) * amp_x;
         return {round_px(px * u * cos_theta), round_px(py * u * sin_theta)};
@@ -205,19 +219,25 @@ CompressionPlaneWave compression_plane_wave(const SimulationState& s, const Fram
 template <class Wave>
 GridDisplacement profile_wave_displacement(const Wave& w, const GridColumn& c, const GridRow& r) {
     if (!c.reached || !r.reached) return {};
-    double d;
-    if (!w.reaches(c, r, d)) return {};
+    const double raw = w.measure(c, r);
+    if (!w.within(raw)) return {};
+    const double d = w.effective(raw);
     const double m = w.minus_arg(c, d);
     const double p = w.plus_arg(c, d);
     const SimulationState& st = *w.state;
-    return w.pixels(w.xa(st, m), w.xb(st, p), w.ya(st, m), w.yb(st, p), d);
+    const double xa = w.xa(st, m), xb = w.xb(st, p), ya = w.ya(st, m), yb = w.yb(st, p);
+    if constexpr (Wave::SEPARABLE) {
+        return {w.pixel_x(xa, xb, d), w.pixel_y(ya, yb, d)};
+    } else {
+        return w.pixels(xa, xb, ya, yb, d);
+    }
 }
 
 inline GridDisplacement compression_central_displacement(const CompressionCentralWave& w,
                                                          const GridColumn& c, const GridRow& r) {
     if (!c.reached || !r.reached) return {};
-    double d;
-    if (!w.reaches(c, r, d)) return {};
+    const double d = w.measure(c, r);
+    if (!w.within(d)) return {};
     return w.displacement(c, r, d);
 }
 

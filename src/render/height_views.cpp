@@ -21,33 +21,73 @@ ViewTransform view_of(const SimulationState& s) {
     return {s.view_centre_x, s.view_centre_y, s.view_scale, s.view_tilt_cos, s.view_tilt_sin};
 }
 
-// Each dot lifted by its height z = dx + dy, in colour_fg.
-struct LiftedSink {
+// The terms of the view transform, split by what they depend on:
+//   xs = cx + s (dx_c + shear),  ys = cy - (lift + z)
+// with dx_c = X - cx, shear = cos (cy - Y) and lift = (s sin) (cy - Y), the same
+// expressions in the same order as ViewTransform. The positions along the lines
+// of a pass are worked out once, in prepare.
+struct ProjectedLines {
     ViewTransform view;
-    GrColor colour;
+    double scale_sin = view.scale * view.sin_tilt;
+    bool along_row = true;
+    double offset[GRID_LINE_CAPACITY];  // X - cx along a row
+    double shear[GRID_LINE_CAPACITY];   // cos (cy - Y) down a column
+    double lift[GRID_LINE_CAPACITY];    // (s sin) (cy - Y) down a column
 
-    void plot(const GridDots& d) const {
-        for (int i = 0; i < d.count; ++i) {
-            const double X = d.xs[i * d.x_stride];
-            const double Y = d.ys[i * d.y_stride];
-            const int z = d.dx[i] + d.dy[i];
-            GrPlot(trunc_px(view.x(X, Y)), trunc_px(view.y(Y, z)), colour);
+    explicit ProjectedLines(const ViewTransform& v) : view(v) {}
+
+    void prepare(const double* positions, int n, bool row) {
+        along_row = row;
+        for (int i = 0; i < n; ++i) {
+            if (row) {
+                offset[i] = positions[i] - view.cx;
+            } else {
+                shear[i] = view.cos_tilt * (view.cy - positions[i]);
+                lift[i] = scale_sin * (view.cy - positions[i]);
+            }
+        }
+    }
+
+    // Plots every dot of the line at its view position, lifted by `height`(i)
+    // pixels, in `colour`(i).
+    template <class Height, class Colour>
+    void plot_line(const GridDots& d, Height height, Colour colour) const {
+        if (d.along_row) {
+            const double shear_row = view.cos_tilt * (view.cy - d.fixed);
+            const double lift_row = scale_sin * (view.cy - d.fixed);
+            for (int i = 0; i < d.count; ++i) {
+                GrPlot(trunc_px(view.cx + view.scale * (offset[i] + shear_row)),
+                       trunc_px(view.cy - (lift_row + height(i))), colour(i));
+            }
+        } else {
+            const double offset_column = d.fixed - view.cx;
+            for (int i = 0; i < d.count; ++i) {
+                GrPlot(trunc_px(view.cx + view.scale * (offset_column + shear[i])),
+                       trunc_px(view.cy - (lift[i] + height(i))), colour(i));
+            }
         }
     }
 };
 
+// Each dot lifted by its height z = dx + dy, in colour_fg.
+struct LiftedSink : ProjectedLines {
+    GrColor fg;
+
+    LiftedSink(const ViewTransform& v, GrColor c) : ProjectedLines(v), fg(c) {}
+    void plot(const GridDots& d) const {
+        plot_line(d, [&d](int i) { return static_cast<double>(d.dx[i] + d.dy[i]); },
+                  [this](int) { return fg; });
+    }
+};
+
 // Each dot at its place at rest in the view, its height as a grey level.
-struct GreySink {
-    ViewTransform view;
+struct GreySink : ProjectedLines {
     const GrColor* palette;
 
+    GreySink(const ViewTransform& v, const GrColor* p) : ProjectedLines(v), palette(p) {}
     void plot(const GridDots& d) const {
-        for (int i = 0; i < d.count; ++i) {
-            const double X = d.xs[i * d.x_stride];
-            const double Y = d.ys[i * d.y_stride];
-            const int z = d.dx[i] + d.dy[i];
-            GrPlot(trunc_px(view.x(X, Y)), trunc_px(view.y(Y, 0.0)), palette[grey_level(z)]);
-        }
+        plot_line(d, [](int) { return 0.0; },
+                  [this, &d](int i) { return palette[grey_level(d.dx[i] + d.dy[i])]; });
     }
 };
 
@@ -72,13 +112,13 @@ void draw_height_views(const SimulationState& s, const FrameValues& frame) {
     make_grid_frame(s, frame, GridWave::SPACE, g);
     const ViewTransform view = view_of(s);
     if (s.show_type == SHOW_OBLIQUE) {
-        const LiftedSink sink{view, s.colour_fg};
+        LiftedSink sink(view, s.colour_fg);
         grid_line_passes(g, layout, sink);
     } else if (s.show_type == SHOW_SMALL) {
-        const LiftedSink sink{view, s.colour_fg};
+        LiftedSink sink(view, s.colour_fg);
         grid_column_pass(g, layout.columns, layout.column_dots, sink);
     } else {
-        const GreySink sink{view, s.grey_palette};
+        GreySink sink(view, s.grey_palette);
         grid_column_pass(g, layout.columns, layout.column_dots, sink);
     }
     draw_projected_red_ticks(s, frame);

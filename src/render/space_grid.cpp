@@ -13,20 +13,26 @@ struct FlatSink {
     int width;
     GrColor colour;
 
+    void prepare(const double*, int, bool) {}
+
     void plot(const GridDots& d) const {
-        const double w = width;
-        for (int i = 0; i < d.count; ++i) {
-            const double x = d.xs[i * d.x_stride];
-            const double y = d.ys[i * d.y_stride];
-            if (d.whole) {
-                int column = static_cast<int>(x) + d.dx[i];
+        if (d.whole) {
+            const int fixed = static_cast<int>(d.fixed);
+            for (int i = 0; i < d.count; ++i) {
+                const int at = static_cast<int>(d.positions[i]);
+                int column = (d.along_row ? at : fixed) + d.dx[i];
                 column %= width;
                 if (column < 0) column += width;
-                GrPlot(column, static_cast<int>(y) - d.dy[i], colour);
-            } else {
-                const double xs = x + d.dx[i];
-                GrPlot(trunc_px(xs - w * std::floor(xs / w)), trunc_px(y - d.dy[i]), colour);
+                GrPlot(column, (d.along_row ? fixed : at) - d.dy[i], colour);
             }
+            return;
+        }
+        const double w = width;
+        for (int i = 0; i < d.count; ++i) {
+            const double x = d.along_row ? d.positions[i] : d.fixed;
+            const double y = d.along_row ? d.fixed : d.positions[i];
+            const double xs = x + d.dx[i];
+            GrPlot(trunc_px(xs - w * std::floor(xs / w)), trunc_px(y - d.dy[i]), colour);
         }
     }
 };
@@ -45,7 +51,7 @@ void draw_flat_grid(const SimulationState& s, const FrameValues& frame, GridWave
     if (!line_grid_layout(s, layout)) return;
     GridFrame g;
     make_grid_frame(s, frame, wave, g);
-    const FlatSink sink{s.anim_width, s.colour_fg};
+    FlatSink sink{s.anim_width, s.colour_fg};
     grid_line_passes(g, layout, sink);
     draw_flat_red_ticks(s, frame);
 }
