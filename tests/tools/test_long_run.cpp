@@ -3,7 +3,8 @@
 // that paces it (every 2^31 us it changes sign, every 2^32 us it wraps to 0).
 // Each pass sleeps exactly 20 ms of virtual time (polls cost nothing here), so
 // time must advance on every fifth pass. Between the windows around each wrap
-// the clock jumps forward, which keeps the run short.
+// the clock jumps forward, which keeps the run short. Each window runs in the
+// next show, so the windows go round all seven.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -50,8 +51,13 @@ TEST(LongRun, TimeAdvancesEveryHundredMillisecondsForTenHours) {
     ASSERT_GE(windows.size(), 18u);  // both kinds of wrap, eight times each
 
     int64_t advances = 0, passes_counted = 0;
+    int shows_seen = 0;
     for (const Window& w : windows) {
         if (w.from_ms > run.headless().clock_ms()) run.headless().set_clock_ms(w.from_ms);
+        // Each window in the next show, so that every renderer runs across the wraps.
+        run.headless().push_key('L');
+        run.drain();
+        shows_seen |= 1 << s.show_type;
         // The first pass after a jump takes its step at once: the gap was long.
         run.passes(1);
         int since_advance = 0;
@@ -77,6 +83,7 @@ TEST(LongRun, TimeAdvancesEveryHundredMillisecondsForTenHours) {
         passes_counted += passes;
     }
     EXPECT_GE(run.headless().clock_ms(), TEN_HOURS_MS);
+    EXPECT_EQ(shows_seen, (1 << SHOW_COUNT) - 1);
     // One step per 100 ms of the time the windows cover.
     const double expected = static_cast<double>(passes_counted) / PASSES_PER_ADVANCE;
     EXPECT_NEAR(static_cast<double>(advances), expected, expected * 0.02);
