@@ -12,8 +12,8 @@ using ShowRenderer = void (*)(const SimulationState&, const FrameValues&);
 
 // Renderer of each show type after the strings; the line shows have none.
 constexpr ShowRenderer SPACE_SHOW_RENDERERS[SHOW_COUNT] = {
-    nullptr,                        // 0: strings only
-    nullptr,                        // 1: strings only
+    nullptr,                // 0: strings only
+    nullptr,                // 1: strings only
     draw_space_grid,        // 2: grid view of space waves
     draw_compression_grid,  // 3: compression-wave grid
     draw_height_views,      // 4: oblique view of z = x + y

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cmath>
+#include <type_traits>
 
 #include "gfx/grx.h"
 #include "render/frame.h"
@@ -40,9 +41,9 @@ struct GridLine {
 
 // The lines of one picture: the outer positions and, on each, the dots.
 struct GridLayout {
-    GridLine rows;      // row pass: the rows, and the dots along each of them
+    GridLine rows;  // row pass: the rows, and the dots along each of them
     GridLine row_dots;
-    GridLine columns;   // column pass: the columns, and the dots down each of them
+    GridLine columns;  // column pass: the columns, and the dots down each of them
     GridLine column_dots;
 };
 
@@ -165,8 +166,8 @@ void add_profile_wave(const Wave& w, LineDots<ALONG_ROW> line, const int* active
 }
 
 template <bool ALONG_ROW>
-void add_compression_central(const CompressionCentralWave& w, LineDots<ALONG_ROW> line, const int* active, int n,
-                             int* dx, int* dy) {
+void add_compression_central(const CompressionCentralWave& w, LineDots<ALONG_ROW> line, const int* active,
+                             int n, int* dx, int* dy) {
     int idx[BATCH];
     double dist[BATCH];
     for (int start = 0; start < n; start += BATCH) {
@@ -225,68 +226,81 @@ struct GridDots {
     bool whole;
 };
 
-// Rows outer: every row of `rows`, the dots of `dots` along it.
-template <class Sink>
-void grid_row_pass(const GridFrame& g, const GridLine& rows, const GridLine& dots, Sink& sink) {
+namespace grid_detail {
+
+// What a pass along rows (ALONG_ROW) or down columns needs: the record of the
+// positions along a line (columns of a row, rows of a column) and of the line.
+template <bool ALONG_ROW>
+struct PassRecords {
+    using Along = std::conditional_t<ALONG_ROW, GridColumn, GridRow>;
+    using Across = std::conditional_t<ALONG_ROW, GridRow, GridColumn>;
+    static Along along(const GridSource& s, double p) {
+        if constexpr (ALONG_ROW)
+            return grid_column(s, p);
+        else
+            return grid_row(s, p);
+    }
+    static Across across(const GridSource& s, double p) {
+        if constexpr (ALONG_ROW)
+            return grid_row(s, p);
+        else
+            return grid_column(s, p);
+    }
+    static LineDots<ALONG_ROW> dots(const Along* along, const Across& line) {
+        if constexpr (ALONG_ROW)
+            return {along, &line};
+        else
+            return {&line, along};
+    }
+};
+
+// Every line of `lines`, the dots of `dots` along each: rows with their columns
+// (ALONG_ROW), or columns with their rows. What depends on a position along the
+// lines is worked out once for the pass, what depends on the line once per line.
+template <bool ALONG_ROW, class Sink>
+void grid_pass(const GridFrame& g, const GridLine& lines, const GridLine& dots, Sink& sink) {
+    using Records = PassRecords<ALONG_ROW>;
     const int n = dots.count < GRID_LINE_CAPACITY ? dots.count : GRID_LINE_CAPACITY;
-    if (n <= 0 || rows.count <= 0) return;
-    double xs[GRID_LINE_CAPACITY];
-    for (int i = 0; i < n; ++i) xs[i] = dots.at(i);
-    GridColumn cols[GRID_MAX_SOURCES][GRID_LINE_CAPACITY];
-    int active[GRID_MAX_SOURCES][GRID_LINE_CAPACITY];
+    if (n <= 0 || lines.count <= 0) return;
+    double positions[GRID_LINE_CAPACITY];
+    for (int i = 0; i < n; ++i) positions[i] = dots.at(i);
+    typename Records::Along along[GRID_MAX_SOURCES][GRID_LINE_CAPACITY];
+    int active[GRID_MAX_SOURCES][GRID_LINE_CAPACITY];  // the positions a source can reach
     int active_count[GRID_MAX_SOURCES] = {};
     for (int k = 0; k < g.count; ++k) {
         for (int i = 0; i < n; ++i) {
-            cols[k][i] = grid_column(g.sources[k], xs[i]);
+            along[k][i] = Records::along(g.sources[k], positions[i]);
             active[k][active_count[k]] = i;
-            active_count[k] += cols[k][i].reached;
+            active_count[k] += along[k][i].reached;
         }
     }
-    sink.prepare(xs, n, true);
-    const bool whole = grid_detail::whole_line(rows) && grid_detail::whole_line(dots);
+    sink.prepare(positions, n, ALONG_ROW);
+    const bool whole = whole_line(lines) && whole_line(dots);
     int dx[GRID_LINE_CAPACITY], dy[GRID_LINE_CAPACITY];
-    for (int j = 0; j < rows.count; ++j) {
-        const double y = rows.at(j);
+    for (int j = 0; j < lines.count; ++j) {
+        const double at = lines.at(j);
         for (int i = 0; i < n; ++i) dx[i] = dy[i] = 0;
         for (int k = 0; k < g.count; ++k) {
-            const GridRow row = grid_row(g.sources[k], y);
-            if (!row.reached || active_count[k] == 0) continue;
-            grid_detail::add_source(g, k, grid_detail::LineDots<true>{cols[k], &row}, active[k], active_count[k], dx, dy);
+            const typename Records::Across line = Records::across(g.sources[k], at);
+            if (!line.reached || active_count[k] == 0) continue;
+            add_source(g, k, Records::dots(along[k], line), active[k], active_count[k], dx, dy);
         }
-        sink.plot(GridDots{true, y, xs, dx, dy, n, whole});
+        sink.plot(GridDots{ALONG_ROW, at, positions, dx, dy, n, whole});
     }
+}
+
+}  // namespace grid_detail
+
+// Rows outer: every row of `rows`, the dots of `dots` along it.
+template <class Sink>
+void grid_row_pass(const GridFrame& g, const GridLine& rows, const GridLine& dots, Sink& sink) {
+    grid_detail::grid_pass<true>(g, rows, dots, sink);
 }
 
 // Columns outer: every column of `columns`, the dots of `dots` down it.
 template <class Sink>
 void grid_column_pass(const GridFrame& g, const GridLine& columns, const GridLine& dots, Sink& sink) {
-    const int n = dots.count < GRID_LINE_CAPACITY ? dots.count : GRID_LINE_CAPACITY;
-    if (n <= 0 || columns.count <= 0) return;
-    double ys[GRID_LINE_CAPACITY];
-    for (int i = 0; i < n; ++i) ys[i] = dots.at(i);
-    GridRow rows[GRID_MAX_SOURCES][GRID_LINE_CAPACITY];
-    int active[GRID_MAX_SOURCES][GRID_LINE_CAPACITY];
-    int active_count[GRID_MAX_SOURCES] = {};
-    for (int k = 0; k < g.count; ++k) {
-        for (int i = 0; i < n; ++i) {
-            rows[k][i] = grid_row(g.sources[k], ys[i]);
-            active[k][active_count[k]] = i;
-            active_count[k] += rows[k][i].reached;
-        }
-    }
-    sink.prepare(ys, n, false);
-    const bool whole = grid_detail::whole_line(columns) && grid_detail::whole_line(dots);
-    int dx[GRID_LINE_CAPACITY], dy[GRID_LINE_CAPACITY];
-    for (int j = 0; j < columns.count; ++j) {
-        const double x = columns.at(j);
-        for (int i = 0; i < n; ++i) dx[i] = dy[i] = 0;
-        for (int k = 0; k < g.count; ++k) {
-            const GridColumn col = grid_column(g.sources[k], x);
-            if (!col.reached || active_count[k] == 0) continue;
-            grid_detail::add_source(g, k, grid_detail::LineDots<false>{&col, rows[k]}, active[k], active_count[k], dx, dy);
-        }
-        sink.plot(GridDots{false, x, ys, dx, dy, n, whole});
-    }
+    grid_detail::grid_pass<false>(g, columns, dots, sink);
 }
 
 // The line grid: the row pass, then the column pass.

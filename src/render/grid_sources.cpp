@@ -7,10 +7,10 @@
 
 namespace {
 
-int SimulationState::* const VISIBLE_FLAGS[] = {&SimulationState::s0_visible, &SimulationState::s1_visible,
-                                                 &SimulationState::s2_visible};
-int SimulationState::* const CENTRAL_FLAGS[] = {&SimulationState::s0_central, &SimulationState::s1_central,
-                                                &SimulationState::s2_central};
+int SimulationState::*const VISIBLE_FLAGS[] = {&SimulationState::s0_visible, &SimulationState::s1_visible,
+                                               &SimulationState::s2_visible};
+int SimulationState::*const CENTRAL_FLAGS[] = {&SimulationState::s0_central, &SimulationState::s1_central,
+                                               &SimulationState::s2_central};
 
 // W * floor((scroll_x + edge) / W): the whole number of wraps that brings the
 // system's extent edge back to the lab.
@@ -80,11 +80,7 @@ bool make_grid_source(const SimulationState& s, const FrameValues& frame, int sy
 }
 
 SpaceCentralWave space_central_wave(const SimulationState& s, const FrameValues& frame) {
-    return {&s,
-            profile_function(s, s.profile_x_forward),
-            profile_function(s, s.profile_x_backward),
-            profile_function(s, s.profile_y_forward),
-            profile_function(s, s.profile_y_backward),
+    return {selected_profiles(s),
             frame.string_half_length,
             s.centre_epsilon,
             s.amp_x_central,
@@ -94,11 +90,7 @@ SpaceCentralWave space_central_wave(const SimulationState& s, const FrameValues&
 }
 
 SpacePlaneWave space_plane_wave(const SimulationState& s, const FrameValues& frame) {
-    return {&s,
-            profile_function(s, s.profile_x_forward),
-            profile_function(s, s.profile_x_backward),
-            profile_function(s, s.profile_y_forward),
-            profile_function(s, s.profile_y_backward),
+    return {selected_profiles(s),
             frame.string_half_length,
             s.amp_x_plane,
             s.amp_y_plane,
@@ -107,17 +99,16 @@ SpacePlaneWave space_plane_wave(const SimulationState& s, const FrameValues& fra
 }
 
 CompressionCentralWave compression_central_wave(const SimulationState& s) {
-    return {s.compression_radius, s.compression_k, s.compression_amplitude,
-            static_cast<double>(s.pixels_per_unit), static_cast<double>(s.pixels_per_unit_y),
+    return {s.compression_radius,
+            s.compression_k,
+            s.compression_amplitude,
+            static_cast<double>(s.pixels_per_unit),
+            static_cast<double>(s.pixels_per_unit_y),
             s.compression_components};
 }
 
 CompressionPlaneWave compression_plane_wave(const SimulationState& s, const FrameValues& frame) {
-    return {&s,
-            profile_function(s, s.profile_x_forward),
-            profile_function(s, s.profile_x_backward),
-            profile_function(s, s.profile_y_forward),
-            profile_function(s, s.profile_y_backward),
+    return {selected_profiles(s),
             frame.string_half_length,
             s.amp_x_plane,
             s.amp_y_plane,
@@ -127,8 +118,8 @@ CompressionPlaneWave compression_plane_wave(const SimulationState& s, const Fram
             s.plane_angle_sin};
 }
 
-GridDisplacement grid_displacement(const SimulationState& s, const FrameValues& frame, int system,
-                                   double X, double Y) {
+GridDisplacement grid_displacement(const SimulationState& s, const FrameValues& frame, int system, double X,
+                                   double Y) {
     GridSource src;
     if (!make_grid_source(s, frame, system, GridWave::SPACE, src)) return {};
     const GridColumn c = grid_column(src, X);
@@ -137,8 +128,8 @@ GridDisplacement grid_displacement(const SimulationState& s, const FrameValues& 
                        : profile_wave_displacement(space_plane_wave(s, frame), c, r);
 }
 
-GridDisplacement compression_displacement(const SimulationState& s, const FrameValues& frame,
-                                          int system, double X, double Y) {
+GridDisplacement compression_displacement(const SimulationState& s, const FrameValues& frame, int system,
+                                          double X, double Y) {
     GridSource src;
     if (!make_grid_source(s, frame, system, GridWave::COMPRESSION, src)) return {};
     const GridColumn c = grid_column(src, X);

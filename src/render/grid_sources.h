@@ -19,6 +19,7 @@
 
 #include "render/frame.h"
 #include "render/pixel_math.h"
+#include "render/selected_profiles.h"
 #include "state/simulation_state.h"
 #include "wave/profiles.h"
 
@@ -34,9 +35,9 @@ enum class GridWave { SPACE, COMPRESSION };
 // One visible system as a source, for one frame.
 struct GridSource {
     int system = 0;
-    bool moving = false;   // S1 or S2: coordinates are carried into its own frame
-    bool central = true;   // central wave (else plane wave)
-    double reach = 0.0;    // radius of a central wave (L, or R for compression) or half band L
+    bool moving = false;  // S1 or S2: coordinates are carried into its own frame
+    bool central = true;  // central wave (else plane wave)
+    double reach = 0.0;   // radius of a central wave (L, or R for compression) or half band L
     // Wrap rule: u = X - scroll_x + shift_hi, or + shift_lo when that is past test_bound.
     double scroll_x = 0.0;
     double shift_hi = 0.0, shift_lo = 0.0, test_bound = 0.0;
@@ -64,7 +65,7 @@ struct GridColumn {
 
 // What a source needs of one row Y. Filled whole by grid_row.
 struct GridRow {
-    double y_own;      // (axis_y - Y) / Q
+    double y_own;  // (axis_y - Y) / Q
     double y_own_sq;
     double y_own_sin;  // y' * sin(theta)
     bool reached;      // false: no dot of this row can be moved by the source
@@ -93,8 +94,7 @@ inline GridColumn grid_column(const GridSource& src, double X) {
     c.x_own_cos = c.x_own * src.cos_theta;
     // A central wave cannot reach past |x'| (r >= |x'|); a plane wave stops at its
     // side extent.
-    c.reached = src.central ? !(std::sqrt(c.x_own_sq) > src.reach)
-                            : !(x < src.side_lo || x > src.side_hi);
+    c.reached = src.central ? !(std::sqrt(c.x_own_sq) > src.reach) : !(x < src.side_lo || x > src.side_hi);
     return c;
 }
 
@@ -113,9 +113,7 @@ inline GridRow grid_row(const GridSource& src, double Y) {
 // the pixels of one dot.
 
 // Central space wave: radius L, divided by the distance (0.05 at the source).
-struct SpaceCentralWave {
-    const SimulationState* state;
-    WaveProfile xa, xb, ya, yb;
+struct SpaceCentralWave : SelectedProfiles {
     double reach, centre_epsilon, amp_x, amp_y, px, py;
 
     // The distance r of the dot, whether it lies inside the disc, and the r the
@@ -127,8 +125,12 @@ struct SpaceCentralWave {
     double plus_arg(const GridColumn& c, double r) const { return c.ct_own + r; }
     // dx and dy are each made of one profile pair only.
     static constexpr bool SEPARABLE = true;
-    int pixel_x(double xa_v, double xb_v, double r) const { return round_px(px * ((xa_v - xb_v) / r * amp_x)); }
-    int pixel_y(double ya_v, double yb_v, double r) const { return round_px(py * ((ya_v - yb_v) / r * amp_y)); }
+    int pixel_x(double xa_v, double xb_v, double r) const {
+        return round_px(px * ((xa_v - xb_v) / r * amp_x));
+    }
+    int pixel_y(double ya_v, double yb_v, double r) const {
+        return round_px(py * ((ya_v - yb_v) / r * amp_y));
+    }
     // True when a pair of zero profiles makes that component 0 for every distance
     // that is a number (0 / r * amp with r > 0 and finite factors).
     bool vanishes(WaveProfile a, WaveProfile b, double amp, double scale) const {
@@ -140,9 +142,7 @@ struct SpaceCentralWave {
 };
 
 // Plane space wave: band |s| <= L along theta, inside the side extent.
-struct SpacePlaneWave {
-    const SimulationState* state;
-    WaveProfile xa, xb, ya, yb;
+struct SpacePlaneWave : SelectedProfiles {
     double reach, amp_x, amp_y, px, py;
 
     // The signed distance s along theta, and whether the dot lies in the band.
@@ -190,9 +190,7 @@ struct CompressionCentralWave {
 };
 
 // Plane compression wave: both profile pairs in one displacement along theta.
-struct CompressionPlaneWave {
-    const SimulationState* state;
-    WaveProfile xa, xb, ya, yb;
+struct CompressionPlaneWave : SelectedProfiles {
     double reach, amp_x, amp_y, px, py, cos_theta, sin_theta;
 
     // The signed distance s along theta, and whether the dot lies in the band.
@@ -233,8 +231,8 @@ GridDisplacement profile_wave_displacement(const Wave& w, const GridColumn& c, c
     }
 }
 
-inline GridDisplacement compression_central_displacement(const CompressionCentralWave& w,
-                                                         const GridColumn& c, const GridRow& r) {
+inline GridDisplacement compression_central_displacement(const CompressionCentralWave& w, const GridColumn& c,
+                                                         const GridRow& r) {
     if (!c.reached || !r.reached) return {};
     const double d = w.measure(c, r);
     if (!w.within(d)) return {};
@@ -245,7 +243,7 @@ inline GridDisplacement compression_central_displacement(const CompressionCentra
 // screen pixel (X, Y): (0, 0) when the system is not visible or the dot lies
 // outside its wave. grid_displacement is the space wave of shows 3/7 and 5/7 to
 // 7/7, compression_displacement the wave of show 4/7.
-GridDisplacement grid_displacement(const SimulationState& s, const FrameValues& frame, int system,
-                                   double X, double Y);
-GridDisplacement compression_displacement(const SimulationState& s, const FrameValues& frame,
-                                          int system, double X, double Y);
+GridDisplacement grid_displacement(const SimulationState& s, const FrameValues& frame, int system, double X,
+                                   double Y);
+GridDisplacement compression_displacement(const SimulationState& s, const FrameValues& frame, int system,
+                                          double X, double Y);

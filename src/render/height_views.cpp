@@ -75,8 +75,8 @@ struct LiftedSink : ProjectedLines {
 
     LiftedSink(const ViewTransform& v, GrColor c) : ProjectedLines(v), fg(c) {}
     void plot(const GridDots& d) const {
-        plot_line(d, [&d](int i) { return static_cast<double>(d.dx[i] + d.dy[i]); },
-                  [this](int) { return fg; });
+        plot_line(
+            d, [&d](int i) { return static_cast<double>(d.dx[i] + d.dy[i]); }, [this](int) { return fg; });
     }
 };
 
@@ -86,8 +86,8 @@ struct GreySink : ProjectedLines {
 
     GreySink(const ViewTransform& v, const GrColor* p) : ProjectedLines(v), palette(p) {}
     void plot(const GridDots& d) const {
-        plot_line(d, [](int) { return 0.0; },
-                  [this, &d](int i) { return palette[grey_level(d.dx[i] + d.dy[i])]; });
+        plot_line(
+            d, [](int) { return 0.0; }, [this, &d](int i) { return palette[grey_level(d.dx[i] + d.dy[i])]; });
     }
 };
 
@@ -106,7 +106,8 @@ void draw_projected_red_ticks(const SimulationState& s, const FrameValues& frame
 void draw_height_views(const SimulationState& s, const FrameValues& frame) {
     if (s.show_type != SHOW_OBLIQUE && s.show_type != SHOW_SMALL && s.show_type != SHOW_GREY) return;
     GridLayout layout;
-    const bool laid_out = s.show_type == SHOW_OBLIQUE ? line_grid_layout(s, layout) : lattice_layout(s, layout);
+    const bool laid_out =
+        s.show_type == SHOW_OBLIQUE ? line_grid_layout(s, layout) : lattice_layout(s, layout);
     if (!laid_out) return;
     GridFrame g;
     make_grid_frame(s, frame, GridWave::SPACE, g);

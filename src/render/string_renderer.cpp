@@ -5,6 +5,7 @@
 
 #include "gfx/grx.h"
 #include "render/pixel_math.h"
+#include "render/selected_profiles.h"
 #include "render/system_view.h"
 #include "wave/profiles.h"
 
@@ -28,11 +29,12 @@ struct StringPass {
 };
 
 StringPass make_pass(const SimulationState& s, const FrameValues& frame, const SystemView& v) {
+    const SelectedProfiles profiles = selected_profiles(s);
     return {&s,
-            profile_function(s, s.profile_y_forward),
-            profile_function(s, s.profile_y_backward),
-            profile_function(s, s.profile_x_forward),
-            profile_function(s, s.profile_x_backward),
+            profiles.ya,
+            profiles.yb,
+            profiles.xa,
+            profiles.xb,
             frame.ct,
             v.doppler_fwd,
             v.doppler_back,
@@ -216,8 +218,7 @@ int limited_last(int first, int last, int width) {
 }
 
 // The plain rest line where the string is not, and the ticks at its two ends.
-void draw_rest_line(const SimulationState& s, double left, double right, double axis_y,
-                    GrColor colour) {
+void draw_rest_line(const SimulationState& s, double left, double right, double axis_y, GrColor colour) {
     const int y = trunc_px(axis_y);
     const int l = trunc_px(left);
     const int r = trunc_px(right);
@@ -242,8 +243,7 @@ void draw_red_marks(const SimulationState& s, double axis_y, int red_point_px, D
              RED_POINT_RADIUS, s.colour_red);
 }
 
-void draw_rest_string(const SimulationState& s, const FrameValues& frame, const SystemView& v,
-                      bool central) {
+void draw_rest_string(const SimulationState& s, const FrameValues& frame, const SystemView& v, bool central) {
     const StringPass pass = make_pass(s, frame, v);
     const double length_px = s.pixels_per_unit * frame.string_half_length;
     int n = round_px(length_px);  // floor, as the columns are whole pixels
