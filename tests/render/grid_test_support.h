@@ -39,19 +39,7 @@ namespace grid_test {
 inline void use_area(SimulationState& s, int w, int h) {
     GrSetContext(nullptr);
     GrDestroyContext(s.anim_buffer);
-    s.anim_width = w;
-    s.anim_height = h;
-    s.axis_y_s1_default = h / 2 + h / 6;
-    s.axis_y_s0 = s.axis_y_s0_default = h / 2 - h / 6;
-    s.axis_y_mid = h / 2;
-    s.axis_y_lower = h / 2 + h / 4;
-    s.axis_y_upper = h / 2 - h / 4;
-    s.axis_y_s1 = s.axis_y_s1_default;
-    s.view_centre_x = (w / 2) - 1e-13;
-    s.view_centre_y = (h / 2) - 1e-13;
-    for (double& x : s.scroll_x_per_show) x = w / 2;
-    s.scroll_x_per_show[0] = w / 4;
-    s.scroll_x = s.scroll_x_per_show[s.show_type];
+    set_area_geometry(s, w, h);
     s.anim_buffer = GrCreateContext(w, h);
 }
 

@@ -34,6 +34,24 @@ inline constexpr RenderColours RENDER_COLOURS[] = {
     {0, 0, 60, &SimulationState::colour_navy},
 };
 
+// The fields the screen set-up derives from the size of the animation area: the
+// axes, the view centre and the scroll of each show (scroll_x for the current one).
+inline void set_area_geometry(SimulationState& s, int w, int h) {
+    s.anim_width = w;
+    s.anim_height = h;
+    s.axis_y_s1_default = h / 2 + h / 6;
+    s.axis_y_s0 = s.axis_y_s0_default = h / 2 - h / 6;
+    s.axis_y_mid = h / 2;
+    s.axis_y_lower = h / 2 + h / 4;
+    s.axis_y_upper = h / 2 - h / 4;
+    s.axis_y_s1 = s.axis_y_s1_default;
+    s.view_centre_x = (w / 2) - 1e-13;
+    s.view_centre_y = (h / 2) - 1e-13;
+    for (double& x : s.scroll_x_per_show) x = w / 2;
+    s.scroll_x_per_show[0] = w / 4;
+    s.scroll_x = s.scroll_x_per_show[s.show_type];
+}
+
 // Fills s for graphics mode `mode` (0..4) with show_type `show`.
 inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
     s = SimulationState{};
@@ -60,21 +78,8 @@ inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
     s.view_tilt_sin = std::sin(top_view ? s.view_tilt_top : s.view_tilt);
     s.view_scale = top_view ? s.view_scale_small : s.view_scale_default;
     s.tick_half_height = mode == 0 ? 2.0 : 3.0;
-    const int h = row.anim_height;
-    s.anim_height = h;
-    s.axis_y_s1_default = h / 2 + h / 6;
-    s.axis_y_s0 = s.axis_y_s0_default = h / 2 - h / 6;
-    s.axis_y_mid = h / 2;
-    s.axis_y_lower = h / 2 + h / 4;
-    s.axis_y_upper = h / 2 - h / 4;
-    s.axis_y_s1 = s.axis_y_s1_default;
     const int w = static_cast<int>(std::floor(row.width / s.grid_col_step) * s.grid_col_step);
-    s.anim_width = w;
-    s.view_centre_x = (w / 2) - 1e-13;
-    s.view_centre_y = (h / 2) - 1e-13;
-    for (double& x : s.scroll_x_per_show) x = w / 2;
-    s.scroll_x_per_show[0] = w / 4;
-    s.scroll_x = s.scroll_x_per_show[show];
+    set_area_geometry(s, w, row.anim_height);
     s.amp_x_mode_factor = row.amp_x_mode_factor;
     s.amp_y_mode_factor = row.amp_y_mode_factor;
     // The amplitude tables hold 1.0 for the start-up wave.
@@ -100,7 +105,7 @@ inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
                          GR_ALIGN_BOTTOM};
     s.unit_number_text = {&GrFont_PC8x8, s.colour_grey, s.colour_background, GR_TEXT_UP, GR_ALIGN_LEFT,
                           GR_ALIGN_TOP};
-    s.anim_buffer = GrCreateContext(w, h);
+    s.anim_buffer = GrCreateContext(w, row.anim_height);
 }
 
 inline void release_render_state(SimulationState& s) {
