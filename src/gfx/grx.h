@@ -95,6 +95,10 @@ void GrUsrPlot(int x, int y, GrColor c);
 
 // ---- primitives (current context, clipped, inclusive ends) -----------------
 void GrPlot(int x, int y, GrColor c);
+// n points (xs[i], ys[i]), each exactly as GrPlot would draw it: in colours[i],
+// or in c for all of them when colours is null. For renderers that plot many
+// scattered dots: one call instead of one per dot.
+void GrPlotPoints(const int* xs, const int* ys, const GrColor* colours, GrColor c, int n);
 void GrHLine(int x1, int x2, int y, GrColor c);
 void GrVLine(int x, int y1, int y2, GrColor c);
 // Bresenham; the same pixels whichever end comes first.

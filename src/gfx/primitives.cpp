@@ -78,6 +78,24 @@ void GrPlot(int x, int y, GrColor c) {
     span(ctx, x, x, y, c);
 }
 
+void GrPlotPoints(const int* xs, const int* ys, const GrColor* colours, GrColor c, int n) {
+    GrContext& ctx = current_context();
+    // Held in locals: a pixel write may alias anything, so fields read through
+    // ctx would be read again after every point.
+    const int x1 = ctx.clip_x1, x2 = ctx.clip_x2, y1 = ctx.clip_y1, y2 = ctx.clip_y2;
+    uint8_t* const pixels = ctx.pixels.data();
+    const size_t width = size_t(ctx.width);
+    for (int i = 0; i < n; ++i) {
+        const GrColor colour = colours ? colours[i] : c;
+        const int x = xs[i], y = ys[i];
+        if ((colour & ~GR_COLOR_INDEX_MASK) == GrWRITE && x >= x1 && x <= x2 && y >= y1 && y <= y2) {
+            pixels[size_t(y) * width + size_t(x)] = uint8_t(colour);
+        } else {
+            span(ctx, x, x, y, colour);
+        }
+    }
+}
+
 void GrHLine(int x1, int x2, int y, GrColor c) { span(current_context(), x1, x2, y, c); }
 
 void GrVLine(int x, int y1, int y2, GrColor c) { column(current_context(), x, y1, y2, c); }

@@ -49,23 +49,25 @@ struct ProjectedLines {
     }
 
     // Plots every dot of the line at its view position, lifted by `height`(i)
-    // pixels, in `colour`(i).
-    template <class Height, class Colour>
-    void plot_line(const GridDots& d, Height height, Colour colour) const {
+    // pixels, in colours[i] (or `colour` for all when colours is null).
+    template <class Height>
+    void plot_line(const GridDots& d, Height height, const GrColor* colours, GrColor colour) const {
+        int xs[GRID_LINE_CAPACITY], ys[GRID_LINE_CAPACITY];
         if (d.along_row) {
             const double shear_row = view.cos_tilt * (view.cy - d.fixed);
             const double lift_row = scale_sin * (view.cy - d.fixed);
             for (int i = 0; i < d.count; ++i) {
-                GrPlot(trunc_px(view.cx + view.scale * (offset[i] + shear_row)),
-                       trunc_px(view.cy - (lift_row + height(i))), colour(i));
+                xs[i] = trunc_px(view.cx + view.scale * (offset[i] + shear_row));
+                ys[i] = trunc_px(view.cy - (lift_row + height(i)));
             }
         } else {
             const double offset_column = d.fixed - view.cx;
             for (int i = 0; i < d.count; ++i) {
-                GrPlot(trunc_px(view.cx + view.scale * (offset_column + shear[i])),
-                       trunc_px(view.cy - (lift[i] + height(i))), colour(i));
+                xs[i] = trunc_px(view.cx + view.scale * (offset_column + shear[i]));
+                ys[i] = trunc_px(view.cy - (lift[i] + height(i)));
             }
         }
+        GrPlotPoints(xs, ys, colours, colour, d.count);
     }
 };
 
@@ -76,7 +78,7 @@ struct LiftedSink : ProjectedLines {
     LiftedSink(const ViewTransform& v, GrColor c) : ProjectedLines(v), fg(c) {}
     void plot(const GridDots& d) const {
         plot_line(
-            d, [&d](int i) { return static_cast<double>(d.dx[i] + d.dy[i]); }, [this](int) { return fg; });
+            d, [&d](int i) { return static_cast<double>(d.dx[i] + d.dy[i]); }, nullptr, fg);
     }
 };
 
@@ -86,8 +88,10 @@ struct GreySink : ProjectedLines {
 
     GreySink(const ViewTransform& v, const GrColor* p) : ProjectedLines(v), palette(p) {}
     void plot(const GridDots& d) const {
+        GrColor colours[GRID_LINE_CAPACITY];
+        for (int i = 0; i < d.count; ++i) colours[i] = palette[grey_level(d.dx[i] + d.dy[i])];
         plot_line(
-            d, [](int) { return 0.0; }, [this, &d](int i) { return palette[grey_level(d.dx[i] + d.dy[i])]; });
+            d, [](int) { return 0.0; }, colours, 0);
     }
 };
 

@@ -13,27 +13,45 @@ struct FlatSink {
     int width;
     GrColor colour;
 
-    void prepare(const double*, int, bool) {}
+    int whole_positions[GRID_LINE_CAPACITY];
+
+    void prepare(const double* positions, int n, bool) {
+        for (int i = 0; i < n; ++i) whole_positions[i] = static_cast<int>(trunc_px(positions[i]));
+    }
+
+    // A column wrapped into [0, width): most dots stay inside without a division.
+    int wrapped(int column) const {
+        if (static_cast<unsigned>(column) < static_cast<unsigned>(width)) return column;
+        column %= width;
+        return column < 0 ? column + width : column;
+    }
 
     void plot(const GridDots& d) const {
+        int xs[GRID_LINE_CAPACITY], ys[GRID_LINE_CAPACITY];
         if (d.whole) {
             const int fixed = static_cast<int>(d.fixed);
-            for (int i = 0; i < d.count; ++i) {
-                const int at = static_cast<int>(d.positions[i]);
-                int column = (d.along_row ? at : fixed) + d.dx[i];
-                column %= width;
-                if (column < 0) column += width;
-                GrPlot(column, (d.along_row ? fixed : at) - d.dy[i], colour);
+            if (d.along_row) {
+                for (int i = 0; i < d.count; ++i) {
+                    xs[i] = wrapped(whole_positions[i] + d.dx[i]);
+                    ys[i] = fixed - d.dy[i];
+                }
+            } else {
+                for (int i = 0; i < d.count; ++i) {
+                    xs[i] = wrapped(fixed + d.dx[i]);
+                    ys[i] = whole_positions[i] - d.dy[i];
+                }
             }
-            return;
+        } else {
+            const double w = width;
+            for (int i = 0; i < d.count; ++i) {
+                const double x = d.along_row ? d.positions[i] : d.fixed;
+                const double y = d.along_row ? d.fixed : d.positions[i];
+                const double moved = x + d.dx[i];
+                xs[i] = trunc_px(moved - w * std::floor(moved / w));
+                ys[i] = trunc_px(y - d.dy[i]);
+            }
         }
-        const double w = width;
-        for (int i = 0; i < d.count; ++i) {
-            const double x = d.along_row ? d.positions[i] : d.fixed;
-            const double y = d.along_row ? d.fixed : d.positions[i];
-            const double xs = x + d.dx[i];
-            GrPlot(trunc_px(xs - w * std::floor(xs / w)), trunc_px(y - d.dy[i]), colour);
-        }
+        GrPlotPoints(xs, ys, nullptr, colour, d.count);
     }
 };
 
@@ -51,7 +69,7 @@ void draw_flat_grid(const SimulationState& s, const FrameValues& frame, GridWave
     if (!line_grid_layout(s, layout)) return;
     GridFrame g;
     make_grid_frame(s, frame, wave, g);
-    FlatSink sink{s.anim_width, s.colour_fg};
+    FlatSink sink{s.anim_width, s.colour_fg, {}};
     grid_line_passes(g, layout, sink);
     draw_flat_red_ticks(s, frame);
 }

@@ -2,6 +2,7 @@
 // coordinates anywhere in int range; and XOR drawing that restores.
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 #include "canvas.h"
 
@@ -23,6 +24,13 @@ const ClipCase CLIP_CASES[] = {
     {"plot left of clip", [](GrColor c) { GrPlot(2, 4, c); }, [](int64_t, int64_t) { return false; }},
     {"plot at int extremes", [](GrColor c) { GrPlot(MINI, MAXI, c); },
      [](int64_t, int64_t) { return false; }},
+    {"points inside, outside and at int extremes",
+     [](GrColor c) {
+         const int xs[] = {5, 2, MINI, 12, 3, 13, MAXI};
+         const int ys[] = {4, 4, MAXI, 8, 3, 8, 5};
+         GrPlotPoints(xs, ys, nullptr, c, 7);
+     },
+     [](int64_t x, int64_t y) { return (x == 5 && y == 4) || (x == 12 && y == 8) || (x == 3 && y == 3); }},
     {"hline reversed ends", [](GrColor c) { GrHLine(10, 4, 5, c); },
      [](int64_t x, int64_t y) { return y == 5 && x >= 4 && x <= 10; }},
     {"hline whole int range", [](GrColor c) { GrHLine(MAXI, MINI, 3, c); },
@@ -118,6 +126,22 @@ TEST(Primitives, XorTwiceRestoresAndEachPixelIsDrawnOnce) {
         tc.draw(0x5A);
         EXPECT_EQ(cv.snapshot(), xored) << tc.name;
     }
+}
+
+// Each point in its own colour, write modes included, as GrPlot draws it.
+TEST(Primitives, PointsInTheirOwnColoursAreThePlotsOfEachPoint) {
+    const int xs[] = {3, 4, 4, 12, 7, 2, 9};
+    const int ys[] = {3, 5, 5, 8, 6, 6, 9};
+    const GrColor colours[] = {1, 2, 0x30 | GrXOR, 9, 0x11 | GrXOR, 5, 6};
+    std::vector<uint8_t> expected;
+    {
+        Canvas plotted;  // current until it goes
+        for (int i = 0; i < 7; ++i) GrPlot(xs[i], ys[i], colours[i]);
+        expected = plotted.snapshot();
+    }
+    Canvas batched;
+    GrPlotPoints(xs, ys, colours, 0, 7);
+    EXPECT_EQ(batched.snapshot(), expected);
 }
 
 TEST(Contexts, CreationRejectsImpossibleSizes) {
