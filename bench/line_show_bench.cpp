@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame_bench_support.h"
 #include "render/frame.h"
 #include "render/frame_renderer.h"
 #include "render/string_renderer.h"
@@ -32,6 +33,8 @@
 #include "wave/kinematics.h"
 
 namespace {
+
+using frame_bench::ProfileCall;
 
 struct LineShowCase {
     const char* name;
@@ -69,68 +72,16 @@ constexpr LineShowCase CASES[] = {
 };
 
 void set_up_case(SimulationState& s, const LineShowCase& c) {
-    setup_render_state(s, c.mode, c.show);
-    // Both directions, as at start: the slot across, its companion along.
-    s.selected_wave = c.slot;
-    s.profile_y_forward = s.profile_y_backward = c.slot;
-    s.profile_x_forward = s.profile_x_backward = s.partner_index[c.slot];
-    s.half_periods = s.profile_half_periods[c.slot];
-    if (c.moving) {
-        for (int i = 0; i < 51; ++i) compose_speed(s, SYSTEM_S1, +1);
-        s.time = 1.37;
-        s.relative_origin = 1.0;
-    }
-    if (c.third_system) {
-        s.third_system_on = 1;
-        s.s2_visible = 1;
-        s.axis_y_s0 = s.axis_y_upper;
-        s.axis_y_s1 = s.axis_y_mid;
-        s.axis_y_s2 = s.axis_y_lower;
-        copy_s1_to_s2(s);
-        if (c.moving) {
-            for (int i = 0; i < 25; ++i) compose_speed(s, SYSTEM_S2, -1);
-        }
-    }
+    frame_bench::set_up_systems(s, c.mode, c.show, c.slot, c.moving, c.third_system);
 }
 
 // ---- Recording the profile calls of one frame
 
-struct ProfileCall {
-    WaveProfile profile;
-    double x;
-};
-
-struct CallRecorder {
-    WaveProfile original[PROFILE_SLOTS] = {};
-    std::vector<ProfileCall>* calls = nullptr;
-};
-CallRecorder recorder;
-
-template <int SLOT>
-double recording_profile(const SimulationState& s, double x) {
-    recorder.calls->push_back({recorder.original[SLOT], x});
-    return recorder.original[SLOT](s, x);
-}
-
-template <int... SLOTS>
-constexpr std::array<WaveProfile, PROFILE_SLOTS> make_recorders(std::integer_sequence<int, SLOTS...>) {
-    return {recording_profile<SLOTS>...};
-}
-constexpr std::array<WaveProfile, PROFILE_SLOTS> RECORDERS =
-    make_recorders(std::make_integer_sequence<int, PROFILE_SLOTS>{});
-
 // Draws one frame with every slot recorded; the table is as it was afterwards.
 std::vector<ProfileCall> record_frame_calls(SimulationState& s) {
-    std::vector<ProfileCall> calls;
-    recorder.calls = &calls;
-    for (int k = 0; k < PROFILE_SLOTS; ++k) {
-        recorder.original[k] = s.profile_table[k];
-        if (s.profile_table[k] != nullptr) s.profile_table[k] = RECORDERS[k];
-    }
     FrameValues frame;
-    render_frame(s, frame);
-    for (int k = 0; k < PROFILE_SLOTS; ++k) s.profile_table[k] = recorder.original[k];
-    recorder.calls = nullptr;
+    std::vector<ProfileCall> calls = frame_bench::record_calls(
+        s, [](WaveProfile) { return true; }, [&] { render_frame(s, frame); });
     // The renderer evaluates a point as ya, yb, xa, xb: the replay keeps the groups.
     if (calls.empty() || calls.size() % 4 != 0) {
         std::fprintf(stderr, "line_show_bench: %zu profile calls in a frame, not groups of four\n",
