@@ -1,5 +1,5 @@
-// The rectangle the pointer is confined to, and the clamp both platforms apply
-// to every reported pointer position.
+// The rectangle the program reads pointer positions within, and the clamp both
+// platforms apply to every reported position (the desktop pointer itself is free).
 // Invariants: x1 <= x2 and y1 <= y2; when a picture size is known the rectangle
 // lies inside the picture, so a clamped position is always a picture pixel.
 #pragma once

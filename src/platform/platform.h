@@ -78,7 +78,8 @@ class Platform {
     // Takes one queued event without waiting. With none queued: flags 0 and the
     // current pointer position and buttons. Returns true when an event was taken.
     virtual bool poll(InputEvent& ev) = 0;
-    // Pointer confinement, inclusive picture coordinates.
+    // Limits of the coordinates the program reads, inclusive picture coordinates:
+    // reported positions are clamped to them; the desktop pointer is never held.
     virtual void set_mouse_limits(int x1, int y1, int x2, int y2) = 0;
     virtual void show_cursor(bool on) = 0;
     virtual void set_cursor_colours(Rgb fg, Rgb bg) = 0;

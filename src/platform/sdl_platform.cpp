@@ -44,6 +44,24 @@ constexpr HintDefault SDL_HINT_DEFAULTS[] = {
     {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
 };
 
+struct WindowKey {
+    SDL_Keycode sym;
+    uint16_t mod;  // one of these must be held; KMOD_NONE: none needed
+};
+// The usual desktop keys for full screen. They belong to the window: the
+// program never sees them, so Alt+Enter is not also an Enter on the panel.
+constexpr WindowKey FULL_SCREEN_KEYS[] = {
+    {SDLK_F11, KMOD_NONE},
+    {SDLK_RETURN, KMOD_ALT},
+    {SDLK_KP_ENTER, KMOD_ALT},
+};
+
+bool is_full_screen_key(const SDL_Keysym& keysym) {
+    for (const WindowKey& entry : FULL_SCREEN_KEYS)
+        if (keysym.sym == entry.sym && (entry.mod == KMOD_NONE || (keysym.mod & entry.mod))) return true;
+    return false;
+}
+
 class SdlPlatform final : public Platform {
   public:
     SdlPlatform()
@@ -75,13 +93,12 @@ class SdlPlatform final : public Platform {
     void on_close_request();
     void push_text(const char* text);
     void on_motion(int wx, int wy);
-    void hold_pointer_in_limits(int px, int py);
+    void toggle_full_screen();
+    bool in_full_screen() const;
     void render();
     void refit();
     void window_to_picture(int wx, int wy, int& px, int& py) const;
-    void picture_to_window(int px, int py, int& wx, int& wy) const;
     void rebuild_cursor();
-    void apply_mouse_rect();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -95,6 +112,13 @@ class SdlPlatform final : public Platform {
     int win_w_ = 0, win_h_ = 0;  // window size, the pointer's units
     int out_w_ = 0, out_h_ = 0;  // renderer output size
     PictureFit fit_{};
+    // Full screen is the user's choice and outlives a new picture size (the
+    // window stays) and a re-opened window (full_screen_, taken at shut-down);
+    // leaving it gives back the window at the whole factor it had, resized
+    // for the picture if that changed meanwhile.
+    bool full_screen_ = false;
+    int windowed_scale_ = 1;
+    bool windowed_size_stale_ = false;
 
     std::array<Rgb, 256> palette_{};
     std::array<uint32_t, 256> lut_{};
@@ -132,7 +156,6 @@ bool SdlPlatform::set_window(int w, int h, const std::string& title) {
     }
     error_.clear();
     input_.set_picture_size(w, h);
-    apply_mouse_rect();
     return true;
 }
 
@@ -152,8 +175,10 @@ bool SdlPlatform::open_window(int w, int h) {
         error_ = "kelpra: no display: no desktop to open a window on (is DISPLAY set?)";
         return false;
     }
-    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    const uint32_t window_flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | (full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ =
+        SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, window_flags);
     if (window_ == nullptr) {
         error_ = std::string("kelpra: cannot open a window: ") + SDL_GetError();
         return false;
@@ -202,13 +227,16 @@ void SdlPlatform::resize_picture(int w, int h) {
     // Keep the whole factor the user chose by enlarging the window.
     const int scale = fit_.scale;
     SDL_SetWindowMinimumSize(window_, w, h);
-    if (!(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)))
+    if (in_full_screen())
+        windowed_size_stale_ = true;  // full screen stays; the window size waits for its leaving
+    else if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED))
         SDL_SetWindowSize(window_, w * scale, h * scale);
     make_texture(w, h);
     refit();
 }
 
 void SdlPlatform::shut_down() {
+    if (window_ != nullptr) full_screen_ = in_full_screen();  // kept for the next window
     if (cursor_ != nullptr) SDL_FreeCursor(cursor_);
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -268,11 +296,27 @@ void SdlPlatform::refit() {
         out_w_ = win_w_;
         out_h_ = win_h_;
     }
-    const PictureFit fit = fit_picture(out_w_, out_h_, pic_w_, pic_h_);
-    const bool scale_changed = fit.scale != fit_.scale;
-    fit_ = fit;
-    if (scale_changed || cursor_scale_ != fit_.scale) rebuild_cursor();
-    if (scale_changed) apply_mouse_rect();
+    fit_ = fit_picture(out_w_, out_h_, pic_w_, pic_h_);
+    if (!in_full_screen()) windowed_scale_ = fit_.scale;
+    if (cursor_scale_ != fit_.scale) rebuild_cursor();
+}
+
+bool SdlPlatform::in_full_screen() const {
+    return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlPlatform::toggle_full_screen() {
+    if (window_ == nullptr) return;
+    // Asked of the window, not remembered: the window manager may have changed it.
+    const bool leaving = in_full_screen();
+    if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
+    if (leaving && windowed_size_stale_) {
+        // The picture changed size meanwhile: the window follows it, at the user's factor.
+        SDL_SetWindowMinimumSize(window_, pic_w_, pic_h_);
+        SDL_SetWindowSize(window_, pic_w_ * windowed_scale_, pic_h_ * windowed_scale_);
+    }
+    if (leaving) windowed_size_stale_ = false;
+    render();
 }
 
 void SdlPlatform::render() {
@@ -291,13 +335,6 @@ void SdlPlatform::window_to_picture(int wx, int wy, int& px, int& py) const {
     const int ox = win_w_ > 0 ? static_cast<int>(int64_t{wx} * out_w_ / win_w_) : wx;
     const int oy = win_h_ > 0 ? static_cast<int>(int64_t{wy} * out_h_ / win_h_) : wy;
     output_to_picture(fit_, ox, oy, px, py);
-}
-
-void SdlPlatform::picture_to_window(int px, int py, int& wx, int& wy) const {
-    int ox = 0, oy = 0;
-    picture_to_output(fit_, px, py, ox, oy);
-    wx = out_w_ > 0 ? static_cast<int>(int64_t{ox} * win_w_ / out_w_) : ox;
-    wy = out_h_ > 0 ? static_cast<int>(int64_t{oy} * win_h_ / out_h_) : oy;
 }
 
 void SdlPlatform::pump() {
@@ -321,6 +358,10 @@ void SdlPlatform::handle(const SDL_Event& e) {
             }
             break;
         case SDL_KEYDOWN: {
+            if (is_full_screen_key(e.key.keysym)) {
+                if (!e.key.repeat) toggle_full_screen();  // a held key switches once
+                break;
+            }
             const int key = key_from_keydown(e.key.keysym.sym);
             if (key != NO_KEY) input_.push_key(key, kbstat_from_sdl_mod(e.key.keysym.mod));
             break;
@@ -355,30 +396,11 @@ void SdlPlatform::push_text(const char* text) {
 }
 
 void SdlPlatform::on_motion(int wx, int wy) {
+    // The limits bind only what we report (the queue clamps on taking); the
+    // desktop pointer is the user's and goes wherever the user moves it.
     int px = 0, py = 0;
     window_to_picture(wx, wy, px, py);
     input_.push_motion_merged(px, py);
-    // Held while the pointer is over us or we have the keyboard (when SDL
-    // confines it too), so a jump out of the window comes back as well.
-    const bool ours = SDL_GetMouseFocus() == window_ || SDL_GetKeyboardFocus() == window_;
-    if (ours && !input_.limits_cover_picture()) hold_pointer_in_limits(px, py);
-}
-
-void SdlPlatform::hold_pointer_in_limits(int px, int py) {
-    // SDL's mouse rectangle stops relative motion, but an absolute jump (a
-    // tablet, a remote desktop, Xvfb) still puts the real pointer outside while
-    // SDL reports it clamped to the rectangle's edge; SDL's own idea of the
-    // global position may be stale. So a motion on the edge puts the pointer
-    // there for real; where it already was, the warp moves nothing. The warp is
-    // global because SDL skips window warps while its confining barrier is up.
-    const MouseLimits& limits = input_.limits();
-    if (px > limits.x1 && px < limits.x2 && py > limits.y1 && py < limits.y2) return;
-    clamp_to_limits(limits, px, py);
-    int warp_x = 0, warp_y = 0;
-    picture_to_window(px, py, warp_x, warp_y);
-    int left = 0, top = 0;
-    SDL_GetWindowPosition(window_, &left, &top);
-    SDL_WarpMouseGlobal(left + warp_x, top + warp_y);
 }
 
 void SdlPlatform::on_close_request() {
@@ -394,24 +416,7 @@ bool SdlPlatform::poll(InputEvent& ev) {
     return input_.take(ev, static_cast<int64_t>(clock_ms()));
 }
 
-void SdlPlatform::set_mouse_limits(int x1, int y1, int x2, int y2) {
-    input_.set_limits(x1, y1, x2, y2);
-    apply_mouse_rect();
-}
-
-void SdlPlatform::apply_mouse_rect() {
-    if (window_ == nullptr) return;
-    if (input_.limits_cover_picture()) {
-        SDL_SetWindowMouseRect(window_, nullptr);
-        return;
-    }
-    const MouseLimits& limits = input_.limits();
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    picture_to_window(limits.x1, limits.y1, x1, y1);
-    picture_to_window(limits.x2, limits.y2, x2, y2);
-    const SDL_Rect rect{x1, y1, x2 - x1 + 1, y2 - y1 + 1};
-    SDL_SetWindowMouseRect(window_, &rect);
-}
+void SdlPlatform::set_mouse_limits(int x1, int y1, int x2, int y2) { input_.set_limits(x1, y1, x2, y2); }
 
 void SdlPlatform::show_cursor(bool on) {
     cursor_visible_ = on;

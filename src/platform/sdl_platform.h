@@ -5,8 +5,11 @@
 // call works (as a no-op where needed) whether or not the window opened.
 // The picture keeps its logical size and is shown scaled by the largest whole
 // factor the window allows, centred, black around; pointer positions are
-// mapped back to picture pixels and clamped to the mouse limits. Events are
-// pumped into our own queue by present(), poll() and close_requested().
+// mapped back to picture pixels and clamped to the mouse limits, which bind
+// only what we report: the desktop pointer is never warped, confined or
+// grabbed. F11 and Alt+Enter switch desktop full screen and are never reported
+// as keys; full screen outlives a new picture size. Events are pumped into our
+// own queue by present(), poll() and close_requested().
 #pragma once
 
 #include <memory>

@@ -198,6 +198,124 @@ TEST_F(SdlPlatformTest, PictureIsShownThroughThePaletteAndScaledByWholeFactors) 
     EXPECT_FALSE(p->set_window(0, 0, "none"));
 }
 
+bool full_screen(SDL_Window* w) {
+    return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+// The user's pointer goes where the user moves it; only what we report stays in
+// the limits. The user's hand is SDL_WarpMouseInWindow, which moves SDL's own
+// pointer (under the dummy driver it names no window), and the motion the
+// desktop would send with it.
+TEST_F(SdlPlatformTest, LimitsClampWhatWeReportAndLeaveTheUsersPointerAlone) {
+    struct Edge {
+        const char* name;
+        double fx, fy;  // where the user puts the pointer, fractions of the window
+        bool limits_x;  // the coordinate the limits stop
+        int want;       // the limit it stops at
+    };
+    constexpr int X1 = 100, Y1 = 50, X2 = 200, Y2 = 150;  // hold the picture's centre
+    const Edge edges[] = {
+        {"left", 0.0, 0.5, true, X1},
+        {"right", 1.0, 0.5, true, X2},
+        {"top", 0.5, 0.0, false, Y1},
+        {"bottom", 0.5, 1.0, false, Y2},
+    };
+    for (const bool in_full_screen : {false, true}) {
+        if (in_full_screen) {
+            key_down(SDLK_F11);
+            drain();
+            ASSERT_TRUE(full_screen(window));
+        }
+        p->set_mouse_limits(X1, Y1, X2, Y2);
+        for (const Edge& e : edges) {
+            const char* mode = in_full_screen ? " (full screen)" : " (window)";
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window, &w, &h);
+            const int wx = static_cast<int>(e.fx * (w - 1)), wy = static_cast<int>(e.fy * (h - 1));
+            SDL_WarpMouseInWindow(window, wx, wy);
+            motion(wx, wy);
+            const std::vector<InputEvent> got = drain();
+            ASSERT_FALSE(got.empty()) << e.name << mode;
+            InputEvent now;
+            EXPECT_FALSE(p->poll(now));
+            for (const InputEvent& ev : {got.back(), now}) {
+                EXPECT_EQ(e.limits_x ? ev.x : ev.y, e.want) << e.name << mode;
+                const int other = e.limits_x ? ev.y : ev.x;
+                EXPECT_GE(other, e.limits_x ? Y1 : X1) << e.name << mode;
+                EXPECT_LE(other, e.limits_x ? Y2 : X2) << e.name << mode;
+            }
+            int real_x = -1, real_y = -1;
+            SDL_GetMouseState(&real_x, &real_y);
+            EXPECT_EQ(real_x, wx) << e.name << mode << ": the pointer was moved";
+            EXPECT_EQ(real_y, wy) << e.name << mode << ": the pointer was moved";
+            EXPECT_EQ(SDL_GetWindowMouseRect(window), nullptr) << e.name << mode << ": pointer confined";
+            EXPECT_FALSE(SDL_GetWindowMouseGrab(window)) << e.name << mode;
+            EXPECT_FALSE(SDL_GetWindowGrab(window)) << e.name << mode;
+            EXPECT_FALSE(SDL_GetRelativeMouseMode()) << e.name << mode;
+        }
+    }
+}
+
+// F11 and Alt+Enter belong to the window: they switch full screen and never
+// reach the program as keys; plain Enter (either one) still does.
+TEST_F(SdlPlatformTest, F11AndAltEnterToggleFullScreenAndAreNotKeys) {
+    struct Press {
+        const char* name;
+        SDL_Keycode sym;
+        uint16_t mod;
+        int key;          // reported key code, or 0 for none
+        bool full_after;  // the window's state once it is handled
+    };
+    const Press presses[] = {
+        {"F11", SDLK_F11, KMOD_NONE, 0, true},
+        {"Enter", SDLK_RETURN, KMOD_NONE, KEY_RETURN, true},
+        {"F11 again", SDLK_F11, KMOD_NONE, 0, false},
+        {"left Alt+Enter", SDLK_RETURN, KMOD_LALT, 0, true},
+        {"keypad Enter", SDLK_KP_ENTER, KMOD_NONE, KEY_RETURN, true},
+        {"right Alt+keypad Enter", SDLK_KP_ENTER, KMOD_RALT, 0, false},
+        {"Shift+F11", SDLK_F11, KMOD_LSHIFT, 0, true},
+        {"Ctrl+Alt+Enter", SDLK_RETURN, KMOD_LCTRL | KMOD_LALT, 0, false},
+    };
+    for (const Press& press : presses) {
+        key_down(press.sym, press.mod);
+        const std::vector<InputEvent> got = drain();
+        if (press.key == 0) {
+            for (const InputEvent& ev : got) EXPECT_EQ(ev.flags & EV_KEYPRESS, 0) << press.name;
+        } else {
+            ASSERT_EQ(got.size(), 1u) << press.name;
+            EXPECT_EQ(got[0].key, press.key) << press.name;
+        }
+        EXPECT_EQ(full_screen(window), press.full_after) << press.name;
+    }
+}
+
+// A change of graphics mode re-opens the picture at a new size: full screen
+// stays, and leaving it gives a window of the new size.
+TEST_F(SdlPlatformTest, FullScreenSurvivesANewPictureSize) {
+    key_down(SDLK_F11);
+    drain();
+    ASSERT_TRUE(full_screen(window));
+    ASSERT_TRUE(p->set_window(160, 100, "new mode")) << p->error();
+    drain();
+    EXPECT_TRUE(full_screen(window));
+    EXPECT_STREQ(SDL_GetWindowTitle(window), "new mode");
+    // Still the whole picture to the pointer, at full-screen scale.
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    motion(w - 1, h - 1);
+    std::vector<InputEvent> got = drain();
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back().x, 159);
+    EXPECT_EQ(got.back().y, 99);
+
+    key_down(SDLK_F11);
+    drain();
+    EXPECT_FALSE(full_screen(window));
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ(w, 160);
+    EXPECT_EQ(h, 100);
+}
+
 TEST(SdlPlatformOpen, NoDisplayIsAMessageNotACrash) {
     setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     auto p = make_sdl_platform();
