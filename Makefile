@@ -1,6 +1,7 @@
 # Two entry points for a fresh Debian machine:
 #   make run   installs what is missing, builds, starts the program
 #   make test  installs what is missing, builds, runs every test (plain and sanitized)
+# Both build with KELPRA_WERROR=ON: warnings stop our own builds and CI, not a user's.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -15,14 +16,14 @@ deps:
 	@bash tools/install_deps.sh $(PACKAGES)
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELPRA_WERROR=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
 	./$(BUILD)/app/kelpra
 
 test: build
-	cmake -S . -B $(BUILD)-san -DCMAKE_BUILD_TYPE=Debug -DKELPRA_SANITIZE=ON -DKELPRA_BENCH=OFF
+	cmake -S . -B $(BUILD)-san -DCMAKE_BUILD_TYPE=Debug -DKELPRA_SANITIZE=ON -DKELPRA_BENCH=OFF -DKELPRA_WERROR=ON
 	cmake --build $(BUILD)-san -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(BUILD)-san && ctest --output-on-failure -j$(JOBS) -LE real_window

@@ -98,8 +98,11 @@ TEST_F(Kinematics, StepAndStepBackRestoreAllSevenValues) {
         const Snapshot before = snapshot(*state, c.system);
         ASSERT_TRUE(compose_speed(*state, c.system, c.first_sign));
         ASSERT_TRUE(compose_speed(*state, c.system, -c.first_sign));
-        expect_near(snapshot(*state, c.system), before, 1e-12,
-                    "S" + std::to_string(c.system) + " after " + std::to_string(c.steps_before) + " steps");
+        // Appended rather than "S" + std::to_string(...): at -O3, GCC 12 warns falsely
+        // (-Wrestrict) on a literal put in front of a temporary string.
+        std::string what = "S";
+        what += std::to_string(c.system) + " after " + std::to_string(c.steps_before) + " steps";
+        expect_near(snapshot(*state, c.system), before, 1e-12, what);
     }
 }
 
@@ -220,8 +223,9 @@ TEST_F(Kinematics, AfterAligningClocksAtTheRedPointReadZero) {
         EXPECT_EQ(s.time, 0.0);
         const double xr = s.relative_origin;
         for (const int system : moving_systems) {
-            const std::string where = "S" + std::to_string(system) + " after " + std::to_string(c.steps_s1) +
-                                      "/" + std::to_string(c.steps_s2) + " steps";
+            std::string where = "S";  // appended: see StepAndStepBackRestoreAllSevenValues
+            where += std::to_string(system) + " after " + std::to_string(c.steps_s1) + "/" +
+                     std::to_string(c.steps_s2) + " steps";
             const double red = red_point_position(s, system);
             EXPECT_NEAR(red, xr, 1e-12) << where;
             EXPECT_NEAR(own_time(s, system, red), 0.0, 1e-12) << where;
