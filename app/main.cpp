@@ -1,7 +1,8 @@
-// kelpra: the program. No options, no files: it opens its window in the
-// 800 x 600 mode and runs the animation until the user leaves.
+// kelpra: the program. No files: it opens its window in the 800 x 600 mode and
+// runs the animation until the user leaves. Options: kelpra --help.
 #include <cstdio>
 
+#include "core/command_line.h"
 #include "core/init_state.h"
 #include "core/main_loop.h"
 #include "gfx/grx.h"
@@ -9,8 +10,14 @@
 #include "screen/graphics_mode.h"
 #include "state/mode_table.h"
 
-int main() {
-    auto platform = platform::make_sdl_platform();
+int main(int argc, char** argv) {
+    const CommandLine command_line = parse_command_line(argc, argv);
+    if (!command_line.run) {
+        std::fputs(command_line.out.c_str(), stdout);
+        std::fputs(command_line.err.c_str(), stderr);
+        return command_line.exit_status;
+    }
+    auto platform = platform::make_sdl_platform(command_line.full_screen);
     if (!platform->set_window(800, 600, INITIAL_WINDOW_TITLE)) {
         std::fprintf(stderr, "%s\n", platform->error().c_str());
         return 1;

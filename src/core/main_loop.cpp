@@ -6,6 +6,7 @@
 #include "commands/panel_clicks.h"
 #include "core/demo_player.h"
 #include "core/process_clock.h"
+#include "core/screenshot.h"
 #include "gfx/grx.h"
 #include "render/frame_renderer.h"
 
@@ -64,6 +65,13 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
     pace_frame(s);
     // 7. One event, without waiting.
     GrMouseGetEventT(GR_M_EVENT, &s.mouse_event, 0);
+    // PrintScreen belongs to the program, not to a command: saved here from the
+    // picture just shown, and the pass goes on as if no key had been pressed.
+    if ((s.mouse_event.flags & GR_M_KEYPRESS) && s.mouse_event.key == platform::KEY_PRINT_SCREEN) {
+        save_screen_screenshot();
+        s.mouse_event.flags &= ~GR_M_KEYPRESS;
+        s.mouse_event.key = 0;
+    }
     const bool key_pressed = (s.mouse_event.flags & GR_M_KEYPRESS) != 0;
     // 8. The automatic show.
     if (s.demo_enabled) {

@@ -14,11 +14,22 @@ struct KeyDownKey {
 };
 // Keys that send no text: the only key-downs reported as presses.
 constexpr KeyDownKey KEYDOWN_KEYS[] = {
-    {SDLK_F1, KEY_F1},         {SDLK_F2, KEY_F2},           {SDLK_F3, KEY_F3},
-    {SDLK_F4, KEY_F4},         {SDLK_F5, KEY_F5},           {SDLK_UP, KEY_UP},
-    {SDLK_DOWN, KEY_DOWN},     {SDLK_LEFT, KEY_LEFT},       {SDLK_RIGHT, KEY_RIGHT},
-    {SDLK_PAGEUP, KEY_PGUP},   {SDLK_PAGEDOWN, KEY_PGDN},   {SDLK_ESCAPE, KEY_ESC},
-    {SDLK_RETURN, KEY_RETURN}, {SDLK_KP_ENTER, KEY_RETURN}, {SDLK_BACKSPACE, KEY_BACKSPACE},
+    {SDLK_F1, KEY_F1},
+    {SDLK_F2, KEY_F2},
+    {SDLK_F3, KEY_F3},
+    {SDLK_F4, KEY_F4},
+    {SDLK_F5, KEY_F5},
+    {SDLK_UP, KEY_UP},
+    {SDLK_DOWN, KEY_DOWN},
+    {SDLK_LEFT, KEY_LEFT},
+    {SDLK_RIGHT, KEY_RIGHT},
+    {SDLK_PAGEUP, KEY_PGUP},
+    {SDLK_PAGEDOWN, KEY_PGDN},
+    {SDLK_ESCAPE, KEY_ESC},
+    {SDLK_RETURN, KEY_RETURN},
+    {SDLK_KP_ENTER, KEY_RETURN},
+    {SDLK_BACKSPACE, KEY_BACKSPACE},
+    {SDLK_PRINTSCREEN, KEY_PRINT_SCREEN},
 };
 
 struct ModBit {

@@ -64,8 +64,10 @@ bool is_full_screen_key(const SDL_Keysym& keysym) {
 
 class SdlPlatform final : public Platform {
   public:
-    SdlPlatform()
-        : input_(EVENT_QUEUE_CAPACITY, InputQueue::Growth::FIXED), start_(std::chrono::steady_clock::now()) {}
+    explicit SdlPlatform(bool full_screen)
+        : input_(EVENT_QUEUE_CAPACITY, InputQueue::Growth::FIXED), start_(std::chrono::steady_clock::now()) {
+        full_screen_ = full_screen;
+    }
     ~SdlPlatform() override { shut_down(); }
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -175,10 +177,8 @@ bool SdlPlatform::open_window(int w, int h) {
         error_ = "kelpra: no display: no desktop to open a window on (is DISPLAY set?)";
         return false;
     }
-    const uint32_t window_flags =
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | (full_screen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ =
-        SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, window_flags);
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (window_ == nullptr) {
         error_ = std::string("kelpra: cannot open a window: ") + SDL_GetError();
         return false;
@@ -191,6 +191,9 @@ bool SdlPlatform::open_window(int w, int h) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, w, h);
+    // Full screen is asked of the shown window: as a creation flag it is not
+    // honoured on every X server (with no window manager, say).
+    if (full_screen_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (!make_texture(w, h)) return false;
     SDL_StartTextInput();
     rebuild_cursor();
@@ -468,6 +471,8 @@ int SdlPlatform::close_requested() {
 
 }  // namespace
 
-std::unique_ptr<Platform> make_sdl_platform() { return std::make_unique<SdlPlatform>(); }
+std::unique_ptr<Platform> make_sdl_platform(bool full_screen) {
+    return std::make_unique<SdlPlatform>(full_screen);
+}
 
 }  // namespace platform

@@ -18,6 +18,7 @@
 
 namespace platform {
 
-std::unique_ptr<Platform> make_sdl_platform();
+// full_screen: the first window opens in desktop full screen (F11 leaves it).
+std::unique_ptr<Platform> make_sdl_platform(bool full_screen = false);
 
 }  // namespace platform

@@ -271,7 +271,11 @@ class Soak {
             case 0: return KEY_F6;
             case 1: return KEY_SPACE + static_cast<int>(below(127 - KEY_SPACE));  // printable
             case 2: return static_cast<int>(below(0x200));
-            default: return static_cast<int>(static_cast<uint32_t>(random_()));  // any int at all
+            default: {
+                // Any int at all, but the screenshot key: a soak writes no files.
+                const int key = static_cast<int>(static_cast<uint32_t>(random_()));
+                return key == platform::KEY_PRINT_SCREEN ? KEY_F6 : key;
+            }
         }
     }
 

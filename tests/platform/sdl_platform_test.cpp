@@ -316,6 +316,16 @@ TEST_F(SdlPlatformTest, FullScreenSurvivesANewPictureSize) {
     EXPECT_EQ(h, 100);
 }
 
+// kelpra --fullscreen: the first window opens in full screen, and F11 leaves it.
+TEST(SdlPlatformOpen, AskedForFullScreenTheFirstWindowOpensInIt) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto p = make_sdl_platform(true);
+    ASSERT_TRUE(p->set_window(PIC_W, PIC_H, "KELPRA test")) << p->error();
+    SDL_Window* window = our_window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(full_screen(window));
+}
+
 TEST(SdlPlatformOpen, NoDisplayIsAMessageNotACrash) {
     setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     auto p = make_sdl_platform();

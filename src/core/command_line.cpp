@@ -1,0 +1,68 @@
+#include "core/command_line.h"
+
+#include <utility>
+
+namespace {
+
+enum class Option { HELP, VERSION, FULL_SCREEN };
+
+struct OptionRow {
+    const char* name;
+    Option option;
+};
+
+constexpr OptionRow OPTIONS[] = {
+    {"--help", Option::HELP},
+    {"--version", Option::VERSION},
+    {"--fullscreen", Option::FULL_SCREEN},
+};
+
+// Kept short: the keys themselves are explained on screen (PgUp / PgDn move the
+// help text) and in the README; this only says where to look.
+constexpr const char* USAGE =
+    "Usage: kelpra [--fullscreen | --help | --version]\n"
+    "\n"
+    "A teaching animation: special relativity shown as waves on a string.\n"
+    "\n"
+    "  --fullscreen  start in full screen\n"
+    "  --help        print this text and exit\n"
+    "  --version     print the version and exit\n"
+    "\n"
+    "Keys: the program's help text (French), under the control panel, explains\n"
+    "them; PgUp / PgDn move it. Every box of the panel stands for one key.\n"
+    "  SPACE stops the automatic show, A starts it again; F1..F5 choose the\n"
+    "  graphics mode (320 x 200 ... 1024 x 768), a second press on the lit F key\n"
+    "  steps to the next show; ESC then y leaves.\n";
+
+const OptionRow* find_option(const std::string& arg) {
+    for (const OptionRow& row : OPTIONS)
+        if (arg == row.name) return &row;
+    return nullptr;
+}
+
+CommandLine answer(int exit_status, std::string out, std::string err) {
+    CommandLine result;
+    result.run = false;
+    result.exit_status = exit_status;
+    result.out = std::move(out);
+    result.err = std::move(err);
+    return result;
+}
+
+}  // namespace
+
+CommandLine parse_command_line(int argc, const char* const* argv) {
+    CommandLine result;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const OptionRow* row = find_option(arg);
+        if (row == nullptr)
+            return answer(2, "", "kelpra: unknown argument '" + arg + "' (try kelpra --help)\n");
+        switch (row->option) {
+            case Option::HELP: return answer(0, USAGE, "");
+            case Option::VERSION: return answer(0, std::string("kelpra ") + KELPRA_VERSION + "\n", "");
+            case Option::FULL_SCREEN: result.full_screen = true; break;
+        }
+    }
+    return result;
+}

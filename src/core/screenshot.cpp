@@ -1,0 +1,154 @@
+#include "core/screenshot.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "gfx/grx.h"
+
+namespace {
+
+constexpr std::string_view PICTURES_KEY = "XDG_PICTURES_DIR";
+constexpr std::string_view HOME_PREFIX = "$HOME";
+// Far more than one second's worth of presses; beyond it something else is wrong.
+constexpr int MAX_COPIES = 1000;
+
+std::string env_value(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+bool is_folder(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string_view skip_blanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    return s;
+}
+
+// The value of one XDG_PICTURES_DIR="..." line, or "" for any other line.
+std::string pictures_dir_from_line(std::string_view line, const std::string& home) {
+    line = skip_blanks(line);
+    if (!line.starts_with(PICTURES_KEY)) return {};
+    line = skip_blanks(line.substr(PICTURES_KEY.size()));
+    if (!line.starts_with('=')) return {};
+    line = skip_blanks(line.substr(1));
+    if (!line.starts_with('"')) return {};
+    line.remove_prefix(1);
+    std::string value;
+    bool closed = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') {
+            closed = true;
+            break;
+        }
+        if (line[i] == '\\' && i + 1 < line.size())
+            ++i;  // the file's quoting: \" and \\ stand for themselves
+        value += line[i];
+    }
+    if (!closed) return {};
+    const std::string_view v = value;
+    if (v.starts_with(HOME_PREFIX) && (v.size() == HOME_PREFIX.size() || v[HOME_PREFIX.size()] == '/')) {
+        if (home.empty()) return {};
+        return home + value.substr(HOME_PREFIX.size());
+    }
+    // Only absolute paths are meaningful here; anything else is not a folder we can trust.
+    if (!v.starts_with('/')) return {};
+    return value;
+}
+
+}  // namespace
+
+ScreenshotEnv screenshot_env_from_process() { return {env_value("HOME"), env_value("XDG_CONFIG_HOME")}; }
+
+std::string pictures_dir_from_user_dirs(std::string_view text, const std::string& home) {
+    std::string found;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        std::string dir = pictures_dir_from_line(line, home);
+        if (!dir.empty()) found = std::move(dir);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return found;
+}
+
+std::string choose_screenshot_folder(const ScreenshotEnv& env) {
+    // A relative XDG_CONFIG_HOME is invalid by the XDG rules and is ignored.
+    std::string config = env.xdg_config_home;
+    if (config.empty() || config.front() != '/')
+        config = env.home.empty() ? std::string() : env.home + "/.config";
+    if (!config.empty()) {
+        std::ifstream file(config + "/user-dirs.dirs");
+        if (file) {
+            std::ostringstream text;
+            text << file.rdbuf();
+            std::string dir = pictures_dir_from_user_dirs(text.str(), env.home);
+            if (!dir.empty()) return dir;
+        }
+    }
+    if (!env.home.empty() && is_folder(env.home + "/Pictures")) return env.home + "/Pictures";
+    return ".";
+}
+
+std::string screenshot_file_name(const std::tm& local, int copy) {
+    char stamp[80];  // room for any int in every field
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    std::string name = std::string("kelpra-") + stamp;
+    if (copy > 1) {
+        name += '-';  // appended piecewise: GCC 12 warns falsely (-Wrestrict) on "-" + string
+        name += std::to_string(copy);
+    }
+    return name + ".png";
+}
+
+ReservedFile reserve_screenshot_file(const std::string& folder, const std::tm& local) {
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    for (int copy = 1; copy <= MAX_COPIES; ++copy) {
+        const std::string path = prefix + screenshot_file_name(local, copy);
+        // O_EXCL: the name is ours only if we made it, so a file that appeared meanwhile is never replaced.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            return {path, {}};
+        }
+        if (errno != EEXIST) return {{}, path + ": " + std::strerror(errno)};
+    }
+    return {{}, prefix + screenshot_file_name(local, 1) + ": too many screenshots of this second"};
+}
+
+bool save_screenshot(const GrContext* ctx, const ScreenshotEnv& env, const std::tm& local, std::FILE* out,
+                     std::FILE* err) {
+    const ReservedFile file = reserve_screenshot_file(choose_screenshot_folder(env), local);
+    if (file.path.empty()) {
+        std::fprintf(err, "kelpra: screenshot not saved: %s\n", file.error.c_str());
+        return false;
+    }
+    if (!gfx_write_png(ctx, file.path.c_str())) {
+        ::unlink(file.path.c_str());  // no empty or half-written picture left behind
+        std::fprintf(err, "kelpra: screenshot not saved: %s\n", gfx_last_error());
+        return false;
+    }
+    std::fprintf(out, "%s\n", file.path.c_str());
+    std::fflush(out);
+    return true;
+}
+
+bool save_screen_screenshot() {
+    platform::Platform* p = gfx_platform();
+    const std::time_t now = p ? static_cast<std::time_t>(p->wall_seconds()) : std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return save_screenshot(GrScreenContext(), screenshot_env_from_process(), local, stdout, stderr);
+}

@@ -1,0 +1,93 @@
+// The command line: each argument list and what the program does with it.
+#include "core/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "state/mode_table.h"
+
+namespace {
+
+enum class Outcome { RUN, RUN_FULL_SCREEN, HELP, VERSION, BAD };
+
+struct Case {
+    std::vector<std::string> args;  // after the program name
+    Outcome outcome;
+    int exit_status;
+    const char* err;  // the whole standard-error line, or "" when none
+};
+
+const Case CASES[] = {
+    {{}, Outcome::RUN, 0, ""},
+    {{"--fullscreen"}, Outcome::RUN_FULL_SCREEN, 0, ""},
+    {{"--fullscreen", "--fullscreen"}, Outcome::RUN_FULL_SCREEN, 0, ""},
+    {{"--help"}, Outcome::HELP, 0, ""},
+    {{"--version"}, Outcome::VERSION, 0, ""},
+    {{"--fullscreen", "--help"}, Outcome::HELP, 0, ""},
+    {{"--version", "--help"}, Outcome::VERSION, 0, ""},
+    {{"--help", "--nonsense"}, Outcome::HELP, 0, ""},
+    {{"--nonsense"}, Outcome::BAD, 2, "kelpra: unknown argument '--nonsense' (try kelpra --help)\n"},
+    {{"-h"}, Outcome::BAD, 2, "kelpra: unknown argument '-h' (try kelpra --help)\n"},
+    {{""}, Outcome::BAD, 2, "kelpra: unknown argument '' (try kelpra --help)\n"},
+    {{"--full-screen"}, Outcome::BAD, 2, "kelpra: unknown argument '--full-screen' (try kelpra --help)\n"},
+    {{"--fullscreen", "x", "--help"}, Outcome::BAD, 2, "kelpra: unknown argument 'x' (try kelpra --help)\n"},
+};
+
+CommandLine parse(const std::vector<std::string>& args) {
+    std::vector<const char*> argv{"kelpra"};
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    argv.push_back(nullptr);  // as main() gets it
+    return parse_command_line(static_cast<int>(argv.size()) - 1, argv.data());
+}
+
+std::string describe(const Case& c) {
+    std::string text = "kelpra";
+    for (const std::string& a : c.args) text += " '" + a + "'";
+    return text;
+}
+
+TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus) {
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(describe(c));
+        const CommandLine cl = parse(c.args);
+        EXPECT_EQ(cl.exit_status, c.exit_status);
+        EXPECT_EQ(cl.err, c.err);
+        switch (c.outcome) {
+            case Outcome::RUN:
+            case Outcome::RUN_FULL_SCREEN:
+                EXPECT_TRUE(cl.run);
+                EXPECT_EQ(cl.full_screen, c.outcome == Outcome::RUN_FULL_SCREEN);
+                EXPECT_EQ(cl.out, "");
+                break;
+            case Outcome::HELP:
+                EXPECT_FALSE(cl.run);
+                EXPECT_EQ(cl.out.rfind("Usage: kelpra", 0), 0u) << cl.out;
+                break;
+            case Outcome::VERSION:
+                EXPECT_FALSE(cl.run);
+                EXPECT_EQ(cl.out, "kelpra 7.2.4b\n");
+                break;
+            case Outcome::BAD:
+                EXPECT_FALSE(cl.run);
+                EXPECT_EQ(cl.out, "");
+                break;
+        }
+    }
+}
+
+TEST(CommandLine, HelpNamesEveryOptionAndWhereTheKeysAreExplained) {
+    const std::string help = parse({"--help"}).out;
+    for (const char* word : {"--fullscreen", "--help", "--version", "help text", "PgUp", "F1..F5", "ESC"})
+        EXPECT_NE(help.find(word), std::string::npos) << word;
+    EXPECT_EQ(help.back(), '\n');
+}
+
+TEST(CommandLine, VersionIsTheOneTheWindowTitlesCarry) {
+    for (const ModeTableRow& row : MODE_TABLE)
+        EXPECT_NE(std::string(row.title).find(std::string(" ") + KELPRA_VERSION + " "), std::string::npos)
+            << row.title;
+}
+
+}  // namespace
