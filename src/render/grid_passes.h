@@ -74,8 +74,6 @@ namespace grid_detail {
 
 constexpr int BATCH = 64;
 
-// Adds what a profile wave gives the dots active[0..n) to dx, dy. Dot k is
-// (cols[k * col_stride], rows[k * row_stride]): one of the two strides is 0.
 // The dots of one line: one row with the columns varying (ALONG_ROW), or one
 // column with the rows varying.
 template <bool ALONG_ROW>
@@ -122,12 +120,9 @@ void add_profile_wave(const Wave& w, LineDots<ALONG_ROW> line, const int* active
     const SimulationState& st = *w.state;
     // A component made of two zero profiles (the x wave of most built-in slots)
     // is 0 at every dot whose distance is a number: it is neither called for nor
-    // converted.
-    bool x_off = false, y_off = false;
-    if constexpr (Wave::SEPARABLE) {
-        x_off = w.x_vanishes();
-        y_off = w.y_vanishes();
-    }
+    // converted (only a distance that is not a number still goes through it).
+    const bool x_off = Wave::SEPARABLE && w.x_off;
+    const bool y_off = Wave::SEPARABLE && w.y_off;
     for (int start = 0; start < n; start += BATCH) {
         const int end = n - start < BATCH ? n : start + BATCH;
         const int m = gather_reached(w, line, active, start, end, idx, dist);

@@ -80,22 +80,27 @@ bool make_grid_source(const SimulationState& s, const FrameValues& frame, int sy
 }
 
 SpaceCentralWave space_central_wave(const SimulationState& s, const FrameValues& frame) {
-    return {selected_profiles(s),
-            frame.string_half_length,
-            s.centre_epsilon,
-            s.amp_x_central,
-            s.amp_y_central,
-            static_cast<double>(s.pixels_per_unit),
-            static_cast<double>(s.pixels_per_unit_y)};
+    const double px = s.pixels_per_unit, py = s.pixels_per_unit_y;
+    SpaceCentralWave w{{selected_profiles(s), frame.string_half_length},
+                       s.centre_epsilon,
+                       s.amp_x_central,
+                       s.amp_y_central,
+                       px,
+                       py};
+    // 0 / r is 0 only while the distance at the source is a number other than 0.
+    const bool divisor_ok = w.centre_epsilon != 0.0 && !std::isnan(w.centre_epsilon);
+    w.x_off = divisor_ok && ProfileWave::zero_pair(w.xa, w.xb, w.amp_x, px);
+    w.y_off = divisor_ok && ProfileWave::zero_pair(w.ya, w.yb, w.amp_y, py);
+    return w;
 }
 
 SpacePlaneWave space_plane_wave(const SimulationState& s, const FrameValues& frame) {
-    return {selected_profiles(s),
-            frame.string_half_length,
-            s.amp_x_plane,
-            s.amp_y_plane,
-            static_cast<double>(s.pixels_per_unit),
-            static_cast<double>(s.pixels_per_unit_y)};
+    const double px = s.pixels_per_unit, py = s.pixels_per_unit_y;
+    SpacePlaneWave w{
+        {{selected_profiles(s), frame.string_half_length}}, s.amp_x_plane, s.amp_y_plane, px, py};
+    w.x_off = ProfileWave::zero_pair(w.xa, w.xb, w.amp_x, px);
+    w.y_off = ProfileWave::zero_pair(w.ya, w.yb, w.amp_y, py);
+    return w;
 }
 
 CompressionCentralWave compression_central_wave(const SimulationState& s) {
@@ -108,8 +113,8 @@ CompressionCentralWave compression_central_wave(const SimulationState& s) {
 }
 
 CompressionPlaneWave compression_plane_wave(const SimulationState& s, const FrameValues& frame) {
-    return {selected_profiles(s),
-            frame.string_half_length,
+    // Both pairs make one value: every profile is called, so x_off and y_off stay off.
+    return {{{selected_profiles(s), frame.string_half_length}},
             s.amp_x_plane,
             s.amp_y_plane,
             static_cast<double>(s.pixels_per_unit),

@@ -112,17 +112,30 @@ inline GridRow grid_row(const GridSource& src, double Y) {
 // source, whether that lies within the wave, the distance the wave then uses) and
 // the pixels of one dot.
 
+// What every profile wave has: the four profiles, its reach, the two arguments
+// of a dot at distance d, and whether a component is made of a pair of zero
+// profiles that gives 0 at every dot (decided once, when the record is made:
+// the renderers then neither call nor convert it).
+struct ProfileWave : SelectedProfiles {
+    double reach;
+    bool x_off = false, y_off = false;
+
+    double minus_arg(const GridColumn& c, double d) const { return c.ct_own - d; }
+    double plus_arg(const GridColumn& c, double d) const { return c.ct_own + d; }
+    static bool zero_pair(WaveProfile a, WaveProfile b, double amp, double scale) {
+        return a == zero_profile && b == zero_profile && std::isfinite(amp) && std::isfinite(scale);
+    }
+};
+
 // Central space wave: radius L, divided by the distance (0.05 at the source).
-struct SpaceCentralWave : SelectedProfiles {
-    double reach, centre_epsilon, amp_x, amp_y, px, py;
+struct SpaceCentralWave : ProfileWave {
+    double centre_epsilon, amp_x, amp_y, px, py;
 
     // The distance r of the dot, whether it lies inside the disc, and the r the
     // wave is divided by (a small distance at the source itself).
     double measure(const GridColumn& c, const GridRow& w) const { return std::sqrt(w.y_own_sq + c.x_own_sq); }
     bool within(double r) const { return !(r > reach); }
     double effective(double r) const { return r == 0.0 ? centre_epsilon : r; }
-    double minus_arg(const GridColumn& c, double r) const { return c.ct_own - r; }
-    double plus_arg(const GridColumn& c, double r) const { return c.ct_own + r; }
     // dx and dy are each made of one profile pair only.
     static constexpr bool SEPARABLE = true;
     int pixel_x(double xa_v, double xb_v, double r) const {
@@ -131,35 +144,23 @@ struct SpaceCentralWave : SelectedProfiles {
     int pixel_y(double ya_v, double yb_v, double r) const {
         return round_px(py * ((ya_v - yb_v) / r * amp_y));
     }
-    // True when a pair of zero profiles makes that component 0 for every distance
-    // that is a number (0 / r * amp with r > 0 and finite factors).
-    bool vanishes(WaveProfile a, WaveProfile b, double amp, double scale) const {
-        return a == zero_profile && b == zero_profile && std::isfinite(amp) && std::isfinite(scale) &&
-               centre_epsilon != 0.0 && !std::isnan(centre_epsilon);
-    }
-    bool x_vanishes() const { return vanishes(xa, xb, amp_x, px); }
-    bool y_vanishes() const { return vanishes(ya, yb, amp_y, py); }
 };
 
-// Plane space wave: band |s| <= L along theta, inside the side extent.
-struct SpacePlaneWave : SelectedProfiles {
-    double reach, amp_x, amp_y, px, py;
-
+// A plane wave's band: |s| <= L along theta (the side extent is the column's).
+struct PlaneBandWave : ProfileWave {
     // The signed distance s along theta, and whether the dot lies in the band.
     double measure(const GridColumn& c, const GridRow& w) const { return w.y_own_sin + c.x_own_cos; }
     bool within(double s) const { return !(std::fabs(s) > reach); }
     double effective(double s) const { return s; }
-    double minus_arg(const GridColumn& c, double s) const { return c.ct_own - s; }
-    double plus_arg(const GridColumn& c, double s) const { return c.ct_own + s; }
+};
+
+// Plane space wave.
+struct SpacePlaneWave : PlaneBandWave {
+    double amp_x, amp_y, px, py;
+
     static constexpr bool SEPARABLE = true;
     int pixel_x(double xa_v, double xb_v, double) const { return round_px(px * ((xa_v - xb_v) * amp_x)); }
     int pixel_y(double ya_v, double yb_v, double) const { return round_px(py * ((ya_v - yb_v) * amp_y)); }
-    // A pair of zero profiles times finite factors is 0 everywhere.
-    static bool vanishes(WaveProfile a, WaveProfile b, double amp, double scale) {
-        return a == zero_profile && b == zero_profile && std::isfinite(amp) && std::isfinite(scale);
-    }
-    bool x_vanishes() const { return vanishes(xa, xb, amp_x, px); }
-    bool y_vanishes() const { return vanishes(ya, yb, amp_y, py); }
 };
 
 // Central compression wave: the radial displacement -dpsi/dr of the standing
@@ -190,16 +191,9 @@ struct CompressionCentralWave {
 };
 
 // Plane compression wave: both profile pairs in one displacement along theta.
-struct CompressionPlaneWave : SelectedProfiles {
-    double reach, amp_x, amp_y, px, py, cos_theta, sin_theta;
+struct CompressionPlaneWave : PlaneBandWave {
+    double amp_x, amp_y, px, py, cos_theta, sin_theta;
 
-    // The signed distance s along theta, and whether the dot lies in the band.
-    double measure(const GridColumn& c, const GridRow& w) const { return w.y_own_sin + c.x_own_cos; }
-    bool within(double s) const { return !(std::fabs(s) > reach); }
-    double effective(double s) const { return s; }
-    double minus_arg(const GridColumn& c, double s) const { return c.ct_own - s; }
-    double plus_arg(const GridColumn& c, double s) const { return c.ct_own + s; }
-    // Both pairs make one displacement along theta.
     static constexpr bool SEPARABLE = false;
     GridDisplacement pixels(double xa_v, double xb_v, double ya_v, double yb_v, double) const {
         const double u = (ya_v - yb_v) * amp_y + (xa_v - xb_v) * amp_x;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 // Far beyond any animation area, yet small enough that adding a column or a
 // displacement to it cannot overflow an int.
@@ -37,6 +38,14 @@ inline int trunc_px(double z) {
     z = z < ROUND_PX_LIMIT ? z : ROUND_PX_LIMIT;
     z = z > -ROUND_PX_LIMIT ? z : -ROUND_PX_LIMIT;
     return static_cast<int>(z);
+}
+
+// A whole column folded into [0, width): the test comes first, since nearly
+// every dot of a picture is already inside and needs no division.
+inline int wrap_whole_column(int64_t column, int width) {
+    if (column >= 0 && column < width) return static_cast<int>(column);
+    const int m = static_cast<int>(column % width);
+    return m < 0 ? m + width : m;
 }
 
 // A wrapped position as a screen column (plain truncation).

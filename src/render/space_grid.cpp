@@ -19,25 +19,18 @@ struct FlatSink {
         for (int i = 0; i < n; ++i) whole_positions[i] = static_cast<int>(trunc_px(positions[i]));
     }
 
-    // A column wrapped into [0, width): most dots stay inside without a division.
-    int wrapped(int column) const {
-        if (static_cast<unsigned>(column) < static_cast<unsigned>(width)) return column;
-        column %= width;
-        return column < 0 ? column + width : column;
-    }
-
     void plot(const GridDots& d) const {
         int xs[GRID_LINE_CAPACITY], ys[GRID_LINE_CAPACITY];
         if (d.whole) {
             const int fixed = static_cast<int>(d.fixed);
             if (d.along_row) {
                 for (int i = 0; i < d.count; ++i) {
-                    xs[i] = wrapped(whole_positions[i] + d.dx[i]);
+                    xs[i] = wrap_whole_column(whole_positions[i] + d.dx[i], width);
                     ys[i] = fixed - d.dy[i];
                 }
             } else {
                 for (int i = 0; i < d.count; ++i) {
-                    xs[i] = wrapped(fixed + d.dx[i]);
+                    xs[i] = wrap_whole_column(fixed + d.dx[i], width);
                     ys[i] = whole_positions[i] - d.dy[i];
                 }
             }

@@ -139,11 +139,6 @@ struct DotRows {
     int row(int dy) const { return whole ? axis - dy : trunc_px(axis_y - dy); }
 };
 
-inline int int_mod(int64_t k, int width) {
-    const int m = static_cast<int>(k % width);
-    return m < 0 ? m + width : m;
-}
-
 // The dots of columns first..last, by the same steps as displacement(), a batch
 // of columns at a time: first every argument, then every profile call, then the
 // pixels. Kept apart, the profile calls of neighbouring columns overlap instead
@@ -158,7 +153,7 @@ void plot_dots(const StringPass& p, const Raster& r, int first, int last) {
     const int width = r.width;
     const DotRows rows(r.axis_y);
     const int scroll = WHOLE_SCROLL ? static_cast<int>(r.scroll_x) : 0;
-    int base = int_mod(static_cast<int64_t>(first) + scroll, width);  // wrap(i + scroll_x)
+    int base = wrap_whole_column(static_cast<int64_t>(first) + scroll, width);  // wrap(i + scroll_x)
     for (int start = first; start <= last;) {
         const int n = last - start + 1 < BATCH ? last - start + 1 : BATCH;
         for (int k = 0; k < n; ++k) {
@@ -171,10 +166,7 @@ void plot_dots(const StringPass& p, const Raster& r, int first, int last) {
             const Displacement d = to_pixels<CENTRAL>(p, y[k], xl[k], dist[k]);
             int column;
             if constexpr (WHOLE_SCROLL) {
-                column = base + d.dx;
-                if (static_cast<unsigned>(column) >= static_cast<unsigned>(width)) {
-                    column = int_mod(column, width);
-                }
+                column = wrap_whole_column(base + d.dx, width);
                 if (++base == width) base = 0;
             } else {
                 column = wrap_column((start + k + d.dx) + r.scroll_x, width);
