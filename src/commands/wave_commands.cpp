@@ -159,8 +159,21 @@ void cmd_N(SimulationState& state) {
     if (state.wave_set_offset > 0) state.current_key = 'F';
 }
 
-void cmd_f(SimulationState&) {
-    // The wave editor is not part of the program yet; f does nothing until it is.
+namespace {
+WaveEditorEntry wave_editor_entry = nullptr;
+}
+
+void set_wave_editor(WaveEditorEntry entry) { wave_editor_entry = entry; }
+
+void cmd_f(SimulationState& state) {
+    if (state.graphics_mode == 0 || wave_editor_entry == nullptr) return;
+    wave_editor_entry(state, state.graphics_mode);
+    // The new wave: its thumbnail (and the star), then the slot made current again.
+    draw_wave_thumbnails(state, state.wave_set_offset, state.wave_set_offset + WAVE_SET_SIZE - 1, 0,
+                         state.graphics_mode);
+    for (int i = 0; i < WAVE_SET_SIZE; ++i) state.box_state[i] = 0;
+    select_and_redraw(state);
+    toggle_box(state, state.selected_wave - state.wave_set_offset);
 }
 
 void cmd_forward_only(SimulationState& state) { choose_components(state, 0); }

@@ -5,6 +5,8 @@
 
 #include "core/demo_player.h"
 #include "core/process_clock.h"
+#include "commands/wave_commands.h"
+#include "editor/wave_editor.h"
 #include "gfx/grx.h"
 #include "screen/box_drawing.h"
 #include "screen/box_layout.h"
@@ -35,6 +37,8 @@ void fill_amplitude_tables(SimulationState& s) {
 }  // namespace
 
 void init_simulation_state(SimulationState& s) {
+    // Key f opens the wave editor.
+    set_wave_editor(run_wave_editor);
     // 1. Profiles, and the built-in copies of the selectable slots.
     register_profiles(s);
     // 2. Amplitudes.

@@ -245,4 +245,23 @@ struct SimulationState {
     double compression_k_max = 2.0 * std::numbers::pi;
     double compression_energy_step = 0.025;
     double compression_energy_max = 7.0;
+
+    // editor
+    // The boxes click_to_key tests while the wave editor is open, and what the
+    // editor keeps from one run to the next: the drawing buffers (screen y values
+    // of the points drawn, one a grid column), the sample tables as first built
+    // (for cancel), the length of the last wave built (its tables hold
+    // drawn_length + 1 samples, the last equal to the first), the smoothing
+    // passes since, and the slot the last run finished with.
+    int editor_first_box = 81, editor_last_box = 94;
+    int y_smoothing_count = 0, x_smoothing_count = 0;
+    int last_built_wave = -1;
+    int drawn_length = 0;
+    std::vector<double> y_points, x_points;
+    std::vector<double> y_saved_samples, x_saved_samples;
+    int y_buffers_allocated = 0, x_buffers_allocated = 0;
+    // While an editor run is open (1), and which profile its mouse is drawing
+    // (0 none, 1 transverse, 2 longitudinal): for tools that drive the editor.
+    int editor_open = 0;
+    int editor_drawing = 0;
 };

@@ -1,6 +1,7 @@
 #include "tools/session_runner.h"
 
 #include <charconv>
+#include <cstdio>
 #include <istream>
 #include <ostream>
 
@@ -78,7 +79,8 @@ public:
         inner_.present(pixels, w, h, pitch, palette);
     }
     bool poll(platform::InputEvent& ev) override {
-        if (runner_.in_pass_ && ++runner_.polls_this_pass_ >= MODAL_POLLS && inner_.pending_events() == 0)
+        if (runner_.in_pass_ && ++runner_.polls_this_pass_ >= MODAL_POLLS && inner_.pending_events() == 0 &&
+            inner_.clock_us() >= runner_.modal_wait_until_us_)
             runner_.feed_modal_prompt();
         return inner_.poll(ev);
     }
@@ -140,16 +142,45 @@ void SessionRunner::drain() {
 }
 
 // Inside a pass: the next input lines of the script become the prompt's events.
-// Lines that print run at once; passes cannot run inside a pass and are skipped.
+// Lines that read the screen or the state run at once, showing the prompt as it
+// is; wait and frames let the prompt's own clock run on while it polls.
 void SessionRunner::feed_modal_prompt() {
     while (next_line_ < pending_lines_.size()) {
-        const std::string& line = pending_lines_[next_line_++];
+        const size_t number = next_line_ + 1;
+        const std::string line = pending_lines_[next_line_++];
         std::string error;
         bool was_input = false;
-        if (queue_input(line, error, was_input) && was_input) return;
+        if (queue_input(line, error, was_input)) return;
+        if (was_input) {
+            note_modal_error(number, error);
+            continue;
+        }
+        std::string_view args = line;
+        const std::string_view cmd = next_word(args);
+        if (cmd == "wait" || cmd == "frames") {
+            int n = 0;
+            if (!parse_int(trim(args), n) || n < 0) {
+                note_modal_error(number, std::string(cmd) + " takes a whole number");
+                continue;
+            }
+            // A pass of the main loop stands for one poll of the prompt.
+            const double ms = cmd == "wait" ? n : n * POLL_COST_MS;
+            modal_wait_until_us_ = platform_->clock_us() + static_cast<int64_t>(ms * 1000.0);
+            return;
+        }
+        if (run_reading_command(line, out_ ? *out_ : null_out_, error)) continue;
+        const std::string_view rest = trim(line);
+        if (!error.empty())
+            note_modal_error(number, error);
+        else if (!rest.empty() && rest.front() != '#')
+            note_modal_error(number, "unknown command '" + std::string(cmd) + "'");
     }
     // Nothing left to answer with: close the window so the run ends.
     platform_->request_close();
+}
+
+void SessionRunner::note_modal_error(size_t line_number, const std::string& error) {
+    if (modal_error_.empty()) modal_error_ = "line " + std::to_string(line_number) + ": " + error;
 }
 
 bool SessionRunner::queue_input(std::string_view line, std::string& error, bool& was_input) {
@@ -241,6 +272,16 @@ bool SessionRunner::run_command(std::string_view line, std::ostream& out, std::s
         while (!ended_ && platform_->clock_us() < until) passes(1);
         return true;
     }
+    if (run_reading_command(line, out, error)) return true;
+    if (!error.empty()) return false;
+    error = "unknown command '" + std::string(cmd) + "'";
+    return false;
+}
+
+// shot, dump and samples; false with an empty error for any other command.
+bool SessionRunner::run_reading_command(std::string_view line, std::ostream& out, std::string& error) {
+    std::string_view args = line;
+    const std::string_view cmd = next_word(args);
     if (cmd == "shot") {
         const std::string path(trim(args));
         if (path.empty()) {
@@ -259,21 +300,49 @@ bool SessionRunner::run_command(std::string_view line, std::ostream& out, std::s
             out << dump_state(*state_);
             return true;
         }
-        const StateField* field = find_state_field(name.c_str());
-        if (!field) {
-            error = "no field '" + name + "'";
+        if (const StateField* field = find_state_field(name.c_str())) {
+            out << format_state_field(*state_, *field) << '\n';
+            return true;
+        }
+        // A per-slot field whole, or one entry of it: name[i].
+        const size_t bracket = name.find('[');
+        if (const StateArrayField* array = find_state_array_field(name.substr(0, bracket).c_str())) {
+            if (bracket == std::string::npos) {
+                out << format_state_array(*state_, *array);
+                return true;
+            }
+            int i = 0;
+            const std::string_view index = std::string_view(name).substr(bracket + 1);
+            if (index.size() >= 2 && index.back() == ']' && parse_int(index.substr(0, index.size() - 1), i) && i >= 0 &&
+                i < array->count) {
+                out << format_state_array_entry(*state_, *array, i) << '\n';
+                return true;
+            }
+        }
+        error = "no field '" + name + "'";
+        return false;
+    }
+    if (cmd == "samples") {
+        int k = 0;
+        if (!parse_int(trim(args), k) || k < 0 || k >= BUILT_SAMPLE_TABLES) {
+            error = "samples takes a table number 0.." + std::to_string(BUILT_SAMPLE_TABLES - 1);
             return false;
         }
-        out << format_state_field(*state_, *field) << '\n';
+        char value[40];
+        for (double v : state_->built_samples[k]) {
+            std::snprintf(value, sizeof value, "%.17g\n", v);
+            out << value;
+        }
         return true;
     }
-    error = "unknown command '" + std::string(cmd) + "'";
     return false;
 }
 
 bool SessionRunner::run_script(std::istream& in, std::ostream& out, std::ostream& err) {
     pending_lines_.clear();
     next_line_ = 0;
+    modal_error_.clear();
+    out_ = &out;
     for (std::string line; std::getline(in, line);) pending_lines_.push_back(line);
     while (next_line_ < pending_lines_.size()) {
         const size_t number = next_line_ + 1;
@@ -281,8 +350,16 @@ bool SessionRunner::run_script(std::istream& in, std::ostream& out, std::ostream
         std::string error;
         if (!run_command(line, out, error)) {
             err << "line " << number << ": " << error << '\n';
+            out_ = nullptr;
+            return false;
+        }
+        // A bad line that a prompt read inside a pass.
+        if (!modal_error_.empty()) {
+            err << modal_error_ << '\n';
+            out_ = nullptr;
             return false;
         }
     }
+    out_ = nullptr;
     return true;
 }

@@ -9,16 +9,21 @@
 //   frames N        N passes of the main loop
 //   wait MS         passes while the virtual clock advances by MS milliseconds
 //   shot FILE.png   the screen as a PNG picture
-//   dump [NAME]     every scalar field of the state (or one) as name=value lines
+//   dump [NAME]     every field of the state (or one) as name=value lines; the
+//                   per-slot fields as name[i]=value (NAME or NAME[i] for them)
+//   samples K       the sample table built_samples[K], one value a line
 //   close           the window's close box
 // Input commands run passes until their events are taken. A prompt of the program
-// that waits for input inside a pass (the exit prompt) takes the events of the
-// following lines; when the script has none left the window is closed, so a run
-// always ends.
+// that waits for input inside a pass (the exit prompt, the wave editor) takes the
+// events of the following lines; there, shot, dump and samples show the prompt
+// and the state as they are, and wait MS (frames N: N polls) lets the prompt's
+// clock run on while it polls. When the script has no line left for a prompt the
+// window is closed, so a run always ends.
 #pragma once
 
 #include <iosfwd>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,7 +62,9 @@ public:
 private:
     class FeedingPlatform;
     bool queue_input(std::string_view line, std::string& error, bool& was_input);
+    bool run_reading_command(std::string_view line, std::ostream& out, std::string& error);
     void feed_modal_prompt();
+    void note_modal_error(size_t line_number, const std::string& error);
 
     std::unique_ptr<platform::HeadlessPlatform> platform_;
     std::unique_ptr<FeedingPlatform> feeder_;
@@ -71,6 +78,12 @@ private:
     // Lines not run yet, for prompts that wait inside a pass.
     std::vector<std::string> pending_lines_;
     size_t next_line_ = 0;
+    // Where the lines a prompt reads print to, and the first bad one of them.
+    std::ostream* out_ = nullptr;
+    std::ostringstream null_out_;
+    std::string modal_error_;
+    // A prompt polls without new input until the clock reaches this.
+    int64_t modal_wait_until_us_ = 0;
 };
 
 // Key code of a script key name, or -1.

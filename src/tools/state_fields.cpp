@@ -164,9 +164,35 @@ const StateField STATE_FIELDS[] = {
     {"compression_k_max", {.d = &SimulationState::compression_k_max}, FIELD_DOUBLE},
     {"compression_energy_step", {.d = &SimulationState::compression_energy_step}, FIELD_DOUBLE},
     {"compression_energy_max", {.d = &SimulationState::compression_energy_max}, FIELD_DOUBLE},
+    {"editor_first_box", {.i = &SimulationState::editor_first_box}, FIELD_INT},
+    {"editor_last_box", {.i = &SimulationState::editor_last_box}, FIELD_INT},
+    {"y_smoothing_count", {.i = &SimulationState::y_smoothing_count}, FIELD_INT},
+    {"x_smoothing_count", {.i = &SimulationState::x_smoothing_count}, FIELD_INT},
+    {"last_built_wave", {.i = &SimulationState::last_built_wave}, FIELD_INT},
+    {"drawn_length", {.i = &SimulationState::drawn_length}, FIELD_INT},
+    {"y_buffers_allocated", {.i = &SimulationState::y_buffers_allocated}, FIELD_INT},
+    {"x_buffers_allocated", {.i = &SimulationState::x_buffers_allocated}, FIELD_INT},
+    {"editor_open", {.i = &SimulationState::editor_open}, FIELD_INT},
+    {"editor_drawing", {.i = &SimulationState::editor_drawing}, FIELD_INT},
 };
 
 const int STATE_FIELD_COUNT = sizeof STATE_FIELDS / sizeof STATE_FIELDS[0];
+
+// The per-slot fields, printed after the scalars as name[i]=value lines.
+const StateArrayField STATE_ARRAY_FIELDS[] = {
+    {"profile_period", false, PROFILE_SLOTS, [](const SimulationState& s, int i) { return static_cast<double>(s.profile_period[i]); }},
+    {"built_profile_period", false, BUILT_SAMPLE_TABLES, [](const SimulationState& s, int i) { return static_cast<double>(s.built_profile_period[i]); }},
+    {"partner_index", true, SELECTABLE_PROFILES, [](const SimulationState& s, int i) { return static_cast<double>(s.partner_index[i]); }},
+    {"built_partner_index", true, SELECTABLE_PROFILES, [](const SimulationState& s, int i) { return static_cast<double>(s.built_partner_index[i]); }},
+    {"profile_half_periods", true, SELECTABLE_PROFILES, [](const SimulationState& s, int i) { return static_cast<double>(s.profile_half_periods[i]); }},
+    {"builtin_half_periods", true, SELECTABLE_PROFILES, [](const SimulationState& s, int i) { return static_cast<double>(s.builtin_half_periods[i]); }},
+    {"built_half_periods", true, SELECTABLE_PROFILES, [](const SimulationState& s, int i) { return static_cast<double>(s.built_half_periods[i]); }},
+    {"max_half_periods", true, SELECTABLE_PROFILES, [](const SimulationState& s, int i) { return static_cast<double>(s.max_half_periods[i]); }},
+    {"max_half_periods_built", true, SELECTABLE_PROFILES, [](const SimulationState& s, int i) { return static_cast<double>(s.max_half_periods_built[i]); }},
+    {"built_slot_flags", true, BUILT_SAMPLE_TABLES, [](const SimulationState& s, int i) { return static_cast<double>(s.built_slot_flags[i]); }},
+};
+
+const int STATE_ARRAY_FIELD_COUNT = sizeof STATE_ARRAY_FIELDS / sizeof STATE_ARRAY_FIELDS[0];
 
 #include <cstdio>
 #include <cstring>
@@ -186,13 +212,38 @@ std::string format_state_field(const SimulationState& s, const StateField& f) {
     return std::string(f.name) + "=" + value;
 }
 
+std::string format_state_array_entry(const SimulationState& s, const StateArrayField& f, int i) {
+    char line[96];
+    if (f.is_int)
+        std::snprintf(line, sizeof line, "%s[%d]=%d", f.name, i, static_cast<int>(f.value(s, i)));
+    else
+        std::snprintf(line, sizeof line, "%s[%d]=%.17g", f.name, i, f.value(s, i));
+    return line;
+}
+
+std::string format_state_array(const SimulationState& s, const StateArrayField& f) {
+    std::string out;
+    for (int i = 0; i < f.count; ++i) {
+        out += format_state_array_entry(s, f, i);
+        out += '\n';
+    }
+    return out;
+}
+
 std::string dump_state(const SimulationState& s) {
     std::string out;
     for (int i = 0; i < STATE_FIELD_COUNT; ++i) {
         out += format_state_field(s, STATE_FIELDS[i]);
         out += '\n';
     }
+    for (int i = 0; i < STATE_ARRAY_FIELD_COUNT; ++i) out += format_state_array(s, STATE_ARRAY_FIELDS[i]);
     return out;
+}
+
+const StateArrayField* find_state_array_field(const char* name) {
+    for (int i = 0; i < STATE_ARRAY_FIELD_COUNT; ++i)
+        if (std::strcmp(STATE_ARRAY_FIELDS[i].name, name) == 0) return &STATE_ARRAY_FIELDS[i];
+    return nullptr;
 }
 
 const StateField* find_state_field(const char* name) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "state/key_codes.h"
 #include "tools/session_runner.h"
@@ -59,20 +60,37 @@ TEST(SessionRunner, DumpPrintsEveryFieldSoThatValuesReadBackExactly) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     run.state().time = 0.1 + 0.2;  // not representable in fewer than 17 digits
+    run.state().profile_period[7] = 0.1 + 0.7;
     const Outcome o = run_script(run, "dump\n");
     ASSERT_TRUE(o.ok) << o.err;
     std::istringstream lines(o.out);
-    int count = 0;
+    // The scalars in table order, then every per-slot field as name[i]=value.
+    std::vector<std::string> expected;
+    for (int i = 0; i < STATE_FIELD_COUNT; ++i) expected.push_back(STATE_FIELDS[i].name);
+    for (int f = 0; f < STATE_ARRAY_FIELD_COUNT; ++f)
+        for (int i = 0; i < STATE_ARRAY_FIELDS[f].count; ++i)
+            expected.push_back(std::string(STATE_ARRAY_FIELDS[f].name) + "[" + std::to_string(i) + "]");
+    size_t count = 0;
     for (std::string line; std::getline(lines, line); ++count) {
         const size_t eq = line.find('=');
         ASSERT_NE(eq, std::string::npos) << line;
-        EXPECT_EQ(line.substr(0, eq), STATE_FIELDS[count].name);
+        ASSERT_LT(count, expected.size()) << line;
+        EXPECT_EQ(line.substr(0, eq), expected[count]);
         if (line.substr(0, eq) == "time") {
             EXPECT_EQ(std::strtod(line.c_str() + eq + 1, nullptr), 0.1 + 0.2);
         }
+        if (line.substr(0, eq) == "profile_period[7]") {
+            EXPECT_EQ(std::strtod(line.c_str() + eq + 1, nullptr), 0.1 + 0.7);
+        }
     }
-    EXPECT_EQ(count, STATE_FIELD_COUNT);
+    EXPECT_EQ(count, expected.size());
     EXPECT_EQ(run_script(run, "dump graphics_mode\n").out, "graphics_mode=4\n");
+    EXPECT_EQ(run_script(run, "dump partner_index[3]\n").out, "partner_index[3]=24\n");
+    EXPECT_EQ(run_script(run, "dump built_slot_flags\n").out.size(), std::string("built_slot_flags[i]=0\n").size() * 10 +
+                                                                          std::string("built_slot_flags[ii]=0\n").size() * 38);
+    for (const char* bad : {"dump partner_index[24]\n", "dump partner_index[-1]\n", "dump partner_index[\n",
+                            "dump nothing\n", "samples 48\n", "samples x\n"})
+        EXPECT_FALSE(run_script(run, bad).ok) << bad;
 }
 
 TEST(SessionRunner, ExitPromptAnsweredByTheNextLines) {

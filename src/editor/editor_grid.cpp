@@ -1,0 +1,238 @@
+#include "editor/editor_grid.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "editor/sample_tables.h"
+#include "gfx/gr_font.h"
+#include "gfx/grx.h"
+#include "screen/box_layout.h"
+
+namespace {
+
+constexpr int GRID_UNITS_WIDE = 20;
+constexpr int GRID_UNITS_HALF_HIGH = 3;
+constexpr int STATUS_GAP = 5;
+constexpr int64_t PEN_WINDOW_US = 40000;       // the pen advances a column this often while held
+constexpr int64_t CLICK_PAUSE_US = 400000;     // and pauses this long after a press
+constexpr int EMPTY_POLL_REST_MS = 1;          // between polls that found nothing
+constexpr double SAMPLE_OFFSET_LIMIT = 1.0e6;  // far outside any screen
+
+constexpr char LEAD_TEXT[] = "DRAW IN THE GRID. ";
+constexpr int STATUS_CELLS = 42;  // the longest status text, numbers of four digits
+constexpr int TOOL_BOX_FIRST = 87;
+constexpr int TOOL_BOX_LAST = 94;
+
+int64_t now_us() {
+    if (platform::Platform* p = gfx_platform()) return static_cast<int64_t>(p->clock_ms()) * 1000;
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void poll(SimulationState& s) { GrMouseGetEventT(GR_M_EVENT, &s.mouse_event, 0); }
+
+void write_text(const SimulationState& s, const char* text, int x, int y) {
+    GrTextOption opt = s.panel_text;
+    opt.bg = s.colour_background;
+    GrDrawString(text, static_cast<int>(std::strlen(text)), x, y, &opt);
+}
+
+// The samples of a finished tracing: n + 1 values from right to left, in
+// profile units (the screen y of a point, measured up from the zero line).
+std::vector<double> samples_from_points(const std::vector<double>& points, int n, double mid,
+                                        double px_per_unit) {
+    std::vector<double> samples(static_cast<size_t>(n) + 1);
+    for (int i = 0; i <= n; ++i) samples[i] = (mid - points[n - i]) / px_per_unit;
+    return samples;
+}
+
+}  // namespace
+
+int sample_offset_px(double v) {
+    if (!(v == v)) return 0;
+    return static_cast<int>(std::clamp(v, -SAMPLE_OFFSET_LIMIT, SAMPLE_OFFSET_LIMIT));
+}
+
+EditorGrid editor_grid(const SimulationState& s) {
+    EditorGrid g;
+    g.xl = (s.anim_width - GRID_UNITS_WIDE * s.pixels_per_unit) / 2;
+    g.xr = s.anim_width - g.xl;
+    g.mid = s.anim_height / 2;
+    g.top = g.mid - GRID_UNITS_HALF_HIGH * s.pixels_per_unit_y;
+    g.bottom = g.mid + GRID_UNITS_HALF_HIGH * s.pixels_per_unit_y;
+    g.status_y = g.bottom + STATUS_GAP;
+    return g;
+}
+
+void draw_editor_grid(SimulationState& s, int n, bool show_x, bool show_xy) {
+    if (!s.anim_buffer) return;
+    const EditorGrid g = editor_grid(s);
+    const int px = s.pixels_per_unit, py = s.pixels_per_unit_y;
+    GrSetContext(s.anim_buffer);
+    GrClearContext(s.colour_background);
+    for (int j = -GRID_UNITS_HALF_HIGH; j <= GRID_UNITS_HALF_HIGH; ++j)
+        GrHLine(g.xl, g.xr, g.mid + j * py, s.colour_brown);
+    if (px > 0)
+        for (int x = g.xl; x <= g.xr; x += px) GrVLine(x, g.bottom, g.top, s.colour_brown);
+    GrHLine(0, s.anim_width - 1, g.mid, s.colour_grey);
+
+    const int k = s.selected_wave;
+    if (n > 0 && k >= 0 && k < SELECTABLE_PROFILES) {
+        const std::vector<double>& t = s.built_samples[k];
+        const std::vector<double>& u = s.built_samples[k + SELECTABLE_PROFILES];
+        const int nt = std::min(n, static_cast<int>(t.size()) - 1);
+        const int nu = std::min(n, static_cast<int>(u.size()) - 1);
+        for (int i = 0; i <= nt; ++i)
+            GrPlot(g.xl + n - i, g.mid - sample_offset_px(py * t[i] * s.amp_y_mode_factor), s.colour_fg);
+        if (show_x) {
+            for (int i = 0; i <= nu; ++i)
+                GrPlot(g.xl + n - i, g.mid - sample_offset_px(px * u[i] * s.amp_x_mode_factor), s.colour_red);
+            // Every point of the string moved sideways by its longitudinal displacement.
+            if (show_xy) {
+                for (int i = 0; i <= std::min(nt, nu); ++i)
+                    GrPlot(g.xl + n - i + sample_offset_px(px * u[i] * s.amp_x_mode_factor),
+                           g.mid - sample_offset_px(py * t[i] * s.amp_y_mode_factor), s.colour_orange);
+            }
+        }
+    }
+    GrSetContext(nullptr);
+    GrBitBlt(nullptr, 0, 0, s.anim_buffer, 0, 0, s.anim_width - 1, s.anim_height - 1, GrWRITE);
+}
+
+void offer_editor_tools(SimulationState& s) {
+    const ScreenPoint at = box_screen_position(s, EDITOR_GROUP_BOX);
+    const Box& b = s.box_table[EDITOR_GROUP_BOX];
+    const int x1 = at.x + b.w / 2, y1 = at.y, x2 = at.x + b.w - 2, y2 = at.y + b.h - 2;
+    GrMouseSetLimits(x1, y1, x2, y2);
+    GrSetContext(nullptr);
+    GrBox(x1, y1, x2, y2, s.colour_orange);
+    s.editor_first_box = TOOL_BOX_FIRST;
+    s.editor_last_box = TOOL_BOX_LAST;
+}
+
+TraceResult draw_profile_in_grid(SimulationState& s, int which) {
+    const int k = s.selected_wave;
+    if (k < 0 || k >= SELECTABLE_PROFILES || (which == 1 && s.drawn_length <= 0))
+        return TraceResult::TRACE_NO_POINT;
+    const EditorGrid g = editor_grid(s);
+    const int px = s.pixels_per_unit, py = s.pixels_per_unit_y;
+    GrSetContext(nullptr);
+    write_text(s, LEAD_TEXT, g.xl, g.status_y);
+    const int status_x =
+        g.xl + GrFontStringWidth(s.panel_text.font, LEAD_TEXT, static_cast<int>(std::strlen(LEAD_TEXT)));
+
+    // The points are kept here until the tracing has ended well: a tracing cut
+    // short changes nothing.
+    std::vector<double> points;
+    int end_column = 0, last_mouse_column = 0;
+    GrColor pen = 0;
+    if (which == 0) {
+        points.assign(static_cast<size_t>(GRID_UNITS_WIDE) * px + 2, 0.0);
+        end_column = g.xr - 1;
+        last_mouse_column = end_column;
+        pen = s.colour_fg;
+    } else {
+        points.assign(static_cast<size_t>(s.drawn_length) + 2, 0.0);
+        end_column = g.xl + s.drawn_length;
+        last_mouse_column = end_column - 1;
+        pen = s.colour_red;
+    }
+    GrMouseSetLimits(g.xl, g.top, last_mouse_column, g.bottom);
+    s.editor_drawing = which + 1;
+    poll(s);
+
+    int c = g.xl;  // the pen's column; always xl + the count of points
+    int m = 0;
+    int last_point_y = 0;
+    int64_t window_us = PEN_WINDOW_US;
+    bool closed = false;
+    while (c < end_column) {
+        const int64_t start = now_us();
+        bool pressed = false, end_asked = false;
+        int target = c;
+        do {
+            if (gfx_close_requested() != 0) {
+                closed = true;
+                break;
+            }
+            poll(s);
+            const GrMouseEvent& ev = s.mouse_event;
+            target = std::min(ev.x, last_mouse_column);
+            if (ev.flags & GR_M_LEFT_DOWN) {
+                pressed = true;
+                break;
+            }
+            // Only the transverse tracing may end early; the other must fill its columns.
+            if (which == 0 && (ev.flags & (GR_M_KEYPRESS | GR_M_RIGHT_DOWN))) {
+                end_asked = true;
+                break;
+            }
+            if (ev.flags == 0) GrSleep(EMPTY_POLL_REST_MS);
+        } while (now_us() - start < window_us);
+        if (closed || end_asked) break;
+
+        const GrMouseEvent& ev = s.mouse_event;
+        if (pressed && m >= 1 && target > c) {
+            // A click right of the pen: a straight segment that ends exactly at the mouse.
+            const double d = (ev.y - points[m - 1]) / (target - c + 1);
+            for (; c <= target; ++c, ++m) {
+                // The sum of the steps can miss the mouse by a rounding, and the
+                // last pixel with it: the segment's end is the mouse's own y.
+                points[m] = c == target ? static_cast<double>(ev.y) : points[m - 1] + d;
+                GrPlot(c, static_cast<int>(points[m]), pen);
+            }
+            last_point_y = ev.y;
+        } else if (ev.buttons & GR_M_LEFT) {
+            GrPlot(c, ev.y, pen);
+            points[m] = ev.y;
+            last_point_y = ev.y;
+            ++m;
+            ++c;
+        }
+        window_us = pressed ? CLICK_PAUSE_US : PEN_WINDOW_US;
+
+        char status[128];
+        if (m == 0)
+            std::snprintf(status, sizeof status, "Point x= ,y= :Mouse x=%d,y=%d  ", ev.x - g.xl,
+                          g.mid - ev.y);
+        else
+            std::snprintf(status, sizeof status, "Point x=%d,y=%d: Mouse x=%d,y=%d ", m - 1,
+                          g.mid - last_point_y, ev.x - g.xl, g.mid - ev.y);
+        // Padded to one length, so that a shorter text clears what a longer one left.
+        std::snprintf(status + std::strlen(status), sizeof status - std::strlen(status), "%*s",
+                      std::max(0, STATUS_CELLS - static_cast<int>(std::strlen(status))), "");
+        write_text(s, status, status_x, g.status_y);
+    }
+    s.editor_drawing = 0;
+    if (closed) return TraceResult::TRACE_CLOSED;
+    // A period of no step would leave the slot unusable: keep what it had.
+    if (m == 0) return TraceResult::TRACE_NO_POINT;
+
+    const int n = m;
+    points[n] = points[0];  // the period closes on its first point
+    const double mid = g.mid;
+    if (which == 0) {
+        s.built_samples[k] = samples_from_points(points, n, mid, s.amp_y_mode_factor * py);
+        s.built_slot_flags[k] = 1;
+        s.drawn_length = n;
+        s.y_saved_samples = s.built_samples[k];
+        s.y_points = std::move(points);
+        s.y_buffers_allocated = 1;
+        switch_slot_to_built(s, k, static_cast<double>(n) / px, ZERO_PROFILE_SLOT);
+    } else {
+        const int kx = k + SELECTABLE_PROFILES;
+        s.built_samples[kx] = samples_from_points(points, n, mid, s.amp_x_mode_factor * px);
+        s.built_slot_flags[kx] = 1;
+        s.x_saved_samples = s.built_samples[kx];
+        s.x_points = std::move(points);
+        s.x_buffers_allocated = 1;
+        s.partner_index[k] = TABULATED_PARTNER_SLOT;
+        s.built_partner_index[k] = TABULATED_PARTNER_SLOT;
+    }
+    offer_editor_tools(s);
+    return TraceResult::TRACE_BUILT;
+}

@@ -1,0 +1,46 @@
+// The wave editor's drawing surface: a grid of 20 x 6 length units in the middle
+// of the animation area, the samples built so far shown in it, and the tracing
+// of one profile with the mouse.
+//
+// Invariants: a tracing commits nothing until it ends with at least one point;
+// a tracing cut short (a close request, or ended before its first point) leaves
+// the slot, its sample tables and the drawing buffers as they were. A finished
+// transverse tracing of n steps leaves tables of n + 1 samples, the last equal
+// to the first, stored right to left (sample i is the point of column n - i).
+#pragma once
+
+#include "state/simulation_state.h"
+
+// Grid geometry in pixels of the animation area.
+struct EditorGrid {
+    int xl = 0, xr = 0;       // left and right edges (20 units apart)
+    int mid = 0;              // the zero line
+    int top = 0, bottom = 0;  // three units above and below it
+    int status_y = 0;         // the status line under the grid
+};
+EditorGrid editor_grid(const SimulationState& state);
+
+// The grid and, for n > 0, the samples of the selected slot (show_x adds the
+// longitudinal samples, show_xy with it the combined curve), drawn into
+// anim_buffer and copied to the screen at (0, 0).
+void draw_editor_grid(SimulationState& state, int n, bool show_x, bool show_xy);
+
+enum class TraceResult {
+    TRACE_BUILT,     // the samples are stored and the slot uses them
+    TRACE_NO_POINT,  // ended before its first point: nothing changed
+    TRACE_CLOSED,    // the window's close box: nothing changed
+};
+
+// which = 0 traces the transverse profile of selected_wave, 1 its longitudinal
+// companion (drawn_length steps). Polls the mouse until the tracing ends; when it
+// built something it offers the editor's tools (frame, mouse limits, boxes 87..94).
+TraceResult draw_profile_in_grid(SimulationState& state, int which);
+
+// Offers the tools: mouse limits on the right half of box 80, its orange frame,
+// and the active boxes 87..94.
+void offer_editor_tools(SimulationState& state);
+
+// A pixel offset from a sample value: truncated toward zero like an int
+// conversion, but held inside a range any drawing clips, so that no value can
+// overflow.
+int sample_offset_px(double v);

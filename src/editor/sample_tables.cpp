@@ -1,0 +1,159 @@
+#include "editor/sample_tables.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "wave/profiles.h"
+
+namespace {
+
+constexpr int BUILT_HALF_PERIODS = 2;
+
+bool valid_slot(int k) { return k >= 0 && k < SELECTABLE_PROFILES; }
+
+// Entries 0..n of from (zeros where it is shorter), in a table of size entries.
+std::vector<double> first_samples(const std::vector<double>& from, int n, size_t size) {
+    std::vector<double> to(size, 0.0);
+    const size_t kept = std::min(from.size(), static_cast<size_t>(n) + 1);
+    std::copy(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(kept), to.begin());
+    return to;
+}
+
+int fitting_half_periods(const SimulationState& s, double period) {
+    const double count = std::trunc((s.anim_width - 1) / (s.pixels_per_unit * period * 0.5));
+    if (!(count >= 0.0)) return 0;
+    return count < static_cast<double>(INT_MAX) ? static_cast<int>(count) : INT_MAX;
+}
+
+}  // namespace
+
+void switch_slot_to_built(SimulationState& s, int k, double period, int partner) {
+    if (!valid_slot(k)) return;
+    s.built_profile_slot = k;
+    // Kept for the slot's way back to its own function; a slot that already
+    // holds a built wave has it kept from the first switch.
+    if (is_builtin_profile(s, k)) s.builtin_half_periods[k] = s.profile_half_periods[k];
+    s.profile_half_periods[k] = BUILT_HALF_PERIODS;
+    s.built_half_periods[k] = BUILT_HALF_PERIODS;
+    s.profile_table[k] = tabulated_profile;
+    s.partner_index[k] = partner;
+    s.built_partner_index[k] = partner;
+    s.profile_period[k] = period;
+    s.built_profile_period[k] = period;
+    s.max_half_periods[k] = fitting_half_periods(s, period);
+    s.max_half_periods_built[k] = s.max_half_periods[k];
+}
+
+void smooth_samples(std::vector<double>& t, std::vector<double>& scratch, int n) {
+    if (n < 2 || t.size() < static_cast<size_t>(n) + 1) return;
+    scratch.assign(t.begin(), t.begin() + n + 1);
+    for (int i = 1; i < n; ++i) t[i] = (scratch[i - 1] + scratch[i] + scratch[i + 1]) / 3.0;
+}
+
+void rotate_samples(std::vector<double>& t, int n, bool right) {
+    if (n < 1 || t.size() < static_cast<size_t>(n) + 1) return;
+    if (right) {
+        t[n] = t[0];
+        for (int i = 0; i < n; ++i) t[i] = t[i + 1];
+        t[n] = t[0];
+    } else {
+        for (int i = n; i >= 1; --i) t[i] = t[i - 1];
+        t[0] = t[n];
+    }
+}
+
+void copy_transverse_to_longitudinal(SimulationState& s, int k) {
+    if (!valid_slot(k)) return;
+    const int n = s.drawn_length;
+    if (n < 1) return;
+    const double px = s.pixels_per_unit, py = s.pixels_per_unit_y;
+    const size_t size = static_cast<size_t>(n) + 1;
+    const std::vector<double> t = first_samples(s.built_samples[k], n, size);
+    const std::vector<double> yp = first_samples(s.y_points, n, size);
+    const std::vector<double> ys = first_samples(s.y_saved_samples, n, size);
+    std::vector<double>& x = s.built_samples[k + SELECTABLE_PROFILES];
+    x.assign(size, 0.0);
+    s.x_points.assign(size, 0.0);
+    s.x_saved_samples.assign(size, 0.0);
+    for (size_t i = 0; i < size; ++i) {
+        x[i] = t[i] * py / px;
+        s.x_points[i] = yp[i] * px / py;
+        s.x_saved_samples[i] = ys[i] * py / px;
+    }
+    s.built_slot_flags[k + SELECTABLE_PROFILES] = 1;
+    s.x_buffers_allocated = 1;
+    s.partner_index[k] = TABULATED_PARTNER_SLOT;
+    s.built_partner_index[k] = TABULATED_PARTNER_SLOT;
+}
+
+bool pick_up_marked_wave(SimulationState& s, int k, bool both) {
+    const int m = s.marked_wave;
+    const int f = s.marked_wave_flag;
+    if (!valid_slot(k) || !valid_slot(m)) return false;
+    const int kx = k + SELECTABLE_PROFILES, mx = m + SELECTABLE_PROFILES;
+    const double px = s.pixels_per_unit;
+
+    if (m == s.last_built_wave && f == 1) {
+        // The wave an earlier run built: its tables are the drawing buffers' own.
+        const int n = s.drawn_length;
+        if (n < 1) return false;
+        if (m != k) {
+            const size_t size = static_cast<size_t>(n) + 1;
+            s.built_samples[k] = first_samples(s.built_samples[m], n, size);
+            s.built_slot_flags[k] = 1;
+            if (both) {
+                s.built_samples[kx] = first_samples(s.built_samples[mx], n, size);
+                s.built_slot_flags[kx] = 1;
+            } else {
+                s.built_slot_flags[kx] = 0;
+            }
+        }
+        s.profile_period[k] = s.built_profile_period[m];
+    } else {
+        const double period = f == 1 ? s.built_profile_period[m] : s.builtin_profile_period[m];
+        const double steps = std::trunc(px * period);
+        // A period shorter than one sample step gives no table to draw or animate.
+        if (!(steps >= 1.0) || steps > static_cast<double>(INT_MAX - 2)) return false;
+        const int n = static_cast<int>(steps);
+        const size_t size = static_cast<size_t>(n) + 2;
+        // A wave marked on its own function is sampled from that function, even
+        // when the slot has been switched to a built wave since.
+        std::vector<double> y =
+            f == 1 ? first_samples(s.built_samples[m], n, size) : std::vector<double>(size, 0.0);
+        if (f == 0 && s.builtin_profile_table[m])
+            for (int i = 0; i <= n; ++i) y[i] = s.builtin_profile_table[m](s, i / px);
+        std::vector<double> x;
+        if (both) {
+            x = f == 1 ? first_samples(s.built_samples[mx], n, size) : std::vector<double>(size, 0.0);
+            const int partner = s.builtin_partner_index[m];
+            if (f == 0 && partner >= 0 && partner < PROFILE_SLOTS && s.profile_table[partner])
+                for (int i = 0; i <= n; ++i) x[i] = s.profile_table[partner](s, i / px);
+        }
+        s.drawn_length = n;
+        if (!(m == k && f == 1)) {
+            s.built_samples[k] = y;
+            s.built_slot_flags[k] = 1;
+        }
+        s.y_points = y;
+        s.y_saved_samples = y;
+        s.y_buffers_allocated = 1;
+        if (both) {
+            s.built_samples[kx] = x;
+            s.built_slot_flags[kx] = 1;
+            s.x_points = x;
+            s.x_saved_samples = std::move(x);
+            s.x_buffers_allocated = 1;
+        } else {
+            s.x_points.clear();
+            s.x_saved_samples.clear();
+            s.x_buffers_allocated = 0;
+            s.built_slot_flags[kx] = 0;
+        }
+        s.profile_period[k] = f == 0 ? n / px : s.built_profile_period[m];
+        s.y_smoothing_count = 0;
+        s.x_smoothing_count = 0;
+    }
+    switch_slot_to_built(s, k, s.profile_period[k], both ? TABULATED_PARTNER_SLOT : ZERO_PROFILE_SLOT);
+    return true;
+}

@@ -1,0 +1,368 @@
+#include "editor/wave_editor.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "commands/panel_clicks.h"
+#include "editor/editor_grid.h"
+#include "editor/sample_tables.h"
+#include "gfx/gr_font.h"
+#include "gfx/grx.h"
+#include "screen/box_drawing.h"
+#include "screen/box_layout.h"
+#include "state/key_codes.h"
+
+namespace {
+
+constexpr char PROMPT_TRANSVERSE[] = "DRAW in The GRID, then hit a key, or click right button to end";
+constexpr char PROMPT_LONGITUDINAL[] = "DRAW in The GRID. x wave drawn, automatic end here. DRAW in The GRID";
+constexpr int SMOOTHING_CELLS = 4;
+constexpr int SMOOTHING_LABEL = 4;  // the "moothing:" text of box 80
+constexpr int IDLE_POLL_MS = 2;     // rest between polls that found nothing
+constexpr int MOUSE_TOP_MARGIN = 12;
+
+// Boxes of the editor's panel.
+constexpr int BOX_SECOND_DRAWN = 81;   // x
+constexpr int BOX_SECOND_COPIED = 82;  // d
+constexpr int BOX_EXIT = 83;           // e
+constexpr int BOX_DRAWN = 84;          // y
+constexpr int BOX_PICKED_Y = 85;       // p
+constexpr int BOX_PICKED_XY = 86;      // P
+constexpr int BOX_WORK_Y = 91;         // Y
+constexpr int BOX_WORK_X = 92;         // X
+constexpr int BOX_SHOW_XY = 94;        // &
+constexpr int LAST_EDITOR_BOX = 94;
+
+// What one run knows of itself; nothing of it outlives the run.
+struct EditorRun {
+    bool y_drawn = false;
+    bool x_drawn = false;
+    bool y_was_drawn = false;
+    bool editing_x = false;
+    bool show_xy = false;
+    bool exit_requested = false;
+    GrColor saved_background = 0;  // of panel_text, for the smoothing count
+};
+
+struct PanelBox {
+    ScreenPoint at;
+    int w, h;
+};
+
+PanelBox editor_panel(const SimulationState& s) {
+    const Box& b = s.box_table[EDITOR_GROUP_BOX];
+    return {box_screen_position(s, EDITOR_GROUP_BOX), b.w, b.h};
+}
+
+void write_prompt(const SimulationState& s, const char* prompt) {
+    GrTextOption opt = s.panel_text;
+    opt.bg = s.colour_background;
+    const int first_width =
+        GrFontStringWidth(opt.font, PROMPT_TRANSVERSE, static_cast<int>(std::strlen(PROMPT_TRANSVERSE)));
+    GrSetContext(nullptr);
+    GrDrawString(prompt, static_cast<int>(std::strlen(prompt)), (s.anim_width - first_width) / 2, 0, &opt);
+}
+
+void write_count(const SimulationState& s, const EditorRun& run, int count) {
+    const PanelBox p = editor_panel(s);
+    const BoxLabel& label = s.box_table[EDITOR_GROUP_BOX].labels[SMOOTHING_LABEL];
+    char text[32];
+    std::snprintf(text, sizeof text, "%d      ", count);
+    GrTextOption opt = s.panel_text;
+    opt.bg = run.saved_background;
+    GrSetContext(nullptr);
+    GrDrawString(text, SMOOTHING_CELLS, p.at.x + label.x, p.at.y + label.y, &opt);
+}
+
+// The panel as first shown: no light, frame or number.
+void restore_panel(SimulationState& s) {
+    const PanelBox p = editor_panel(s);
+    GrSetContext(nullptr);
+    if (s.editor_group_image)
+        GrBitBlt(nullptr, p.at.x, p.at.y, s.editor_group_image, 0, 0, p.w - 1, p.h - 1, GrWRITE);
+    for (int i = EDITOR_GROUP_BOX; i <= LAST_EDITOR_BOX; ++i) s.box_state[i] = 0;
+}
+
+void light(SimulationState& s, int box) { toggle_box(s, box); }
+
+// A rectangle of the panel that the mouse may not leave, framed in orange, and
+// the boxes that answer in it.
+void offer(SimulationState& s, int x1, int y1, int x2, int y2, int first, int last) {
+    GrMouseSetLimits(x1, y1, x2, y2);
+    GrSetContext(nullptr);
+    GrBox(x1, y1, x2, y2, s.colour_orange);
+    s.editor_first_box = first;
+    s.editor_last_box = last;
+}
+
+// e and y, and the pick-up keys when a wave is marked (P only for a marked wave
+// with a longitudinal part).
+void offer_start(SimulationState& s) {
+    const PanelBox p = editor_panel(s);
+    const Box* b = s.box_table;
+    int bottom = p.at.y + b[BOX_DRAWN].y + b[BOX_DRAWN].h + 1;
+    int last = BOX_DRAWN;
+    const int m = s.marked_wave;
+    if (m >= 0 && m < SELECTABLE_PROFILES) {
+        const int companion = s.marked_wave_flag == 0 ? s.builtin_partner_index[m] : s.built_partner_index[m];
+        if (companion == ZERO_PROFILE_SLOT) {
+            bottom = p.at.y + b[BOX_PICKED_Y].y + b[BOX_PICKED_Y].h + 2;
+            last = BOX_PICKED_Y;
+        } else {
+            bottom = p.at.y + p.h - 2;
+            last = BOX_PICKED_XY;
+        }
+    }
+    offer(s, p.at.x, p.at.y + b[BOX_EXIT].y - 2, p.at.x + p.w / 2, bottom, BOX_EXIT, last);
+}
+
+void light_first_wave_box(SimulationState& s, const EditorRun& run) {
+    light(s, run.y_was_drawn ? BOX_DRAWN : BOX_PICKED_Y);
+}
+
+int worked_slot(const SimulationState& s, const EditorRun& run) {
+    return s.selected_wave + (run.editing_x ? SELECTABLE_PROFILES : 0);
+}
+
+int& worked_count(SimulationState& s, const EditorRun& run) {
+    return run.editing_x ? s.x_smoothing_count : s.y_smoothing_count;
+}
+
+void redraw_grid(SimulationState& s, const EditorRun& run) {
+    draw_editor_grid(s, s.drawn_length, run.x_drawn, run.show_xy);
+}
+
+// ---- the commands
+
+void finish_with_mark(SimulationState& s, EditorRun& run) {
+    s.last_built_wave = s.selected_wave;
+    s.marked_wave = s.selected_wave;
+    s.marked_wave_flag = 1;
+    run.exit_requested = true;
+}
+
+void cmd_draw_transverse(SimulationState& s, EditorRun& run) {
+    restore_panel(s);
+    light(s, BOX_DRAWN);
+    draw_editor_grid(s, 0, false, false);
+    write_prompt(s, PROMPT_TRANSVERSE);
+    switch (draw_profile_in_grid(s, 0)) {
+        case TraceResult::TRACE_CLOSED: run.exit_requested = true; return;
+        case TraceResult::TRACE_NO_POINT:
+            // Nothing was drawn: back to the start, with the slot as it was.
+            restore_panel(s);
+            offer_start(s);
+            draw_editor_grid(s, 0, false, false);
+            return;
+        case TraceResult::TRACE_BUILT: break;
+    }
+    s.y_smoothing_count = 0;
+    light(s, BOX_WORK_Y);
+    run.y_drawn = true;
+    run.y_was_drawn = true;
+}
+
+void cmd_draw_longitudinal(SimulationState& s, EditorRun& run) {
+    if (!run.y_drawn) return;
+    restore_panel(s);
+    light_first_wave_box(s, run);
+    light(s, BOX_SECOND_DRAWN);
+    draw_editor_grid(s, s.drawn_length, false, false);
+    write_prompt(s, PROMPT_LONGITUDINAL);
+    if (draw_profile_in_grid(s, 1) != TraceResult::TRACE_BUILT) {
+        run.exit_requested = true;
+        return;
+    }
+    s.x_smoothing_count = 0;
+    light(s, BOX_WORK_X);
+    run.x_drawn = true;
+    run.editing_x = true;
+}
+
+void cmd_copy_transverse(SimulationState& s, EditorRun& run) {
+    if (!run.y_drawn) return;
+    restore_panel(s);
+    light_first_wave_box(s, run);
+    light(s, BOX_SECOND_COPIED);
+    copy_transverse_to_longitudinal(s, s.selected_wave);
+    run.x_drawn = true;
+    run.editing_x = true;
+    light(s, BOX_WORK_X);
+    offer_editor_tools(s);
+    draw_editor_grid(s, s.drawn_length, true, run.show_xy);
+    s.x_smoothing_count = s.y_smoothing_count;
+    write_count(s, run, s.y_smoothing_count);
+}
+
+void pick_up(SimulationState& s, EditorRun& run, bool both) {
+    restore_panel(s);
+    if (!pick_up_marked_wave(s, s.selected_wave, both)) {
+        offer_start(s);
+        return;
+    }
+    light(s, both ? BOX_PICKED_XY : BOX_PICKED_Y);
+    light(s, BOX_WORK_Y);
+    offer_editor_tools(s);
+    draw_editor_grid(s, s.drawn_length, both, run.show_xy);
+    write_count(s, run, s.y_smoothing_count);
+    run.y_drawn = true;
+    run.x_drawn = both;
+    run.editing_x = false;
+}
+void cmd_pick_up_y(SimulationState& s, EditorRun& run) { pick_up(s, run, false); }
+void cmd_pick_up_xy(SimulationState& s, EditorRun& run) { pick_up(s, run, true); }
+
+// The tools work on the worked wave; they have nothing to work on before it exists.
+bool worked_wave_exists(const EditorRun& run) { return run.editing_x ? run.x_drawn : run.y_drawn; }
+
+void cmd_smooth(SimulationState& s, EditorRun& run) {
+    if (!worked_wave_exists(run)) return;
+    smooth_samples(s.built_samples[worked_slot(s, run)], run.editing_x ? s.x_points : s.y_points,
+                   s.drawn_length);
+    const int count = ++worked_count(s, run);
+    redraw_grid(s, run);
+    write_count(s, run, count);
+}
+
+void cmd_cancel(SimulationState& s, EditorRun& run) {
+    if (!worked_wave_exists(run)) return;
+    const std::vector<double>& saved = run.editing_x ? s.x_saved_samples : s.y_saved_samples;
+    std::vector<double>& table = s.built_samples[worked_slot(s, run)];
+    const size_t n = static_cast<size_t>(s.drawn_length) + 1;
+    for (size_t i = 0; i < n && i < saved.size() && i < table.size(); ++i) table[i] = saved[i];
+    worked_count(s, run) = 0;
+    redraw_grid(s, run);
+    write_count(s, run, 0);
+}
+
+void rotate(SimulationState& s, EditorRun& run, bool right) {
+    if (!worked_wave_exists(run)) return;
+    rotate_samples(s.built_samples[worked_slot(s, run)], s.drawn_length, right);
+    redraw_grid(s, run);
+}
+void cmd_rotate_right(SimulationState& s, EditorRun& run) { rotate(s, run, true); }
+void cmd_rotate_left(SimulationState& s, EditorRun& run) { rotate(s, run, false); }
+
+void cmd_work_on_y(SimulationState& s, EditorRun& run) {
+    if (!run.editing_x) return;
+    run.editing_x = false;
+    toggle_box(s, BOX_WORK_X);
+    toggle_box(s, BOX_WORK_Y);
+    write_count(s, run, s.y_smoothing_count);
+}
+
+void cmd_work_on_x(SimulationState& s, EditorRun& run) {
+    if (!run.x_drawn || run.editing_x) return;
+    run.editing_x = true;
+    toggle_box(s, BOX_WORK_X);
+    toggle_box(s, BOX_WORK_Y);
+    write_count(s, run, s.x_smoothing_count);
+}
+
+void cmd_show_xy(SimulationState& s, EditorRun& run) {
+    if (!run.y_drawn || !run.x_drawn) return;
+    run.show_xy = !run.show_xy;
+    toggle_box(s, BOX_SHOW_XY);
+    redraw_grid(s, run);
+}
+
+void cmd_done(SimulationState& s, EditorRun& run) {
+    if (run.x_drawn) {
+        finish_with_mark(s, run);
+        return;
+    }
+    // Without a longitudinal wave: draw one, copy the transverse one, or leave.
+    const PanelBox p = editor_panel(s);
+    const Box& exit_box = s.box_table[BOX_EXIT];
+    const int x1 = p.at.x, y1 = p.at.y, x2 = p.at.x + p.w / 2, y2 = p.at.y + exit_box.y + exit_box.h + 2;
+    GrMouseSetLimits(x1, y1, x2, y2);
+    restore_panel(s);
+    light_first_wave_box(s, run);
+    light(s, BOX_WORK_Y);
+    offer(s, x1, y1, x2, y2, BOX_SECOND_DRAWN, BOX_EXIT);
+}
+
+void cmd_exit(SimulationState& s, EditorRun& run) {
+    if (run.y_drawn && !run.x_drawn)
+        finish_with_mark(s, run);
+    else if (!run.y_drawn && !run.x_drawn)
+        run.exit_requested = true;
+}
+
+struct EditorCommand {
+    int key;
+    void (*run)(SimulationState& s, EditorRun& run);
+};
+
+constexpr EditorCommand EDITOR_COMMANDS[] = {
+    {'y', cmd_draw_transverse},
+    {'x', cmd_draw_longitudinal},
+    {'d', cmd_copy_transverse},
+    {'p', cmd_pick_up_y},
+    {'P', cmd_pick_up_xy},
+    {'s', cmd_smooth},
+    {'c', cmd_cancel},
+    {'Y', cmd_work_on_y},
+    {'X', cmd_work_on_x},
+    {'&', cmd_show_xy},
+    {KEY_RIGHT, cmd_rotate_right},
+    {KEY_LEFT, cmd_rotate_left},
+    {'o', cmd_done},
+    {'e', cmd_exit},
+};
+
+void run_command(SimulationState& s, EditorRun& run, int key) {
+    for (const EditorCommand& c : EDITOR_COMMANDS)
+        if (c.key == key) {
+            c.run(s, run);
+            return;
+        }
+}
+
+// A press that began on the main panel is not carried into the editor (its box
+// gets its look back), nor a press on the editor's boxes out of it.
+void forget_held_press(SimulationState& s) {
+    const int box = s.pressed_box;
+    if (box >= 0 && box < BOX_COUNT) {
+        const int kind = s.box_table[box].kind;
+        if (box < EDITOR_GROUP_BOX && (kind == BOX_KEY || kind == BOX_KEY_REPEAT)) toggle_box(s, box);
+    }
+    s.pressed_box = -1;
+    s.repeat_started = 0;
+}
+
+}  // namespace
+
+void run_wave_editor(SimulationState& s, int mode) {
+    if (mode == 0 || !s.editor_group_image || !s.editor_group_backup || !s.anim_buffer) return;
+    EditorRun run;
+    run.saved_background = s.panel_text.bg;
+    forget_held_press(s);
+    s.editor_open = 1;
+
+    const PanelBox p = editor_panel(s);
+    GrBitBlt(s.editor_group_backup, 0, 0, GrScreenContext(), p.at.x, p.at.y, p.at.x + p.w - 1,
+             p.at.y + p.h - 1, GrWRITE);
+    restore_panel(s);
+    offer_start(s);
+    draw_editor_grid(s, 0, false, false);
+
+    while (!run.exit_requested && gfx_close_requested() == 0) {
+        GrMouseGetEventT(GR_M_EVENT, &s.mouse_event, 0);
+        const int key = click_to_key(s, s.editor_first_box, s.editor_last_box);
+        if (key >= 0)
+            run_command(s, run, key);
+        else if (s.mouse_event.flags == 0)
+            GrSleep(IDLE_POLL_MS);
+    }
+
+    // Leaving: the control panel as it was, and its mouse limits.
+    forget_held_press(s);
+    s.editor_first_box = 81;
+    s.editor_last_box = LAST_EDITOR_BOX;
+    GrSetContext(nullptr);
+    GrBitBlt(nullptr, p.at.x, p.at.y, s.editor_group_backup, 0, 0, p.w - 1, p.h - 1, GrWRITE);
+    GrMouseSetLimits(0, s.anim_height + MOUSE_TOP_MARGIN, GrMaxX(), GrMaxY());
+    s.editor_open = 0;
+    s.editor_drawing = 0;
+}

@@ -1,0 +1,15 @@
+// The wave editor: a modal run, opened by key f, in which the user builds a new
+// wave for the selected slot by drawing it with the mouse or picking up the
+// wave marked with the star, then smooths, rotates or cancels, and leaves.
+//
+// Invariants: while a run is open only clicks on the editor's panel and in the
+// grid count (typed keys do nothing, except that any key ends a transverse
+// drawing); a run always ends with the panel, its boxes and the mouse limits
+// of the control panel restored; a close request ends it at once, leaving the
+// slot as the last finished drawing or pick-up left it.
+#pragma once
+
+#include "state/simulation_state.h"
+
+// mode is graphics_mode; nothing happens in mode 0.
+void run_wave_editor(SimulationState& state, int mode);
