@@ -26,10 +26,9 @@ struct NamedKey {
 };
 
 constexpr NamedKey NAMED_KEYS[] = {
-    {"SPACE", KEY_SPACE}, {"ESC", KEY_ESC},   {"Up", KEY_UP},     {"Down", KEY_DOWN},
-    {"Left", KEY_LEFT},   {"Right", KEY_RIGHT}, {"PgUp", KEY_PGUP}, {"PgDn", KEY_PGDN},
-    {"F1", KEY_F1},       {"F2", KEY_F2},     {"F3", KEY_F3},     {"F4", KEY_F4},
-    {"F5", KEY_F5},
+    {"SPACE", KEY_SPACE}, {"ESC", KEY_ESC},   {"Up", KEY_UP},     {"Down", KEY_DOWN}, {"Left", KEY_LEFT},
+    {"Right", KEY_RIGHT}, {"PgUp", KEY_PGUP}, {"PgDn", KEY_PGDN}, {"F1", KEY_F1},     {"F2", KEY_F2},
+    {"F3", KEY_F3},       {"F4", KEY_F4},     {"F5", KEY_F5},
 };
 
 std::string_view trim(std::string_view s) {
@@ -71,9 +70,12 @@ int script_key_code(std::string_view name) {
 // The headless platform, seen by the program through this wrapper so that a
 // prompt polling inside a pass can be given the script's next input.
 class SessionRunner::FeedingPlatform final : public platform::Platform {
-public:
-    FeedingPlatform(platform::HeadlessPlatform& inner, SessionRunner& runner) : inner_(inner), runner_(runner) {}
-    bool set_window(int w, int h, const std::string& title) override { return inner_.set_window(w, h, title); }
+  public:
+    FeedingPlatform(platform::HeadlessPlatform& inner, SessionRunner& runner)
+        : inner_(inner), runner_(runner) {}
+    bool set_window(int w, int h, const std::string& title) override {
+        return inner_.set_window(w, h, title);
+    }
     void set_title(const std::string& title) override { inner_.set_title(title); }
     void present(const uint8_t* pixels, int w, int h, int pitch, const platform::Rgb* palette) override {
         inner_.present(pixels, w, h, pitch, palette);
@@ -84,16 +86,20 @@ public:
             runner_.feed_modal_prompt();
         return inner_.poll(ev);
     }
-    void set_mouse_limits(int x1, int y1, int x2, int y2) override { inner_.set_mouse_limits(x1, y1, x2, y2); }
+    void set_mouse_limits(int x1, int y1, int x2, int y2) override {
+        inner_.set_mouse_limits(x1, y1, x2, y2);
+    }
     void show_cursor(bool on) override { inner_.show_cursor(on); }
-    void set_cursor_colours(platform::Rgb fg, platform::Rgb bg) override { inner_.set_cursor_colours(fg, bg); }
+    void set_cursor_colours(platform::Rgb fg, platform::Rgb bg) override {
+        inner_.set_cursor_colours(fg, bg);
+    }
     void sleep_ms(int ms) override { inner_.sleep_ms(ms); }
     uint64_t clock_ms() override { return inner_.clock_ms(); }
     int64_t wall_seconds() override { return inner_.wall_seconds(); }
     int close_requested() override { return inner_.close_requested(); }
     std::string error() const override { return inner_.error(); }
 
-private:
+  private:
     platform::HeadlessPlatform& inner_;
     SessionRunner& runner_;
 };
@@ -175,6 +181,10 @@ void SessionRunner::feed_modal_prompt() {
         else if (!rest.empty() && rest.front() != '#')
             note_modal_error(number, "unknown command '" + std::string(cmd) + "'");
     }
+    if (modal_feeder_) {
+        modal_feeder_();
+        return;
+    }
     // Nothing left to answer with: close the window so the run ends.
     platform_->request_close();
 }
@@ -192,8 +202,8 @@ bool SessionRunner::queue_input(std::string_view line, std::string& error, bool&
         const std::string_view name = next_word(args);
         const std::string_view count_word = next_word(args);
         int count = 1;
-        if (!count_word.empty() &&
-            !(count_word.size() > 1 && count_word[0] == 'x' && parse_int(count_word.substr(1), count) && count > 0)) {
+        if (!count_word.empty() && !(count_word.size() > 1 && count_word[0] == 'x' &&
+                                     parse_int(count_word.substr(1), count) && count > 0)) {
             error = "bad repeat count '" + std::string(count_word) + "' (write xN)";
             return false;
         }
@@ -213,7 +223,8 @@ bool SessionRunner::queue_input(std::string_view line, std::string& error, bool&
         platform_->request_close();
         return true;
     }
-    const bool pointer_cmd = cmd == "click" || cmd == "rclick" || cmd == "down" || cmd == "up" || cmd == "move";
+    const bool pointer_cmd =
+        cmd == "click" || cmd == "rclick" || cmd == "down" || cmd == "up" || cmd == "move";
     if (pointer_cmd) {
         if (!parse_point(args, x, y)) {
             error = std::string(cmd) + " takes two whole numbers X Y";
@@ -313,8 +324,8 @@ bool SessionRunner::run_reading_command(std::string_view line, std::ostream& out
             }
             int i = 0;
             const std::string_view index = std::string_view(name).substr(bracket + 1);
-            if (index.size() >= 2 && index.back() == ']' && parse_int(index.substr(0, index.size() - 1), i) && i >= 0 &&
-                i < array->count) {
+            if (index.size() >= 2 && index.back() == ']' && parse_int(index.substr(0, index.size() - 1), i) &&
+                i >= 0 && i < array->count) {
                 out << format_state_array_entry(*state_, *array, i) << '\n';
                 return true;
             }

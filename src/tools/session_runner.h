@@ -21,6 +21,7 @@
 // window is closed, so a run always ends.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <sstream>
@@ -33,7 +34,7 @@
 #include "state/simulation_state.h"
 
 class SessionRunner {
-public:
+  public:
     // Starts the program: fonts, state, first screen. ok() tells whether it could.
     SessionRunner();
     ~SessionRunner();
@@ -54,12 +55,17 @@ public:
     // Passes until every queued event has been taken (or the program ended).
     void drain();
 
+    // Called inside a pass when a prompt of the program polls and neither the
+    // queue nor the script has input left for it (the window is closed when
+    // there is no feeder). The soak feeds the wave editor this way.
+    void set_modal_feeder(std::function<void()> feeder) { modal_feeder_ = std::move(feeder); }
+
     bool ended() const { return ended_; }
     int exit_status() const { return exit_status_; }
     SimulationState& state() { return *state_; }
     platform::HeadlessPlatform& headless() { return *platform_; }
 
-private:
+  private:
     class FeedingPlatform;
     bool queue_input(std::string_view line, std::string& error, bool& was_input);
     bool run_reading_command(std::string_view line, std::ostream& out, std::string& error);
@@ -82,6 +88,7 @@ private:
     std::ostream* out_ = nullptr;
     std::ostringstream null_out_;
     std::string modal_error_;
+    std::function<void()> modal_feeder_;
     // A prompt polls without new input until the clock reaches this.
     int64_t modal_wait_until_us_ = 0;
 };

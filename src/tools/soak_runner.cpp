@@ -6,6 +6,7 @@
 #include <random>
 
 #include "commands/dispatcher.h"
+#include "editor/editor_grid.h"
 #include "screen/box_layout.h"
 #include "state/key_codes.h"
 #include "tools/session_runner.h"
@@ -13,7 +14,6 @@
 #include "tools/state_invariants.h"
 
 namespace {
-
 
 constexpr int KEY_F6 = 0x140;
 constexpr int SHOW_KEYS[] = {'L', 'I'};
@@ -25,6 +25,13 @@ constexpr int EVENTS_KEPT = 20;         // events listed with a failure
 constexpr int MOST_PASSES_BETWEEN = 3;  // passes after each event: 1..this
 constexpr int GRAPHICS_MODES = 5;
 constexpr int MOST_BURST_KEYS = 40;
+// The wave editor: how many random events a run of it gets before the soak
+// leaves it, and how many feeds it may take at most before that counts as stuck.
+constexpr int MOST_EDITOR_EVENTS = 60;
+constexpr int EDITOR_FEEDS_LIMIT = 20000;
+constexpr int EDITOR_FIRST_BOX = 80, EDITOR_LAST_BOX = 94;
+constexpr int EDITOR_REPEAT_BOXES[] = {87, 89, 90};
+constexpr int EDITOR_EXIT_BOX = 83, EDITOR_DONE_BOX = 93, EDITOR_TOOLS_FIRST = 87;
 
 // What one event of the stream does, with its weight in a thousand.
 enum class SoakEventKind {
@@ -113,7 +120,9 @@ class Soak {
     void start_program() {
         program_.reset();  // one program at a time: the drawing library serves one platform
         program_ = std::make_unique<SessionRunner>();
+        program_->set_modal_feeder([this] { feed_prompt(); });
         close_requested_ = false;
+        in_editor_ = false;
         if (!program_->ok()) {
             fail("start-up: " + program_->start_error());
             return;
@@ -156,6 +165,8 @@ class Soak {
         if (state().demo_enabled) advance_clock_ms(static_cast<int>(below(1500)));
         program_->passes(1);
         ++result_.passes;
+        if (in_editor_ && !program_->ended() && finished_with_star()) ++result_.waves_built;
+        in_editor_ = false;  // an editor run never outlasts its pass
         if (program_->ended()) {
             if (!close_requested_) {
                 fail("the program ended without a close request (exit_requested=" +
@@ -192,10 +203,159 @@ class Soak {
         ++recorded_;
     }
 
+    // ---- the wave editor, fed from inside the pass that opened it
+    void feed_prompt() {
+        if (!result_.ok) {
+            platform().request_close();
+            close_requested_ = true;
+            return;
+        }
+        if (!state().editor_open) {
+            // Another prompt (the exit prompt) waits with nothing queued.
+            const int answer = declining_answer();
+            platform().push_key(answer);
+            record("prompt answered " + key_name(answer));
+            return;
+        }
+        if (!in_editor_) {
+            in_editor_ = true;
+            editor_events_left_ = 1 + static_cast<int>(below(MOST_EDITOR_EVENTS));
+            editor_feeds_ = 0;
+            release_due_ms_ = 0;
+            ++result_.editor_runs;
+            record("editor opened");
+        }
+        if (++editor_feeds_ > EDITOR_FEEDS_LIMIT) {
+            fail("the wave editor did not close after " + std::to_string(EDITOR_FEEDS_LIMIT) + " feeds");
+            platform().request_close();
+            close_requested_ = true;
+            return;
+        }
+        // A held button waits for its release while the editor polls on.
+        if (release_due_ms_ > 0) {
+            if (platform().clock_ms() < release_due_ms_) return;
+            release_due_ms_ = 0;
+            const ScreenPoint p = editor_point();
+            platform().mouse_release(MOUSE_LEFT, p.x, p.y);
+            record(at("editor: left up", p));
+            return;
+        }
+        if (editor_events_left_ > 0) {
+            --editor_events_left_;
+            editor_event();
+        } else {
+            leave_editor_step();
+        }
+    }
+
+    // How an editor run that built a wave leaves the star: on the slot it built.
+    bool finished_with_star() {
+        const SimulationState& s = state();
+        return s.marked_wave_flag == 1 && s.marked_wave == s.selected_wave &&
+               s.last_built_wave == s.selected_wave;
+    }
+
+    // Somewhere in the grid, or now and then anywhere (the limits clamp it).
+    ScreenPoint editor_point() {
+        const EditorGrid g = editor_grid(state());
+        if (chance(850))
+            return {g.xl + static_cast<int>(below(g.xr - g.xl + 1)),
+                    g.top + static_cast<int>(below(g.bottom - g.top + 1))};
+        return target();
+    }
+
+    ScreenPoint box_centre(int i) {
+        const Box& b = state().box_table[i];
+        const ScreenPoint c = box_screen_position(state(), i);
+        return {c.x + b.w / 2, c.y + b.h / 2};
+    }
+
+    void click_at(ScreenPoint p, const char* what) {
+        platform().mouse_move(p.x, p.y);
+        platform().mouse_press(MOUSE_LEFT, p.x, p.y);
+        platform().mouse_release(MOUSE_LEFT, p.x, p.y);
+        record(at(what, p));
+    }
+
+    void hold_from(ScreenPoint p, const char* what) {
+        platform().mouse_move(p.x, p.y);
+        platform().mouse_press(MOUSE_LEFT, p.x, p.y);
+        release_due_ms_ = platform().clock_ms() + 1 + below(1500);
+        record(at(what, p));
+    }
+
+    void editor_event() {
+        const SimulationState& s = state();
+        const bool drawing = s.editor_drawing != 0;
+        const uint64_t pick = below(100);
+        if (pick < (drawing ? 10u : 40u)) {
+            const int first = s.editor_first_box, last = s.editor_last_box;
+            click_at(box_centre(first + static_cast<int>(below(last - first + 1))),
+                     "editor: click active box at");
+        } else if (pick < 50) {
+            click_at(box_centre(EDITOR_FIRST_BOX +
+                                static_cast<int>(below(EDITOR_LAST_BOX - EDITOR_FIRST_BOX + 1))),
+                     "editor: click box at");
+        } else if (pick < 58) {
+            hold_from(box_centre(EDITOR_REPEAT_BOXES[below(std::size(EDITOR_REPEAT_BOXES))]),
+                      "editor: hold box at");
+        } else if (pick < 75) {
+            if (chance(500))
+                hold_from(editor_point(), "editor: draw from");
+            else
+                click_at(editor_point(), "editor: click in the grid at");
+        } else if (pick < 82) {
+            const ScreenPoint p = editor_point();
+            platform().mouse_move(p.x, p.y);
+            record(at("editor: move", p));
+        } else if (pick < 88) {
+            const int key =
+                chance(700) ? command_order_key(static_cast<int>(below(COMMAND_ORDER_LENGTH))) : other_key();
+            platform().push_key(key);
+            record("editor: key " + key_name(key));
+        } else if (pick < 93) {
+            const ScreenPoint p = target();
+            platform().mouse_move(p.x, p.y);
+            platform().mouse_press(MOUSE_RIGHT, p.x, p.y);
+            platform().mouse_release(MOUSE_RIGHT, p.x, p.y);
+            record(at("editor: right click", p));
+        } else if (pick < 99) {
+            const int ms = static_cast<int>(below(800));
+            advance_clock_ms(ms);
+            record("editor: idle " + std::to_string(ms) + " ms");
+        } else {
+            record("editor: close request");
+            platform().request_close();
+            close_requested_ = true;
+        }
+    }
+
+    // One step towards leaving, from wherever the editor is.
+    void leave_editor_step() {
+        const SimulationState& s = state();
+        const EditorGrid g = editor_grid(s);
+        if (s.mouse_event.buttons & MOUSE_LEFT) {
+            platform().mouse_release(MOUSE_LEFT, s.mouse_event.x, s.mouse_event.y);
+            record("editor: left up to leave");
+        } else if (s.editor_drawing == 1) {
+            platform().mouse_press(MOUSE_RIGHT, g.xl, g.mid);
+            platform().mouse_release(MOUSE_RIGHT, g.xl, g.mid);
+            record("editor: right click to end the drawing");
+        } else if (s.editor_drawing == 2) {
+            // A point, then a segment to the last column.
+            click_at({g.xl, g.mid}, "editor: click to end the drawing at");
+            click_at({g.xr + 20, g.mid}, "editor: click to end the drawing at");
+        } else {
+            click_at(box_centre(s.editor_first_box == EDITOR_TOOLS_FIRST ? EDITOR_DONE_BOX : EDITOR_EXIT_BOX),
+                     "editor: click to leave at");
+        }
+    }
+
     // ---- input
     int declining_answer() {
         for (;;) {
-            const int k = chance(800) ? command_order_key(static_cast<int>(below(COMMAND_ORDER_LENGTH))) : other_key();
+            const int k =
+                chance(800) ? command_order_key(static_cast<int>(below(COMMAND_ORDER_LENGTH))) : other_key();
             if (k != 'y' && k != 'Y' && k != KEY_ESC) return k;
         }
     }
@@ -402,6 +562,10 @@ class Soak {
     std::mt19937_64 random_;
     std::unique_ptr<SessionRunner> program_;
     bool close_requested_ = false;
+    bool in_editor_ = false;
+    int editor_events_left_ = 0;
+    int editor_feeds_ = 0;
+    uint64_t release_due_ms_ = 0;
     SoakResult result_;
     std::array<std::string, EVENTS_KEPT> recent_;
     int64_t recorded_ = 0;

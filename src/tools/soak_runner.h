@@ -37,6 +37,8 @@ struct SoakResult {
     int64_t events = 0;      // events fed
     int64_t passes = 0;      // passes of the main loop, over every program started
     int restarts = 0;        // close requests answered with a fresh program
+    int editor_runs = 0;     // wave editor runs opened
+    int waves_built = 0;     // editor runs that ended with the star on the slot they built
     std::string failure;     // on failure: seed, pass, the failed check, the last events
     std::string final_dump;  // dump_state of the program at the end
 };

@@ -180,16 +180,26 @@ const int STATE_FIELD_COUNT = sizeof STATE_FIELDS / sizeof STATE_FIELDS[0];
 
 // The per-slot fields, printed after the scalars as name[i]=value lines.
 const StateArrayField STATE_ARRAY_FIELDS[] = {
-    {"profile_period", false, PROFILE_SLOTS, [](const SimulationState& s, int i) { return static_cast<double>(s.profile_period[i]); }},
-    {"built_profile_period", false, BUILT_SAMPLE_TABLES, [](const SimulationState& s, int i) { return static_cast<double>(s.built_profile_period[i]); }},
-    {"partner_index", true, SELECTABLE_PROFILES, [](const SimulationState& s, int i) { return static_cast<double>(s.partner_index[i]); }},
-    {"built_partner_index", true, SELECTABLE_PROFILES, [](const SimulationState& s, int i) { return static_cast<double>(s.built_partner_index[i]); }},
-    {"profile_half_periods", true, SELECTABLE_PROFILES, [](const SimulationState& s, int i) { return static_cast<double>(s.profile_half_periods[i]); }},
-    {"builtin_half_periods", true, SELECTABLE_PROFILES, [](const SimulationState& s, int i) { return static_cast<double>(s.builtin_half_periods[i]); }},
-    {"built_half_periods", true, SELECTABLE_PROFILES, [](const SimulationState& s, int i) { return static_cast<double>(s.built_half_periods[i]); }},
-    {"max_half_periods", true, SELECTABLE_PROFILES, [](const SimulationState& s, int i) { return static_cast<double>(s.max_half_periods[i]); }},
-    {"max_half_periods_built", true, SELECTABLE_PROFILES, [](const SimulationState& s, int i) { return static_cast<double>(s.max_half_periods_built[i]); }},
-    {"built_slot_flags", true, BUILT_SAMPLE_TABLES, [](const SimulationState& s, int i) { return static_cast<double>(s.built_slot_flags[i]); }},
+    {"profile_period", false, PROFILE_SLOTS,
+     [](const SimulationState& s, int i) { return static_cast<double>(s.profile_period[i]); }},
+    {"built_profile_period", false, BUILT_SAMPLE_TABLES,
+     [](const SimulationState& s, int i) { return static_cast<double>(s.built_profile_period[i]); }},
+    {"partner_index", true, SELECTABLE_PROFILES,
+     [](const SimulationState& s, int i) { return static_cast<double>(s.partner_index[i]); }},
+    {"built_partner_index", true, SELECTABLE_PROFILES,
+     [](const SimulationState& s, int i) { return static_cast<double>(s.built_partner_index[i]); }},
+    {"profile_half_periods", true, SELECTABLE_PROFILES,
+     [](const SimulationState& s, int i) { return static_cast<double>(s.profile_half_periods[i]); }},
+    {"builtin_half_periods", true, SELECTABLE_PROFILES,
+     [](const SimulationState& s, int i) { return static_cast<double>(s.builtin_half_periods[i]); }},
+    {"built_half_periods", true, SELECTABLE_PROFILES,
+     [](const SimulationState& s, int i) { return static_cast<double>(s.built_half_periods[i]); }},
+    {"max_half_periods", true, SELECTABLE_PROFILES,
+     [](const SimulationState& s, int i) { return static_cast<double>(s.max_half_periods[i]); }},
+    {"max_half_periods_built", true, SELECTABLE_PROFILES,
+     [](const SimulationState& s, int i) { return static_cast<double>(s.max_half_periods_built[i]); }},
+    {"built_slot_flags", true, BUILT_SAMPLE_TABLES,
+     [](const SimulationState& s, int i) { return static_cast<double>(s.built_slot_flags[i]); }},
 };
 
 const int STATE_ARRAY_FIELD_COUNT = sizeof STATE_ARRAY_FIELDS / sizeof STATE_ARRAY_FIELDS[0];

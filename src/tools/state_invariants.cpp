@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "tools/state_fields.h"
 
@@ -82,6 +83,13 @@ const IntRange INT_RANGES[] = {
     {"half_period_divisor", &SimulationState::half_period_divisor, 1, 2},
     {"pressed_box", &SimulationState::pressed_box, -1, BOX_COUNT - 1},
     {"marked_wave", &SimulationState::marked_wave, -1, SELECTABLE_PROFILES - 1},
+    {"marked_wave_flag", &SimulationState::marked_wave_flag, 0, 1},
+    {"last_built_wave", &SimulationState::last_built_wave, -1, SELECTABLE_PROFILES - 1},
+    {"built_profile_slot", &SimulationState::built_profile_slot, 0, SELECTABLE_PROFILES - 1},
+    {"drawn_length", &SimulationState::drawn_length, 0, 1 << 30},
+    {"y_smoothing_count", &SimulationState::y_smoothing_count, 0, 1 << 30},
+    {"x_smoothing_count", &SimulationState::x_smoothing_count, 0, 1 << 30},
+    {"editor_drawing", &SimulationState::editor_drawing, 0, 0},
 };
 
 std::string check_doubles(const SimulationState& s) {
@@ -159,12 +167,54 @@ std::string check_systems_shown(const SimulationState& s) {
     return {};
 }
 
+bool is_companion_of(const SimulationState& s, int k, int partner) {
+    return partner == ZERO_PROFILE_SLOT || partner == TABULATED_PARTNER_SLOT ||
+           partner == s.builtin_partner_index[k];
+}
+
+// What the wave editor leaves: usable tables, periods and companions in every
+// slot it built, and drawing buffers that match the last wave built.
+std::string check_built_waves(const SimulationState& s) {
+    for (int t = 0; t < BUILT_SAMPLE_TABLES; ++t) {
+        if (!s.built_slot_flags[t]) continue;
+        const std::vector<double>& table = s.built_samples[t];
+        if (table.size() < 2)
+            return printed("built_samples[%d] has %d samples", t, static_cast<int>(table.size()));
+        for (size_t i = 0; i < table.size(); ++i)
+            if (!std::isfinite(table[i]))
+                return printed("built_samples[%d][%d]=%g", t, static_cast<int>(i), table[i]);
+    }
+    for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
+        if (!is_companion_of(s, k, s.partner_index[k]))
+            return printed("partner_index[%d]=%d is no companion of the slot", k, s.partner_index[k]);
+        if (!(s.profile_period[k] > 0.0)) return printed("profile_period[%d]=%g", k, s.profile_period[k]);
+        if (s.profile_table[k] == s.builtin_profile_table[k]) continue;
+        // A slot holding its built wave reads its tables.
+        if (!s.built_slot_flags[k]) return printed("slot %d uses a built wave it has no table for", k);
+        if (s.partner_index[k] == TABULATED_PARTNER_SLOT && !s.built_slot_flags[k + SELECTABLE_PROFILES])
+            return printed("slot %d uses a longitudinal table it has no flag for", k);
+        if (s.partner_index[k] != ZERO_PROFILE_SLOT && s.partner_index[k] != TABULATED_PARTNER_SLOT)
+            return printed("slot %d with a built wave has the companion %d", k, s.partner_index[k]);
+    }
+    const int m = s.last_built_wave;
+    if (m >= SELECTABLE_PROFILES) return printed("last_built_wave=%d", m);
+    if (m >= 0 && s.built_slot_flags[m] &&
+        s.built_samples[m].size() < static_cast<size_t>(s.drawn_length) + 1)
+        return printed("built_samples[%d] has %d samples, drawn_length=%d", m,
+                       static_cast<int>(s.built_samples[m].size()), s.drawn_length);
+    if (s.editor_open) return "the wave editor is still open between passes";
+    if (s.editor_first_box != 81 || s.editor_last_box != 94)
+        return printed("editor boxes %d..%d outside the editor", s.editor_first_box, s.editor_last_box);
+    return {};
+}
+
 }  // namespace
 
 std::string check_state_invariants(const SimulationState& state) {
     using Check = std::string (*)(const SimulationState&);
     // Ranges before the rest: the half-period check indexes by selected_wave.
-    constexpr Check CHECKS[] = {check_ranges, check_doubles, check_kinematics, check_systems_shown};
+    constexpr Check CHECKS[] = {check_ranges, check_doubles, check_kinematics, check_systems_shown,
+                                check_built_waves};
     for (Check c : CHECKS) {
         std::string problem = c(state);
         if (!problem.empty()) return problem;

@@ -36,6 +36,11 @@ TEST_P(Soak, EveryCheckHoldsAfterEveryPass) {
     EXPECT_EQ(r.events, options.events) << c.name;
     // Every event takes at least the pass that reads it.
     EXPECT_GE(r.passes, r.events) << c.name;
+    // The wave editor was opened, used and left, except in mode 0 where f does nothing.
+    if (c.mode != 0) {
+        EXPECT_GT(r.editor_runs, 0) << c.name;
+        EXPECT_GT(r.waves_built, 0) << c.name;
+    }
 }
 
 const SoakCase SOAK_CASES[] = {
