@@ -1,6 +1,9 @@
 # Two entry points for a fresh Debian machine:
 #   make run   installs what is missing, builds, starts the program
 #   make test  installs what is missing, builds, runs every test (plain and sanitized)
+# and two for handing it on:
+#   make install PREFIX=/some/where   installs the program and its desktop files (DESTDIR honoured)
+#   make package                      a Debian package from CPack, in the build folder
 # Both build with KELPRA_WERROR=ON: warnings stop our own builds and CI, not a user's.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -8,9 +11,10 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Debian packages the build, the program and the tests need.
 PACKAGES = build-essential cmake pkg-config libsdl2-dev libx11-dev zlib1g-dev libpng-dev \
            libgtest-dev googletest libbenchmark-dev \
-           console-data console-setup-linux xvfb xdotool x11-utils
+           console-data console-setup-linux xvfb xdotool x11-utils \
+           dpkg-dev desktop-file-utils appstream librsvg2-bin groff-base
 
-.PHONY: run test build deps bench soak clean
+.PHONY: run test build deps bench soak install package clean
 
 deps:
 	@bash tools/install_deps.sh $(PACKAGES)
@@ -27,6 +31,14 @@ test: build
 	cmake --build $(BUILD)-san -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(BUILD)-san && ctest --output-on-failure -j$(JOBS) -LE real_window
+
+# make install PREFIX=/opt/kelpra, or DESTDIR=/tmp/stage for a staged tree.
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	@for b in $(BUILD)/bench/kelpra_bench_*; do echo "== $$b"; $$b; done

@@ -17,6 +17,7 @@
 #include "platform/input_queue.h"
 #include "platform/picture_fit.h"
 #include "platform/sdl_input_map.h"
+#include "platform/window_icon.h"
 #include "platform/window_size.h"
 
 namespace platform {
@@ -184,6 +185,7 @@ bool SdlPlatform::open_window(int w, int h) {
         return false;
     }
     window_id_ = SDL_GetWindowID(window_);
+    set_window_icon(window_);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
