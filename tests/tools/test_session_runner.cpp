@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,8 +52,8 @@ TEST(SessionRunner, BadLinesStopWithTheirLineNumber) {
 
 TEST(SessionRunner, KeyNames) {
     const std::pair<const char*, int> names[] = {
-        {"SPACE", KEY_SPACE}, {"ESC", KEY_ESC},   {"Up", KEY_UP},   {"PgDn", KEY_PGDN}, {"F3", KEY_F3},
-        {"a", 'a'},           {"&", '&'},         {";", ';'},       {"é", 0x82},        {"Nope", -1},
+        {"SPACE", KEY_SPACE}, {"ESC", KEY_ESC}, {"Up", KEY_UP}, {"PgDn", KEY_PGDN}, {"F3", KEY_F3},
+        {"a", 'a'},           {"&", '&'},       {";", ';'},     {"é", 0x82},        {"Nope", -1},
     };
     for (auto [name, code] : names) EXPECT_EQ(script_key_code(name), code) << name;
 }
@@ -86,8 +88,9 @@ TEST(SessionRunner, DumpPrintsEveryFieldSoThatValuesReadBackExactly) {
     EXPECT_EQ(count, expected.size());
     EXPECT_EQ(run_script(run, "dump graphics_mode\n").out, "graphics_mode=4\n");
     EXPECT_EQ(run_script(run, "dump partner_index[3]\n").out, "partner_index[3]=24\n");
-    EXPECT_EQ(run_script(run, "dump built_slot_flags\n").out.size(), std::string("built_slot_flags[i]=0\n").size() * 10 +
-                                                                          std::string("built_slot_flags[ii]=0\n").size() * 38);
+    EXPECT_EQ(run_script(run, "dump built_slot_flags\n").out.size(),
+              std::string("built_slot_flags[i]=0\n").size() * 10 +
+                  std::string("built_slot_flags[ii]=0\n").size() * 38);
     for (const char* bad : {"dump partner_index[24]\n", "dump partner_index[-1]\n", "dump partner_index[\n",
                             "dump nothing\n", "samples 48\n", "samples x\n"})
         EXPECT_FALSE(run_script(run, bad).ok) << bad;
@@ -98,11 +101,13 @@ TEST(SessionRunner, ExitPromptAnsweredByTheNextLines) {
         const char* answer;
         bool ends;
     };
-    const Case cases[] = {{"key n", false}, {"key SPACE", false}, {"key q", false}, {"key y", true}, {"key Y", true}};
+    const Case cases[] = {
+        {"key n", false}, {"key SPACE", false}, {"key q", false}, {"key y", true}, {"key Y", true}};
     for (const Case& c : cases) {
         SessionRunner run;
         ASSERT_TRUE(run.ok()) << run.start_error();
-        const Outcome o = run_script(run, std::string("key SPACE\nframes 400\nkey ESC\n") + c.answer + "\nframes 2\n");
+        const Outcome o =
+            run_script(run, std::string("key SPACE\nframes 400\nkey ESC\n") + c.answer + "\nframes 2\n");
         EXPECT_TRUE(o.ok) << o.err;
         EXPECT_EQ(run.ended(), c.ends) << c.answer;
         EXPECT_EQ(run.exit_status(), 0) << c.answer;
@@ -110,6 +115,31 @@ TEST(SessionRunner, ExitPromptAnsweredByTheNextLines) {
             EXPECT_EQ(run.state().current_key, -1) << c.answer;
         }
     }
+}
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(SessionRunner, TheExitPromptCanBeShotAndDumpedWhileItWaits) {
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    const std::string dir = ::testing::TempDir();
+    const std::string before = dir + "kelpra_prompt_before.png", during = dir + "kelpra_prompt_during.png",
+                      after = dir + "kelpra_prompt_after.png";
+    // Frozen, so that only the prompt can change the picture.
+    const Outcome o =
+        run_script(run, "key SPACE\nframes 400\nkey p\nframes 2\nshot " + before + "\nkey ESC\nshot " +
+                            during + "\ndump current_key\nwait 50\nkey n\nframes 2\nshot " + after + "\n");
+    ASSERT_TRUE(o.ok) << o.err;
+    EXPECT_EQ(o.out, "current_key=27\n");
+    EXPECT_FALSE(run.ended());
+    const std::string a = file_bytes(before), b = file_bytes(during), c = file_bytes(after);
+    ASSERT_FALSE(a.empty());
+    EXPECT_NE(b, a);  // the prompt is on the picture taken while it waits
+    EXPECT_EQ(c, a);  // and gone once answered and the next frames are drawn
+    for (const std::string& path : {before, during, after}) std::remove(path.c_str());
 }
 
 TEST(SessionRunner, PromptWithNothingLeftToAnswerEndsTheRun) {
