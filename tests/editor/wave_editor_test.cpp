@@ -212,6 +212,14 @@ TEST_F(WaveEditor, SmoothingKeepsTheEndsAndCancelBringsTheDrawingBack) {
     EXPECT_EQ(run.state().editor_open, 0);
 }
 
+TEST_F(WaveEditor, HoldingTheSmoothingBoxRepeatsItAsOnTheMainPanel) {
+    const Printed p(script(short_drawing() + "down " + centre(BOX_S) + "\nwait 1000\nup " + centre(BOX_S) +
+                           "\ndump y_smoothing_count\n" + click(BOX_O) + click(BOX_E)));
+    // One at the press, then after 500 ms one every 25 ms.
+    EXPECT_GE(p.number("y_smoothing_count"), 15);
+    EXPECT_LE(p.number("y_smoothing_count"), 22);
+}
+
 TEST_F(WaveEditor, ExitFirstAndTypedKeysChangeNothing) {
     const std::string before = script("dump\n");
     script("key f\nkey Up\nkey Up\nkey 5\nkey i\n" + click(BOX_E));
