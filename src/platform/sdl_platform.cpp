@@ -257,8 +257,12 @@ void SdlPlatform::size_window(int pic_w, int pic_h) {
     const uint32_t flags = SDL_GetWindowFlags(window_);
     const bool full_screen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
     if (!full_screen) {  // in full screen the minimum waits for its leaving, as the size does
+        // Only when it changes: SDL enlarges the window to its own idea of the
+        // size, which just after full screen may still be the screen's.
         const WindowExtent minimum = minimum_window_size(usable, {pic_w, pic_h});
-        SDL_SetWindowMinimumSize(window_, minimum.w, minimum.h);
+        int min_w = 0, min_h = 0;
+        SDL_GetWindowMinimumSize(window_, &min_w, &min_h);
+        if (min_w != minimum.w || min_h != minimum.h) SDL_SetWindowMinimumSize(window_, minimum.w, minimum.h);
     }
     WindowSizeRequest request;
     request.usable = usable;
