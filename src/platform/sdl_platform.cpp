@@ -196,7 +196,8 @@ bool SdlPlatform::open_window(int w, int h) {
         error_ = std::string("kelpra: no renderer: ") + SDL_GetError();
         return false;
     }
-    size_window(w, h);  // a mode larger than the screen opens reduced
+    sized_pic_w_ = sized_pic_h_ = 0;  // a new window: its size is still to be chosen
+    size_window(w, h);                // a mode larger than the screen opens reduced
     // Full screen is asked of the shown window: as a creation flag it is not
     // honoured on every X server (with no window manager, say).
     if (full_screen_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
