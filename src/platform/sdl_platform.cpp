@@ -90,6 +90,9 @@ class SdlPlatform final : public Platform {
     bool open_window(int w, int h);
     bool make_texture(int w, int h);
     void resize_picture(int w, int h);
+    void size_window(int pic_w, int pic_h);
+    bool enlarge_sharply();
+    void drop_sharp();
     void shut_down();
     void pump();
     void handle(const SDL_Event& e);
@@ -106,6 +109,8 @@ class SdlPlatform final : public Platform {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    SDL_Texture* sharp_ = nullptr;   // the picture at a whole factor, for a smooth reduction
+    int sharp_w_ = 0, sharp_h_ = 0;  // its size, also when creating it failed
     SDL_PixelFormat* format_ = nullptr;
     SDL_Cursor* cursor_ = nullptr;
     bool video_started_ = false;
@@ -118,10 +123,11 @@ class SdlPlatform final : public Platform {
     // Full screen is the user's choice and outlives a new picture size (the
     // window stays) and a re-opened window (full_screen_, taken at shut-down);
     // leaving it gives back the window at the whole factor it had, resized
-    // for the picture if that changed meanwhile.
+    // for the picture if that changed meanwhile (sized_pic_ is the picture
+    // the window's size was last chosen for).
     bool full_screen_ = false;
     int windowed_scale_ = 1;
-    bool windowed_size_stale_ = false;
+    int sized_pic_w_ = 0, sized_pic_h_ = 0;
 
     std::array<Rgb, 256> palette_{};
     std::array<uint32_t, 256> lut_{};
@@ -179,7 +185,7 @@ bool SdlPlatform::open_window(int w, int h) {
         return false;
     }
     window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         error_ = std::string("kelpra: cannot open a window: ") + SDL_GetError();
         return false;
@@ -192,7 +198,8 @@ bool SdlPlatform::open_window(int w, int h) {
         error_ = std::string("kelpra: no renderer: ") + SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, w, h);
+    sized_pic_w_ = sized_pic_h_ = 0;  // a new window: its size is still to be chosen
+    size_window(w, h);                // a mode larger than the screen opens reduced
     // Full screen is asked of the shown window: as a creation flag it is not
     // honoured on every X server (with no window manager, say).
     if (full_screen_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -229,20 +236,63 @@ bool SdlPlatform::make_texture(int w, int h) {
 }
 
 void SdlPlatform::resize_picture(int w, int h) {
-    // Keep the whole factor the user chose by enlarging the window.
-    const int scale = fit_.scale;
-    SDL_SetWindowMinimumSize(window_, w, h);
-    if (in_full_screen())
-        windowed_size_stale_ = true;  // full screen stays; the window size waits for its leaving
-    else if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED))
-        SDL_SetWindowSize(window_, w * scale, h * scale);
+    size_window(w, h);
     make_texture(w, h);
     refit();
+}
+
+// The window for a picture of pic_w x pic_h: the user's whole factor while it
+// fits the display, never larger than the display; maximised or full screen
+// it stays (full screen: until it is left).
+void SdlPlatform::size_window(int pic_w, int pic_h) {
+    WindowExtent usable;
+    int usable_x = 0, usable_y = 0;
+    WindowFrame frame;
+    SDL_Rect bounds;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetDisplayUsableBounds(display, &bounds) == 0) {
+        if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+            frame = {};
+        usable_x = bounds.x;
+        usable_y = bounds.y;
+        usable = {bounds.w - frame.left - frame.right, bounds.h - frame.top - frame.bottom};
+    }
+    const uint32_t flags = SDL_GetWindowFlags(window_);
+    const bool full_screen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!full_screen) {  // in full screen the minimum waits for its leaving, as the size does
+        // Only when it changes: SDL enlarges the window to its own idea of the
+        // size, which just after full screen may still be the screen's.
+        const WindowExtent minimum = minimum_window_size(usable, {pic_w, pic_h});
+        int min_w = 0, min_h = 0;
+        SDL_GetWindowMinimumSize(window_, &min_w, &min_h);
+        if (min_w != minimum.w || min_h != minimum.h) SDL_SetWindowMinimumSize(window_, minimum.w, minimum.h);
+    }
+    WindowSizeRequest request;
+    request.usable = usable;
+    SDL_GetWindowSize(window_, &request.window.w, &request.window.h);
+    request.factor = windowed_scale_;
+    request.old_pic = {sized_pic_w_, sized_pic_h_};
+    request.new_pic = {pic_w, pic_h};
+    request.maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    request.full_screen = full_screen;
+    const WindowSizeChoice choice = choose_window_size(request);
+    if (!full_screen) {  // else the windowed size is chosen when full screen is left
+        sized_pic_w_ = pic_w;
+        sized_pic_h_ = pic_h;
+    }
+    if (!choice.resize) return;
+    SDL_SetWindowSize(window_, choice.size.w, choice.size.h);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    const int old_x = x, old_y = y;
+    keep_window_on_screen(usable_x, usable_y, usable, frame, choice.size, x, y);
+    if (x != old_x || y != old_y) SDL_SetWindowPosition(window_, x, y);
 }
 
 void SdlPlatform::shut_down() {
     if (window_ != nullptr) full_screen_ = in_full_screen();  // kept for the next window
     if (cursor_ != nullptr) SDL_FreeCursor(cursor_);
+    drop_sharp();
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -302,7 +352,9 @@ void SdlPlatform::refit() {
         out_h_ = win_h_;
     }
     fit_ = fit_picture(out_w_, out_h_, pic_w_, pic_h_);
-    if (!in_full_screen()) windowed_scale_ = fit_.scale;
+    // The user's factor counts in window units, as the window's size does.
+    if (!in_full_screen())
+        windowed_scale_ = std::max(1, largest_whole_factor(win_w_, win_h_, pic_w_, pic_h_));
     if (cursor_scale_ != fit_.scale) rebuild_cursor();
 }
 
@@ -315,31 +367,70 @@ void SdlPlatform::toggle_full_screen() {
     // Asked of the window, not remembered: the window manager may have changed it.
     const bool leaving = in_full_screen();
     if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return;
-    if (leaving && windowed_size_stale_) {
-        // The picture changed size meanwhile: the window follows it, at the user's factor.
-        SDL_SetWindowMinimumSize(window_, pic_w_, pic_h_);
-        SDL_SetWindowSize(window_, pic_w_ * windowed_scale_, pic_h_ * windowed_scale_);
-    }
-    if (leaving) windowed_size_stale_ = false;
+    // The picture may have changed size meanwhile: the window follows it, by the same rule.
+    if (leaving) size_window(pic_w_, pic_h_);
     render();
 }
 
 void SdlPlatform::render() {
     if (texture_ == nullptr) return;
     refit();
-    const SDL_Rect dst{fit_.x0, fit_.y0, pic_w_ * fit_.scale, pic_h_ * fit_.scale};
-    if (dst.x > 0 || dst.y > 0) {
+    // Whole factor: nearest neighbour straight to the window. Otherwise sharp:
+    // nearest neighbour to the next whole factor, then a smooth reduction; a
+    // reduced picture (factor 1) goes smoothly from the texture itself. With
+    // no render targets an enlargement stays nearest (crisp, uneven cells).
+    SDL_Texture* shown = texture_;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    if (!fit_.sharp) {
+        drop_sharp();
+    } else if (fit_.nearest == 1) {
+        drop_sharp();
+        mode = SDL_ScaleModeLinear;
+    } else if (enlarge_sharply()) {
+        shown = sharp_;
+    }
+    SDL_ScaleMode now = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(texture_, &now) != 0 || now != mode) SDL_SetTextureScaleMode(texture_, mode);
+    const SDL_Rect dst{fit_.x0, fit_.y0, fit_.w, fit_.h};
+    if (fit_.w < out_w_ || fit_.h < out_h_) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    SDL_RenderCopy(renderer_, shown, nullptr, &dst);
     SDL_RenderPresent(renderer_);
 }
 
+// The picture at factor fit_.nearest in sharp_, by nearest neighbour; false
+// when the renderer has no render targets (sharp_ stays empty then).
+bool SdlPlatform::enlarge_sharply() {
+    const int w = pic_w_ * fit_.nearest, h = pic_h_ * fit_.nearest;
+    if (w != sharp_w_ || h != sharp_h_) {
+        drop_sharp();
+        sharp_w_ = w;
+        sharp_h_ = h;
+        uint32_t format = SDL_PIXELFORMAT_RGB888;
+        if (SDL_RenderTargetSupported(renderer_) &&
+            SDL_QueryTexture(texture_, &format, nullptr, nullptr, nullptr) == 0) {
+            sharp_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (sharp_ != nullptr) SDL_SetTextureScaleMode(sharp_, SDL_ScaleModeLinear);
+        }
+    }
+    if (sharp_ == nullptr) return false;  // none for this size: not tried again until it changes
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    if (SDL_SetRenderTarget(renderer_, sharp_) != 0) return false;
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return true;
+}
+
+void SdlPlatform::drop_sharp() {
+    if (sharp_ != nullptr) SDL_DestroyTexture(sharp_);
+    sharp_ = nullptr;
+    sharp_w_ = sharp_h_ = 0;
+}
+
 void SdlPlatform::window_to_picture(int wx, int wy, int& px, int& py) const {
-    const int ox = win_w_ > 0 ? static_cast<int>(int64_t{wx} * out_w_ / win_w_) : wx;
-    const int oy = win_h_ > 0 ? static_cast<int>(int64_t{wy} * out_h_ / win_h_) : wy;
-    output_to_picture(fit_, ox, oy, px, py);
+    platform::window_to_picture(fit_, win_w_, win_h_, wx, wy, px, py);
 }
 
 void SdlPlatform::pump() {

@@ -3,9 +3,11 @@
 // Invariants: nothing touches SDL before the first set_window(), which either
 // opens the window or returns false with a message in error(); every later
 // call works (as a no-op where needed) whether or not the window opened.
-// The picture keeps its logical size and is shown scaled by the largest whole
-// factor the window allows, centred, black around; pointer positions are
-// mapped back to picture pixels and clamped to the mouse limits, which bind
+// The picture keeps its logical size and fills the largest rectangle of its
+// aspect the window's drawable allows (picture_fit.h), centred, black around;
+// a new picture size never makes the window larger than its display's usable
+// area (window_size.h); pointer positions are mapped back to picture pixels
+// and clamped to the mouse limits, which bind
 // only what we report: the desktop pointer is never warped, confined or
 // grabbed. F11 and Alt+Enter switch desktop full screen and are never reported
 // as keys; full screen outlives a new picture size. Events are pumped into our

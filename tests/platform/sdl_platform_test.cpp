@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -196,6 +197,76 @@ TEST_F(SdlPlatformTest, PictureIsShownThroughThePaletteAndScaledByWholeFactors) 
     p->show_cursor(false);
     p->set_cursor_colours({255, 255, 255}, {0, 0, 0});
     EXPECT_FALSE(p->set_window(0, 0, "none"));
+}
+
+// 1000 x 700 holds the 320 x 200 picture at 3.125: 1000 x 625 from y = 37,
+// enlarged four times and reduced smoothly. A click hits the picture pixel
+// whose cell holds it.
+TEST_F(SdlPlatformTest, AtANonWholeSizeThePictureFillsTheWindowAndClicksHitTheirPixels) {
+    std::vector<uint8_t> pixels(PIC_W * PIC_H, 1);
+    pixels[0] = 2;
+    pixels[(PIC_H - 1) * PIC_W + PIC_W - 1] = 3;
+    Rgb palette[256] = {};
+    palette[1] = {0, 0, 128};
+    palette[2] = {255, 160, 0};
+    palette[3] = {200, 10, 20};
+    SDL_SetWindowSize(window, 1000, 700);
+    p->present(pixels.data(), PIC_W, PIC_H, PIC_W, palette);
+    EXPECT_EQ(shown_at(500, 36).b, 0) << "bar above is black";
+    EXPECT_EQ(shown_at(500, 662).b, 0) << "bar below is black";
+    EXPECT_EQ(shown_at(1, 38).g, 160) << "inside the cell of pixel (0, 0) it is its colour";
+    EXPECT_EQ(shown_at(998, 660).r, 200) << "the last pixel reaches the right edge";
+    EXPECT_EQ(shown_at(500, 350).b, 128);
+
+    struct Click {
+        int wx, wy, px, py;
+    };
+    const Click clicks[] = {
+        {0, 37, 0, 0},        {2, 39, 0, 0},     {3, 40, 1, 1},        {500, 350, 160, 100},
+        {999, 661, 319, 199}, {500, 10, 160, 0}, {999, 699, 319, 199},
+    };
+    for (const Click& c : clicks) {
+        button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, c.wx, c.wy);
+        button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, c.wx, c.wy);
+        const std::vector<InputEvent> got = drain();
+        ASSERT_EQ(got.size(), 2u) << c.wx << "," << c.wy;
+        EXPECT_EQ(got[0].flags, EV_LEFT_DOWN);
+        EXPECT_EQ(got[0].x, c.px) << c.wx << "," << c.wy;
+        EXPECT_EQ(got[0].y, c.py) << c.wx << "," << c.wy;
+    }
+}
+
+// A new mode keeps the user's factor only while the window fits the display.
+TEST_F(SdlPlatformTest, ANewModeNeverMakesTheWindowLargerThanTheDisplay) {
+    SDL_Rect usable;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable), 0) << SDL_GetError();
+    SDL_SetWindowSize(window, 3 * PIC_W, 3 * PIC_H);
+    p->present(nullptr, PIC_W, PIC_H, PIC_W, nullptr);
+    ASSERT_LE(3 * PIC_W, usable.w);
+    ASSERT_LE(3 * PIC_H, usable.h);
+
+    struct Step {
+        int pic_w, pic_h;
+    };
+    // Up to a picture larger than the display; then back down: factor 1, as the display allowed last.
+    for (const Step& step :
+         {Step{usable.w / 2, usable.h / 2}, Step{usable.w + 24, usable.h + 18}, Step{PIC_W, PIC_H}}) {
+        ASSERT_TRUE(p->set_window(step.pic_w, step.pic_h, "mode")) << p->error();
+        int w = 0, h = 0, min_w = 0, min_h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        SDL_GetWindowMinimumSize(window, &min_w, &min_h);
+        EXPECT_LE(w, usable.w) << step.pic_w;
+        EXPECT_LE(h, usable.h) << step.pic_w;
+        EXPECT_LE(min_w, w) << step.pic_w;
+        EXPECT_LE(min_h, h) << step.pic_w;
+        if (step.pic_w == usable.w / 2) {  // factor 3 is too big, 2 still fits
+            EXPECT_EQ(w, 2 * step.pic_w) << step.pic_w;
+        }
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ(w, PIC_W);
+    EXPECT_EQ(h, PIC_H);
 }
 
 bool full_screen(SDL_Window* w) {
