@@ -11,7 +11,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Debian packages the build, the program and the tests need.
 PACKAGES = build-essential cmake pkg-config libsdl2-dev libx11-dev zlib1g-dev libpng-dev \
            libgtest-dev googletest libbenchmark-dev \
-           console-data console-setup-linux xvfb xdotool x11-utils \
+           console-data console-setup-linux xvfb xdotool x11-utils libxtst-dev \
            dpkg-dev desktop-file-utils appstream librsvg2-bin groff-base
 
 .PHONY: run test build deps bench soak install package clean

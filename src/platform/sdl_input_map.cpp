@@ -32,6 +32,25 @@ constexpr KeyDownKey KEYDOWN_KEYS[] = {
     {SDLK_PRINTSCREEN, KEY_PRINT_SCREEN},
 };
 
+// The keypad's digit keys when they do not type digits: the key printed under
+// the digit, or NO_KEY where the program has no such key (Home, End, Insert,
+// Delete, the middle key 5).
+constexpr KeyDownKey KEYPAD_NAVIGATION_KEYS[] = {
+    {SDLK_KP_8, KEY_UP},   {SDLK_KP_2, KEY_DOWN}, {SDLK_KP_4, KEY_LEFT},    {SDLK_KP_6, KEY_RIGHT},
+    {SDLK_KP_9, KEY_PGUP}, {SDLK_KP_3, KEY_PGDN}, {SDLK_KP_7, NO_KEY},      {SDLK_KP_1, NO_KEY},
+    {SDLK_KP_5, NO_KEY},   {SDLK_KP_0, NO_KEY},   {SDLK_KP_PERIOD, NO_KEY},
+};
+
+const KeyDownKey* find_keypad_navigation_key(SDL_Keycode sdl) {
+    for (const KeyDownKey& entry : KEYPAD_NAVIGATION_KEYS)
+        if (entry.sdl == sdl) return &entry;
+    return nullptr;
+}
+
+// As X types them: digits with NumLock on, the other keys with NumLock off or
+// while Shift is held.
+bool keypad_types_digits(uint16_t sdl_mod) { return (sdl_mod & KMOD_NUM) && !(sdl_mod & KMOD_SHIFT); }
+
 struct ModBit {
     uint16_t sdl;
     int bit;
@@ -54,10 +73,16 @@ constexpr ButtonBit BUTTON_BITS[] = {
 
 }  // namespace
 
-int key_from_keydown(int32_t sdl_keycode) {
+int key_from_keydown(int32_t sdl_keycode, uint16_t sdl_mod) {
+    if (const KeyDownKey* keypad = find_keypad_navigation_key(sdl_keycode))
+        return keypad_types_digits(sdl_mod) ? NO_KEY : keypad->key;
     for (const KeyDownKey& entry : KEYDOWN_KEYS)
         if (entry.sdl == sdl_keycode) return entry.key;
     return NO_KEY;
+}
+
+bool keydown_drops_text(int32_t sdl_keycode, uint16_t sdl_mod) {
+    return find_keypad_navigation_key(sdl_keycode) != nullptr && !keypad_types_digits(sdl_mod);
 }
 
 int kbstat_from_sdl_mod(uint16_t sdl_mod) {

@@ -134,6 +134,7 @@ class SdlPlatform final : public Platform {
     bool lut_valid_ = false;
 
     InputQueue input_;
+    bool drop_next_text_ = false;  // the last key-down was a keypad key not typing digits
     CloseLatch close_;
     Rgb cursor_fg_{255, 160, 0};
     Rgb cursor_bg_{0, 0, 0};
@@ -458,11 +459,15 @@ void SdlPlatform::handle(const SDL_Event& e) {
                 if (!e.key.repeat) toggle_full_screen();  // a held key switches once
                 break;
             }
-            const int key = key_from_keydown(e.key.keysym.sym);
+            const int key = key_from_keydown(e.key.keysym.sym, e.key.keysym.mod);
             if (key != NO_KEY) input_.push_key(key, kbstat_from_sdl_mod(e.key.keysym.mod));
+            drop_next_text_ = keydown_drops_text(e.key.keysym.sym, e.key.keysym.mod);
             break;
         }
-        case SDL_TEXTINPUT: push_text(e.text.text); break;
+        case SDL_TEXTINPUT:
+            if (!drop_next_text_) push_text(e.text.text);
+            drop_next_text_ = false;
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.windowID == window_id_) on_motion(e.motion.x, e.motion.y);
             break;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gfx/cp437.h"
+#include "screen/panel_fonts.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -149,3 +150,36 @@ TEST_F(HelpTextTest, WindowOfEveryMode) {
 }
 
 }  // namespace
+
+// A line wider than the cleared window draws over the title panel and leaves its
+// tail behind when the text scrolls. Every line and banner must fit, measured in
+// the cells of the font the window draws with; and with the banner shown and the
+// text scrolled through every line, nothing right of the window is touched.
+TEST_F(HelpTextTest, EveryLineFitsTheClearedWidthOfEveryMode) {
+    for (const WindowCase& w : WINDOWS) {
+        SCOPED_TRACE("mode " + std::to_string(w.mode));
+        SimulationState& s = panel(w.mode);
+        const Box& b20 = s.box_table[20];
+        const int cleared_width = b20.x + b20.w;
+        ASSERT_EQ(cleared_width, w.cleared_right + 1);
+        const GrFont* font = panel_font_8x16(s);
+        for (int k = 0; k < HELP_LINE_COUNT; ++k) {
+            const std::string_view line = help_line(k);
+            EXPECT_LE(GrFontStringWidth(font, line.data(), static_cast<int>(line.size())), cleared_width)
+                << "line " << k << ": " << HELP_LINES[k];
+        }
+        const std::string_view banner = demo_banner(w.mode);
+        EXPECT_LE(GrFontStringWidth(font, banner.data(), static_cast<int>(banner.size())), cleared_width);
+
+        const GrColor sentinel = s.colour_orange;
+        GrClearScreen(sentinel);
+        s.demo_enabled = 1;
+        draw_help_text(s, w.mode, 0);
+        s.demo_enabled = 0;
+        for (s.help_offset = 0; s.help_offset < HELP_LINE_COUNT; ++s.help_offset)
+            draw_help_text(s, w.mode, 0);
+        const int width = MODE_TABLE[w.mode].width;
+        const int outside = (width - cleared_width) * (w.bottom - w.top + 1);
+        EXPECT_EQ(count_colour(cleared_width, w.top, width - 1, w.bottom, sentinel), outside);
+    }
+}
