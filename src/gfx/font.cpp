@@ -3,7 +3,6 @@
 #include <new>
 
 #include "gfx/grx.h"
-#include "gfx/text_cells.h"
 
 bool GrFont::pixel(int code, int x, int y) const {
     if (code <= 0 || code > 255 || x < 0 || y < 0 || x >= width || y >= height || bits.empty()) return false;
@@ -36,13 +35,11 @@ GrFont* GrBuildConvertedFont(const GrFont* src, int cvt, int w, int h, int minch
                 if (src->pixel(code, x * src->width / w, sy)) row[x / 8] |= uint8_t(0x80 >> (x % 8));
         }
     }
-    gfx_detail::prepare_turned_font(*f);
     return f;
 }
 
 void GrUnloadFont(GrFont* font) {
     if (!font || font == &GrFont_PC8x16 || font == &GrFont_PC8x8 || font == &GrFont_PC6x8) return;
-    gfx_detail::forget_turned_font(font);
     delete font;
 }
 

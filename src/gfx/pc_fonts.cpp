@@ -13,7 +13,6 @@
 #include "gfx/glyph_data.h"
 #include "gfx/grx.h"
 #include "gfx/psf_reader.h"
-#include "gfx/text_cells.h"
 
 // Sizes are known before the glyphs are loaded, so layout works either way.
 constinit GrFont GrFont_PC8x16{8, 16, 1, {}};
@@ -101,9 +100,6 @@ bool gfx_load_fonts() {
                 ok = false;
             }
         }
-        // Upward text turns its glyphs once, here, not while drawing.
-        for (const GrFont* f : {&GrFont_PC8x16, &GrFont_PC8x8, &GrFont_PC6x8})
-            gfx_detail::prepare_turned_font(*f);
     }
     if (!ok) gfx_detail::set_error(error);
     return ok;
