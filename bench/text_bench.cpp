@@ -7,13 +7,15 @@
 //                     compiler writes each row with a few moves;
 //   per_pixel/<case>  the per-pixel reference path (a glyph lookup and a clip
 //                     test a pixel), which every cell took before.
-// text/<case> carries counters from loops of its own, timed like Google
-// Benchmark's (the clock around the whole loop): text_ns, floor_ns,
-// ratio = text_ns / floor_ns, inline_floor_ns and inline_ratio. Compare CPU time, best of several, pinned to
-// one core (taskset -c N).
+// text/<case> carries counters from loops of its own, timed on the thread's CPU
+// clock in turns, the best turn of each kept: text_ns, floor_ns, ratio =
+// text_ns / floor_ns, inline_floor_ns and inline_ratio. Run pinned to one core
+// (taskset -c N).
 #include <benchmark/benchmark.h>
+#include <time.h>
 
-#include <chrono>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -109,19 +111,30 @@ struct TextScene {
     }
 };
 
+// Consecutive calls of f, the thread's CPU clock read around the whole loop: time
+// the core gave to other processes or the hypervisor took is not counted.
 template <typename F>
-double ns_per_call(F&& f) {
-    using clock = std::chrono::steady_clock;
-    constexpr double MIN_LOOP_NS = 2e8;
-    for (long n = 1024;; n *= 2) {
-        const auto start = clock::now();
-        for (long i = 0; i < n; ++i) {
-            f();
-            benchmark::ClobberMemory();
-        }
-        const double ns = std::chrono::duration<double, std::nano>(clock::now() - start).count();
-        if (ns >= MIN_LOOP_NS) return ns / static_cast<double>(n);
+double loop_ns(F& f, long n) {
+    const auto now_ns = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+    };
+    const double start = now_ns();
+    for (long i = 0; i < n; ++i) {
+        f();
+        benchmark::ClobberMemory();
     }
+    return now_ns() - start;
+}
+
+// Calls of f per loop, doubled until one loop lasts.
+template <typename F>
+long calls_per_loop(F& f) {
+    constexpr double MIN_LOOP_NS = 2e7;
+    long n = 1024;
+    while (loop_ns(f, n) < MIN_LOOP_NS) n *= 2;
+    return n;
 }
 
 void bm_text(benchmark::State& st, const TextCase* c) {
@@ -130,9 +143,20 @@ void bm_text(benchmark::State& st, const TextCase* c) {
         scene.draw();
         benchmark::ClobberMemory();
     }
-    const double text_ns = ns_per_call([&] { scene.draw(); });
-    const double floor_ns = ns_per_call([&] { scene.copy(); });
-    const double inline_ns = ns_per_call([&] { scene.copy_inline(); });
+    // The figures in turns, the best loop of each kept: a turn that something
+    // else disturbed drops out, and all of them see the same machine.
+    auto text = [&] { scene.draw(); };
+    auto floor = [&] { scene.copy(); };
+    auto inline_floor = [&] { scene.copy_inline(); };
+    const long text_n = calls_per_loop(text), floor_n = calls_per_loop(floor);
+    const long inline_n = calls_per_loop(inline_floor);
+    constexpr int TURNS = 10;
+    double text_ns = INFINITY, floor_ns = INFINITY, inline_ns = INFINITY;
+    for (int turn = 0; turn < TURNS; ++turn) {
+        text_ns = std::min(text_ns, loop_ns(text, text_n) / static_cast<double>(text_n));
+        floor_ns = std::min(floor_ns, loop_ns(floor, floor_n) / static_cast<double>(floor_n));
+        inline_ns = std::min(inline_ns, loop_ns(inline_floor, inline_n) / static_cast<double>(inline_n));
+    }
     st.counters["text_ns"] = text_ns;
     st.counters["floor_ns"] = floor_ns;
     st.counters["ratio"] = text_ns / floor_ns;
