@@ -76,9 +76,10 @@ constexpr std::array<uint64_t, 256> make_lanes() {
 }
 constexpr std::array<uint64_t, 256> LANES = make_lanes();
 
-// Lane i is 1 when bit `bit` of byte i of `rows` is set. Every step works lane
-// by lane, and the word is read and written in the machine's own byte order, so
-// address i stays lane i whatever that order is.
+// Lane i is 1 when bit `bit` of byte i of `rows` is set: the shift brings that
+// bit of every byte to bit 0 of the same byte and the mask keeps only those. The
+// word is read and written in the machine's own byte order, so address i stays
+// lane i whatever that order is (and a lane of 1 times an index never carries).
 inline uint64_t column_lanes(uint64_t rows, int bit) { return (rows >> bit) & LOW_BITS; }
 
 // True when font's bits follow the GrFont invariant closely enough to be read a
