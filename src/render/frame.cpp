@@ -1,6 +1,8 @@
 #include "render/frame.h"
 
+#include <charconv>
 #include <cstdio>
+#include <system_error>
 
 #include "gfx/grx.h"
 #include "render/pixel_math.h"
@@ -12,6 +14,8 @@ constexpr int SHOW_COMPRESSION = 3;     // show 4/7: strings end at the compress
 constexpr int FIRST_OBLIQUE_SHOW = 4;   // shows 5/7..7/7 project the overlay
 constexpr int OVERLAY_TEXT_OFFSET = 3;  // half the 8x8 character height, minus 1
 constexpr int NAME_LENGTH = 2;
+constexpr int CLOCK_TIME_DECIMALS = 4;
+constexpr int UNIT_NUMBER_DECIMALS = 2;
 
 // String ends of one moving system with contraction b and origin x_k (pixels
 // relative to the S0 origin). The rounding of each term is part of the picture:
@@ -47,10 +51,15 @@ void store_span(const StringSpan& span, int& red, int& left, int& right, int& fi
     last = span.last_px;
 }
 
-// printf into a fixed buffer; the length drawn never exceeds what the buffer holds.
+// value with `decimals` decimals as printf's "%.Nf" writes it, into a fixed
+// buffer; the length drawn never exceeds what the buffer holds. to_chars gives
+// printf's digits (the same correctly rounded text) several times faster, and
+// 126 numbers are written every frame; printf takes what does not fit.
 template <int SIZE>
-int format_value(char (&buffer)[SIZE], const char* format, double value) {
-    const int n = std::snprintf(buffer, SIZE, format, value);
+int format_value(char (&buffer)[SIZE], int decimals, double value) {
+    const auto [end, error] = std::to_chars(buffer, buffer + SIZE, value, std::chars_format::fixed, decimals);
+    if (error == std::errc()) return static_cast<int>(end - buffer);
+    const int n = std::snprintf(buffer, SIZE, "%.*f", decimals, value);
     if (n < 0) return 0;
     return n < SIZE ? n : SIZE - 1;
 }
@@ -61,8 +70,7 @@ double clock_time(const SimulationState& s, const SystemView& v, int system, dou
     if (system == SYSTEM_S0) return s.time;
     const double c = s.wave_speed;
     const double x = v.contraction * position + v.origin;
-    return (s.time - v.speed * x / (c * c)) / v.contraction +
-           (v.phase_fwd + v.phase_back) / (2.0 * c);
+    return (s.time - v.speed * x / (c * c)) / v.contraction + (v.phase_fwd + v.phase_back) / (2.0 * c);
 }
 
 // Wrapped column of clock i, before any projection. Clocks of a moving system are
@@ -94,9 +102,8 @@ struct ObliqueProjection {
 };
 
 OverlayPlace flat_place(double column, double axis_y, double tick_half_height) {
-    return {trunc_px(column), trunc_px(axis_y - tick_half_height),
-            trunc_px(axis_y + tick_half_height), trunc_px(column - OVERLAY_TEXT_OFFSET),
-            trunc_px(axis_y)};
+    return {trunc_px(column), trunc_px(axis_y - tick_half_height), trunc_px(axis_y + tick_half_height),
+            trunc_px(column - OVERLAY_TEXT_OFFSET), trunc_px(axis_y)};
 }
 
 OverlayPlace oblique_place(const ObliqueProjection& view, double column, double axis_y,
@@ -161,11 +168,11 @@ void draw_system_overlay(const SimulationState& s, const FrameValues& frame, int
                                            : flat_place(column, v.axis_y, s.tick_half_height);
         GrVLine(place.column, place.tick_top, place.tick_bottom, s.colour_grey);
         if (s.clocks_visible) {
-            const int len = format_value(time_text, "%.4f", clock_time(s, v, system, position));
+            const int len = format_value(time_text, CLOCK_TIME_DECIMALS, clock_time(s, v, system, position));
             GrDrawString(time_text, len, place.text_x, place.text_row - 15, &s.clock_time_text);
         }
         if (s.units_visible) {
-            const int len = format_value(unit_text, "%.2f", position - s.unit_origin);
+            const int len = format_value(unit_text, UNIT_NUMBER_DECIMALS, position - s.unit_origin);
             GrDrawString(unit_text, len, place.text_x, place.text_row + 10, &s.unit_number_text);
         }
     }
