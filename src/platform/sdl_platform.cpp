@@ -113,9 +113,10 @@ class SdlPlatform final : public Platform {
     int windowed_scale_ = 1;
     bool windowed_size_stale_ = false;
 
-    // The texture holds the picture of the last present; only the rows that
-    // changed since are converted and uploaded, and an unchanged picture sends
-    // SDL nothing unless the window itself must be drawn again (needs_render_).
+    // The texture holds the picture of the last present; only the pixels that
+    // changed since are converted and the band of rows holding them uploaded,
+    // and an unchanged picture sends SDL nothing unless the window itself must
+    // be drawn again (needs_render_).
     ChangedRows changed_rows_;
     std::array<uint32_t, 256> lut_{};
     bool needs_render_ = false;
@@ -280,28 +281,33 @@ bool SdlPlatform::upload(const RowBand& band, const uint8_t* pixels, int w, int 
         const std::array<Rgb, 256>& palette = changed_rows_.palette();
         for (int i = 0; i < 256; ++i) lut_[i] = SDL_MapRGB(format_, palette[i].r, palette[i].g, palette[i].b);
     }
-    // A picture of another size than the texture's shows its common part, black
-    // elsewhere; those black rows are written with every whole upload.
-    const int y0 = band.whole ? 0 : band.first_row;
-    const int y1 = band.whole ? pic_h_ : std::min(band.first_row + band.row_count, pic_h_);
-    if (y0 >= y1) return false;
-    const SDL_Rect rows{0, y0, pic_w_, y1 - y0};
+    changed_rows_.take(pixels, pitch, band, lut_.data());
+    if (w == pic_w_ && h == pic_h_) {
+        const SDL_Rect rows{0, band.first_row, pic_w_, band.row_count};
+        if (SDL_UpdateTexture(texture_, &rows, changed_rows_.converted_row(band.first_row),
+                              pic_w_ * static_cast<int>(sizeof(uint32_t))) == 0)
+            return true;
+        changed_rows_.invalidate();  // try it all again next time
+        return false;
+    }
+    // A picture of another size than the texture's shows its common part,
+    // black elsewhere, all of it each time: an odd case, never a frame's.
     void* locked = nullptr;
     int locked_pitch = 0;
-    if (SDL_LockTexture(texture_, &rows, &locked, &locked_pitch) != 0) {
-        changed_rows_.invalidate();  // try it all again next time
+    if (SDL_LockTexture(texture_, nullptr, &locked, &locked_pitch) != 0) {
+        changed_rows_.invalidate();
         return false;
     }
     const int copy_w = std::min(w, pic_w_);
     const int copy_h = std::min(h, pic_h_);
-    for (int y = y0; y < y1; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + (y - y0) * locked_pitch);
+    for (int y = 0; y < pic_h_; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * locked_pitch);
         int x = 0;
         if (y < copy_h) {
-            const uint8_t* src = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-            for (; x < copy_w; ++x) row[x] = lut_[src[x]];
+            std::memcpy(row, changed_rows_.converted_row(y), copy_w * sizeof(uint32_t));
+            x = copy_w;
         }
-        for (; x < pic_w_; ++x) row[x] = 0;
+        std::fill(row + x, row + pic_w_, 0u);
     }
     SDL_UnlockTexture(texture_);
     return true;

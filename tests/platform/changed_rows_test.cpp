@@ -8,7 +8,8 @@
 namespace platform {
 namespace {
 
-constexpr int W = 16, H = 12, PITCH = 20;  // rows padded: the padding is not picture
+// 21: two groups of eight pixels and a tail; rows padded: the padding is not picture.
+constexpr int W = 21, H = 12, PITCH = 24;
 
 struct Picture {
     int w = W, h = H, pitch = PITCH;
@@ -22,8 +23,28 @@ struct Picture {
     uint8_t& at(int x, int y) { return pixels[y * pitch + x]; }
 };
 
+// A colour table that tells every index apart.
+struct Lut {
+    uint32_t v[256];
+    Lut() {
+        for (uint32_t i = 0; i < 256; ++i) v[i] = 0x01000000u * i + 0x5A5A00u + (255 - i);
+    }
+};
+const Lut LUT;
+
+// One present's work: the band, then its rows taken and converted.
 RowBand update(ChangedRows& rows, const Picture& p) {
-    return rows.update(p.pixels.data(), p.w, p.h, p.pitch, p.palette);
+    const RowBand band = rows.update(p.pixels.data(), p.w, p.h, p.pitch, p.palette);
+    rows.take(p.pixels.data(), p.pitch, band, LUT.v);
+    return band;
+}
+
+// Pixels whose converted colour is not lut[their index].
+int wrong_conversions(const ChangedRows& rows, Picture& p) {
+    int wrong = 0;
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) wrong += rows.converted_row(y)[x] != LUT.v[p.at(x, y)];
+    return wrong;
 }
 
 TEST(ChangedRows, BandCoversExactlyTheChangedRows) {
@@ -38,7 +59,10 @@ TEST(ChangedRows, BandCoversExactlyTheChangedRows) {
         {"one pixel of row 7", [](Picture& p, ChangedRows&) { ++p.at(5, 7); }, 7, 1, false, false},
         {"first and last pixel of row 0", [](Picture& p, ChangedRows&) { ++p.at(0, 0), ++p.at(W - 1, 0); }, 0,
          1, false, false},
-        {"last row", [](Picture& p, ChangedRows&) { ++p.at(W - 1, H - 1); }, H - 1, 1, false, false},
+        {"last row, in the tail", [](Picture& p, ChangedRows&) { ++p.at(W - 1, H - 1); }, H - 1, 1, false,
+         false},
+        {"the second group of row 2", [](Picture& p, ChangedRows&) { ++p.at(8, 2), ++p.at(15, 2); }, 2, 1,
+         false, false},
         {"rows 3 and 10: all between", [](Picture& p, ChangedRows&) { ++p.at(1, 3), ++p.at(2, 10); }, 3, 8,
          false, false},
         {"only the padding", [](Picture& p, ChangedRows&) { ++p.at(W, 4), ++p.at(PITCH - 1, 9); }, 0, 0,
@@ -64,6 +88,7 @@ TEST(ChangedRows, BandCoversExactlyTheChangedRows) {
         if (c.row_count > 0) {
             EXPECT_EQ(band.first_row, c.first_row);
         }
+        EXPECT_EQ(wrong_conversions(rows, picture), 0);
         // The copy now holds this picture: the same again is no change.
         EXPECT_EQ(update(rows, picture).row_count, 0);
     }

@@ -286,6 +286,28 @@ TEST_F(SdlPlatformTest, PresentSendsOnlyChangesAndTheWindowShowsTheWholePicture)
     EXPECT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, palette), 0) << "the first size again";
 }
 
+// A hidden window is not seen; a wait takes what the desktop sends meanwhile,
+// and showing the window again draws the picture it had, with no new present.
+TEST_F(SdlPlatformTest, HiddenWindowIsNotSeenAndIsDrawnAgainWhenShown) {
+    std::vector<uint8_t> pixels(PIC_W * PIC_H, 1);
+    Rgb palette[256] = {};
+    palette[1] = {10, 200, 30};
+    p->present(pixels.data(), PIC_W, PIC_H, PIC_W, palette);
+    EXPECT_TRUE(p->picture_visible());
+    SDL_HideWindow(window);
+    EXPECT_FALSE(p->picture_visible());
+    key_down(SDLK_F1);
+    p->wait_for_events(50);
+    const std::vector<InputEvent> got = drain();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].key, KEY_F1);
+    scribble(window, 3, 3);
+    SDL_ShowWindow(window);
+    p->wait_for_events(50);
+    EXPECT_TRUE(p->picture_visible());
+    EXPECT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, palette), 0);
+}
+
 // The user's pointer goes where the user moves it; only what we report stays in
 // the limits. The user's hand is SDL_WarpMouseInWindow, which moves SDL's own
 // pointer (under the dummy driver it names no window), and the motion the
