@@ -77,9 +77,14 @@ OpenedRenderer open_chosen_renderer(SDL_Window* window, const char* kelpra_rende
         out.warning = warning;
         return out;
     }
+    // Drivers that show nothing (named only by tests and tools) have no card to
+    // use: trying OpenGL there would only load a software rasteriser.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool shows_nothing =
+        driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     SDL_Renderer* renderer = nullptr;
     std::string gl;
-    if (request != RendererRequest::SOFTWARE) {
+    if (request == RendererRequest::ACCELERATED || (request != RendererRequest::SOFTWARE && !shows_nothing)) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         const std::string name = renderer_name(renderer);
         if (is_opengl_renderer(name)) gl = gl_renderer_string();

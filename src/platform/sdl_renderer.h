@@ -4,7 +4,8 @@
 // open_chosen_renderer() tries SDL's accelerated renderer, asks which driver is
 // behind it and keeps it only where renderer_choice says so; otherwise (and
 // whenever the accelerated one cannot be made) the software renderer. A user's
-// own SDL_RENDER_DRIVER is still obeyed unless KELPRA_RENDERER is set.
+// own SDL_RENDER_DRIVER is still obeyed unless KELPRA_RENDERER is set. SDL's
+// offscreen and dummy drivers get the software renderer unless it is forced.
 #pragma once
 
 #include <SDL.h>
