@@ -1,10 +1,12 @@
 #include "core/main_loop.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "commands/dispatcher.h"
 #include "commands/panel_clicks.h"
 #include "core/demo_player.h"
+#include "core/pass_rate.h"
 #include "core/process_clock.h"
 #include "core/screenshot.h"
 #include "gfx/grx.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr int DISTANCE_CHARS = 8;
 constexpr int SHORT_DELAY_LIMIT_MS = 24;  // up to this delay the whole pass sleeps
 constexpr int LONG_DELAY_POLL_MS = 20;    // beyond it the picture is redrawn this often
+constexpr int HIDDEN_WAIT_MS = 100;       // longest wait for the desktop while nobody sees the window
+constexpr uint64_t PASS_RATE_EVERY_MS = 5000;
 
 void draw_distance(const SimulationState& s, double origin, double contraction, ScreenPoint at) {
     char text[64];
@@ -57,6 +61,13 @@ void pace_frame(SimulationState& s) {
 }
 
 bool run_pass(SimulationState& s, FrameValues& frame) {
+    // Nobody can see the window: nothing is drawn, time stands still and the
+    // show waits, and the pass sleeps until the desktop has news instead of
+    // spinning. All of it goes on from here once the window is seen again.
+    if (platform::Platform* p = gfx_platform(); p != nullptr && !p->picture_visible()) {
+        p->wait_for_events(HIDDEN_WAIT_MS);
+        return gfx_close_requested() != 0;
+    }
     // 1-4. The frame, composed off screen and copied in one block.
     render_frame(s, frame);
     // 5. Red-point distances.
@@ -102,7 +113,13 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
 
 int run_main_loop(SimulationState& s) {
     FrameValues frame{};
+    // A development aid: KELPRA_PASS_RATE=1 prints the passes per second now and then.
+    const bool report_rate = pass_rate_wanted(std::getenv("KELPRA_PASS_RATE"));
+    PassRateMeter meter(PASS_RATE_EVERY_MS);
     while (!run_pass(s, frame)) {
+        platform::Platform* p = gfx_platform();
+        if (report_rate && p != nullptr && meter.count_pass(p->clock_ms()))
+            std::fprintf(stderr, "kelpra: %.0f passes/s\n", meter.passes_per_second());
     }
     GrMouseUnInit();
     return 0;

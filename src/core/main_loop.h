@@ -1,7 +1,8 @@
 // The main loop: one pass per frame draws the animation off screen and copies it
 // to the screen, writes the red-point distances, paces the frame (time advances
 // there), polls one event without waiting, lets the automatic show or a click
-// supply the key, and dispatches it.
+// supply the key, and dispatches it. While nobody can see the window (minimised
+// or hidden) a pass only waits for the desktop: no drawing, time stands.
 #pragma once
 
 #include "render/frame.h"

@@ -66,6 +66,11 @@ void HeadlessPlatform::sleep_ms(int ms) {
     if (ms > 0) clock_us_ += int64_t{ms} * 1000;
 }
 
+void HeadlessPlatform::wait_for_events(int timeout_ms) {
+    ++wait_count_;
+    sleep_ms(timeout_ms);
+}
+
 uint64_t HeadlessPlatform::clock_ms() { return static_cast<uint64_t>(clock_us_ / 1000); }
 
 int64_t HeadlessPlatform::wall_seconds() { return wall_base_seconds_ + clock_us_ / 1000000; }

@@ -42,6 +42,9 @@ class HeadlessPlatform final : public Platform {
     int64_t wall_seconds() override;
     int close_requested() override;
     std::string error() const override;
+    bool picture_visible() override { return picture_visible_; }
+    // Moves the virtual clock by timeout_ms: nothing on a script's desktop ends a wait early.
+    void wait_for_events(int timeout_ms) override;
 
     // ---- script side ----
     // Delivered as given (position clamped, dtime filled in); the pointer and
@@ -55,6 +58,8 @@ class HeadlessPlatform final : public Platform {
     void mouse_press(int button, int x, int y);
     void mouse_release(int button, int x, int y);
     void request_close();
+    // The window minimised or hidden (false), or shown again.
+    void set_picture_visible(bool visible) { picture_visible_ = visible; }
 
     void set_clock_ms(uint64_t ms) { clock_us_ = static_cast<int64_t>(ms) * 1000; }
     void set_poll_cost_ms(double ms);
@@ -72,6 +77,7 @@ class HeadlessPlatform final : public Platform {
     int picture_index(int x, int y) const;
     const std::array<Rgb, 256>& palette() const { return palette_; }
     int present_count() const { return present_count_; }
+    int wait_count() const { return wait_count_; }
     const MouseLimits& mouse_limits() const { return input_.limits(); }
     bool cursor_visible() const { return cursor_visible_; }
     Rgb cursor_fg() const { return cursor_fg_; }
@@ -94,6 +100,8 @@ class HeadlessPlatform final : public Platform {
     int picture_w_ = 0, picture_h_ = 0;
     std::array<Rgb, 256> palette_{};
     int present_count_ = 0;
+    int wait_count_ = 0;
+    bool picture_visible_ = true;
     bool cursor_visible_ = true;
     Rgb cursor_fg_{255, 160, 0};
     Rgb cursor_bg_{0, 0, 0};

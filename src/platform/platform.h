@@ -95,6 +95,13 @@ class Platform {
     // The first call arms it; before that a close request ends the process.
     virtual int close_requested() = 0;
     virtual std::string error() const = 0;
+    // False while nobody can see the picture (the window minimised or hidden):
+    // the main loop then draws and presents nothing and waits instead. A
+    // platform that cannot tell is always seen.
+    virtual bool picture_visible() { return true; }
+    // Waits until the desktop has something for the window (an event, a change
+    // of its visibility) or timeout_ms have passed; what came is queued as by poll().
+    virtual void wait_for_events(int timeout_ms) { sleep_ms(timeout_ms); }
 };
 
 }  // namespace platform

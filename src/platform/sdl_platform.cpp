@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -12,11 +13,13 @@
 #include <vector>
 
 #include "platform/arrow_cursor.h"
+#include "platform/changed_rows.h"
 #include "platform/close_latch.h"
 #include "platform/cp437_keys.h"
 #include "platform/input_queue.h"
 #include "platform/picture_fit.h"
 #include "platform/sdl_input_map.h"
+#include "platform/sdl_renderer.h"
 #include "platform/window_icon.h"
 #include "platform/window_size.h"
 
@@ -27,23 +30,6 @@ namespace {
 // Room for the events of many frames; plain motion is merged, so only a burst
 // of clicks and keys far beyond what a hand can type would be dropped.
 constexpr int EVENT_QUEUE_CAPACITY = 256;
-
-struct HintDefault {
-    const char* name;
-    const char* value;
-};
-// Defaults only: an environment variable of the same name still wins.
-constexpr HintDefault SDL_HINT_DEFAULTS[] = {
-    // The software renderer onto the window's own framebuffer (XShm on X11) is
-    // the fastest path under Xvfb and light everywhere; OpenGL on a software
-    // rasteriser costs several cores for the same frames.
-    {SDL_HINT_RENDER_DRIVER, "software"},
-    {SDL_HINT_FRAMEBUFFER_ACCELERATION, "0"},
-    {SDL_HINT_RENDER_VSYNC, "0"},
-    {SDL_HINT_RENDER_SCALE_QUALITY, "nearest"},
-    // A click that focuses the window is still a click on the panel.
-    {SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1"},
-};
 
 struct WindowKey {
     SDL_Keycode sym;
@@ -85,10 +71,15 @@ class SdlPlatform final : public Platform {
     int64_t wall_seconds() override;
     int close_requested() override;
     std::string error() const override { return error_; }
+    bool picture_visible() override;
+    void wait_for_events(int timeout_ms) override;
 
   private:
     bool open_window(int w, int h);
     bool make_texture(int w, int h);
+    bool upload(const RowBand& band, const uint8_t* pixels, int w, int h, int pitch);
+    void redraw();
+    bool output_size_changed() const;
     void resize_picture(int w, int h);
     void size_window(int pic_w, int pic_h);
     bool enlarge_sharply();
@@ -129,9 +120,14 @@ class SdlPlatform final : public Platform {
     int windowed_scale_ = 1;
     int sized_pic_w_ = 0, sized_pic_h_ = 0;
 
-    std::array<Rgb, 256> palette_{};
+    // The texture holds the picture of the last present; only the pixels that
+    // changed since are converted and the band of rows holding them uploaded,
+    // and an unchanged picture sends SDL nothing unless the window itself must
+    // be drawn again (needs_render_).
+    ChangedRows changed_rows_;
     std::array<uint32_t, 256> lut_{};
-    bool lut_valid_ = false;
+    bool needs_render_ = false;
+    int drawn_out_w_ = 0, drawn_out_h_ = 0;  // renderer output size of the last redraw()
 
     InputQueue input_;
     bool drop_next_text_ = false;  // the last key-down was a keypad key not typing digits
@@ -170,7 +166,7 @@ bool SdlPlatform::set_window(int w, int h, const std::string& title) {
 }
 
 bool SdlPlatform::open_window(int w, int h) {
-    for (const HintDefault& hint : SDL_HINT_DEFAULTS) SDL_SetHint(hint.name, hint.value);
+    apply_sdl_hint_defaults();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("kelpra: no display: ") + SDL_GetError();
         return false;
@@ -185,22 +181,31 @@ bool SdlPlatform::open_window(int w, int h) {
         error_ = "kelpra: no display: no desktop to open a window on (is DISPLAY set?)";
         return false;
     }
+    // Hidden until its renderer is chosen: trying an OpenGL one may re-create
+    // the native window, which nobody should see flash.
     window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         error_ = std::string("kelpra: cannot open a window: ") + SDL_GetError();
         return false;
     }
-    window_id_ = SDL_GetWindowID(window_);
-    set_window_icon(window_);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    const char* renderer_asked = SDL_getenv("KELPRA_RENDERER");
+    const OpenedRenderer opened = open_chosen_renderer(window_, renderer_asked);
+    renderer_ = opened.renderer;
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) {
         error_ = std::string("kelpra: no renderer: ") + SDL_GetError();
         return false;
     }
+    if (!opened.warning.empty()) std::fprintf(stderr, "%s\n", opened.warning.c_str());
+    // Asked for one: say which one it is.
+    if (renderer_asked != nullptr) std::fprintf(stderr, "kelpra: renderer %s\n", opened.description.c_str());
+    // After the renderer: trying OpenGL may have re-created the native window.
+    window_id_ = SDL_GetWindowID(window_);
+    set_window_icon(window_);
     sized_pic_w_ = sized_pic_h_ = 0;  // a new window: its size is still to be chosen
     size_window(w, h);                // a mode larger than the screen opens reduced
+    SDL_ShowWindow(window_);
     // Full screen is asked of the shown window: as a creation flag it is not
     // honoured on every X server (with no window manager, say).
     if (full_screen_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -230,7 +235,7 @@ bool SdlPlatform::make_texture(int w, int h) {
         if (format_ != nullptr) SDL_FreeFormat(format_);
         format_ = SDL_AllocFormat(pixel_format);
     }
-    lut_valid_ = false;
+    changed_rows_.invalidate();  // a new texture holds nothing yet, maybe in another format
     pic_w_ = w;
     pic_h_ = h;
     return true;
@@ -317,32 +322,75 @@ void SdlPlatform::set_title(const std::string& title) {
 
 void SdlPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256) {
     if (texture_ == nullptr) return;
-    if (pixels != nullptr && palette256 != nullptr && w > 0 && h > 0 && pitch >= w) {
-        if (!lut_valid_ || std::memcmp(palette_.data(), palette256, sizeof(Rgb) * 256) != 0) {
-            std::memcpy(palette_.data(), palette256, sizeof(Rgb) * 256);
-            for (int i = 0; i < 256; ++i)
-                lut_[i] = SDL_MapRGB(format_, palette_[i].r, palette_[i].g, palette_[i].b);
-            lut_valid_ = true;
-        }
-        void* locked = nullptr;
-        int locked_pitch = 0;
-        if (SDL_LockTexture(texture_, nullptr, &locked, &locked_pitch) == 0) {
-            // A picture of another size than the window's shows its common part, black elsewhere.
-            const int copy_w = std::min(w, pic_w_);
-            const int copy_h = std::min(h, pic_h_);
-            for (int y = 0; y < pic_h_; ++y) {
-                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * locked_pitch);
-                int x = 0;
-                if (y < copy_h) {
-                    const uint8_t* src = pixels + y * pitch;
-                    for (; x < copy_w; ++x) row[x] = lut_[src[x]];
-                }
-                for (; x < pic_w_; ++x) row[x] = 0;
-            }
-            SDL_UnlockTexture(texture_);
-        }
+    bool uploaded = false;
+    if (pixels != nullptr && palette256 != nullptr && w > 0 && h > 0 && pitch >= w)
+        uploaded = upload(changed_rows_.update(pixels, w, h, pitch, palette256), pixels, w, h, pitch);
+    if (uploaded || needs_render_ || output_size_changed()) redraw();
+    pump();
+}
+
+bool SdlPlatform::upload(const RowBand& band, const uint8_t* pixels, int w, int h, int pitch) {
+    if (band.row_count == 0) return false;
+    if (band.palette_changed) {
+        const std::array<Rgb, 256>& palette = changed_rows_.palette();
+        for (int i = 0; i < 256; ++i) lut_[i] = SDL_MapRGB(format_, palette[i].r, palette[i].g, palette[i].b);
     }
+    changed_rows_.take(pixels, pitch, band, lut_.data());
+    if (w == pic_w_ && h == pic_h_) {
+        const SDL_Rect rows{0, band.first_row, pic_w_, band.row_count};
+        if (SDL_UpdateTexture(texture_, &rows, changed_rows_.converted_row(band.first_row),
+                              pic_w_ * static_cast<int>(sizeof(uint32_t))) == 0)
+            return true;
+        changed_rows_.invalidate();  // try it all again next time
+        return false;
+    }
+    // A picture of another size than the texture's shows its common part,
+    // black elsewhere, all of it each time: an odd case, never a frame's.
+    void* locked = nullptr;
+    int locked_pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &locked, &locked_pitch) != 0) {
+        changed_rows_.invalidate();
+        return false;
+    }
+    const int copy_w = std::min(w, pic_w_);
+    const int copy_h = std::min(h, pic_h_);
+    for (int y = 0; y < pic_h_; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + y * locked_pitch);
+        int x = 0;
+        if (y < copy_h) {
+            std::memcpy(row, changed_rows_.converted_row(y), copy_w * sizeof(uint32_t));
+            x = copy_w;
+        }
+        std::fill(row + x, row + pic_w_, 0u);
+    }
+    SDL_UnlockTexture(texture_);
+    return true;
+}
+
+void SdlPlatform::redraw() {
     render();
+    needs_render_ = false;
+    if (SDL_GetRendererOutputSize(renderer_, &drawn_out_w_, &drawn_out_h_) != 0) drawn_out_w_ = drawn_out_h_ = 0;
+}
+
+bool SdlPlatform::output_size_changed() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return true;
+    return w != drawn_out_w_ || h != drawn_out_h_;
+}
+
+bool SdlPlatform::picture_visible() {
+    if (window_ == nullptr) return true;
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
+void SdlPlatform::wait_for_events(int timeout_ms) {
+    if (!video_started_) {
+        sleep_ms(timeout_ms);
+        return;
+    }
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, std::max(timeout_ms, 0)) == 1) handle(e);
     pump();
 }
 
@@ -440,6 +488,8 @@ void SdlPlatform::pump() {
     SDL_Event e;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(e);
     input_.set_kbstat(kbstat_from_sdl_mod(static_cast<uint16_t>(SDL_GetModState())));
+    // Once per pump, however many exposes came; a window nobody sees waits for its showing.
+    if (needs_render_ && texture_ != nullptr && picture_visible()) redraw();
 }
 
 void SdlPlatform::handle(const SDL_Event& e) {
@@ -449,10 +499,19 @@ void SdlPlatform::handle(const SDL_Event& e) {
             if (e.window.windowID != window_id_) break;
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_CLOSE: on_close_request(); break;
+                // The window lost or changed what it showed: drawn again from
+                // the texture, which still holds the last picture.
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_EXPOSED: render(); break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED: needs_render_ = true; break;
                 default: break;
             }
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            // The textures are gone with the device: a new one, filled whole by the next present.
+            if (renderer_ != nullptr && make_texture(pic_w_, pic_h_)) needs_render_ = true;
             break;
         case SDL_KEYDOWN: {
             if (is_full_screen_key(e.key.keysym)) {

@@ -98,6 +98,8 @@ class SessionRunner::FeedingPlatform final : public platform::Platform {
     int64_t wall_seconds() override { return inner_.wall_seconds(); }
     int close_requested() override { return inner_.close_requested(); }
     std::string error() const override { return inner_.error(); }
+    bool picture_visible() override { return inner_.picture_visible(); }
+    void wait_for_events(int timeout_ms) override { inner_.wait_for_events(timeout_ms); }
 
   private:
     platform::HeadlessPlatform& inner_;

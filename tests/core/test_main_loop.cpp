@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "core/main_loop.h"
 #include "gfx/grx.h"
@@ -87,6 +88,42 @@ TEST_F(MainLoop, FrozenPictureStillTakesKeys) {
     run.passes(5);
     EXPECT_EQ(s().time, t);
     EXPECT_EQ(s().help_offset, 1);
+}
+
+// Nobody sees the window (minimised or hidden): nothing is drawn or presented,
+// time and the introduction stand, and each pass waits for the desktop instead
+// of spinning; everything goes on from where it was once the window is seen.
+TEST_F(MainLoop, HiddenWindowDrawsNothingAndTimeStandsUntilItIsSeenAgain) {
+    s().frame_delay_ms = 0;
+    s().intro_script_active = 1;  // its steps are played one a pass
+    run.passes(2);
+    platform::HeadlessPlatform& h = run.headless();
+    const double t = s().time;
+    auto intro_at = [&] { return std::make_pair(s().intro_script_position, s().intro_script_repeat); };
+    const auto intro_before = intro_at();
+    const int presents = h.present_count();
+    const int64_t clock_before = h.clock_us();
+    h.set_picture_visible(false);
+    run.passes(30);
+    EXPECT_EQ(s().time, t);
+    EXPECT_EQ(intro_at(), intro_before);
+    EXPECT_EQ(h.present_count(), presents);
+    EXPECT_EQ(h.wait_count(), 30);
+    EXPECT_GE(h.clock_us() - clock_before, 30 * 100 * 1000) << "a pass waits its 100 ms";
+
+    h.set_picture_visible(true);
+    run.passes(1);
+    EXPECT_EQ(s().time, t + s().time_step);
+    EXPECT_EQ(h.present_count(), presents + 1);
+    run.passes(3);
+    EXPECT_GT(intro_at(), intro_before);
+    EXPECT_EQ(h.wait_count(), 30);
+
+    // Closed from the taskbar while hidden: the loop still ends.
+    h.set_picture_visible(false);
+    h.request_close();
+    run.passes(1);
+    EXPECT_TRUE(run.ended());
 }
 
 TEST_F(MainLoop, CloseRequestEndsTheLoopWithoutAPrompt) {

@@ -87,6 +87,8 @@ class SdlPlatformTest : public ::testing::Test {
         return c;
     }
 
+  public:
+    Rgb shown(int x, int y) { return shown_at(x, y); }
     std::unique_ptr<Platform> p;
     SDL_Window* window = nullptr;
 };
@@ -271,6 +273,110 @@ TEST_F(SdlPlatformTest, ANewModeNeverMakesTheWindowLargerThanTheDisplay) {
 
 bool full_screen(SDL_Window* w) {
     return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+// Picture pixels (at scale 1) that the window does not show in their palette colour.
+int pixels_not_shown(SdlPlatformTest& t, const std::vector<uint8_t>& pixels, int w, int h, const Rgb* palette) {
+    int wrong = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Rgb want = palette[pixels[y * w + x]];
+            const Rgb got = t.shown(x, y);
+            if (got.r != want.r || got.g != want.g || got.b != want.b) ++wrong;
+        }
+    return wrong;
+}
+
+// Paints a window pixel behind the platform's back, as a desktop that lost the
+// window's contents would: only a redraw by the platform mends it.
+void scribble(SDL_Window* window, int x, int y) {
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    ASSERT_NE(s, nullptr);
+    const uint32_t v = SDL_MapRGB(s->format, 1, 2, 3);
+    std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch + x * 4, &v, 4);
+}
+
+// Each present converts only the rows that changed and sends SDL nothing for
+// an unchanged picture, yet the window shows the whole last picture after a
+// change of rows, of palette, of picture size, an expose and full screen.
+TEST_F(SdlPlatformTest, PresentSendsOnlyChangesAndTheWindowShowsTheWholePicture) {
+    std::vector<uint8_t> pixels(PIC_W * PIC_H);
+    for (int i = 0; i < PIC_W * PIC_H; ++i) pixels[i] = static_cast<uint8_t>((i / 7) % 5);
+    Rgb palette[256] = {};
+    for (int i = 0; i < 5; ++i) palette[i] = {static_cast<uint8_t>(40 * i), 100, static_cast<uint8_t>(200 - i)};
+    auto present = [&](int w = PIC_W, int h = PIC_H) { p->present(pixels.data(), w, h, w, palette); };
+    present();
+    ASSERT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, palette), 0);
+
+    // Unchanged (a frozen picture): nothing is drawn, so the scribble stays.
+    scribble(window, 3, 3);
+    present();
+    present();
+    EXPECT_EQ(shown(3, 3).b, 3) << "an unchanged picture was drawn again";
+
+    // Rows that changed: the window is drawn and shows all of the new picture.
+    std::fill_n(&pixels[120 * PIC_W + 10], 200, 4);
+    pixels[199 * PIC_W + 319] = 0;
+    present();
+    EXPECT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, palette), 0) << "rows 120 and 199";
+
+    palette[2] = {255, 0, 255};  // pixels unchanged, a colour changed
+    present();
+    EXPECT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, palette), 0) << "palette";
+
+    // The desktop lost the window's contents: it is drawn again from what it had.
+    scribble(window, 3, 3);
+    SDL_Event e = event(SDL_WINDOWEVENT);
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&e);
+    present();
+    EXPECT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, palette), 0) << "expose";
+
+    // Full screen and back, and the window given its first size again as a
+    // window manager restores it: each time a new window surface, nothing in
+    // it, and the unchanged picture must still be shown.
+    for (int press = 0; press < 2; ++press) {
+        key_down(SDLK_F11);
+        drain();
+        present();
+    }
+    ASSERT_FALSE(full_screen(window));
+    SDL_SetWindowSize(window, PIC_W, PIC_H);
+    drain();
+    present();
+    EXPECT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, palette), 0) << "full screen, back and resized";
+
+    // A new picture size, then the old one back with the same pixels: both whole.
+    ASSERT_TRUE(p->set_window(160, 100, "smaller")) << p->error();
+    std::vector<uint8_t> small(160 * 100, 3);
+    p->present(small.data(), 160, 100, 160, palette);
+    EXPECT_EQ(pixels_not_shown(*this, small, 160, 100, palette), 0) << "smaller picture";
+    ASSERT_TRUE(p->set_window(PIC_W, PIC_H, "again")) << p->error();
+    present();
+    EXPECT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, palette), 0) << "the first size again";
+}
+
+// A hidden window is not seen; a wait takes what the desktop sends meanwhile,
+// and showing the window again draws the picture it had, with no new present.
+TEST_F(SdlPlatformTest, HiddenWindowIsNotSeenAndIsDrawnAgainWhenShown) {
+    std::vector<uint8_t> pixels(PIC_W * PIC_H, 1);
+    Rgb palette[256] = {};
+    palette[1] = {10, 200, 30};
+    p->present(pixels.data(), PIC_W, PIC_H, PIC_W, palette);
+    EXPECT_TRUE(p->picture_visible());
+    SDL_HideWindow(window);
+    EXPECT_FALSE(p->picture_visible());
+    key_down(SDLK_F1);
+    p->wait_for_events(50);
+    const std::vector<InputEvent> got = drain();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].key, KEY_F1);
+    scribble(window, 3, 3);
+    SDL_ShowWindow(window);
+    p->wait_for_events(50);
+    EXPECT_TRUE(p->picture_visible());
+    EXPECT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, palette), 0);
 }
 
 // The user's pointer goes where the user moves it; only what we report stays in

@@ -1,0 +1,26 @@
+// PassRateMeter: passes of the main loop per second, over intervals of a fixed
+// length, for the development option KELPRA_PASS_RATE.
+//
+// Invariants: count_pass() is called once per pass with a clock that never goes
+// back; it returns true once per completed interval, and passes_per_second() is
+// then the rate over exactly that interval (its passes / its measured length).
+#pragma once
+
+#include <cstdint>
+
+// True for a set value other than "0" (and other than empty).
+bool pass_rate_wanted(const char* env_value);
+
+class PassRateMeter {
+  public:
+    explicit PassRateMeter(uint64_t interval_ms) : interval_ms_(interval_ms > 0 ? interval_ms : 1) {}
+    bool count_pass(uint64_t now_ms);
+    double passes_per_second() const { return rate_; }
+
+  private:
+    uint64_t interval_ms_;
+    uint64_t start_ms_ = 0;
+    bool started_ = false;
+    int64_t passes_ = 0;
+    double rate_ = 0.0;
+};

@@ -1,0 +1,56 @@
+// ChangedRows: which rows of an 8-bit picture changed since the last present,
+// and the picture converted to 32-bit pixels, so the window converts only the
+// pixels that changed and uploads only the band of rows that holds them.
+//
+// Use: update() finds the band, take() then takes the band's rows into the kept
+// copy and converts the pixels that differ through the colour table.
+// Invariants: after take() the kept copy equals the picture given and
+// converted_row() holds lut[index] for every pixel of it. The band covers every
+// row that differs from the kept copy (one band, first to last changed row).
+// Everything counts as changed on the first update, after invalidate(), and
+// when the size or the palette differs from the last update; palette_changed
+// then says the colours must be mapped again (they differ, or nothing was
+// mapped since invalidate()). A band of no rows: the picture is as last time.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+struct RowBand {
+    int first_row = 0;
+    int row_count = 0;             // 0: nothing changed
+    bool whole = false;            // every row, the picture's full height
+    bool palette_changed = false;  // the colours must be mapped again
+};
+
+// out[i] = lut[indices[i]] for i < count.
+void convert_indices(const uint8_t* indices, int count, const uint32_t* lut, uint32_t* out);
+
+class ChangedRows {
+  public:
+    // pixels: h rows of w indices, pitch bytes apart (pitch >= w); palette256: 256 colours.
+    RowBand update(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256);
+    // The same picture as the update that gave band, and the colour table of its palette.
+    void take(const uint8_t* pixels, int pitch, const RowBand& band, const uint32_t* lut);
+    // The next update reports everything (the window lost what it showed).
+    void invalidate() { valid_ = palette_valid_ = false; }
+    const std::array<Rgb, 256>& palette() const { return palette_; }
+    const uint32_t* converted_row(int y) const {
+        return converted_.data() + static_cast<std::size_t>(y) * w_;
+    }
+
+  private:
+    std::vector<uint8_t> rows_;        // w_ * h_ indices, packed
+    std::vector<uint32_t> converted_;  // the same through the colour table
+    std::array<Rgb, 256> palette_{};
+    int w_ = 0, h_ = 0;
+    bool valid_ = false;
+    bool palette_valid_ = false;
+};
+
+}  // namespace platform
