@@ -75,7 +75,12 @@ export DISPLAY=":$disp"
 "$prefix/bin/kelpra" >"$tmp/kelpra.log" 2>&1 &
 app=$!
 read -r win _ _ < <("$probe" find "KELPRA $version ZT 800x600") || { cat "$tmp/kelpra.log"; fail "no window"; }
-icon=$(xprop -id "$win" _NET_WM_ICON | head -n1)
+# The window may be found while it is still being set up: its icon comes soon after.
+for _ in $(seq 40); do
+    icon=$(xprop -id "$win" _NET_WM_ICON 2>/dev/null | head -n1)
+    case $icon in *"Icon (64 x 64)"*) break ;; esac
+    sleep 0.05
+done
 case $icon in *"Icon (64 x 64)"*) ;; *) fail "the window has no 64 x 64 icon: $icon" ;; esac
 "$probe" close "$win"
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
