@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -173,10 +174,13 @@ class Soak {
     int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     void pause_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-    template <typename... Args>
-    void log(const char* format, Args... args) {
+    // Every format is a literal of this file, checked by the compiler as printf's.
+    __attribute__((format(printf, 2, 3))) void log(const char* format, ...) {
         std::printf("%8.3f ", elapsed());
-        std::printf(format, args...);
+        va_list args;
+        va_start(args, format);
+        std::vprintf(format, args);
+        va_end(args);
         std::printf("\n");
         std::fflush(stdout);
     }
