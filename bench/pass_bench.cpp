@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 
+#include "cpu_clock_loop.h"
 #include "tools/session_runner.h"
 
 namespace {
@@ -25,12 +26,6 @@ namespace {
 constexpr int INTRO_PASSES = 400;
 constexpr int SHOW_2_OF_7 = 1;
 constexpr int CLOCKS = 21;
-
-double thread_cpu_ns() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
 
 // Empty when the runner is in show 2/7 with 21 clocks on three systems.
 std::string wrong_state(SessionRunner& r) {

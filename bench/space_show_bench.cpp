@@ -33,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "cpu_clock_loop.h"
 #include "frame_bench_support.h"
 #include "render/compression_grid.h"
 #include "render/frame.h"
@@ -260,33 +261,6 @@ constexpr ShowRenderer SHOW_RENDERERS[SHOW_COUNT] = {
     draw_height_views,      // 6
 };
 
-// Consecutive calls of f, the thread's CPU clock read around the whole loop:
-// time the core gave to other processes (a build beside the run) or the
-// hypervisor took is not counted, which the wall clock cannot tell apart.
-template <typename F>
-double loop_ns(F& f, long n) {
-    const auto now_ns = [] {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-    };
-    const double start = now_ns();
-    for (long i = 0; i < n; ++i) {
-        f();
-        benchmark::ClobberMemory();
-    }
-    return now_ns() - start;
-}
-
-// Calls of f per loop, doubled until one loop lasts.
-template <typename F>
-long calls_per_loop(F& f) {
-    constexpr double MIN_LOOP_NS = 2e7;
-    long n = 16;
-    while (loop_ns(f, n) < MIN_LOOP_NS) n *= 2;
-    return n;
-}
-
 // The show's renderer alone, drawn again and again over one cleared and
 // prepared buffer: no clear, overlay or copy.
 struct GridOnly {
@@ -317,11 +291,11 @@ void bm_frame(benchmark::State& st, const SpaceShowCase* c) {
     auto whole_frame = [&] { render_frame(s, frame); };
     const GridOnly grid{s, frame, SHOW_RENDERERS[s.show_type]};
     auto floor = [&] { run_floor(s, f); };
-    const long frame_n = calls_per_loop(whole_frame);
+    const long frame_n = calls_per_loop(whole_frame, 16);
     grid.prepare();
-    const long grid_n = calls_per_loop(grid);
+    const long grid_n = calls_per_loop(grid, 16);
     grid.finish();
-    const long floor_n = calls_per_loop(floor);
+    const long floor_n = calls_per_loop(floor, 16);
     constexpr int TURNS = 10;
     double frame_ns = INFINITY, grid_ns = INFINITY, floor_ns = INFINITY;
     for (int turn = 0; turn < TURNS; ++turn) {

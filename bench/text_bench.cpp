@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "cpu_clock_loop.h"
 #include "gfx/context.h"
 #include "gfx/grx.h"
 #include "gfx/text_reference.h"
@@ -111,32 +112,6 @@ struct TextScene {
     }
 };
 
-// Consecutive calls of f, the thread's CPU clock read around the whole loop: time
-// the core gave to other processes or the hypervisor took is not counted.
-template <typename F>
-double loop_ns(F& f, long n) {
-    const auto now_ns = [] {
-        timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-    };
-    const double start = now_ns();
-    for (long i = 0; i < n; ++i) {
-        f();
-        benchmark::ClobberMemory();
-    }
-    return now_ns() - start;
-}
-
-// Calls of f per loop, doubled until one loop lasts.
-template <typename F>
-long calls_per_loop(F& f) {
-    constexpr double MIN_LOOP_NS = 2e7;
-    long n = 1024;
-    while (loop_ns(f, n) < MIN_LOOP_NS) n *= 2;
-    return n;
-}
-
 void bm_text(benchmark::State& st, const TextCase* c) {
     const TextScene scene(*c);
     for (auto _ : st) {
@@ -148,8 +123,8 @@ void bm_text(benchmark::State& st, const TextCase* c) {
     auto text = [&] { scene.draw(); };
     auto floor = [&] { scene.copy(); };
     auto inline_floor = [&] { scene.copy_inline(); };
-    const long text_n = calls_per_loop(text), floor_n = calls_per_loop(floor);
-    const long inline_n = calls_per_loop(inline_floor);
+    const long text_n = calls_per_loop(text, 1024), floor_n = calls_per_loop(floor, 1024);
+    const long inline_n = calls_per_loop(inline_floor, 1024);
     constexpr int TURNS = 10;
     double text_ns = INFINITY, floor_ns = INFINITY, inline_ns = INFINITY;
     for (int turn = 0; turn < TURNS; ++turn) {
