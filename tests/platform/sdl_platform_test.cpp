@@ -21,6 +21,19 @@ SDL_Window* our_window() {
     return nullptr;
 }
 
+// A navy picture with an orange first pixel and a red last one.
+struct MarkedPicture {
+    std::vector<uint8_t> pixels = std::vector<uint8_t>(PIC_W * PIC_H, 1);
+    Rgb palette[256] = {};
+    MarkedPicture() {
+        pixels[0] = 2;
+        pixels[(PIC_H - 1) * PIC_W + PIC_W - 1] = 3;
+        palette[1] = {0, 0, 128};
+        palette[2] = {255, 160, 0};
+        palette[3] = {200, 10, 20};
+    }
+};
+
 class SdlPlatformTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -157,13 +170,9 @@ TEST_F(SdlPlatformTest, PointerIsMappedClampedAndTracked) {
 }
 
 TEST_F(SdlPlatformTest, PictureIsShownThroughThePaletteAndScaledByWholeFactors) {
-    std::vector<uint8_t> pixels(PIC_W * PIC_H, 1);
-    pixels[0] = 2;
-    pixels[(PIC_H - 1) * PIC_W + PIC_W - 1] = 3;
-    Rgb palette[256] = {};
-    palette[1] = {0, 0, 128};
-    palette[2] = {255, 160, 0};
-    palette[3] = {200, 10, 20};
+    const MarkedPicture picture;
+    const std::vector<uint8_t>& pixels = picture.pixels;
+    const Rgb* palette = picture.palette;
     p->present(pixels.data(), PIC_W, PIC_H, PIC_W, palette);
     const Rgb navy = shown_at(5, 5);
     EXPECT_EQ(navy.b, 128);
@@ -205,13 +214,9 @@ TEST_F(SdlPlatformTest, PictureIsShownThroughThePaletteAndScaledByWholeFactors) 
 // enlarged four times and reduced smoothly. A click hits the picture pixel
 // whose cell holds it.
 TEST_F(SdlPlatformTest, AtANonWholeSizeThePictureFillsTheWindowAndClicksHitTheirPixels) {
-    std::vector<uint8_t> pixels(PIC_W * PIC_H, 1);
-    pixels[0] = 2;
-    pixels[(PIC_H - 1) * PIC_W + PIC_W - 1] = 3;
-    Rgb palette[256] = {};
-    palette[1] = {0, 0, 128};
-    palette[2] = {255, 160, 0};
-    palette[3] = {200, 10, 20};
+    const MarkedPicture picture;
+    const std::vector<uint8_t>& pixels = picture.pixels;
+    const Rgb* palette = picture.palette;
     SDL_SetWindowSize(window, 1000, 700);
     p->present(pixels.data(), PIC_W, PIC_H, PIC_W, palette);
     EXPECT_EQ(shown_at(500, 36).b, 0) << "bar above is black";
