@@ -78,6 +78,7 @@ class SdlPlatform final : public Platform {
     bool open_window(int w, int h);
     bool make_texture(int w, int h);
     bool upload(const RowBand& band, const uint8_t* pixels, int w, int h, int pitch);
+    bool present_band(const RowBand& band);
     void redraw();
     bool output_size_changed() const;
     void resize_picture(int w, int h);
@@ -127,6 +128,7 @@ class SdlPlatform final : public Platform {
     ChangedRows changed_rows_;
     std::array<uint32_t, 256> lut_{};
     bool needs_render_ = false;
+    bool software_renderer_ = false;         // drawing into the window's framebuffer
     int drawn_out_w_ = 0, drawn_out_h_ = 0;  // renderer output size of the last redraw()
 
     InputQueue input_;
@@ -197,6 +199,9 @@ bool SdlPlatform::open_window(int w, int h) {
         error_ = std::string("kelpra: no renderer: ") + SDL_GetError();
         return false;
     }
+    SDL_RendererInfo info{};
+    software_renderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
+                         SDL_strcmp(info.name, "software") == 0;
     if (!opened.warning.empty()) std::fprintf(stderr, "%s\n", opened.warning.c_str());
     // Asked for one: say which one it is.
     if (renderer_asked != nullptr) std::fprintf(stderr, "kelpra: renderer %s\n", opened.description.c_str());
@@ -323,10 +328,35 @@ void SdlPlatform::set_title(const std::string& title) {
 void SdlPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256) {
     if (texture_ == nullptr) return;
     bool uploaded = false;
-    if (pixels != nullptr && palette256 != nullptr && w > 0 && h > 0 && pitch >= w)
-        uploaded = upload(changed_rows_.update(pixels, w, h, pitch, palette256), pixels, w, h, pitch);
-    if (uploaded || needs_render_ || output_size_changed()) redraw();
+    RowBand band;
+    if (pixels != nullptr && palette256 != nullptr && w > 0 && h > 0 && pitch >= w) {
+        band = changed_rows_.update(pixels, w, h, pitch, palette256);
+        uploaded = upload(band, pixels, w, h, pitch);
+    }
+    if (needs_render_ || output_size_changed())
+        redraw();
+    else if (uploaded && !(w == pic_w_ && h == pic_h_ && present_band(band)))
+        redraw();
     pump();
+}
+
+// The software renderer draws into the window's own framebuffer: at a whole
+// factor only the band of changed rows is copied there and sent to the
+// desktop, not the whole window. False when that cannot be done here.
+bool SdlPlatform::present_band(const RowBand& band) {
+    if (!software_renderer_ || fit_.sharp || band.whole || band.row_count <= 0) return false;
+    const int scale = fit_.nearest;
+    if (scale < 1 || fit_.w != pic_w_ * scale || fit_.h != pic_h_ * scale || out_w_ != win_w_ ||
+        out_h_ != win_h_)
+        return false;
+    const SDL_Rect src{0, band.first_row, pic_w_, band.row_count};
+    SDL_Rect dst{fit_.x0, fit_.y0 + band.first_row * scale, pic_w_ * scale, band.row_count * scale};
+    if (SDL_RenderCopy(renderer_, texture_, &src, &dst) != 0 || SDL_RenderFlush(renderer_) != 0) return false;
+    // Clipped to the window: a window smaller than the picture never comes here,
+    // but the rectangle the desktop is sent must lie inside it all the same.
+    SDL_Rect window_rect{0, 0, win_w_, win_h_}, sent{};
+    if (!SDL_IntersectRect(&dst, &window_rect, &sent)) return true;
+    return SDL_UpdateWindowSurfaceRects(window_, &sent, 1) == 0;
 }
 
 bool SdlPlatform::upload(const RowBand& band, const uint8_t* pixels, int w, int h, int pitch) {
@@ -370,7 +400,8 @@ bool SdlPlatform::upload(const RowBand& band, const uint8_t* pixels, int w, int 
 void SdlPlatform::redraw() {
     render();
     needs_render_ = false;
-    if (SDL_GetRendererOutputSize(renderer_, &drawn_out_w_, &drawn_out_h_) != 0) drawn_out_w_ = drawn_out_h_ = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &drawn_out_w_, &drawn_out_h_) != 0)
+        drawn_out_w_ = drawn_out_h_ = 0;
 }
 
 bool SdlPlatform::output_size_changed() const {

@@ -281,7 +281,8 @@ bool full_screen(SDL_Window* w) {
 }
 
 // Picture pixels (at scale 1) that the window does not show in their palette colour.
-int pixels_not_shown(SdlPlatformTest& t, const std::vector<uint8_t>& pixels, int w, int h, const Rgb* palette) {
+int pixels_not_shown(SdlPlatformTest& t, const std::vector<uint8_t>& pixels, int w, int h,
+                     const Rgb* palette) {
     int wrong = 0;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -308,7 +309,8 @@ TEST_F(SdlPlatformTest, PresentSendsOnlyChangesAndTheWindowShowsTheWholePicture)
     std::vector<uint8_t> pixels(PIC_W * PIC_H);
     for (int i = 0; i < PIC_W * PIC_H; ++i) pixels[i] = static_cast<uint8_t>((i / 7) % 5);
     Rgb palette[256] = {};
-    for (int i = 0; i < 5; ++i) palette[i] = {static_cast<uint8_t>(40 * i), 100, static_cast<uint8_t>(200 - i)};
+    for (int i = 0; i < 5; ++i)
+        palette[i] = {static_cast<uint8_t>(40 * i), 100, static_cast<uint8_t>(200 - i)};
     auto present = [&](int w = PIC_W, int h = PIC_H) { p->present(pixels.data(), w, h, w, palette); };
     present();
     ASSERT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, palette), 0);
@@ -319,11 +321,13 @@ TEST_F(SdlPlatformTest, PresentSendsOnlyChangesAndTheWindowShowsTheWholePicture)
     present();
     EXPECT_EQ(shown(3, 3).b, 3) << "an unchanged picture was drawn again";
 
-    // Rows that changed: the window is drawn and shows all of the new picture.
+    // Rows that changed: their band is drawn again and shows the new picture;
+    // the rows above it are not sent again (the scribble stays).
     std::fill_n(&pixels[120 * PIC_W + 10], 200, 4);
     pixels[199 * PIC_W + 319] = 0;
     present();
-    EXPECT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, palette), 0) << "rows 120 and 199";
+    EXPECT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, palette), 1) << "rows 120 and 199";
+    EXPECT_EQ(shown(3, 3).b, 3) << "a row outside the changed band was drawn again";
 
     palette[2] = {255, 0, 255};  // pixels unchanged, a colour changed
     present();
@@ -351,6 +355,24 @@ TEST_F(SdlPlatformTest, PresentSendsOnlyChangesAndTheWindowShowsTheWholePicture)
     drain();
     present();
     EXPECT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, palette), 0) << "full screen, back and resized";
+
+    // At three times, a changed row is drawn again as its 3 x 3 cells.
+    SDL_SetWindowSize(window, 3 * PIC_W, 3 * PIC_H);
+    drain();
+    present();
+    pixels[50 * PIC_W + 7] = 4;
+    present();
+    const Rgb want = palette[4];
+    for (int dy = 0; dy < 3; ++dy)
+        for (int dx = 0; dx < 3; ++dx) {
+            const Rgb got = shown(3 * 7 + dx, 3 * 50 + dy);
+            EXPECT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b)
+                << "cell pixel " << dx << "," << dy;
+        }
+    const Rgb beside = shown(3 * 8, 3 * 50), want_beside = palette[pixels[50 * PIC_W + 8]];
+    EXPECT_TRUE(beside.r == want_beside.r && beside.b == want_beside.b) << "the next picture pixel";
+    SDL_SetWindowSize(window, PIC_W, PIC_H);
+    drain();
 
     // A new picture size, then the old one back with the same pixels: both whole.
     ASSERT_TRUE(p->set_window(160, 100, "smaller")) << p->error();
