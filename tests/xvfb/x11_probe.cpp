@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "x11_close_request.h"
+
 namespace {
 
 bool window_title(Display* d, Window w, std::string& title) {
@@ -71,7 +73,8 @@ int pixel(Display* d, Window w, int x, int y) {
     XImage* img = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);
     if (!img) return 1;
     const unsigned long p = XGetPixel(img, 0, 0);
-    std::printf("%d %d %d\n", channel(p, img->red_mask), channel(p, img->green_mask), channel(p, img->blue_mask));
+    std::printf("%d %d %d\n", channel(p, img->red_mask), channel(p, img->green_mask),
+                channel(p, img->blue_mask));
     XDestroyImage(img);
     return 0;
 }
@@ -107,15 +110,7 @@ int shot(Display* d, Window w, const char* path) {
 }
 
 int close_window(Display* d, Window w) {
-    XEvent ev{};
-    ev.xclient.type = ClientMessage;
-    ev.xclient.window = w;
-    ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-    ev.xclient.format = 32;
-    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-    ev.xclient.data.l[1] = CurrentTime;
-    XSendEvent(d, w, False, NoEventMask, &ev);
-    XFlush(d);
+    send_close_request(d, w);
     return 0;
 }
 

@@ -37,6 +37,8 @@
 #include <tuple>
 #include <utility>
 
+#include "x11_close_request.h"
+
 namespace {
 
 // Titles of the program's window: the start-up one and those of every mode.
@@ -354,17 +356,7 @@ class Soak {
         button(b, false);
     }
 
-    void send_close(Window w) {
-        XEvent ev{};
-        ev.xclient.type = ClientMessage;
-        ev.xclient.window = w;
-        ev.xclient.message_type = XInternAtom(d_, "WM_PROTOCOLS", False);
-        ev.xclient.format = 32;
-        ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d_, "WM_DELETE_WINDOW", False));
-        ev.xclient.data.l[1] = CurrentTime;
-        XSendEvent(d_, w, False, NoEventMask, &ev);
-        XFlush(d_);
-    }
+    void send_close(Window w) { send_close_request(d_, w); }
 
     Display* d_;
     Window root_;
