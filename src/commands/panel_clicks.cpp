@@ -1,6 +1,5 @@
 #include "commands/panel_clicks.h"
 
-#include <chrono>
 #include <cstdint>
 
 #include "commands/show_commands.h"
@@ -15,11 +14,7 @@ namespace {
 constexpr int BOX_KIND_CONTINUOUS = 4;
 
 // A 64-bit microsecond count from the platform's process clock.
-int64_t now_us() {
-    if (platform::Platform* p = gfx_platform()) return static_cast<int64_t>(p->clock_ms()) * 1000;
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
+int64_t now_us() { return static_cast<int64_t>(gfx_clock_ms()) * 1000; }
 
 bool is_box(int i) { return i >= 0 && i < BOX_COUNT; }
 

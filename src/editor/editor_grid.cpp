@@ -1,7 +1,6 @@
 #include "editor/editor_grid.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -27,11 +26,7 @@ constexpr int STATUS_CELLS = 42;  // the longest status text, numbers of four di
 constexpr int TOOL_BOX_FIRST = 87;
 constexpr int TOOL_BOX_LAST = 94;
 
-int64_t now_us() {
-    if (platform::Platform* p = gfx_platform()) return static_cast<int64_t>(p->clock_ms()) * 1000;
-    using namespace std::chrono;
-    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-}
+int64_t now_us() { return static_cast<int64_t>(gfx_clock_ms()) * 1000; }
 
 void poll(SimulationState& s) { GrMouseGetEventT(GR_M_EVENT, &s.mouse_event, 0); }
 
@@ -103,15 +98,19 @@ void draw_editor_grid(SimulationState& s, int n, bool show_x, bool show_xy) {
     GrBitBlt(nullptr, 0, 0, s.anim_buffer, 0, 0, s.anim_width - 1, s.anim_height - 1, GrWRITE);
 }
 
-void offer_editor_tools(SimulationState& s) {
-    const ScreenPoint at = box_screen_position(s, EDITOR_GROUP_BOX);
-    const Box& b = s.box_table[EDITOR_GROUP_BOX];
-    const int x1 = at.x + b.w / 2, y1 = at.y, x2 = at.x + b.w - 2, y2 = at.y + b.h - 2;
+void offer_editor_boxes(SimulationState& s, int x1, int y1, int x2, int y2, int first, int last) {
     GrMouseSetLimits(x1, y1, x2, y2);
     GrSetContext(nullptr);
     GrBox(x1, y1, x2, y2, s.colour_orange);
-    s.editor_first_box = TOOL_BOX_FIRST;
-    s.editor_last_box = TOOL_BOX_LAST;
+    s.editor_first_box = first;
+    s.editor_last_box = last;
+}
+
+void offer_editor_tools(SimulationState& s) {
+    const ScreenPoint at = box_screen_position(s, EDITOR_GROUP_BOX);
+    const Box& b = s.box_table[EDITOR_GROUP_BOX];
+    offer_editor_boxes(s, at.x + b.w / 2, at.y, at.x + b.w - 2, at.y + b.h - 2, TOOL_BOX_FIRST,
+                       TOOL_BOX_LAST);
 }
 
 TraceResult draw_profile_in_grid(SimulationState& s, int which) {

@@ -36,8 +36,10 @@ enum class TraceResult {
 // built something it offers the editor's tools (frame, mouse limits, boxes 87..94).
 TraceResult draw_profile_in_grid(SimulationState& state, int which);
 
-// Offers the tools: mouse limits on the right half of box 80, its orange frame,
-// and the active boxes 87..94.
+// Offers boxes first..last of the editor's panel: the mouse may not leave the
+// rectangle (x1, y1)..(x2, y2) of the panel, which is framed in orange.
+void offer_editor_boxes(SimulationState& state, int x1, int y1, int x2, int y2, int first, int last);
+// Offers the tools: the right half of box 80 and the active boxes 87..94.
 void offer_editor_tools(SimulationState& state);
 
 // A pixel offset from a sample value: truncated toward zero like an int

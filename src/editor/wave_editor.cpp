@@ -10,6 +10,7 @@
 #include "gfx/grx.h"
 #include "screen/box_drawing.h"
 #include "screen/box_layout.h"
+#include "screen/graphics_mode.h"
 #include "state/key_codes.h"
 
 namespace {
@@ -19,7 +20,6 @@ constexpr char PROMPT_LONGITUDINAL[] = "DRAW in The GRID. x wave drawn, automati
 constexpr int SMOOTHING_CELLS = 4;
 constexpr int SMOOTHING_LABEL = 4;  // the "moothing:" text of box 80
 constexpr int IDLE_POLL_MS = 2;     // rest between polls that found nothing
-constexpr int MOUSE_TOP_MARGIN = 12;
 
 // Boxes of the editor's panel.
 constexpr int BOX_SECOND_DRAWN = 81;   // x
@@ -85,16 +85,6 @@ void restore_panel(SimulationState& s) {
 
 void light(SimulationState& s, int box) { toggle_box(s, box); }
 
-// A rectangle of the panel that the mouse may not leave, framed in orange, and
-// the boxes that answer in it.
-void offer(SimulationState& s, int x1, int y1, int x2, int y2, int first, int last) {
-    GrMouseSetLimits(x1, y1, x2, y2);
-    GrSetContext(nullptr);
-    GrBox(x1, y1, x2, y2, s.colour_orange);
-    s.editor_first_box = first;
-    s.editor_last_box = last;
-}
-
 // e and y, and the pick-up keys when a wave is marked (P only for a marked wave
 // with a longitudinal part).
 void offer_start(SimulationState& s) {
@@ -113,7 +103,7 @@ void offer_start(SimulationState& s) {
             last = BOX_PICKED_XY;
         }
     }
-    offer(s, p.at.x, p.at.y + b[BOX_EXIT].y - 2, p.at.x + p.w / 2, bottom, BOX_EXIT, last);
+    offer_editor_boxes(s, p.at.x, p.at.y + b[BOX_EXIT].y - 2, p.at.x + p.w / 2, bottom, BOX_EXIT, last);
 }
 
 void light_first_wave_box(SimulationState& s, const EditorRun& run) {
@@ -275,11 +265,10 @@ void cmd_done(SimulationState& s, EditorRun& run) {
     const PanelBox p = editor_panel(s);
     const Box& exit_box = s.box_table[BOX_EXIT];
     const int x1 = p.at.x, y1 = p.at.y, x2 = p.at.x + p.w / 2, y2 = p.at.y + exit_box.y + exit_box.h + 2;
-    GrMouseSetLimits(x1, y1, x2, y2);
     restore_panel(s);
     light_first_wave_box(s, run);
     light(s, BOX_WORK_Y);
-    offer(s, x1, y1, x2, y2, BOX_SECOND_DRAWN, BOX_EXIT);
+    offer_editor_boxes(s, x1, y1, x2, y2, BOX_SECOND_DRAWN, BOX_EXIT);
 }
 
 void cmd_exit(SimulationState& s, EditorRun& run) {
@@ -362,7 +351,7 @@ void run_wave_editor(SimulationState& s, int mode) {
     s.editor_last_box = LAST_EDITOR_BOX;
     GrSetContext(nullptr);
     GrBitBlt(nullptr, p.at.x, p.at.y, s.editor_group_backup, 0, 0, p.w - 1, p.h - 1, GrWRITE);
-    GrMouseSetLimits(0, s.anim_height + MOUSE_TOP_MARGIN, GrMaxX(), GrMaxY());
+    confine_mouse_to_panel(s, mode);
     s.editor_open = 0;
     s.editor_drawing = 0;
 }

@@ -45,6 +45,9 @@ void GrSetWindowTitle(const char* title);
 void gfx_present();
 // Forwards platform close_requested(): 0, or 27 once the close box was clicked.
 int gfx_close_requested();
+// The platform's monotonic process clock in milliseconds (never CPU time);
+// without a platform, the system's steady clock.
+uint64_t gfx_clock_ms();
 
 // ---- contexts ---------------------------------------------------------------
 // nullptr for w or h outside 1..16384; the new context is cleared to index 0,

@@ -1,4 +1,5 @@
 // The screen context and its window: mode setting, title, presenting.
+#include <chrono>
 #include <string>
 
 #include "gfx/gfx_state.h"
@@ -47,4 +48,10 @@ void gfx_present() {
 int gfx_close_requested() {
     auto* p = state().platform;
     return p ? p->close_requested() : 0;
+}
+
+uint64_t gfx_clock_ms() {
+    if (auto* p = state().platform) return p->clock_ms();
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }

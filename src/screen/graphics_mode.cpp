@@ -191,12 +191,17 @@ void build_fonts(SimulationState& s) {
     s.angle_text = text_option(&GrFont_PC6x8, s.colour_grey, s.colour_navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
 }
 
+void confine_mouse_to_panel(const SimulationState& s, int mode) {
+    if (mode < 0 || mode >= GRAPHICS_MODE_COUNT) return;
+    const ModeTableRow& row = MODE_TABLE[mode];
+    GrMouseSetLimits(0, s.anim_height + MOUSE_TOP_MARGIN, row.width - 1, row.height - 1);
+}
+
 void setup_mouse(SimulationState& s, int mode) {
     s.mouse_present = GrMouseDetect() ? 1 : 0;
     if (!s.mouse_present) return;
-    const ModeTableRow& row = MODE_TABLE[mode];
     GrMouseInitN(MOUSE_QUEUE_SIZE);
-    GrMouseSetLimits(0, s.anim_height + MOUSE_TOP_MARGIN, row.width - 1, row.height - 1);
+    confine_mouse_to_panel(s, mode);
     GrMouseSetCursorMode(GR_M_CUR_NORMAL);
     GrMouseSetColors(s.colour_orange, s.colour_black);
     GrMouseDisplayCursor();

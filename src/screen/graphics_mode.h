@@ -18,6 +18,9 @@ void build_fonts(SimulationState& state);
 
 // Mouse detection and set-up for mode m: the pointer is kept on the panel.
 void setup_mouse(SimulationState& state, int mode);
+// The positions the program reads are held on the control panel of mode m,
+// below the animation area (the desktop's pointer itself stays free).
+void confine_mouse_to_panel(const SimulationState& state, int mode);
 
 // The text of the line under the animation area in mode m (CP437).
 const char* credit_line_for_mode(int mode);
