@@ -48,6 +48,8 @@ int gfx_close_requested();
 // The platform's monotonic process clock in milliseconds (never CPU time);
 // without a platform, the system's steady clock.
 uint64_t gfx_clock_ms();
+// The same clock in microseconds.
+int64_t gfx_clock_us();
 
 // ---- contexts ---------------------------------------------------------------
 // nullptr for w or h outside 1..16384; the new context is cleared to index 0,

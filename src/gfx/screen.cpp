@@ -55,3 +55,9 @@ uint64_t gfx_clock_ms() {
     using namespace std::chrono;
     return static_cast<uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
+
+int64_t gfx_clock_us() {
+    if (auto* p = state().platform) return p->clock_us();
+    using namespace std::chrono;
+    return static_cast<int64_t>(duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+}

@@ -39,6 +39,7 @@ class HeadlessPlatform final : public Platform {
     void set_cursor_colours(Rgb fg, Rgb bg) override;
     void sleep_ms(int ms) override;
     uint64_t clock_ms() override;
+    int64_t clock_us() override { return clock_us_; }
     int64_t wall_seconds() override;
     int close_requested() override;
     std::string error() const override;
@@ -83,7 +84,6 @@ class HeadlessPlatform final : public Platform {
     Rgb cursor_fg() const { return cursor_fg_; }
     Rgb cursor_bg() const { return cursor_bg_; }
     int pending_events() const { return input_.pending(); }
-    int64_t clock_us() const { return clock_us_; }
     bool closed_before_armed() const { return closed_before_armed_; }
 
   private:

@@ -89,6 +89,9 @@ class Platform {
     virtual void sleep_ms(int ms) = 0;
     // Monotonic process clock in ms; never CPU time.
     virtual uint64_t clock_ms() = 0;
+    // The same clock in microseconds, for deadlines finer than a millisecond
+    // (the frame pacing). A platform without a finer clock gives ms x 1000.
+    virtual int64_t clock_us() { return static_cast<int64_t>(clock_ms()) * 1000; }
     // Wall clock, whole seconds.
     virtual int64_t wall_seconds() = 0;
     // 0 until the user asks the window to close, 27 from then on.

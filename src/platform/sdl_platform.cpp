@@ -68,6 +68,7 @@ class SdlPlatform final : public Platform {
     void set_cursor_colours(Rgb fg, Rgb bg) override;
     void sleep_ms(int ms) override;
     uint64_t clock_ms() override;
+    int64_t clock_us() override;
     int64_t wall_seconds() override;
     int close_requested() override;
     std::string error() const override { return error_; }
@@ -646,6 +647,11 @@ void SdlPlatform::sleep_ms(int ms) {
 uint64_t SdlPlatform::clock_ms() {
     const auto elapsed = std::chrono::steady_clock::now() - start_;
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+int64_t SdlPlatform::clock_us() {
+    const auto elapsed = std::chrono::steady_clock::now() - start_;
+    return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count());
 }
 
 int64_t SdlPlatform::wall_seconds() { return static_cast<int64_t>(std::time(nullptr)); }
