@@ -1,6 +1,9 @@
 # Two entry points for a fresh Debian machine:
 #   make run   installs what is missing, builds, starts the program
 #   make test  installs what is missing, builds, runs every test (plain and sanitized)
+# two for the browser (the web toolchain is installed only for these and for test):
+#   make web       the page folder build-web/kelpra-web (index.html + kelpra.js, works from file://)
+#   make web-run   the same, served on 127.0.0.1 at a free port (its URL is printed)
 # and two for handing it on:
 #   make install PREFIX=/some/where   installs the program and its desktop files (DESTDIR honoured)
 #   make package                      a Debian package from CPack, in the build folder
@@ -14,7 +17,13 @@ PACKAGES = build-essential cmake pkg-config libsdl2-dev libx11-dev zlib1g-dev li
            console-data console-setup-linux xvfb xdotool x11-utils libxtst-dev \
            dpkg-dev desktop-file-utils appstream librsvg2-bin groff-base
 
-.PHONY: run test build deps bench soak install package clean
+# Debian packages of the browser build and its tests; `make run` never installs them.
+WEB_PACKAGES = cmake make emscripten nodejs chromium console-data console-setup-linux
+WEB_BUILD ?= build-web
+# Debian's emcc finds its JavaScript tools (acorn) only through this.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+
+.PHONY: run test build deps bench soak install package clean web web-run deps-web
 
 deps:
 	@bash tools/install_deps.sh $(PACKAGES)
@@ -23,14 +32,29 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELPRA_WERROR=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
+# npm comes with some nodejs packages (NodeSource's) and conflicts with Debian's npm there.
+deps-web:
+	@bash tools/install_deps.sh $(WEB_PACKAGES)
+	@command -v npm >/dev/null || bash tools/install_deps.sh npm
+
+web: deps-web
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DKELPRA_WERROR=ON \
+	    -DKELPRA_NATIVE_BUILD=$(CURDIR)/$(BUILD)
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS)
+	@echo "The page folder: $(WEB_BUILD)/kelpra-web (open index.html, or make web-run)"
+
+web-run: web
+	node web/serve.js $(WEB_BUILD)/kelpra-web
+
 run: build
 	./$(BUILD)/app/kelpra
 
-test: build
+test: build web
 	cmake -S . -B $(BUILD)-san -DCMAKE_BUILD_TYPE=Debug -DKELPRA_SANITIZE=ON -DKELPRA_BENCH=OFF -DKELPRA_WERROR=ON
 	cmake --build $(BUILD)-san -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(BUILD)-san && ctest --output-on-failure -j$(JOBS) -LE real_window
+	cd $(WEB_BUILD) && $(WEB_ENV) ctest --output-on-failure -j$(JOBS)
 
 # make install PREFIX=/opt/kelpra, or DESTDIR=/tmp/stage for a staged tree.
 PREFIX ?= /usr/local
@@ -50,4 +74,4 @@ soak: build
 	./$(BUILD)/app/kelpra-soak --seed $(SEED) --events $(EVENTS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-san
+	rm -rf $(BUILD) $(BUILD)-san $(WEB_BUILD)

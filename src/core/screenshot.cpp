@@ -11,6 +11,7 @@
 #include <sstream>
 #include <utility>
 
+#include "gfx/context.h"
 #include "gfx/grx.h"
 
 namespace {
@@ -150,5 +151,11 @@ bool save_screen_screenshot() {
     const std::time_t now = p ? static_cast<std::time_t>(p->wall_seconds()) : std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
+    // A browser saves it as a download: there is no pictures folder to write to.
+    const GrContext* screen = GrScreenContext();
+    if (p != nullptr && screen != nullptr && !screen->pixels.empty() &&
+        p->offer_picture(screen->pixels.data(), screen->width, screen->height, screen->width, gfx_palette(),
+                         screenshot_file_name(local, 1)))
+        return true;
     return save_screenshot(GrScreenContext(), screenshot_env_from_process(), local, stdout, stderr);
 }

@@ -4,18 +4,14 @@
 #include <utility>
 
 #include "gfx/grx.h"
+#include "platform/toolchain_compat.h"
 
 namespace gfx_detail {
 
-// constinit proves the record is ready before any other static initialiser. Clang
-// with libstdc++ 12 cannot constant-evaluate std::string's default constructor
-// (it writes a union member with none active), so there the record is built at
-// start-up like any other global; nothing reaches it before main().
-#if defined(__clang__) && defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE < 13
-GfxState gfx_state_instance;
-#else
-constinit GfxState gfx_state_instance;
-#endif
+// constinit proves the record is ready before any other static initialiser,
+// where the toolchain can constant-evaluate a std::string (toolchain_compat.h);
+// elsewhere it is built at start-up and nothing reaches it before main().
+KELPRA_CONSTINIT_STRING GfxState gfx_state_instance;
 
 void set_error(std::string message) { state().last_error = std::move(message); }
 

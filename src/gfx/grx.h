@@ -158,3 +158,8 @@ void GrSleep(int ms);  // platform sleep; no effect without a platform
 // Writes ctx as an 8-bit RGB PNG through the current palette; false (and a
 // message in gfx_last_error()) when the file cannot be written.
 bool gfx_write_png(const GrContext* ctx, const char* path);
+// Writes ctx exactly as it is held: a binary PGM (P5) of its palette indices,
+// whose header carries the current palette as a comment line
+// "# palette RRGGBB..." (256 colours, 1536 hex digits). Needs no PNG library,
+// so every build can write it; pictures are compared as these bytes.
+bool gfx_write_raw_picture(const GrContext* ctx, const char* path);

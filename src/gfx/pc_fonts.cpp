@@ -13,11 +13,12 @@
 #include "gfx/glyph_data.h"
 #include "gfx/grx.h"
 #include "gfx/psf_reader.h"
+#include "platform/toolchain_compat.h"
 
 // Sizes are known before the glyphs are loaded, so layout works either way.
-constinit GrFont GrFont_PC8x16{8, 16, 1, {}};
-constinit GrFont GrFont_PC8x8{8, 8, 1, {}};
-constinit GrFont GrFont_PC6x8{6, 8, 1, {}};
+KELPRA_CONSTINIT_STRING GrFont GrFont_PC8x16{8, 16, 1, {}};
+KELPRA_CONSTINIT_STRING GrFont GrFont_PC8x8{8, 8, 1, {}};
+KELPRA_CONSTINIT_STRING GrFont GrFont_PC6x8{6, 8, 1, {}};
 
 namespace {
 

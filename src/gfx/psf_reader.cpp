@@ -3,8 +3,6 @@
 // corrupt file is an error message, never an out-of-bounds read.
 #include "gfx/psf_reader.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -28,7 +26,6 @@ constexpr size_t PSF2_HEADER_SIZE = 32;
 
 constexpr int MAX_GLYPH_SIDE = 256;
 constexpr uint32_t MAX_GLYPHS = 65536;
-constexpr size_t MAX_FILE_BYTES = size_t(16) << 20;
 
 uint32_t read_u32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -145,33 +142,4 @@ bool psf_parse(const uint8_t* data, size_t size, PsfFont& out, std::string& erro
     if (data && size >= 2 && std::memcmp(data, PSF1_MAGIC, 2) == 0) return parse_psf1(data, size, out, error);
     if (data && size >= 4 && std::memcmp(data, PSF2_MAGIC, 4) == 0) return parse_psf2(data, size, out, error);
     return fail(out, error, "not a PSF font (bad magic number)");
-}
-
-bool psf_read_file(const char* path, PsfFont& out, std::string& error) {
-    out = PsfFont{};
-    gzFile f = path ? gzopen(path, "rb") : nullptr;
-    if (!f) {
-        error = std::string("cannot open ") + (path ? path : "(null)");
-        return false;
-    }
-    std::vector<uint8_t> bytes;
-    uint8_t chunk[16384];
-    int n = 0;
-    while ((n = gzread(f, chunk, sizeof chunk)) > 0 && bytes.size() <= MAX_FILE_BYTES)
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    const bool read_error = n < 0;
-    gzclose(f);
-    if (read_error) {
-        error = std::string("cannot read ") + path + " (corrupt compressed data)";
-        return false;
-    }
-    if (bytes.size() > MAX_FILE_BYTES) {
-        error = std::string(path) + " is too large for a font";
-        return false;
-    }
-    if (!psf_parse(bytes.data(), bytes.size(), out, error)) {
-        error = std::string(path) + ": " + error;
-        return false;
-    }
-    return true;
 }

@@ -27,5 +27,7 @@ struct PsfFont {
 };
 
 bool psf_parse(const uint8_t* data, size_t size, PsfFont& out, std::string& error);
-// Reads the file through zlib, so .psf and .psf.gz both work.
+// Reads a font file: on the desktop through zlib, so .psf and .psf.gz both
+// work; in the browser build (no zlib, no font folder) from the fonts embedded
+// at build time, gunzipped, under the same paths (embedded_fonts.h).
 bool psf_read_file(const char* path, PsfFont& out, std::string& error);

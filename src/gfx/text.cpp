@@ -21,6 +21,7 @@
 #include "gfx/grx.h"
 #include "gfx/text_reference.h"
 #include "gfx/write_mode.h"
+#include "platform/toolchain_compat.h"
 
 using gfx_detail::current_context;
 
@@ -70,7 +71,7 @@ constexpr std::array<uint64_t, 256> make_lanes() {
     for (int m = 0; m < 256; ++m) {
         std::array<uint8_t, 8> bytes{};
         for (int i = 0; i < 8; ++i) bytes[size_t(i)] = (m & (0x80 >> i)) ? 0xFF : 0x00;
-        lanes[size_t(m)] = std::bit_cast<uint64_t>(bytes);
+        lanes[size_t(m)] = kelpra_compat::bit_cast<uint64_t>(bytes);
     }
     return lanes;
 }
@@ -217,7 +218,7 @@ void write_any_cell(const StringCells& c, uint8_t* dst, size_t stride, int code)
                 std::array<uint8_t, 8> column{};
                 for (int i = 0; i < 8 && x + i < f.height; ++i)
                     column[size_t(i)] = rows[size_t(x + i) * size_t(f.pitch) + size_t(gx / 8)];
-                lanes = column_lanes(std::bit_cast<uint64_t>(column), 7 - gx % 8) * 0xFF;
+                lanes = column_lanes(kelpra_compat::bit_cast<uint64_t>(column), 7 - gx % 8) * 0xFF;
             }
             write_lanes(dst + x, c.w - x < 8 ? c.w - x : 8, lanes, ink);
         }

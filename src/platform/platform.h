@@ -1,7 +1,8 @@
 // The window, input and clock services the drawing library stands on.
 //
-// One interface with two implementations: SdlPlatform (a real window) and
-// HeadlessPlatform (scripted input, virtual clock; for tests, tools, benchmarks).
+// One interface with three implementations: SdlPlatform (a real window),
+// WebPlatform (a browser canvas) and HeadlessPlatform (scripted input, virtual
+// clock; for tests, tools, benchmarks).
 // The picture handed to present() is 8-bit palette-indexed; the platform owns the
 // conversion to whatever the display wants. Nothing here knows the program.
 #pragma once
@@ -105,6 +106,13 @@ class Platform {
     // Waits until the desktop has something for the window (an event, a change
     // of its visibility) or timeout_ms have passed; what came is queued as by poll().
     virtual void wait_for_events(int timeout_ms) { sleep_ms(timeout_ms); }
+    // Hands a picture (as present() takes it) to the user as a file named
+    // file_name in the platform's own way: a browser downloads it. False where
+    // the platform has no such way; the caller then writes the file itself.
+    virtual bool offer_picture(const uint8_t* /*pixels*/, int /*w*/, int /*h*/, int /*pitch*/,
+                               const Rgb* /*palette256*/, const std::string& /*file_name*/) {
+        return false;
+    }
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "gfx/grx.h"
+#include "platform/toolchain_compat.h"
 #include "render/pixel_math.h"
 #include "render/system_view.h"
 
@@ -57,7 +58,7 @@ void store_span(const StringSpan& span, int& red, int& left, int& right, int& fi
 // 126 numbers are written every frame; printf takes what does not fit.
 template <int SIZE>
 int format_value(char (&buffer)[SIZE], int decimals, double value) {
-    const auto [end, error] = std::to_chars(buffer, buffer + SIZE, value, std::chars_format::fixed, decimals);
+    const auto [end, error] = kelpra_compat::to_chars_fixed(buffer, buffer + SIZE, value, decimals);
     if (error == std::errc()) return static_cast<int>(end - buffer);
     const int n = std::snprintf(buffer, SIZE, "%.*f", decimals, value);
     if (n < 0) return 0;

@@ -291,7 +291,7 @@ bool SessionRunner::run_command(std::string_view line, std::ostream& out, std::s
     return false;
 }
 
-// shot, dump and samples; false with an empty error for any other command.
+// shot, raw, dump and samples; false with an empty error for any other command.
 bool SessionRunner::run_reading_command(std::string_view line, std::ostream& out, std::string& error) {
     std::string_view args = line;
     const std::string_view cmd = next_word(args);
@@ -302,6 +302,18 @@ bool SessionRunner::run_reading_command(std::string_view line, std::ostream& out
             return false;
         }
         if (!gfx_write_png(GrScreenContext(), path.c_str())) {
+            error = gfx_last_error();
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "raw") {
+        const std::string path(trim(args));
+        if (path.empty()) {
+            error = "raw takes a file name";
+            return false;
+        }
+        if (!gfx_write_raw_picture(GrScreenContext(), path.c_str())) {
             error = gfx_last_error();
             return false;
         }

@@ -9,13 +9,15 @@
 //   frames N        N passes of the main loop
 //   wait MS         passes while the virtual clock advances by MS milliseconds
 //   shot FILE.png   the screen as a PNG picture
+//   raw FILE        the screen as palette indices and palette (gfx_write_raw_picture),
+//                   for builds without PNG and for comparing pictures exactly
 //   dump [NAME]     every field of the state (or one) as name=value lines; the
 //                   per-slot fields as name[i]=value (NAME or NAME[i] for them)
 //   samples K       the sample table built_samples[K], one value a line
 //   close           the window's close box
 // Input commands run passes until their events are taken. A prompt of the program
 // that waits for input inside a pass (the exit prompt, the wave editor) takes the
-// events of the following lines; there, shot, dump and samples show the prompt
+// events of the following lines; there, shot, raw, dump and samples show the prompt
 // and the state as they are, and wait MS (frames N: N polls) lets the prompt's
 // clock run on while it polls. When the script has no line left for a prompt the
 // window is closed, so a run always ends.

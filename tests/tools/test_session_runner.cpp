@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "gfx/context.h"
+#include "gfx/grx.h"
 #include "state/key_codes.h"
 #include "tools/session_runner.h"
 #include "tools/state_fields.h"
@@ -167,6 +169,32 @@ TEST(SessionRunner, ShotWritesThePicture) {
     EXPECT_EQ(magic[2], 'N');
     EXPECT_EQ(magic[3], 'G');
     std::remove(path.c_str());
+}
+
+TEST(SessionRunner, RawWritesTheScreenIndicesAndThePalette) {
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    const std::string path = ::testing::TempDir() + "kelpra_runner_raw.pgm";
+    std::remove(path.c_str());
+    // Past the start, with text and panel drawn in several colours.
+    const Outcome o = run_script(run, "key SPACE\nframes 50\nraw " + path + "\n");
+    ASSERT_TRUE(o.ok) << o.err;
+    const std::string bytes = file_bytes(path);
+    std::remove(path.c_str());
+    const GrContext* screen = GrScreenContext();
+    std::string expected = "P5\n# palette ";
+    char hex[8];
+    for (int i = 0; i < 256; ++i) {
+        std::snprintf(hex, sizeof hex, "%02x%02x%02x", gfx_palette()[i].r, gfx_palette()[i].g, gfx_palette()[i].b);
+        expected += hex;
+    }
+    expected += "\n" + std::to_string(screen->width) + " " + std::to_string(screen->height) + "\n255\n";
+    ASSERT_EQ(bytes.substr(0, expected.size()), expected);
+    EXPECT_EQ(bytes.substr(expected.size()), std::string(screen->pixels.begin(), screen->pixels.end()));
+
+    const Outcome bad = run_script(run, "raw /no/such/folder/x.pgm\n");
+    EXPECT_FALSE(bad.ok);
+    EXPECT_NE(bad.err.find("line 1: kelpra: cannot create /no/such/folder/x.pgm"), std::string::npos) << bad.err;
 }
 
 TEST(SessionRunner, ReplayedSessionsGiveTheSameState) {

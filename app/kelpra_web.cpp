@@ -1,0 +1,43 @@
+// kelpra in a browser page: the program of main.cpp on the web platform. The
+// page (web/index.html) gives the canvas and says what happens: loading, the
+// end of the program, a failure.
+#include <cstdio>
+
+#include "core/init_state.h"
+#include "core/main_loop.h"
+#include "gfx/grx.h"
+#include "platform/web_platform.h"
+#include "screen/graphics_mode.h"
+#include "state/mode_table.h"
+
+namespace {
+
+int run() {
+    static auto platform = platform::make_web_platform();  // lives as long as the page
+    if (!platform->set_window(800, 600, INITIAL_WINDOW_TITLE)) {
+        std::fprintf(stderr, "%s\n", platform->error().c_str());
+        return 1;
+    }
+    gfx_set_platform(platform.get());
+    if (!gfx_load_fonts()) {
+        std::fprintf(stderr, "%s\n", gfx_last_error());
+        return 1;
+    }
+    static SimulationState state;  // large; one for the whole run
+    init_simulation_state(state);
+    if (!start_up(state)) {
+        std::fprintf(stderr, "kelpra: %s\n", gfx_last_error());
+        return 1;
+    }
+    const int status = run_main_loop(state);
+    release_screen(state);
+    return status;
+}
+
+}  // namespace
+
+int main() {
+    const int status = run();
+    platform::web_program_ended(status);
+    return status;
+}

@@ -1,0 +1,361 @@
+#include "platform/web_platform.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/arrow_cursor.h"
+#include "platform/changed_rows.h"
+#include "platform/close_latch.h"
+#include "platform/input_queue.h"
+#include "platform/picture_fit.h"
+#include "platform/web_input_map.h"
+#include "platform/window_size.h"
+
+// ---- the page side ----------------------------------------------------------
+// Module.canvas is the page's canvas; Module.kelpraPage keeps what these
+// functions share: the picture at its own size (an unattached canvas), the
+// enlarged copy for sharp scaling, and the resize flag.
+
+// clang-format off
+EM_JS(void, kelpra_web_init, (), {
+    var page = Module['kelpraPage'] = Module['kelpraPage'] || {};
+    page.resized = true;
+    window.addEventListener('resize', function() { page.resized = true; });
+    page.picture = document.createElement('canvas');
+    page.pictureCtx = page.picture.getContext('2d');
+    page.big = null;
+    page.ctx = Module['canvas'].getContext('2d', {alpha: false});
+    // Zero-delay yields go through a message port: timers nested this deep wait 4 ms at least.
+    var waiting = [];
+    var channel = new MessageChannel();
+    channel.port1.onmessage = function() { var wake = waiting.shift(); if (wake) wake(); };
+    page.postTask = function(f) { waiting.push(f); channel.port2.postMessage(0); };
+    window.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+});
+
+// Sizes the canvas's drawing buffer to its shown size in device pixels; true
+// when that changed (the canvas is then blank and must be drawn again).
+EM_JS(int, kelpra_web_output_size, (int* out_w, int* out_h, int* css_w, int* css_h), {
+    var page = Module['kelpraPage'];
+    var c = Module['canvas'];
+    var changed = page.resized;
+    page.resized = false;
+    var cw = Math.max(1, c.clientWidth), ch = Math.max(1, c.clientHeight);
+    if (changed) {
+        var dpr = window.devicePixelRatio || 1;
+        var w = Math.max(1, Math.round(cw * dpr)), h = Math.max(1, Math.round(ch * dpr));
+        if (c.width != w) c.width = w;
+        if (c.height != h) c.height = h;
+    }
+    HEAP32[out_w >> 2] = c.width;
+    HEAP32[out_h >> 2] = c.height;
+    HEAP32[css_w >> 2] = cw;
+    HEAP32[css_h >> 2] = ch;
+    return changed ? 1 : 0;
+});
+
+// Rows first .. first + rows - 1 of the w x h picture, RGBA bytes.
+EM_JS(void, kelpra_web_put_rows, (const uint32_t* rgba, int w, int h, int first, int rows), {
+    var page = Module['kelpraPage'];
+    var pic = page.picture;
+    if (pic.width != w || pic.height != h) { pic.width = w; pic.height = h; }
+    var data = new Uint8ClampedArray(HEAPU8.buffer, rgba, w * rows * 4);
+    page.pictureCtx.putImageData(new ImageData(data, w, rows), 0, first);
+});
+
+// The picture into its rectangle of the canvas: at a whole factor k without
+// smoothing (only rows first .. first + rows - 1 unless whole), else enlarged to
+// k = nearest without smoothing and reduced smoothly to w x h. whole also
+// paints the black around it.
+EM_JS(void, kelpra_web_show, (int x0, int y0, int w, int h, int nearest, int sharp, int first, int rows, int whole), {
+    var page = Module['kelpraPage'];
+    var c = Module['canvas'], ctx = page.ctx, pic = page.picture;
+    if (whole) { ctx.fillStyle = '#000'; ctx.fillRect(0, 0, c.width, c.height); }
+    if (!sharp) {
+        ctx.imageSmoothingEnabled = false;
+        if (whole) ctx.drawImage(pic, x0, y0, w, h);
+        else ctx.drawImage(pic, 0, first, pic.width, rows, x0, y0 + first * nearest, pic.width * nearest, rows * nearest);
+        return;
+    }
+    var bw = pic.width * nearest, bh = pic.height * nearest;
+    var big = page.big || (page.big = document.createElement('canvas'));
+    if (big.width != bw || big.height != bh) { big.width = bw; big.height = bh; }
+    var bctx = big.getContext('2d');
+    bctx.imageSmoothingEnabled = false;
+    bctx.drawImage(pic, 0, 0, bw, bh);
+    ctx.imageSmoothingEnabled = true;
+    ctx.imageSmoothingQuality = 'high';
+    ctx.drawImage(big, x0, y0, w, h);
+});
+
+EM_JS(void, kelpra_web_set_title, (const char* title), {
+    document.title = UTF8ToString(title);
+    if (Module['onTitle']) Module['onTitle'](document.title);
+});
+
+// The pointer over the canvas: hidden, or an arrow of w x h ARGB pixels.
+EM_JS(void, kelpra_web_set_cursor, (int visible, const uint32_t* argb, int w, int h), {
+    var c = Module['canvas'];
+    if (!visible) { c.style.cursor = 'none'; return; }
+    var img = document.createElement('canvas');
+    img.width = w; img.height = h;
+    var data = new ImageData(w, h);
+    for (var i = 0; i < w * h; ++i) {
+        var p = HEAPU32[(argb >> 2) + i];
+        data.data[4 * i] = (p >>> 16) & 255;
+        data.data[4 * i + 1] = (p >>> 8) & 255;
+        data.data[4 * i + 2] = p & 255;
+        data.data[4 * i + 3] = (p >>> 24) & 255;
+    }
+    img.getContext('2d').putImageData(data, 0, 0);
+    c.style.cursor = 'url(' + img.toDataURL() + ') 0 0, default';
+});
+
+EM_JS(int, kelpra_web_hidden, (), { return document.hidden ? 1 : 0; });
+
+// A w x h RGBA picture as a PNG download named name.
+EM_JS(void, kelpra_web_download, (const uint32_t* rgba, int w, int h, const char* name), {
+    var file = UTF8ToString(name);
+    var c = document.createElement('canvas');
+    c.width = w; c.height = h;
+    c.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + w * h * 4).buffer), w, h), 0, 0);
+    c.toBlob(function(blob) {
+        var a = document.createElement('a');
+        a.href = URL.createObjectURL(blob);
+        a.download = file;
+        document.body.appendChild(a);
+        a.click();
+        a.remove();
+        setTimeout(function() { URL.revokeObjectURL(a.href); }, 60000);
+        if (Module['onPicture']) Module['onPicture'](file);
+    }, 'image/png');
+});
+
+EM_JS(void, kelpra_web_ended, (int status), {
+    if (Module['onProgramEnd']) Module['onProgramEnd'](status);
+});
+
+// Gives the thread back to the page: for ms milliseconds, or (0) just long
+// enough for what is waiting (input, painting) to run.
+EM_ASYNC_JS(void, kelpra_web_yield, (int ms), {
+    await new Promise(function(resolve) {
+        if (ms > 0) setTimeout(resolve, ms); else Module['kelpraPage'].postTask(resolve);
+    });
+});
+// clang-format on
+
+namespace platform {
+
+namespace {
+
+// Room for the events of many frames; plain motion is merged.
+constexpr int EVENT_QUEUE_CAPACITY = 256;
+// A pass that does not sleep still gives the page the thread this often, so
+// input comes in and the picture is painted.
+constexpr double YIELD_EVERY_MS = 8.0;
+// The largest cursor Chromium shows is 128 x 128 CSS pixels.
+constexpr int MAX_CURSOR_SCALE = 6;
+
+// RGBA bytes in memory order as one little-endian word.
+uint32_t rgba_word(Rgb c) { return 0xFF000000u | uint32_t(c.b) << 16 | uint32_t(c.g) << 8 | uint32_t(c.r); }
+
+class WebPlatform final : public Platform {
+  public:
+    WebPlatform() : input_(EVENT_QUEUE_CAPACITY, InputQueue::Growth::FIXED), start_ms_(emscripten_get_now()) {
+        kelpra_web_init();
+        last_yield_ms_ = start_ms_;
+        const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+        emscripten_set_keydown_callback(window, this, EM_TRUE, &WebPlatform::on_key_down);
+        emscripten_set_mousedown_callback(window, this, EM_FALSE, &WebPlatform::on_mouse);
+        emscripten_set_mouseup_callback(window, this, EM_FALSE, &WebPlatform::on_mouse);
+        emscripten_set_mousemove_callback(window, this, EM_FALSE, &WebPlatform::on_mouse);
+    }
+    ~WebPlatform() override {
+        const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+        emscripten_set_keydown_callback(window, nullptr, EM_TRUE, nullptr);
+        emscripten_set_mousedown_callback(window, nullptr, EM_FALSE, nullptr);
+        emscripten_set_mouseup_callback(window, nullptr, EM_FALSE, nullptr);
+        emscripten_set_mousemove_callback(window, nullptr, EM_FALSE, nullptr);
+    }
+    WebPlatform(const WebPlatform&) = delete;
+    WebPlatform& operator=(const WebPlatform&) = delete;
+
+    bool set_window(int w, int h, const std::string& title) override {
+        error_ = window_size_problem(w, h);
+        if (!error_.empty()) return false;
+        pic_w_ = w;
+        pic_h_ = h;
+        set_title(title);
+        input_.set_picture_size(w, h);
+        changed_rows_.invalidate();
+        refit();
+        return true;
+    }
+    void set_title(const std::string& title) override {
+        title_ = title;
+        kelpra_web_set_title(title_.c_str());
+    }
+    void present(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256) override;
+    bool poll(InputEvent& ev) override {
+        yield_if_due();
+        return input_.take(ev, static_cast<int64_t>(clock_ms()));
+    }
+    void set_mouse_limits(int x1, int y1, int x2, int y2) override { input_.set_limits(x1, y1, x2, y2); }
+    void show_cursor(bool on) override {
+        cursor_visible_ = on;
+        update_cursor(true);
+    }
+    void set_cursor_colours(Rgb fg, Rgb bg) override {
+        cursor_fg_ = fg;
+        cursor_bg_ = bg;
+        update_cursor(true);
+    }
+    void sleep_ms(int ms) override { yield(std::max(ms, 0)); }
+    uint64_t clock_ms() override { return static_cast<uint64_t>(emscripten_get_now() - start_ms_); }
+    int64_t clock_us() override { return static_cast<int64_t>((emscripten_get_now() - start_ms_) * 1000.0); }
+    int64_t wall_seconds() override { return static_cast<int64_t>(std::time(nullptr)); }
+    int close_requested() override { return close_.query(); }
+    std::string error() const override { return error_; }
+    bool picture_visible() override { return kelpra_web_hidden() == 0; }
+    void wait_for_events(int timeout_ms) override { yield(std::max(timeout_ms, 0)); }
+    bool offer_picture(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256,
+                       const std::string& file_name) override;
+
+  private:
+    static EM_BOOL on_key_down(int type, const EmscriptenKeyboardEvent* e, void* user);
+    static EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void* user);
+    void yield(int ms) {
+        kelpra_web_yield(ms);
+        last_yield_ms_ = emscripten_get_now();
+    }
+    void yield_if_due() {
+        if (emscripten_get_now() - last_yield_ms_ >= YIELD_EVERY_MS) yield(0);
+    }
+    // Reads the canvas size; true when it changed (all must be drawn again).
+    bool refit() {
+        int out_w = 0, out_h = 0;
+        const bool changed = kelpra_web_output_size(&out_w, &out_h, &css_w_, &css_h_) != 0;
+        if (changed || fit_.out_w != out_w || fit_.out_h != out_h || fit_.pic_w != pic_w_ || fit_.pic_h != pic_h_) {
+            fit_ = fit_picture(out_w, out_h, pic_w_, pic_h_);
+            update_cursor(false);
+            return true;
+        }
+        return false;
+    }
+    void update_cursor(bool force);
+
+    InputQueue input_;
+    CloseLatch close_;
+    ChangedRows changed_rows_;
+    std::array<uint32_t, 256> lut_{};
+    std::vector<uint32_t> download_;
+    std::vector<uint32_t> cursor_pixels_;
+    PictureFit fit_{};
+    int pic_w_ = 0, pic_h_ = 0;
+    int css_w_ = 0, css_h_ = 0;
+    bool shown_since_fit_ = false;
+    bool cursor_visible_ = true;
+    int cursor_scale_ = 0;
+    Rgb cursor_fg_{255, 160, 0};
+    Rgb cursor_bg_{0, 0, 0};
+    std::string title_;
+    std::string error_;
+    double start_ms_ = 0;
+    double last_yield_ms_ = 0;
+};
+
+void WebPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256) {
+    if (pixels == nullptr || palette256 == nullptr || w <= 0 || h <= 0 || pitch < w) return;
+    if (w != pic_w_ || h != pic_h_) {  // never from the program, which sets its window first
+        pic_w_ = w;
+        pic_h_ = h;
+    }
+    const bool refitted = refit();
+    const RowBand band = changed_rows_.update(pixels, w, h, pitch, palette256);
+    if (band.row_count > 0) {
+        if (band.palette_changed) {
+            const std::array<Rgb, 256>& palette = changed_rows_.palette();
+            for (int i = 0; i < 256; ++i) lut_[i] = rgba_word(palette[i]);
+        }
+        changed_rows_.take(pixels, pitch, band, lut_.data());
+        kelpra_web_put_rows(changed_rows_.converted_row(band.first_row), w, h, band.first_row, band.row_count);
+    }
+    const bool whole = refitted || !shown_since_fit_;
+    if (whole || band.row_count > 0) {
+        kelpra_web_show(fit_.x0, fit_.y0, fit_.w, fit_.h, fit_.nearest, fit_.sharp ? 1 : 0, band.first_row,
+                        band.row_count, whole || fit_.sharp || band.whole ? 1 : 0);
+        shown_since_fit_ = true;
+    }
+    yield_if_due();
+}
+
+bool WebPlatform::offer_picture(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256,
+                                const std::string& file_name) {
+    if (pixels == nullptr || palette256 == nullptr || w <= 0 || h <= 0 || pitch < w) return false;
+    download_.resize(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            download_[static_cast<std::size_t>(y) * w + x] = rgba_word(palette256[pixels[y * pitch + x]]);
+    kelpra_web_download(download_.data(), w, h, file_name.c_str());
+    return true;
+}
+
+void WebPlatform::update_cursor(bool force) {
+    if (!cursor_visible_) {
+        kelpra_web_set_cursor(0, nullptr, 0, 0);
+        return;
+    }
+    // The arrow grows with the picture, as on the desktop: one cell a CSS pixel per whole factor.
+    const int css_scale = fit_.pic_w > 0 && css_w_ > 0 && fit_.out_w > 0
+                              ? (fit_.w * css_w_ / fit_.out_w + fit_.pic_w / 2) / fit_.pic_w
+                              : 1;
+    const int scale = std::clamp(css_scale, 1, MAX_CURSOR_SCALE);
+    if (!force && scale == cursor_scale_) return;
+    cursor_scale_ = scale;
+    const int cw = ARROW_CURSOR_W * scale, ch = ARROW_CURSOR_H * scale;
+    cursor_pixels_.assign(static_cast<std::size_t>(cw) * ch, 0);
+    paint_arrow_cursor(cursor_pixels_.data(), scale, cursor_fg_, cursor_bg_);
+    kelpra_web_set_cursor(1, cursor_pixels_.data(), cw, ch);
+}
+
+EM_BOOL WebPlatform::on_key_down(int, const EmscriptenKeyboardEvent* e, void* user) {
+    auto* self = static_cast<WebPlatform*>(user);
+    const WebModifiers mods{e->shiftKey != 0, e->ctrlKey != 0, e->altKey != 0, e->metaKey != 0};
+    const int kbstat = kbstat_from_dom(mods);
+    self->input_.set_kbstat(kbstat);
+    const int key = key_from_dom(e->key, mods);
+    if (key == WEB_NO_KEY) return EM_FALSE;  // the browser's (shortcuts) or the page's (full screen)
+    self->input_.push_key(key, kbstat);
+    return EM_TRUE;  // and not the browser's: no reload on F5, no help on F1, no scrolling
+}
+
+EM_BOOL WebPlatform::on_mouse(int type, const EmscriptenMouseEvent* e, void* user) {
+    auto* self = static_cast<WebPlatform*>(user);
+    int px = 0, py = 0;
+    // The canvas fills the page from its top left corner: client coordinates are its own.
+    window_to_picture(self->fit_, self->css_w_, self->css_h_, static_cast<int>(e->clientX),
+                      static_cast<int>(e->clientY), px, py);
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        self->input_.push_motion_merged(px, py);
+        return EM_FALSE;
+    }
+    const ButtonFlags* entry = find_button_flags(button_from_dom(e->button));
+    if (entry == nullptr) return EM_FALSE;
+    self->input_.push_mouse(type == EMSCRIPTEN_EVENT_MOUSEDOWN ? entry->down_flag : entry->up_flag, px, py);
+    return EM_TRUE;
+}
+
+}  // namespace
+
+std::unique_ptr<Platform> make_web_platform() { return std::make_unique<WebPlatform>(); }
+
+void web_program_ended(int status) { kelpra_web_ended(status); }
+
+}  // namespace platform
