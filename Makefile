@@ -23,7 +23,7 @@ WEB_BUILD ?= build-web
 # Debian's emcc finds its JavaScript tools (acorn) only through this.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: run test build deps bench soak install package clean web web-run deps-web
+.PHONY: run test build deps bench soak install package clean web web-run deps-web web-test-deps
 
 deps:
 	@bash tools/install_deps.sh $(PACKAGES)
@@ -43,13 +43,20 @@ web: deps-web
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS)
 	@echo "The page folder: $(WEB_BUILD)/kelpra-web (open index.html, or make web-run)"
 
+# puppeteer-core for the page's tests, as the committed lockfile pins it, into
+# the build folder; PUPPETEER_SKIP_DOWNLOAD: the browser is Debian's chromium.
+web-test-deps: deps-web
+	mkdir -p $(WEB_BUILD)/npm
+	cp web/tests/package.json web/tests/package-lock.json $(WEB_BUILD)/npm/
+	cd $(WEB_BUILD)/npm && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts
+
 web-run: web
 	node web/serve.js $(WEB_BUILD)/kelpra-web
 
 run: build
 	./$(BUILD)/app/kelpra
 
-test: build web
+test: build web web-test-deps
 	cmake -S . -B $(BUILD)-san -DCMAKE_BUILD_TYPE=Debug -DKELPRA_SANITIZE=ON -DKELPRA_BENCH=OFF -DKELPRA_WERROR=ON
 	cmake --build $(BUILD)-san -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)

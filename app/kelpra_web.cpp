@@ -2,6 +2,7 @@
 // page (web/index.html) gives the canvas and says what happens: loading, the
 // end of the program, a failure.
 #include <cstdio>
+#include <string>
 
 #include "core/init_state.h"
 #include "core/main_loop.h"
@@ -9,8 +10,11 @@
 #include "platform/web_platform.h"
 #include "screen/graphics_mode.h"
 #include "state/mode_table.h"
+#include "tools/state_fields.h"
 
 namespace {
+
+SimulationState* running_state = nullptr;
 
 int run() {
     static auto platform = platform::make_web_platform();  // lives as long as the page
@@ -25,6 +29,7 @@ int run() {
     }
     static SimulationState state;  // large; one for the whole run
     init_simulation_state(state);
+    running_state = &state;
     if (!start_up(state)) {
         std::fprintf(stderr, "kelpra: %s\n", gfx_last_error());
         return 1;
@@ -35,6 +40,14 @@ int run() {
 }
 
 }  // namespace
+
+// The state as kelpra-script's dump prints it ("" before the start): read by
+// the page's tests, between passes, while the program waits for the page.
+extern "C" const char* kelpra_web_dump() {
+    static std::string text;
+    text = running_state != nullptr ? dump_state(*running_state) : std::string();
+    return text.c_str();
+}
 
 int main() {
     const int status = run();

@@ -77,6 +77,8 @@ EM_JS(void, kelpra_web_put_rows, (const uint32_t* rgba, int w, int h, int first,
 EM_JS(void, kelpra_web_show, (int x0, int y0, int w, int h, int nearest, int sharp, int first, int rows, int whole), {
     var page = Module['kelpraPage'];
     var c = Module['canvas'], ctx = page.ctx, pic = page.picture;
+    if (!page.firstPictureMs) page.firstPictureMs = performance.now();
+    page.presents = (page.presents || 0) + 1;
     if (whole) { ctx.fillStyle = '#000'; ctx.fillRect(0, 0, c.width, c.height); }
     if (!sharp) {
         ctx.imageSmoothingEnabled = false;
