@@ -244,7 +244,8 @@ class WebPlatform final : public Platform {
     bool refit() {
         int out_w = 0, out_h = 0;
         const bool changed = kelpra_web_output_size(&out_w, &out_h, &css_w_, &css_h_) != 0;
-        if (changed || fit_.out_w != out_w || fit_.out_h != out_h || fit_.pic_w != pic_w_ || fit_.pic_h != pic_h_) {
+        if (changed || fit_.out_w != out_w || fit_.out_h != out_h || fit_.pic_w != pic_w_ ||
+            fit_.pic_h != pic_h_) {
             fit_ = fit_picture(out_w, out_h, pic_w_, pic_h_);
             update_cursor(false);
             return true;
@@ -287,7 +288,8 @@ void WebPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const 
             for (int i = 0; i < 256; ++i) lut_[i] = rgba_word(palette[i]);
         }
         changed_rows_.take(pixels, pitch, band, lut_.data());
-        kelpra_web_put_rows(changed_rows_.converted_row(band.first_row), w, h, band.first_row, band.row_count);
+        kelpra_web_put_rows(changed_rows_.converted_row(band.first_row), w, h, band.first_row,
+                            band.row_count);
     }
     const bool whole = refitted || !shown_since_fit_;
     if (whole || band.row_count > 0) {

@@ -56,10 +56,11 @@ TEST(WebInputMap, KeyValuesAndModifiersGiveTheProgramsKeys) {
         {"F6", none, WEB_NO_KEY},
         {"Shift", shift, WEB_NO_KEY},
         {"", none, WEB_NO_KEY},
-        {"\xe2\x82", none, WEB_NO_KEY},  // cut-off UTF-8
+        {"\xe2\x82", none, WEB_NO_KEY},      // cut-off UTF-8
         {"\xe2\x82\xac", none, WEB_NO_KEY},  // the euro sign: no CP437 code
     };
-    for (const Case& c : cases) EXPECT_EQ(key_from_dom(c.key, c.mods), c.expected) << "key \"" << c.key << '"';
+    for (const Case& c : cases)
+        EXPECT_EQ(key_from_dom(c.key, c.mods), c.expected) << "key \"" << c.key << '"';
     EXPECT_TRUE(is_dom_full_screen_key("F11", none));
     EXPECT_TRUE(is_dom_full_screen_key("Enter", alt));
     EXPECT_FALSE(is_dom_full_screen_key("Enter", none));

@@ -185,7 +185,8 @@ TEST(SessionRunner, RawWritesTheScreenIndicesAndThePalette) {
     std::string expected = "P5\n# palette ";
     char hex[8];
     for (int i = 0; i < 256; ++i) {
-        std::snprintf(hex, sizeof hex, "%02x%02x%02x", gfx_palette()[i].r, gfx_palette()[i].g, gfx_palette()[i].b);
+        std::snprintf(hex, sizeof hex, "%02x%02x%02x", gfx_palette()[i].r, gfx_palette()[i].g,
+                      gfx_palette()[i].b);
         expected += hex;
     }
     expected += "\n" + std::to_string(screen->width) + " " + std::to_string(screen->height) + "\n255\n";
@@ -194,7 +195,8 @@ TEST(SessionRunner, RawWritesTheScreenIndicesAndThePalette) {
 
     const Outcome bad = run_script(run, "raw /no/such/folder/x.pgm\n");
     EXPECT_FALSE(bad.ok);
-    EXPECT_NE(bad.err.find("line 1: kelpra: cannot create /no/such/folder/x.pgm"), std::string::npos) << bad.err;
+    EXPECT_NE(bad.err.find("line 1: kelpra: cannot create /no/such/folder/x.pgm"), std::string::npos)
+        << bad.err;
 }
 
 TEST(SessionRunner, ReplayedSessionsGiveTheSameState) {
