@@ -45,11 +45,13 @@ EM_JS(void, kelpra_web_init, (), {
 EM_JS(int, kelpra_web_output_size, (int* out_w, int* out_h, int* css_w, int* css_h), {
     var page = Module['kelpraPage'];
     var c = Module['canvas'];
-    var changed = page.resized;
+    // A new devicePixelRatio (the window moved to another screen) fires no resize event.
+    var dpr = window.devicePixelRatio || 1;
+    var changed = page.resized || page.dpr !== dpr;
     page.resized = false;
+    page.dpr = dpr;
     var cw = Math.max(1, c.clientWidth), ch = Math.max(1, c.clientHeight);
     if (changed) {
-        var dpr = window.devicePixelRatio || 1;
         var w = Math.max(1, Math.round(cw * dpr)), h = Math.max(1, Math.round(ch * dpr));
         if (c.width != w) c.width = w;
         if (c.height != h) c.height = h;

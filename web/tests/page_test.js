@@ -176,12 +176,21 @@ const CASES = [
       assert(await page.evaluate(() => window.notReloaded === true), `${key} reloaded the page`);
     }
   }],
-  ["a panel click does what its key does", async ({ page }) => {
+  ["a panel click does what its key does, at HiDPI too", async ({ page }) => {
     await page.keyboard.press("7");
     await field(page, "selected_wave", 7);
     // The box of wave 5 on the panel: the picture is shown 1:1 at the top left.
     await page.mouse.click(135, 510);
     await field(page, "selected_wave", 5);
+    // HiDPI: twice the device pixels, the same picture pixel under the pointer.
+    await page.setViewport({ ...VIEW, deviceScaleFactor: 2 });
+    await until("the HiDPI canvas", () => page.evaluate(() => window.Module.canvas.width === 1600));
+    await page.keyboard.press("7");
+    await field(page, "selected_wave", 7);
+    await page.mouse.click(135, 510);
+    await field(page, "selected_wave", 5);
+    await page.setViewport(VIEW);
+    await until("the canvas back", () => page.evaluate(() => window.Module.canvas.width === 800));
   }],
   ["the editor draws with the mouse", async ({ page }) => {
     await page.keyboard.press("f");
