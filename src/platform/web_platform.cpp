@@ -147,10 +147,13 @@ EM_JS(void, kelpra_web_ended, (int status), {
 });
 
 // Gives the thread back to the page: for ms milliseconds, or (0) just long
-// enough for what is waiting (input, painting) to run.
+// enough for what is waiting (input, painting) to run. A timer is set from a
+// message task, not from the timer that woke us: browsers stretch timers
+// nested five deep to 4 ms at least, which would make every short sleep 4 ms.
 EM_ASYNC_JS(void, kelpra_web_yield, (int ms), {
     await new Promise(function(resolve) {
-        if (ms > 0) setTimeout(resolve, ms); else Module['kelpraPage'].postTask(resolve);
+        var page = Module['kelpraPage'];
+        if (ms > 0) page.postTask(function() { setTimeout(resolve, ms); }); else page.postTask(resolve);
     });
 });
 // clang-format on
