@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     }
     static SimulationState state;  // large; one for the whole run
     init_simulation_state(state);
+    state.full_speed = command_line.full_speed ? 1 : 0;
     if (!start_up(state)) {
         std::fprintf(stderr, "kelpra: %s\n", gfx_last_error());
         return 1;

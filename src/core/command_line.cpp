@@ -4,7 +4,7 @@
 
 namespace {
 
-enum class Option { HELP, VERSION, FULL_SCREEN };
+enum class Option { HELP, VERSION, FULL_SCREEN, FULL_SPEED };
 
 struct OptionRow {
     const char* name;
@@ -15,16 +15,21 @@ constexpr OptionRow OPTIONS[] = {
     {"--help", Option::HELP},
     {"--version", Option::VERSION},
     {"--fullscreen", Option::FULL_SCREEN},
+    {"--full-speed", Option::FULL_SPEED},
 };
 
 // Kept short: the keys themselves are explained on screen (PgUp / PgDn move the
 // help text) and in the README; this only says where to look.
 constexpr const char* USAGE =
-    "Usage: kelpra [--fullscreen | --help | --version]\n"
+    "Usage: kelpra [--fullscreen] [--full-speed]\n"
+    "       kelpra --help | --version\n"
     "\n"
     "A teaching animation: special relativity shown as waves on a string.\n"
     "\n"
     "  --fullscreen  start in full screen\n"
+    "  --full-speed  draw as many frames as the machine allows (the animation\n"
+    "                then runs faster on a faster machine); by default it runs\n"
+    "                at 60 frames a second, slowed further by the delay (W, w)\n"
     "  --help        print this text and exit\n"
     "  --version     print the version and exit\n"
     "\n"
@@ -62,6 +67,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
             case Option::HELP: return answer(0, USAGE, "");
             case Option::VERSION: return answer(0, std::string("kelpra ") + KELPRA_VERSION + "\n", "");
             case Option::FULL_SCREEN: result.full_screen = true; break;
+            case Option::FULL_SPEED: result.full_speed = true; break;
         }
     }
     return result;
