@@ -10,7 +10,7 @@
 
 namespace {
 
-enum class Outcome { RUN, RUN_FULL_SCREEN, HELP, VERSION, BAD };
+enum class Outcome { RUN, RUN_FULL_SCREEN, RUN_FULL_SPEED, RUN_BOTH, HELP, VERSION, BAD };
 
 struct Case {
     std::vector<std::string> args;  // after the program name
@@ -23,6 +23,9 @@ const Case CASES[] = {
     {{}, Outcome::RUN, 0, ""},
     {{"--fullscreen"}, Outcome::RUN_FULL_SCREEN, 0, ""},
     {{"--fullscreen", "--fullscreen"}, Outcome::RUN_FULL_SCREEN, 0, ""},
+    {{"--full-speed"}, Outcome::RUN_FULL_SPEED, 0, ""},
+    {{"--full-speed", "--fullscreen"}, Outcome::RUN_BOTH, 0, ""},
+    {{"--full-speed", "--bogus"}, Outcome::BAD, 2, "kelpra: unknown argument '--bogus' (try kelpra --help)\n"},
     {{"--help"}, Outcome::HELP, 0, ""},
     {{"--version"}, Outcome::VERSION, 0, ""},
     {{"--fullscreen", "--help"}, Outcome::HELP, 0, ""},
@@ -57,8 +60,11 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus) {
         switch (c.outcome) {
             case Outcome::RUN:
             case Outcome::RUN_FULL_SCREEN:
+            case Outcome::RUN_FULL_SPEED:
+            case Outcome::RUN_BOTH:
                 EXPECT_TRUE(cl.run);
-                EXPECT_EQ(cl.full_screen, c.outcome == Outcome::RUN_FULL_SCREEN);
+                EXPECT_EQ(cl.full_screen, c.outcome == Outcome::RUN_FULL_SCREEN || c.outcome == Outcome::RUN_BOTH);
+                EXPECT_EQ(cl.full_speed, c.outcome == Outcome::RUN_FULL_SPEED || c.outcome == Outcome::RUN_BOTH);
                 EXPECT_EQ(cl.out, "");
                 break;
             case Outcome::HELP:
@@ -79,7 +85,7 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndWhereTheKeysAreExplained) {
     const std::string help = parse({"--help"}).out;
-    for (const char* word : {"--fullscreen", "--help", "--version", "help text", "PgUp", "F1..F5", "ESC"})
+    for (const char* word : {"--fullscreen", "--full-speed", "--help", "--version", "help text", "PgUp", "F1..F5", "ESC"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     EXPECT_EQ(help.back(), '\n');
 }
