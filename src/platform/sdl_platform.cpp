@@ -43,6 +43,24 @@ constexpr WindowKey FULL_SCREEN_KEYS[] = {
     {SDLK_KP_ENTER, KMOD_ALT},
 };
 
+struct EnvironmentDefault {
+    const char* name;
+    const char* value;
+};
+// The window's class, by which docks and task bars group it with its launcher:
+// the desktop entry's StartupWMClass on X11, the entry's own name (the app id)
+// on Wayland. SDL 2 reads these from the environment only, before the window is
+// made, and without them takes the executable's name, which a renamed copy or a
+// wrapper changes; a value the user set stays.
+constexpr EnvironmentDefault WINDOW_CLASS_DEFAULTS[] = {
+    {"SDL_VIDEO_X11_WMCLASS", "kelpra"},
+    {"SDL_VIDEO_WAYLAND_WMCLASS", "org.example.kelpra"},
+};
+
+void set_window_class_defaults() {
+    for (const EnvironmentDefault& entry : WINDOW_CLASS_DEFAULTS) SDL_setenv(entry.name, entry.value, 0);
+}
+
 bool is_full_screen_key(const SDL_Keysym& keysym) {
     for (const WindowKey& entry : FULL_SCREEN_KEYS)
         if (keysym.sym == entry.sym && (entry.mod == KMOD_NONE || (keysym.mod & entry.mod))) return true;
@@ -170,6 +188,7 @@ bool SdlPlatform::set_window(int w, int h, const std::string& title) {
 
 bool SdlPlatform::open_window(int w, int h) {
     apply_sdl_hint_defaults();
+    set_window_class_defaults();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("kelpra: no display: ") + SDL_GetError();
         return false;
