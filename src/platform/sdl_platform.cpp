@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +61,21 @@ constexpr EnvironmentDefault WINDOW_CLASS_DEFAULTS[] = {
 
 void set_window_class_defaults() {
     for (const EnvironmentDefault& entry : WINDOW_CLASS_DEFAULTS) SDL_setenv(entry.name, entry.value, 0);
+}
+
+// SDL 2 hands a title to X through the C library's locale, and under the "C"
+// locale a title with anything beyond ASCII leaves _NET_WM_NAME, the name
+// window managers show, as it was and WM_NAME garbled. Such a title is set under
+// that locale's UTF-8 twin, for the call only, as SDL itself switches the locale
+// around opening its input method; where there is no such locale, as before.
+void set_window_title(SDL_Window* window, const std::string& title) {
+    const bool ascii =
+        std::all_of(title.begin(), title.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const char* current = ascii ? nullptr : std::setlocale(LC_CTYPE, nullptr);
+    const std::string saved = current != nullptr ? current : "";
+    const bool switched = current != nullptr && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+    SDL_SetWindowTitle(window, title.c_str());
+    if (switched) std::setlocale(LC_CTYPE, saved.c_str());
 }
 
 bool is_full_screen_key(const SDL_Keysym& keysym) {
@@ -177,7 +194,7 @@ bool SdlPlatform::set_window(int w, int h, const std::string& title) {
             return false;
         }
     } else {
-        SDL_SetWindowTitle(window_, title_.c_str());
+        set_window_title(window_, title_);
         resize_picture(w, h);
         if (texture_ == nullptr) return false;
     }
@@ -227,6 +244,7 @@ bool SdlPlatform::open_window(int w, int h) {
     if (renderer_asked != nullptr) std::fprintf(stderr, "kelpra: renderer %s\n", opened.description.c_str());
     // After the renderer: trying OpenGL may have re-created the native window.
     window_id_ = SDL_GetWindowID(window_);
+    set_window_title(window_, title_);  // made with it, but not under the locale a title beyond ASCII needs
     set_window_icon(window_);
     sized_pic_w_ = sized_pic_h_ = 0;  // a new window: its size is still to be chosen
     size_window(w, h);                // a mode larger than the screen opens reduced
@@ -342,7 +360,7 @@ void SdlPlatform::shut_down() {
 
 void SdlPlatform::set_title(const std::string& title) {
     title_ = title;
-    if (window_ != nullptr) SDL_SetWindowTitle(window_, title_.c_str());
+    if (window_ != nullptr) set_window_title(window_, title_);
 }
 
 void SdlPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256) {
