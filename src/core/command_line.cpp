@@ -12,6 +12,7 @@ struct OptionRow {
 };
 
 constexpr OptionRow OPTIONS[] = {
+    {"-h", Option::HELP},
     {"--help", Option::HELP},
     {"--version", Option::VERSION},
     {"--fullscreen", Option::FULL_SCREEN},
@@ -22,7 +23,7 @@ constexpr OptionRow OPTIONS[] = {
 // help text) and in the README; this only says where to look.
 constexpr const char* USAGE =
     "Usage: kelpra [--fullscreen] [--full-speed]\n"
-    "       kelpra --help | --version\n"
+    "       kelpra -h | --help | --version\n"
     "\n"
     "A teaching animation: special relativity shown as waves on a string.\n"
     "\n"
@@ -30,14 +31,15 @@ constexpr const char* USAGE =
     "  --full-speed  draw as many frames as the machine allows (the animation\n"
     "                then runs faster on a faster machine); by default it runs\n"
     "                at 60 frames a second, slowed further by the delay (W, w)\n"
-    "  --help        print this text and exit\n"
+    "  -h, --help    print this text and exit\n"
     "  --version     print the version and exit\n"
     "\n"
     "Keys: the program's help text (French), under the control panel, explains\n"
     "them; PgUp / PgDn move it. Every box of the panel stands for one key.\n"
     "  SPACE stops the automatic show, A starts it again; F1..F5 choose the\n"
     "  graphics mode (320 x 200 ... 1024 x 768), a second press on the lit F key\n"
-    "  steps to the next show; ESC then y leaves.\n";
+    "  steps to the next show; ESC then y leaves. PrintScreen or F8 saves the\n"
+    "  picture as a PNG in the pictures folder (the window title says where).\n";
 
 const OptionRow* find_option(const std::string& arg) {
     for (const OptionRow& row : OPTIONS)

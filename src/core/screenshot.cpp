@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -19,6 +20,23 @@ constexpr std::string_view PICTURES_KEY = "XDG_PICTURES_DIR";
 constexpr std::string_view HOME_PREFIX = "$HOME";
 // Far more than one second's worth of presses; beyond it something else is wrong.
 constexpr int MAX_COPIES = 1000;
+
+struct FailureWords {
+    int error_number;
+    const char* words;
+};
+// The failures a user can do something about; any other says what the system says.
+constexpr FailureWords FAILURE_WORDS[] = {
+    {EACCES, "accès refusé"},
+    {EPERM, "accès refusé"},
+    {EROFS, "disque en lecture seule"},
+    {ENOSPC, "disque plein"},
+    {EDQUOT, "quota atteint"},
+    {ENOENT, "dossier introuvable"},
+    {ENOTDIR, "ce n'est pas un dossier"},
+    {EEXIST, "trop d'images dans la même seconde"},
+    {0, "erreur d'écriture"},  // a failure that left no errno
+};
 
 std::string env_value(const char* name) {
     const char* v = std::getenv(name);
@@ -123,26 +141,60 @@ ReservedFile reserve_screenshot_file(const std::string& folder, const std::tm& l
             ::close(fd);
             return {path, {}};
         }
-        if (errno != EEXIST) return {{}, path + ": " + std::strerror(errno)};
+        if (errno != EEXIST) {
+            const int e = errno;
+            return {{}, path + ": " + std::strerror(e), e};
+        }
     }
-    return {{}, prefix + screenshot_file_name(local, 1) + ": too many screenshots of this second"};
+    return {{}, prefix + screenshot_file_name(local, 1) + ": too many screenshots of this second", EEXIST};
 }
 
-bool save_screenshot(const GrContext* ctx, const ScreenshotEnv& env, const std::tm& local, std::FILE* out,
-                     std::FILE* err) {
-    const ReservedFile file = reserve_screenshot_file(choose_screenshot_folder(env), local);
+ScreenshotResult save_screenshot(const GrContext* ctx, const ScreenshotEnv& env, const std::tm& local,
+                                 std::FILE* out, std::FILE* err) {
+    ScreenshotResult result;
+    result.folder = choose_screenshot_folder(env);
+    const ReservedFile file = reserve_screenshot_file(result.folder, local);
     if (file.path.empty()) {
         std::fprintf(err, "kelpra: screenshot not saved: %s\n", file.error.c_str());
-        return false;
+        result.reason = short_save_failure(file.error_number);
+        return result;
     }
+    errno = 0;
     if (!gfx_write_png(ctx, file.path.c_str())) {
+        const int e = errno;
         ::unlink(file.path.c_str());  // no empty or half-written picture left behind
         std::fprintf(err, "kelpra: screenshot not saved: %s\n", gfx_last_error());
-        return false;
+        result.reason = short_save_failure(e);
+        return result;
     }
     std::fprintf(out, "%s\n", file.path.c_str());
     std::fflush(out);
-    return true;
+    result.saved = true;
+    result.path = file.path;
+    return result;
+}
+
+std::string short_save_failure(int error_number) {
+    for (const FailureWords& row : FAILURE_WORDS)
+        if (row.error_number == error_number) return row.words;
+    return std::strerror(error_number);
+}
+
+std::string screenshot_notice(const ScreenshotResult& result, const std::string& home) {
+    // Absolute, so that "." says which folder; home as ~, as a user names it.
+    const auto shown = [&home](const std::string& path) {
+        std::error_code ignored;
+        const std::filesystem::path full = std::filesystem::absolute(path, ignored).lexically_normal();
+        std::string text = full.empty() ? path : full.string();
+        std::string root = home;
+        while (root.size() > 1 && root.back() == '/') root.pop_back();
+        if (root.size() > 1 && text.starts_with(root) &&
+            (text.size() == root.size() || text[root.size()] == '/'))
+            text = "~" + text.substr(root.size());
+        return text;
+    };
+    if (result.saved) return "image enregistrée : " + shown(result.path);
+    return "image non enregistrée dans " + shown(result.folder) + " : " + result.reason;
 }
 
 bool save_screen_screenshot() {
@@ -150,5 +202,8 @@ bool save_screen_screenshot() {
     const std::time_t now = p ? static_cast<std::time_t>(p->wall_seconds()) : std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return save_screenshot(GrScreenContext(), screenshot_env_from_process(), local, stdout, stderr);
+    const ScreenshotEnv env = screenshot_env_from_process();
+    const ScreenshotResult result = save_screenshot(GrScreenContext(), env, local, stdout, stderr);
+    gfx_show_title_notice(screenshot_notice(result, env.home).c_str(), SCREENSHOT_NOTICE_MS);
+    return result.saved;
 }

@@ -41,6 +41,12 @@ const char* gfx_last_error();
 bool GrSetMode(int w, int h, int bpp);
 // Stored and used for the window; forwarded at once when a window is open.
 void GrSetWindowTitle(const char* title);
+// A few words the window title carries after the program's own title,
+// "<title> — <notice>" (UTF-8), for duration_ms on the platform clock, never in
+// the picture. A new title keeps the notice on; a new notice replaces it; a
+// null or empty notice or duration_ms <= 0 ends it. It ends at the first event
+// poll or close check once its time is up, so in every loop of the program.
+void gfx_show_title_notice(const char* notice, int duration_ms);
 // Hands the screen context and the palette to the platform's present().
 void gfx_present();
 // Forwards platform close_requested(): 0, or 27 once the close box was clicked.

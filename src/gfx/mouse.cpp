@@ -84,6 +84,7 @@ bool GrMouseGetEventT(int mask, GrMouseEvent* ev, long timeout_ms) {
     GrMouseEvent out;
     auto* p = state().platform;
     if (p) {
+        gfx_detail::end_due_title_notice();  // every loop of the program polls here
         gfx_present();
         platform::InputEvent in;
         p->poll(in);

@@ -55,8 +55,9 @@ constexpr int KEY_LEFT = 0x14B;
 constexpr int KEY_RIGHT = 0x14D;
 constexpr int KEY_DOWN = 0x150;
 constexpr int KEY_PGDN = 0x151;
-// PrintScreen: above every PC scan code, so no command can ever have it; the
-// main loop takes it for a screenshot before the dispatcher sees the key.
+// The screenshot key, PrintScreen or F8: above every PC scan code, so no command
+// can ever have it; the main loop takes it for a screenshot before the
+// dispatcher sees the key.
 constexpr int KEY_PRINT_SCREEN = 0x1000;
 
 struct InputEvent {

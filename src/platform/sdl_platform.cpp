@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +44,39 @@ constexpr WindowKey FULL_SCREEN_KEYS[] = {
     {SDLK_RETURN, KMOD_ALT},
     {SDLK_KP_ENTER, KMOD_ALT},
 };
+
+struct EnvironmentDefault {
+    const char* name;
+    const char* value;
+};
+// The window's class, by which docks and task bars group it with its launcher:
+// the desktop entry's StartupWMClass on X11, the entry's own name (the app id)
+// on Wayland. SDL 2 reads these from the environment only, before the window is
+// made, and without them takes the executable's name, which a renamed copy or a
+// wrapper changes; a value the user set stays.
+constexpr EnvironmentDefault WINDOW_CLASS_DEFAULTS[] = {
+    {"SDL_VIDEO_X11_WMCLASS", "kelpra"},
+    {"SDL_VIDEO_WAYLAND_WMCLASS", "org.example.kelpra"},
+};
+
+void set_window_class_defaults() {
+    for (const EnvironmentDefault& entry : WINDOW_CLASS_DEFAULTS) SDL_setenv(entry.name, entry.value, 0);
+}
+
+// SDL 2 hands a title to X through the C library's locale, and under the "C"
+// locale a title with anything beyond ASCII leaves _NET_WM_NAME, the name
+// window managers show, as it was and WM_NAME garbled. Such a title is set under
+// that locale's UTF-8 twin, for the call only, as SDL itself switches the locale
+// around opening its input method; where there is no such locale, as before.
+void set_window_title(SDL_Window* window, const std::string& title) {
+    const bool ascii =
+        std::all_of(title.begin(), title.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const char* current = ascii ? nullptr : std::setlocale(LC_CTYPE, nullptr);
+    const std::string saved = current != nullptr ? current : "";
+    const bool switched = current != nullptr && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+    SDL_SetWindowTitle(window, title.c_str());
+    if (switched) std::setlocale(LC_CTYPE, saved.c_str());
+}
 
 bool is_full_screen_key(const SDL_Keysym& keysym) {
     for (const WindowKey& entry : FULL_SCREEN_KEYS)
@@ -159,7 +194,7 @@ bool SdlPlatform::set_window(int w, int h, const std::string& title) {
             return false;
         }
     } else {
-        SDL_SetWindowTitle(window_, title_.c_str());
+        set_window_title(window_, title_);
         resize_picture(w, h);
         if (texture_ == nullptr) return false;
     }
@@ -170,6 +205,7 @@ bool SdlPlatform::set_window(int w, int h, const std::string& title) {
 
 bool SdlPlatform::open_window(int w, int h) {
     apply_sdl_hint_defaults();
+    set_window_class_defaults();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("kelpra: no display: ") + SDL_GetError();
         return false;
@@ -208,6 +244,7 @@ bool SdlPlatform::open_window(int w, int h) {
     if (renderer_asked != nullptr) std::fprintf(stderr, "kelpra: renderer %s\n", opened.description.c_str());
     // After the renderer: trying OpenGL may have re-created the native window.
     window_id_ = SDL_GetWindowID(window_);
+    set_window_title(window_, title_);  // made with it, but not under the locale a title beyond ASCII needs
     set_window_icon(window_);
     sized_pic_w_ = sized_pic_h_ = 0;  // a new window: its size is still to be chosen
     size_window(w, h);                // a mode larger than the screen opens reduced
@@ -323,7 +360,7 @@ void SdlPlatform::shut_down() {
 
 void SdlPlatform::set_title(const std::string& title) {
     title_ = title;
-    if (window_ != nullptr) SDL_SetWindowTitle(window_, title_.c_str());
+    if (window_ != nullptr) set_window_title(window_, title_);
 }
 
 void SdlPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256) {
@@ -551,7 +588,10 @@ void SdlPlatform::handle(const SDL_Event& e) {
                 break;
             }
             const int key = key_from_keydown(e.key.keysym.sym, e.key.keysym.mod);
-            if (key != NO_KEY) input_.push_key(key, kbstat_from_sdl_mod(e.key.keysym.mod));
+            // A held screenshot key saves one picture, not one at every auto-repeat.
+            const bool held_screenshot = key == KEY_PRINT_SCREEN && e.key.repeat != 0;
+            if (key != NO_KEY && !held_screenshot)
+                input_.push_key(key, kbstat_from_sdl_mod(e.key.keysym.mod));
             drop_next_text_ = keydown_drops_text(e.key.keysym.sym, e.key.keysym.mod);
             break;
         }

@@ -26,9 +26,21 @@ struct NamedKey {
 };
 
 constexpr NamedKey NAMED_KEYS[] = {
-    {"SPACE", KEY_SPACE}, {"ESC", KEY_ESC},   {"Up", KEY_UP},     {"Down", KEY_DOWN}, {"Left", KEY_LEFT},
-    {"Right", KEY_RIGHT}, {"PgUp", KEY_PGUP}, {"PgDn", KEY_PGDN}, {"F1", KEY_F1},     {"F2", KEY_F2},
-    {"F3", KEY_F3},       {"F4", KEY_F4},     {"F5", KEY_F5},
+    {"SPACE", KEY_SPACE},
+    {"ESC", KEY_ESC},
+    {"Up", KEY_UP},
+    {"Down", KEY_DOWN},
+    {"Left", KEY_LEFT},
+    {"Right", KEY_RIGHT},
+    {"PgUp", KEY_PGUP},
+    {"PgDn", KEY_PGDN},
+    {"F1", KEY_F1},
+    {"F2", KEY_F2},
+    {"F3", KEY_F3},
+    {"F4", KEY_F4},
+    {"F5", KEY_F5},
+    // As the desktop's key (and F8) sends it: the picture goes to the user's pictures folder.
+    {"PrintScreen", platform::KEY_PRINT_SCREEN},
 };
 
 std::string_view trim(std::string_view s) {
@@ -291,7 +303,7 @@ bool SessionRunner::run_command(std::string_view line, std::ostream& out, std::s
     return false;
 }
 
-// shot, dump and samples; false with an empty error for any other command.
+// shot, dump, samples and title; false with an empty error for any other command.
 bool SessionRunner::run_reading_command(std::string_view line, std::ostream& out, std::string& error) {
     std::string_view args = line;
     const std::string_view cmd = next_word(args);
@@ -334,6 +346,14 @@ bool SessionRunner::run_reading_command(std::string_view line, std::ostream& out
         }
         error = "no field '" + name + "'";
         return false;
+    }
+    if (cmd == "title") {
+        if (!trim(args).empty()) {
+            error = "title takes nothing";
+            return false;
+        }
+        out << platform_->title() << '\n';
+        return true;
     }
     if (cmd == "samples") {
         int k = 0;

@@ -32,7 +32,10 @@ const Case CASES[] = {
     {{"--version", "--help"}, Outcome::VERSION, 0, ""},
     {{"--help", "--nonsense"}, Outcome::HELP, 0, ""},
     {{"--nonsense"}, Outcome::BAD, 2, "kelpra: unknown argument '--nonsense' (try kelpra --help)\n"},
-    {{"-h"}, Outcome::BAD, 2, "kelpra: unknown argument '-h' (try kelpra --help)\n"},
+    {{"-h"}, Outcome::HELP, 0, ""},
+    {{"--fullscreen", "-h", "--nonsense"}, Outcome::HELP, 0, ""},
+    {{"-help"}, Outcome::BAD, 2, "kelpra: unknown argument '-help' (try kelpra --help)\n"},
+    {{"-hh"}, Outcome::BAD, 2, "kelpra: unknown argument '-hh' (try kelpra --help)\n"},
     {{""}, Outcome::BAD, 2, "kelpra: unknown argument '' (try kelpra --help)\n"},
     {{"--full-screen"}, Outcome::BAD, 2, "kelpra: unknown argument '--full-screen' (try kelpra --help)\n"},
     {{"--fullscreen", "x", "--help"}, Outcome::BAD, 2, "kelpra: unknown argument 'x' (try kelpra --help)\n"},
@@ -85,7 +88,8 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndWhereTheKeysAreExplained) {
     const std::string help = parse({"--help"}).out;
-    for (const char* word : {"--fullscreen", "--full-speed", "--help", "--version", "help text", "PgUp", "F1..F5", "ESC"})
+    for (const char* word : {"--fullscreen", "--full-speed", "-h,", "--help", "--version", "help text", "PgUp",
+                             "F1..F5", "ESC", "PrintScreen or F8"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     EXPECT_EQ(help.back(), '\n');
 }

@@ -1,15 +1,19 @@
 // Screenshots: the folder table, the names, a folder that cannot be written,
-// and PrintScreen through the real main loop on the headless platform.
+// the title's notice, and PrintScreen through the real main loop on the
+// headless platform.
 #include "core/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -200,7 +204,11 @@ TEST(Screenshot, FolderThatCannotBeWrittenFailsWithOneLine) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     ASSERT_TRUE(out && err);
-    EXPECT_FALSE(save_screenshot(ctx, {tmp.path(), tmp.path()}, local_time(2026, 1, 1, 0, 0, 0), out, err));
+    const ScreenshotResult result =
+        save_screenshot(ctx, {tmp.path(), tmp.path()}, local_time(2026, 1, 1, 0, 0, 0), out, err);
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.folder, tmp.path() + "/not-a-folder");
+    EXPECT_EQ(result.reason, "ce n'est pas un dossier");
     EXPECT_EQ(read_all(out), "");
     const std::string message = read_all(err);
     EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
@@ -219,8 +227,11 @@ TEST(Screenshot, WritesThePictureAndPrintsItsPath) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
     ASSERT_TRUE(out && err);
-    EXPECT_TRUE(save_screenshot(ctx, {tmp.path(), tmp.path()}, local_time(2026, 1, 1, 0, 0, 0), out, err));
+    const ScreenshotResult result =
+        save_screenshot(ctx, {tmp.path(), tmp.path()}, local_time(2026, 1, 1, 0, 0, 0), out, err);
     const std::string path = tmp.path() + "/Pictures/kelpra-20260101-000000.png";
+    EXPECT_TRUE(result.saved);
+    EXPECT_EQ(result.path, path);
     EXPECT_EQ(read_all(out), path + "\n");
     EXPECT_EQ(read_all(err), "");
     EXPECT_GT(fs::file_size(path), 8u);
@@ -263,6 +274,113 @@ TEST(Screenshot, PrintScreenThroughTheMainLoop) {
     };
     EXPECT_EQ(be32(16), GrContextWidth(GrScreenContext()));
     EXPECT_EQ(be32(20), GrContextHeight(GrScreenContext()));
+}
+
+TEST(Screenshot, NoticeSaysWhereThePictureWentOrWhyNot) {
+    const std::string cwd = fs::current_path().lexically_normal().string();
+    struct Case {
+        const char* what;
+        ScreenshotResult result;
+        std::string home;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {"saved at home",
+         {true, "/h/u/Pictures/k.png", "/h/u/Pictures", ""},
+         "/h/u",
+         "image enregistrée : ~/Pictures/k.png"},
+        {"home with a trailing slash",
+         {true, "/h/u/Pictures/k.png", "/h/u/Pictures", ""},
+         "/h/u/",
+         "image enregistrée : ~/Pictures/k.png"},
+        {"a folder beside home",
+         {true, "/h/u2/k.png", "/h/u2", ""},
+         "/h/u",
+         "image enregistrée : /h/u2/k.png"},
+        {"home is the root", {true, "/srv/k.png", "/srv", ""}, "/", "image enregistrée : /srv/k.png"},
+        {"no home", {true, "/srv/k.png", "/srv", ""}, "", "image enregistrée : /srv/k.png"},
+        {"the current folder", {true, "./k.png", ".", ""}, "", "image enregistrée : " + cwd + "/k.png"},
+        {"not saved",
+         {false, "", "/h/u/Pictures", "accès refusé"},
+         "/h/u",
+         "image non enregistrée dans ~/Pictures : accès refusé"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(screenshot_notice(c.result, c.home), c.notice) << c.what;
+    EXPECT_EQ(short_save_failure(ENOSPC), "disque plein");
+    EXPECT_EQ(short_save_failure(0), "erreur d'écriture");
+    EXPECT_EQ(short_save_failure(EIO), std::strerror(EIO)) << "an errno without words of its own";
+}
+
+// The window title after a screenshot in the running program: the notice after
+// the mode's title, kept by a mode change, ended by its time in the main loop,
+// the exit prompt and the wave editor alike.
+TEST(Screenshot, TitleNoticeThroughTheProgram) {
+    const std::string mode4 = "KELPRA 7.2.4b ZT 800x600", mode3 = "KELPRA 7.2.4b ZT 1024x768";
+    struct Case {
+        const char* what;
+        bool folder_writable;
+        std::string script;
+        // The title lines, and where they were read (the prompt waits with ESC as its key);
+        // {} stands for the notice.
+        std::vector<std::string> printed;
+    };
+    const Case cases[] = {
+        {"saved", true, "key PrintScreen\nframes 2\ntitle\n", {mode4 + " — {}"}},
+        {"failed", false, "key PrintScreen\nframes 2\ntitle\n", {mode4 + " — {}"}},
+        {"expiry",
+         true,
+         "key PrintScreen\nframes 1\nwait 3900\ntitle\nwait 200\ntitle\n",
+         {mode4 + " — {}", mode4}},
+        {"mode change during the notice",
+         true,
+         "key SPACE\nframes 400\nkey PrintScreen\nframes 1\nkey F4\nframes 1\ntitle\nwait 4100\ntitle\n",
+         {mode3 + " — {}", mode3}},
+        {"expiry in the exit prompt",
+         true,
+         "key PrintScreen\nframes 1\nkey ESC\ndump current_key\ntitle\nwait 4100\ntitle\nkey n\nframes "
+         "1\ntitle\n",
+         {"current_key=27", mode4 + " — {}", mode4, mode4}},
+        {"expiry in the wave editor",
+         true,
+         "key SPACE\nframes 400\nkey PrintScreen\nframes 1\nkey f\ndump editor_open\ntitle\nwait "
+         "4100\ntitle\nkey ESC\nframes 1\ndump editor_open\n",
+         {"editor_open=1", mode4 + " — {}", mode4, "editor_open=0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder tmp;
+        ASSERT_FALSE(tmp.path().empty());
+        const std::string pictures = tmp.path() + "/shots";
+        if (c.folder_writable)
+            fs::create_directories(pictures);
+        else
+            write_file(pictures, "a file where the folder should be");
+        write_file(tmp.path() + "/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/shots\"\n");
+        ScopedEnv home("HOME", tmp.path().c_str());
+        ScopedEnv config("XDG_CONFIG_HOME", tmp.path().c_str());
+
+        SessionRunner run;
+        ASSERT_TRUE(run.ok()) << run.start_error();
+        std::istringstream script(c.script);
+        std::ostringstream out, err;
+        ASSERT_TRUE(run.run_script(script, out, err)) << err.str();
+        std::string notice = "image non enregistrée dans ~/shots : ce n'est pas un dossier";
+        if (c.folder_writable) {
+            const std::vector<std::string> names = pngs_in(pictures);
+            ASSERT_EQ(names.size(), 1u);
+            notice = "image enregistrée : ~/shots/" + names[0];
+        }
+        std::vector<std::string> printed;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);)  // not the path a save prints
+            if (line.starts_with("KELPRA") || line.starts_with("editor_open") ||
+                line.starts_with("current_key"))
+                printed.push_back(line);
+        std::vector<std::string> expected = c.printed;
+        for (std::string& t : expected)
+            if (const size_t at = t.find("{}"); at != std::string::npos) t.replace(at, 2, notice);
+        EXPECT_EQ(printed, expected);
+    }
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ TEST(SdlInputMap, KeyDownReportsOnlyKeysThatSendNoText) {
         {"keypad Enter", SDLK_KP_ENTER, KEY_RETURN},
         {"Backspace", SDLK_BACKSPACE, KEY_BACKSPACE},
         {"PrintScreen", SDLK_PRINTSCREEN, KEY_PRINT_SCREEN},
+        {"F8, the screenshot key desktops leave alone", SDLK_F8, KEY_PRINT_SCREEN},
         {"letter a", SDLK_a, NO_KEY},
         {"semicolon (':' shifted)", SDLK_SEMICOLON, NO_KEY},
         {"seven ('&' shifted)", SDLK_7, NO_KEY},

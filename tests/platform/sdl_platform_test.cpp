@@ -53,10 +53,11 @@ class SdlPlatformTest : public ::testing::Test {
         e.type = type;
         return e;
     }
-    void key_down(SDL_Keycode sym, uint16_t mod = KMOD_NONE) {
+    void key_down(SDL_Keycode sym, uint16_t mod = KMOD_NONE, bool repeat = false) {
         SDL_Event e = event(SDL_KEYDOWN);
         e.key.windowID = SDL_GetWindowID(window);
         e.key.state = SDL_PRESSED;
+        e.key.repeat = repeat ? 1 : 0;
         e.key.keysym.sym = sym;
         e.key.keysym.mod = mod;
         SDL_PushEvent(&e);
@@ -128,6 +129,19 @@ TEST_F(SdlPlatformTest, EachPressIsReportedOnceInTheOrderTyped) {
         EXPECT_EQ(got[i].key, want[i]) << "press " << i;
     }
     EXPECT_EQ(got[0].kbstat & KBSTAT_LEFT_SHIFT, 0) << "text carries the live modifier state, none here";
+}
+
+// Auto-repeat: a held arrow steps on, a held screenshot key saves once.
+TEST_F(SdlPlatformTest, HeldKeysRepeatButTheScreenshotKeys) {
+    for (SDL_Keycode sym : {SDLK_F8, SDLK_PRINTSCREEN, SDLK_UP}) {
+        key_down(sym);
+        key_down(sym, KMOD_NONE, true);
+        key_down(sym, KMOD_NONE, true);
+    }
+    const int want[] = {KEY_PRINT_SCREEN, KEY_PRINT_SCREEN, KEY_UP, KEY_UP, KEY_UP};
+    const std::vector<InputEvent> got = drain();
+    ASSERT_EQ(got.size(), std::size(want));
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].key, want[i]) << "press " << i;
 }
 
 TEST_F(SdlPlatformTest, PointerIsMappedClampedAndTracked) {
