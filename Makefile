@@ -20,9 +20,6 @@ TEST_PACKAGES = libgtest-dev googletest libbenchmark-dev \
 PACKAGES = $(PROGRAM_PACKAGES) $(TEST_PACKAGES)
 
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELPRA_WERROR=ON
-# `make run` configures a fresh build folder without tests and benchmarks, but
-# leaves one that `make test` has configured as it is (its packages are there).
-RUN_CMAKE_FLAGS = $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DKELPRA_TESTS=OFF -DKELPRA_BENCH=OFF)
 
 .PHONY: run test build program deps program-deps bench soak install package clean
 
@@ -37,9 +34,12 @@ build: deps
 	cmake --build $(BUILD) -j$(JOBS)
 
 # The program alone, in the same folder as `make build`, so a later `make test`
-# compiles only the tests and benchmarks.
+# compiles only the tests and benchmarks. A fresh folder is configured without
+# them; one that `make test` configured stays as it is (its packages are there).
+# The folder is looked at when the rule runs, so `make clean run` works too.
 program: program-deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(RUN_CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) \
+	    $$(test -f $(BUILD)/CMakeCache.txt || echo -DKELPRA_TESTS=OFF -DKELPRA_BENCH=OFF)
 	cmake --build $(BUILD) -j$(JOBS) --target kelpra
 
 run: program
