@@ -1,6 +1,6 @@
 # Two entry points for a fresh Debian machine:
-#   make run   installs what is missing, builds, starts the program
-#   make test  installs what is missing, builds, runs every test (plain and sanitized)
+#   make run   installs what the program needs, builds it alone, starts it
+#   make test  installs everything, builds everything, runs every test (plain and sanitized)
 # and two for handing it on:
 #   make install PREFIX=/some/where   installs the program and its desktop files (DESTDIR honoured)
 #   make package                      a Debian package from CPack, in the build folder
@@ -8,22 +8,41 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-# Debian packages the build, the program and the tests need.
-PACKAGES = build-essential cmake pkg-config libsdl2-dev libx11-dev zlib1g-dev libpng-dev \
-           libgtest-dev googletest libbenchmark-dev \
-           console-data console-setup-linux xvfb xdotool x11-utils libxtst-dev \
-           dpkg-dev desktop-file-utils appstream librsvg2-bin groff-base
+# Debian packages. The program alone (`make run`): compiler, CMake, SDL2, zlib
+# and libpng, and the console fonts it reads at start-up.
+PROGRAM_PACKAGES = build-essential cmake libsdl2-dev zlib1g-dev libpng-dev \
+                   console-data console-setup-linux
+# Everything else `make test` needs: GoogleTest and Google Benchmark, the X11
+# test tools (Xvfb, the probe's Xlib and XTEST), and the packaging checks.
+TEST_PACKAGES = libgtest-dev googletest libbenchmark-dev \
+                xvfb xdotool x11-utils libx11-dev libxtst-dev \
+                dpkg-dev desktop-file-utils appstream librsvg2-bin groff-base
+PACKAGES = $(PROGRAM_PACKAGES) $(TEST_PACKAGES)
 
-.PHONY: run test build deps bench soak install package clean
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELPRA_WERROR=ON
+
+.PHONY: run test build program deps program-deps bench soak install package clean
 
 deps:
 	@bash tools/install_deps.sh $(PACKAGES)
 
+program-deps:
+	@bash tools/install_deps.sh $(PROGRAM_PACKAGES)
+
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELPRA_WERROR=ON
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DKELPRA_TESTS=ON -DKELPRA_BENCH=ON
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# The program alone, in the same folder as `make build`, so a later `make test`
+# compiles only the tests and benchmarks. A fresh folder is configured without
+# them; one that `make test` configured stays as it is (its packages are there).
+# The folder is looked at when the rule runs, so `make clean run` works too.
+program: program-deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) \
+	    $$(test -f $(BUILD)/CMakeCache.txt || echo -DKELPRA_TESTS=OFF -DKELPRA_BENCH=OFF)
+	cmake --build $(BUILD) -j$(JOBS) --target kelpra
+
+run: program
 	./$(BUILD)/app/kelpra
 
 test: build
