@@ -1,0 +1,129 @@
+#include "platform/sharp_scaler.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// Each of the four bytes of a and b mixed as (a * (256 - w) + b * w + 128) / 256,
+// two bytes at a time in 16-bit lanes (255 * 256 + 128 < 65536: no lane spills).
+inline uint32_t mix(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t iw = 256 - w;
+    const uint32_t even = (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w + 0x00800080u) >> 8) & 0x00FF00FFu;
+    const uint32_t odd =
+        (((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w + 0x00800080u) & 0xFF00FF00u;
+    return even | odd;
+}
+
+void fill_black(uint32_t* row, int count) {
+    if (count > 0) std::memset(row, 0, static_cast<std::size_t>(count) * sizeof(uint32_t));
+}
+
+}  // namespace
+
+void SharpScaler::make_taps(int len, int pic, int nearest, std::vector<Tap>& taps) {
+    taps.resize(static_cast<std::size_t>(len));
+    const int64_t enlarged = int64_t{nearest} * pic;
+    const int64_t den = 2 * int64_t{len};
+    for (int o = 0; o < len; ++o) {
+        // u = num / den: the output pixel's centre in enlarged pixels, less half a pixel.
+        const int64_t num = std::max<int64_t>(0, (2 * int64_t{o} + 1) * enlarged - len);
+        int64_t first = num / den;
+        uint32_t weight = static_cast<uint32_t>(((num % den) * 256 + len) / den);
+        if (weight >= 256) {
+            ++first;
+            weight = 0;
+        }
+        if (first >= enlarged - 1) {
+            first = enlarged - 1;
+            weight = 0;
+        }
+        const int p0 = static_cast<int>(first / nearest);
+        const int p1 = static_cast<int>((first + 1) / nearest);
+        taps[o] = (weight == 0 || p0 == p1) ? Tap{p0, p0, 0} : Tap{p0, p1, weight};
+    }
+}
+
+void SharpScaler::set_fit(const PictureFit& fit) {
+    if (fit == fit_) return;  // the default fit, as at the start, is unusable
+    fit_ = fit;
+    usable_ = fit.pic_w > 0 && fit.pic_h > 0 && fit.nearest >= 1 && fit.w >= 1 && fit.h >= 1 && fit.x0 >= 0 &&
+              fit.y0 >= 0 && fit.x0 + fit.w <= fit.out_w && fit.y0 + fit.h <= fit.out_h &&
+              int64_t{fit.nearest} * fit.pic_w >= fit.w && int64_t{fit.nearest} * fit.pic_h >= fit.h;
+    if (!usable_) {
+        columns_.clear();
+        rows_.clear();
+        return;
+    }
+    make_taps(fit.w, fit.pic_w, fit.nearest, columns_);
+    make_taps(fit.h, fit.pic_h, fit.nearest, rows_);
+    for (std::vector<uint32_t>& row : across_) row.resize(static_cast<std::size_t>(fit.w));
+    across_row_[0] = across_row_[1] = -1;
+}
+
+OutputRows SharpScaler::rows_touched(int first_row, int row_count) const {
+    const int first = std::max(first_row, 0);
+    const int last = std::min(first_row + row_count, fit_.pic_h) - 1;
+    if (!usable_ || row_count <= 0 || first > last) return {};
+    // The taps rise with the output row: the rows touched are one run.
+    const auto begin =
+        std::partition_point(rows_.begin(), rows_.end(), [&](const Tap& t) { return t.second < first; });
+    const auto end = std::partition_point(begin, rows_.end(), [&](const Tap& t) { return t.first <= last; });
+    if (begin == end) return {};
+    return {fit_.y0 + static_cast<int>(begin - rows_.begin()), static_cast<int>(end - begin)};
+}
+
+void SharpScaler::draw_all(const uint32_t* picture, int picture_pitch, uint32_t* out, int out_pitch) {
+    if (!usable_) return;
+    const auto row = [&](int y) { return out + static_cast<std::ptrdiff_t>(y) * out_pitch; };
+    for (int y = 0; y < fit_.y0; ++y) fill_black(row(y), fit_.out_w);
+    for (int y = fit_.y0; y < fit_.y0 + fit_.h; ++y) {
+        fill_black(row(y), fit_.x0);
+        fill_black(row(y) + fit_.x0 + fit_.w, fit_.out_w - fit_.x0 - fit_.w);
+    }
+    for (int y = fit_.y0 + fit_.h; y < fit_.out_h; ++y) fill_black(row(y), fit_.out_w);
+    draw_rect_rows(picture, picture_pitch, 0, fit_.h, out, out_pitch);
+}
+
+OutputRows SharpScaler::draw_rows(const uint32_t* picture, int picture_pitch, int first_row, int row_count,
+                                  uint32_t* out, int out_pitch) {
+    const OutputRows rows = rows_touched(first_row, row_count);
+    if (rows.count > 0)
+        draw_rect_rows(picture, picture_pitch, rows.first - fit_.y0, rows.count, out, out_pitch);
+    return rows;
+}
+
+// Picture row 'row' blended across to the rectangle's width. Rows p and p + 1,
+// the most one output row takes, sit in different slots.
+const uint32_t* SharpScaler::across(const uint32_t* picture, int picture_pitch, int row) {
+    const int slot = row & 1;
+    std::vector<uint32_t>& out = across_[slot];
+    if (across_row_[slot] == row) return out.data();
+    across_row_[slot] = row;
+    const uint32_t* src = picture + static_cast<std::ptrdiff_t>(row) * picture_pitch;
+    const Tap* tap = columns_.data();
+    for (int x = 0; x < fit_.w; ++x) out[x] = mix(src[tap[x].first], src[tap[x].second], tap[x].weight);
+    return out.data();
+}
+
+void SharpScaler::draw_rect_rows(const uint32_t* picture, int picture_pitch, int first, int count,
+                                 uint32_t* out, int out_pitch) {
+    across_row_[0] = across_row_[1] = -1;  // the picture may have changed since the last call
+    const int w = fit_.w;
+    for (int y = first; y < first + count; ++y) {
+        uint32_t* dst = out + static_cast<std::ptrdiff_t>(fit_.y0 + y) * out_pitch + fit_.x0;
+        const Tap& tap = rows_[y];
+        const uint32_t* a = across(picture, picture_pitch, tap.first);
+        if (tap.weight == 0) {
+            std::memcpy(dst, a, static_cast<std::size_t>(w) * sizeof(uint32_t));
+            continue;
+        }
+        const uint32_t* b = across(picture, picture_pitch, tap.second);
+        const uint32_t weight = tap.weight;
+        for (int x = 0; x < w; ++x) dst[x] = mix(a[x], b[x], weight);
+    }
+}
+
+}  // namespace platform
