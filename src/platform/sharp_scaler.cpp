@@ -17,6 +17,27 @@ inline uint32_t mix(uint32_t a, uint32_t b, uint32_t w) {
     return even | odd;
 }
 
+// The same mix for four pixels at once: 16-bit lanes each holding two bytes,
+// the even ones and the odd ones mixed apart (GCC and Clang vector types: SSE2
+// on x86-64, NEON on ARM, plain code elsewhere).
+using Lanes = uint16_t __attribute__((vector_size(16)));
+constexpr int LANE_PIXELS = 4;
+
+inline Lanes mix4(Lanes a, Lanes b, Lanes w) {
+    const Lanes iw = 256 - w;
+    const Lanes even = ((a & 0x00FF) * iw + (b & 0x00FF) * w + 0x0080) >> 8;
+    const Lanes odd = ((a >> 8) * iw + (b >> 8) * w + 0x0080) & 0xFF00;
+    return even | odd;
+}
+
+inline Lanes load4(const uint32_t* p) {
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void store4(uint32_t* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+
 void fill_black(uint32_t* row, int count) {
     if (count > 0) std::memset(row, 0, static_cast<std::size_t>(count) * sizeof(uint32_t));
 }
@@ -58,6 +79,10 @@ void SharpScaler::set_fit(const PictureFit& fit) {
         return;
     }
     make_taps(fit.w, fit.pic_w, fit.nearest, columns_);
+    column_lane_weights_.resize(2 * columns_.size());
+    for (std::size_t x = 0; x < columns_.size(); ++x)
+        column_lane_weights_[2 * x] = column_lane_weights_[2 * x + 1] =
+            static_cast<uint16_t>(columns_[x].weight);
     make_taps(fit.h, fit.pic_h, fit.nearest, rows_);
     for (std::vector<uint32_t>& row : across_) row.resize(static_cast<std::size_t>(fit.w));
     across_row_[0] = across_row_[1] = -1;
@@ -104,7 +129,20 @@ const uint32_t* SharpScaler::across(const uint32_t* picture, int picture_pitch, 
     across_row_[slot] = row;
     const uint32_t* src = picture + static_cast<std::ptrdiff_t>(row) * picture_pitch;
     const Tap* tap = columns_.data();
-    for (int x = 0; x < fit_.w; ++x) out[x] = mix(src[tap[x].first], src[tap[x].second], tap[x].weight);
+    const uint16_t* lane_weights = column_lane_weights_.data();
+    int x = 0;
+    for (; x + LANE_PIXELS <= fit_.w; x += LANE_PIXELS) {
+        const uint32_t a[LANE_PIXELS] = {src[tap[x].first], src[tap[x + 1].first], src[tap[x + 2].first],
+                                         src[tap[x + 3].first]};
+        const uint32_t b[LANE_PIXELS] = {src[tap[x].second], src[tap[x + 1].second], src[tap[x + 2].second],
+                                         src[tap[x + 3].second]};
+        Lanes wa, wb, weights;
+        std::memcpy(&wa, a, sizeof wa);
+        std::memcpy(&wb, b, sizeof wb);
+        std::memcpy(&weights, lane_weights + 2 * x, sizeof weights);
+        store4(out.data() + x, mix4(wa, wb, weights));
+    }
+    for (; x < fit_.w; ++x) out[x] = mix(src[tap[x].first], src[tap[x].second], tap[x].weight);
     return out.data();
 }
 
@@ -122,7 +160,10 @@ void SharpScaler::draw_rect_rows(const uint32_t* picture, int picture_pitch, int
         }
         const uint32_t* b = across(picture, picture_pitch, tap.second);
         const uint32_t weight = tap.weight;
-        for (int x = 0; x < w; ++x) dst[x] = mix(a[x], b[x], weight);
+        int x = 0;
+        for (; x + LANE_PIXELS <= w; x += LANE_PIXELS)
+            store4(dst + x, mix4(load4(a + x), load4(b + x), Lanes{} + static_cast<uint16_t>(weight)));
+        for (; x < w; ++x) dst[x] = mix(a[x], b[x], weight);
     }
 }
 

@@ -65,8 +65,9 @@ class SharpScaler {
 
     PictureFit fit_{};
     bool usable_ = false;
-    std::vector<Tap> columns_;  // fit.w of them
-    std::vector<Tap> rows_;     // fit.h of them
+    std::vector<Tap> columns_;                   // fit.w of them
+    std::vector<Tap> rows_;                      // fit.h of them
+    std::vector<uint16_t> column_lane_weights_;  // each column's weight twice, one for each 16-bit lane
     // Two picture rows blended across, by the picture row they hold (-1: none).
     std::vector<uint32_t> across_[2];
     int across_row_[2] = {-1, -1};
