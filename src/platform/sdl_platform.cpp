@@ -83,6 +83,7 @@ class SdlPlatform final : public Platform {
     bool present_band(const RowBand& band);
     bool draw_sharp_in_software(const RowBand* band);
     void redraw();
+    bool refresh_texture();
     bool output_size_changed() const;
     void resize_picture(int w, int h);
     void size_window(int pic_w, int pic_h);
@@ -136,7 +137,11 @@ class SdlPlatform final : public Platform {
     // the converted rows straight into the window's framebuffer (SDL's linear
     // stretch of the enlarged picture cost ~15 ms a pass at 1920 x 1080).
     SharpScaler sharp_scaler_;
-    bool picture_converted_ = false;         // changed_rows_ holds the last picture, at pic_w_ x pic_h_
+    bool picture_converted_ = false;  // changed_rows_ holds the last picture, at pic_w_ x pic_h_
+    // While the scaler draws, the texture is not kept up to date (stale):
+    // filled from the converted rows when SDL draws from it again.
+    bool scaler_draws_ = false;
+    bool texture_stale_ = false;
     int drawn_out_w_ = 0, drawn_out_h_ = 0;  // renderer output size of the last redraw()
 
     InputQueue input_;
@@ -250,6 +255,7 @@ bool SdlPlatform::make_texture(int w, int h) {
     }
     changed_rows_.invalidate();  // a new texture holds nothing yet, maybe in another format
     picture_converted_ = false;
+    texture_stale_ = false;
     pic_w_ = w;
     pic_h_ = h;
     return true;
@@ -355,6 +361,7 @@ void SdlPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const 
 bool SdlPlatform::present_band(const RowBand& band) {
     if (!software_renderer_ || band.whole || band.row_count <= 0) return false;
     if (fit_.sharp) return draw_sharp_in_software(&band);
+    if (texture_stale_) return false;
     const int scale = fit_.nearest;
     if (scale < 1 || fit_.w != pic_w_ * scale || fit_.h != pic_h_ * scale || out_w_ != win_w_ ||
         out_h_ != win_h_)
@@ -377,11 +384,17 @@ bool SdlPlatform::upload(const RowBand& band, const uint8_t* pixels, int w, int 
     }
     changed_rows_.take(pixels, pitch, band, lut_.data());
     picture_converted_ = w == pic_w_ && h == pic_h_;
+    if (picture_converted_ && scaler_draws_) {
+        texture_stale_ = true;
+        return true;
+    }
     if (w == pic_w_ && h == pic_h_) {
         const SDL_Rect rows{0, band.first_row, pic_w_, band.row_count};
         if (SDL_UpdateTexture(texture_, &rows, changed_rows_.converted_row(band.first_row),
-                              pic_w_ * static_cast<int>(sizeof(uint32_t))) == 0)
+                              pic_w_ * static_cast<int>(sizeof(uint32_t))) == 0) {
+            if (band.whole) texture_stale_ = false;
             return true;
+        }
         changed_rows_.invalidate();  // try it all again next time
         return false;
     }
@@ -405,6 +418,7 @@ bool SdlPlatform::upload(const RowBand& band, const uint8_t* pixels, int w, int 
         std::fill(row + x, row + pic_w_, 0u);
     }
     SDL_UnlockTexture(texture_);
+    texture_stale_ = false;
     return true;
 }
 
@@ -435,6 +449,17 @@ bool SdlPlatform::draw_sharp_in_software(const RowBand* band) {
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (sent.w <= 0 || sent.h <= 0) return true;
     return SDL_UpdateWindowSurfaceRects(window_, &sent, 1) == 0;
+}
+
+// The whole texture from the converted rows, after the scaler drew without it.
+bool SdlPlatform::refresh_texture() {
+    if (picture_converted_ && SDL_UpdateTexture(texture_, nullptr, changed_rows_.converted_row(0),
+                                                pic_w_ * static_cast<int>(sizeof(uint32_t))) == 0) {
+        texture_stale_ = false;
+        return true;
+    }
+    changed_rows_.invalidate();  // all of it again with the next present
+    return false;
 }
 
 void SdlPlatform::redraw() {
@@ -495,10 +520,12 @@ void SdlPlatform::toggle_full_screen() {
 void SdlPlatform::render() {
     if (texture_ == nullptr) return;
     refit();
-    if (draw_sharp_in_software(nullptr)) {
+    scaler_draws_ = draw_sharp_in_software(nullptr);
+    if (scaler_draws_) {
         drop_sharp();
         return;
     }
+    if (texture_stale_ && !refresh_texture()) return;
     // Whole factor: nearest neighbour straight to the window. Otherwise sharp:
     // nearest neighbour to the next whole factor, then a smooth reduction, by
     // our scaler with the software renderer, else by SDL: a reduced picture

@@ -84,8 +84,7 @@ void SharpScaler::set_fit(const PictureFit& fit) {
         column_lane_weights_[2 * x] = column_lane_weights_[2 * x + 1] =
             static_cast<uint16_t>(columns_[x].weight);
     make_taps(fit.h, fit.pic_h, fit.nearest, rows_);
-    for (std::vector<uint32_t>& row : across_) row.resize(static_cast<std::size_t>(fit.w));
-    across_row_[0] = across_row_[1] = -1;
+    for (std::vector<uint32_t>& row : spare_) row.resize(static_cast<std::size_t>(fit.w));
 }
 
 OutputRows SharpScaler::rows_touched(int first_row, int row_count) const {
@@ -120,13 +119,8 @@ OutputRows SharpScaler::draw_rows(const uint32_t* picture, int picture_pitch, in
     return rows;
 }
 
-// Picture row 'row' blended across to the rectangle's width. Rows p and p + 1,
-// the most one output row takes, sit in different slots.
-const uint32_t* SharpScaler::across(const uint32_t* picture, int picture_pitch, int row) {
-    const int slot = row & 1;
-    std::vector<uint32_t>& out = across_[slot];
-    if (across_row_[slot] == row) return out.data();
-    across_row_[slot] = row;
+// Picture row 'row' blended across to the rectangle's width, into 'out'.
+void SharpScaler::across(const uint32_t* picture, int picture_pitch, int row, uint32_t* out) const {
     const uint32_t* src = picture + static_cast<std::ptrdiff_t>(row) * picture_pitch;
     const Tap* tap = columns_.data();
     const uint16_t* lane_weights = column_lane_weights_.data();
@@ -140,30 +134,58 @@ const uint32_t* SharpScaler::across(const uint32_t* picture, int picture_pitch, 
         std::memcpy(&wa, a, sizeof wa);
         std::memcpy(&wb, b, sizeof wb);
         std::memcpy(&weights, lane_weights + 2 * x, sizeof weights);
-        store4(out.data() + x, mix4(wa, wb, weights));
+        store4(out + x, mix4(wa, wb, weights));
     }
     for (; x < fit_.w; ++x) out[x] = mix(src[tap[x].first], src[tap[x].second], tap[x].weight);
-    return out.data();
 }
 
+// Each picture row is blended across once a call: where an output row shows
+// it alone, straight into that row, which the rows blending it then read;
+// else into one of two spare rows (rows p and p + 1, the most one output row
+// takes, sit in different ones).
 void SharpScaler::draw_rect_rows(const uint32_t* picture, int picture_pitch, int first, int count,
                                  uint32_t* out, int out_pitch) {
-    across_row_[0] = across_row_[1] = -1;  // the picture may have changed since the last call
+    const int end = first + count;
+    const auto dst_row = [&](int y) {
+        return out + static_cast<std::ptrdiff_t>(fit_.y0 + y) * out_pitch + fit_.x0;
+    };
+    struct Held {
+        int row = -1;
+        const uint32_t* pixels = nullptr;
+    };
+    Held held[2];
+    // Picture row p blended across, for output row y: into the next output
+    // row when that shows p alone, so that it is done already.
+    const auto get = [&](int p, int y) {
+        Held& h = held[p & 1];
+        if (h.row == p) return h.pixels;
+        uint32_t* into = spare_[p & 1].data();
+        if (y + 1 < end && rows_[y + 1].weight == 0 && rows_[y + 1].first == p) into = dst_row(y + 1);
+        across(picture, picture_pitch, p, into);
+        h = {p, into};
+        return static_cast<const uint32_t*>(into);
+    };
     const int w = fit_.w;
-    for (int y = first; y < first + count; ++y) {
-        uint32_t* dst = out + static_cast<std::ptrdiff_t>(fit_.y0 + y) * out_pitch + fit_.x0;
+    for (int y = first; y < end; ++y) {
+        uint32_t* dst = dst_row(y);
         const Tap& tap = rows_[y];
-        const uint32_t* a = across(picture, picture_pitch, tap.first);
         if (tap.weight == 0) {
-            std::memcpy(dst, a, static_cast<std::size_t>(w) * sizeof(uint32_t));
+            Held& h = held[tap.first & 1];
+            if (h.row != tap.first) {
+                across(picture, picture_pitch, tap.first, dst);
+                h = {tap.first, dst};
+            } else if (h.pixels != dst) {
+                std::memcpy(dst, h.pixels, static_cast<std::size_t>(w) * sizeof(uint32_t));
+            }
             continue;
         }
-        const uint32_t* b = across(picture, picture_pitch, tap.second);
-        const uint32_t weight = tap.weight;
+        const uint32_t* a = get(tap.first, y);
+        const uint32_t* b = get(tap.second, y);
+        const Lanes weight = Lanes{} + static_cast<uint16_t>(tap.weight);
         int x = 0;
         for (; x + LANE_PIXELS <= w; x += LANE_PIXELS)
-            store4(dst + x, mix4(load4(a + x), load4(b + x), Lanes{} + static_cast<uint16_t>(weight)));
-        for (; x < w; ++x) dst[x] = mix(a[x], b[x], weight);
+            store4(dst + x, mix4(load4(a + x), load4(b + x), weight));
+        for (; x < w; ++x) dst[x] = mix(a[x], b[x], tap.weight);
     }
 }
 

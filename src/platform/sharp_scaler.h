@@ -61,17 +61,14 @@ class SharpScaler {
     // The rectangle's output rows [first, first + count), relative to its top.
     void draw_rect_rows(const uint32_t* picture, int picture_pitch, int first, int count, uint32_t* out,
                         int out_pitch);
-    const uint32_t* across(const uint32_t* picture, int picture_pitch, int row);
+    void across(const uint32_t* picture, int picture_pitch, int row, uint32_t* out) const;
 
     PictureFit fit_{};
     bool usable_ = false;
     std::vector<Tap> columns_;                   // fit.w of them
     std::vector<Tap> rows_;                      // fit.h of them
     std::vector<uint16_t> column_lane_weights_;  // each column's weight twice, one for each 16-bit lane
-    // Two picture rows blended across, by the picture row they hold (-1: none).
-    std::vector<uint32_t> across_[2];
-    int across_row_[2] = {-1, -1};
-    int across_next_ = 0;
+    std::vector<uint32_t> spare_[2];             // picture rows blended across that no output row shows alone
 };
 
 }  // namespace platform

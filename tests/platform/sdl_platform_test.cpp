@@ -428,6 +428,12 @@ TEST_F(SdlPlatformTest, AtANonWholeSizeOnlyTheChangedRowsAreDrawnAgainAsAWholeRe
     for (std::size_t i = 0; i < whole.size(); ++i)
         if (i != 3 * 1000 + 3 && i != 600 * 1000 + 500) differ += whole[i] != after_band[i];
     EXPECT_EQ(differ, 0) << "pixels the band drew otherwise than a whole redraw";
+
+    // Back at a whole factor SDL draws again, the changed row too.
+    SDL_SetWindowSize(window, PIC_W, PIC_H);
+    drain();
+    p->present(pixels.data(), PIC_W, PIC_H, PIC_W, picture.palette);
+    EXPECT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, picture.palette), 0) << "back at factor 1";
 }
 
 // A hidden window is not seen; a wait takes what the desktop sends meanwhile,
