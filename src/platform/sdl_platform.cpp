@@ -22,6 +22,7 @@
 #include "platform/picture_fit.h"
 #include "platform/sdl_input_map.h"
 #include "platform/sdl_renderer.h"
+#include "platform/sharp_scaler.h"
 #include "platform/window_icon.h"
 #include "platform/window_size.h"
 
@@ -115,7 +116,9 @@ class SdlPlatform final : public Platform {
     bool make_texture(int w, int h);
     bool upload(const RowBand& band, const uint8_t* pixels, int w, int h, int pitch);
     bool present_band(const RowBand& band);
+    bool draw_sharp_in_software(const RowBand* band);
     void redraw();
+    bool refresh_texture();
     bool output_size_changed() const;
     void resize_picture(int w, int h);
     void size_window(int pic_w, int pic_h);
@@ -164,7 +167,16 @@ class SdlPlatform final : public Platform {
     ChangedRows changed_rows_;
     std::array<uint32_t, 256> lut_{};
     bool needs_render_ = false;
-    bool software_renderer_ = false;         // drawing into the window's framebuffer
+    bool software_renderer_ = false;  // drawing into the window's framebuffer
+    // With the software renderer a sharp scale is drawn by our own scaler from
+    // the converted rows straight into the window's framebuffer (SDL's linear
+    // stretch of the enlarged picture cost ~15 ms a pass at 1920 x 1080).
+    SharpScaler sharp_scaler_;
+    bool picture_converted_ = false;  // changed_rows_ holds the last picture, at pic_w_ x pic_h_
+    // While the scaler draws, the texture is not kept up to date (stale):
+    // filled from the converted rows when SDL draws from it again.
+    bool scaler_draws_ = false;
+    bool texture_stale_ = false;
     int drawn_out_w_ = 0, drawn_out_h_ = 0;  // renderer output size of the last redraw()
 
     InputQueue input_;
@@ -279,6 +291,8 @@ bool SdlPlatform::make_texture(int w, int h) {
         format_ = SDL_AllocFormat(pixel_format);
     }
     changed_rows_.invalidate();  // a new texture holds nothing yet, maybe in another format
+    picture_converted_ = false;
+    texture_stale_ = false;
     pic_w_ = w;
     pic_h_ = h;
     return true;
@@ -382,7 +396,9 @@ void SdlPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const 
 // factor only the band of changed rows is copied there and sent to the
 // desktop, not the whole window. False when that cannot be done here.
 bool SdlPlatform::present_band(const RowBand& band) {
-    if (!software_renderer_ || fit_.sharp || band.whole || band.row_count <= 0) return false;
+    if (!software_renderer_ || band.whole || band.row_count <= 0) return false;
+    if (fit_.sharp) return draw_sharp_in_software(&band);
+    if (texture_stale_) return false;
     const int scale = fit_.nearest;
     if (scale < 1 || fit_.w != pic_w_ * scale || fit_.h != pic_h_ * scale || out_w_ != win_w_ ||
         out_h_ != win_h_)
@@ -404,11 +420,18 @@ bool SdlPlatform::upload(const RowBand& band, const uint8_t* pixels, int w, int 
         for (int i = 0; i < 256; ++i) lut_[i] = SDL_MapRGB(format_, palette[i].r, palette[i].g, palette[i].b);
     }
     changed_rows_.take(pixels, pitch, band, lut_.data());
+    picture_converted_ = w == pic_w_ && h == pic_h_;
+    if (picture_converted_ && scaler_draws_) {
+        texture_stale_ = true;
+        return true;
+    }
     if (w == pic_w_ && h == pic_h_) {
         const SDL_Rect rows{0, band.first_row, pic_w_, band.row_count};
         if (SDL_UpdateTexture(texture_, &rows, changed_rows_.converted_row(band.first_row),
-                              pic_w_ * static_cast<int>(sizeof(uint32_t))) == 0)
+                              pic_w_ * static_cast<int>(sizeof(uint32_t))) == 0) {
+            if (band.whole) texture_stale_ = false;
             return true;
+        }
         changed_rows_.invalidate();  // try it all again next time
         return false;
     }
@@ -432,7 +455,48 @@ bool SdlPlatform::upload(const RowBand& band, const uint8_t* pixels, int w, int 
         std::fill(row + x, row + pic_w_, 0u);
     }
     SDL_UnlockTexture(texture_);
+    texture_stale_ = false;
     return true;
+}
+
+// The sharp scale drawn by our scaler into the software renderer's framebuffer
+// and sent to the desktop: everything (band nullptr) or only the output rows
+// that the band's picture rows touch. False when it cannot be done here (no
+// picture of this size converted yet, a framebuffer of another format or
+// size): SDL's own path draws it then.
+bool SdlPlatform::draw_sharp_in_software(const RowBand* band) {
+    if (!software_renderer_ || !fit_.sharp || !picture_converted_ || format_ == nullptr) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr || surface->format == nullptr || surface->format->format != format_->format ||
+        surface->w != out_w_ || surface->h != out_h_ || surface->pitch % 4 != 0)
+        return false;
+    sharp_scaler_.set_fit(fit_);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    auto* out = static_cast<uint32_t*>(surface->pixels);
+    const int out_pitch = surface->pitch / 4;
+    const uint32_t* picture = changed_rows_.converted_row(0);
+    SDL_Rect sent{0, 0, out_w_, out_h_};
+    if (band == nullptr) {
+        sharp_scaler_.draw_all(picture, pic_w_, out, out_pitch);
+    } else {
+        const OutputRows rows =
+            sharp_scaler_.draw_rows(picture, pic_w_, band->first_row, band->row_count, out, out_pitch);
+        sent = {fit_.x0, rows.first, fit_.w, rows.count};
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (sent.w <= 0 || sent.h <= 0) return true;
+    return SDL_UpdateWindowSurfaceRects(window_, &sent, 1) == 0;
+}
+
+// The whole texture from the converted rows, after the scaler drew without it.
+bool SdlPlatform::refresh_texture() {
+    if (picture_converted_ && SDL_UpdateTexture(texture_, nullptr, changed_rows_.converted_row(0),
+                                                pic_w_ * static_cast<int>(sizeof(uint32_t))) == 0) {
+        texture_stale_ = false;
+        return true;
+    }
+    changed_rows_.invalidate();  // all of it again with the next present
+    return false;
 }
 
 void SdlPlatform::redraw() {
@@ -493,10 +557,17 @@ void SdlPlatform::toggle_full_screen() {
 void SdlPlatform::render() {
     if (texture_ == nullptr) return;
     refit();
+    scaler_draws_ = draw_sharp_in_software(nullptr);
+    if (scaler_draws_) {
+        drop_sharp();
+        return;
+    }
+    if (texture_stale_ && !refresh_texture()) return;
     // Whole factor: nearest neighbour straight to the window. Otherwise sharp:
-    // nearest neighbour to the next whole factor, then a smooth reduction; a
-    // reduced picture (factor 1) goes smoothly from the texture itself. With
-    // no render targets an enlargement stays nearest (crisp, uneven cells).
+    // nearest neighbour to the next whole factor, then a smooth reduction, by
+    // our scaler with the software renderer, else by SDL: a reduced picture
+    // (factor 1) goes smoothly from the texture itself, and with no render
+    // targets an enlargement stays nearest (crisp, uneven cells).
     SDL_Texture* shown = texture_;
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
     if (!fit_.sharp) {
