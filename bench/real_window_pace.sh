@@ -2,7 +2,7 @@
 # Passes per second and CPU of the program (and of the X server) in a real
 # window under Xvfb with a window manager (openbox), in three window states:
 # the 800 x 600 window, maximised and full screen, each during the automatic
-# show and after SPACE and the introduction.
+# show, after SPACE and the introduction (delay 1) and at delay 0.
 # Usage: bench/real_window_pace.sh KELPRA_BINARY [SECONDS] [-- PROGRAM OPTIONS...]
 # Needs Xvfb, openbox and xdotool. Prints one table row per state.
 set -u
@@ -62,6 +62,9 @@ run_state() {
     xdotool windowactivate --sync "$win" 2>/dev/null; xdotool key --window "$win" space
     sleep 3
     measure "$state ($geom), after the intro" "$pid" "$log"
+    xdotool key --window "$win" w   # the delay from its start value 1 to 0
+    sleep 1
+    measure "$state ($geom), dly 0" "$pid" "$log"
     kill $pid; wait $pid 2>/dev/null
 }
 
