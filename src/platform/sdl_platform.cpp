@@ -18,6 +18,7 @@
 #include "platform/changed_rows.h"
 #include "platform/close_latch.h"
 #include "platform/cp437_keys.h"
+#include "platform/display_error.h"
 #include "platform/input_queue.h"
 #include "platform/picture_fit.h"
 #include "platform/sdl_input_map.h"
@@ -207,7 +208,7 @@ bool SdlPlatform::open_window(int w, int h) {
     apply_sdl_hint_defaults();
     set_window_class_defaults();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error_ = std::string("kelpra: no display: ") + SDL_GetError();
+        error_ = no_display_message(SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY"), SDL_GetError());
         return false;
     }
     video_started_ = true;
@@ -217,7 +218,7 @@ bool SdlPlatform::open_window(int w, int h) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
         !(asked && SDL_strcasecmp(asked, driver) == 0)) {
-        error_ = "kelpra: no display: no desktop to open a window on (is DISPLAY set?)";
+        error_ = no_display_message(SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY"), "");
         return false;
     }
     // Hidden until its renderer is chosen: trying an OpenGL one may re-create
