@@ -207,6 +207,8 @@ bool SdlPlatform::set_window(int w, int h, const std::string& title) {
 bool SdlPlatform::open_window(int w, int h) {
     apply_sdl_hint_defaults();
     set_window_class_defaults();
+    // Before video starts here: the probe's child opens its own display connection.
+    const RendererProbe probe = probe_renderer(SDL_getenv("KELPRA_RENDERER"));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = no_display_message(SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY"), SDL_GetError());
         return false;
@@ -230,7 +232,7 @@ bool SdlPlatform::open_window(int w, int h) {
         return false;
     }
     const char* renderer_asked = SDL_getenv("KELPRA_RENDERER");
-    const OpenedRenderer opened = open_chosen_renderer(window_, renderer_asked);
+    const OpenedRenderer opened = open_chosen_renderer(window_, renderer_asked, probe);
     renderer_ = opened.renderer;
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) {
