@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int DISTANCE_CHARS = 8;
-constexpr int HIDDEN_WAIT_MS = 100;       // longest wait for the desktop while nobody sees the window
+constexpr int HIDDEN_WAIT_MS = 100;  // longest wait for the desktop while nobody sees the window
 constexpr uint64_t PASS_RATE_EVERY_MS = 5000;
 
 void draw_distance(const SimulationState& s, double origin, double contraction, ScreenPoint at) {
@@ -92,7 +92,9 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
 int run_main_loop(SimulationState& s) {
     FrameValues frame{};
     // A development aid: KELPRA_PASS_RATE=1 prints the passes per second now and then.
-    const bool report_rate = pass_rate_wanted(std::getenv("KELPRA_PASS_RATE"));
+    std::string rate_warning;
+    const bool report_rate = pass_rate_wanted(std::getenv("KELPRA_PASS_RATE"), &rate_warning);
+    if (!rate_warning.empty()) std::fprintf(stderr, "%s\n", rate_warning.c_str());
     PassRateMeter meter(PASS_RATE_EVERY_MS);
     while (!run_pass(s, frame)) {
         platform::Platform* p = gfx_platform();

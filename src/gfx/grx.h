@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "gfx/cp437.h"
 #include "gfx/gr_font.h"
@@ -162,5 +163,9 @@ void GrSleep(int ms);  // platform sleep; no effect without a platform
 
 // ---- PNG ----------------------------------------------------------------------
 // Writes ctx as an 8-bit RGB PNG through the current palette; false (and a
-// message in gfx_last_error()) when the file cannot be written.
+// message with the reason in gfx_last_error()) when the file cannot be written.
+// path then holds the whole picture or what it held before, never part of one.
 bool gfx_write_png(const GrContext* ctx, const char* path);
+// The same PNG onto an open stream (flushed, not closed); name is for the
+// messages. On failure errno is the reason (0 when none is known).
+bool gfx_write_png_stream(const GrContext* ctx, std::FILE* file, const char* name);

@@ -18,6 +18,7 @@
 #include "platform/changed_rows.h"
 #include "platform/close_latch.h"
 #include "platform/cp437_keys.h"
+#include "platform/display_error.h"
 #include "platform/input_queue.h"
 #include "platform/picture_fit.h"
 #include "platform/sdl_input_map.h"
@@ -218,8 +219,10 @@ bool SdlPlatform::set_window(int w, int h, const std::string& title) {
 bool SdlPlatform::open_window(int w, int h) {
     apply_sdl_hint_defaults();
     set_window_class_defaults();
+    // Before video starts here: the probe's child opens its own display connection.
+    const RendererProbe probe = probe_renderer(SDL_getenv("KELPRA_RENDERER"));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error_ = std::string("kelpra: no display: ") + SDL_GetError();
+        error_ = no_display_message(SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY"), SDL_GetError());
         return false;
     }
     video_started_ = true;
@@ -229,7 +232,7 @@ bool SdlPlatform::open_window(int w, int h) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
         !(asked && SDL_strcasecmp(asked, driver) == 0)) {
-        error_ = "kelpra: no display: no desktop to open a window on (is DISPLAY set?)";
+        error_ = no_display_message(SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY"), "");
         return false;
     }
     // Hidden until its renderer is chosen: trying an OpenGL one may re-create
@@ -241,7 +244,7 @@ bool SdlPlatform::open_window(int w, int h) {
         return false;
     }
     const char* renderer_asked = SDL_getenv("KELPRA_RENDERER");
-    const OpenedRenderer opened = open_chosen_renderer(window_, renderer_asked);
+    const OpenedRenderer opened = open_chosen_renderer(window_, renderer_asked, probe);
     renderer_ = opened.renderer;
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) {

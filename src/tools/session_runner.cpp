@@ -19,6 +19,12 @@ namespace {
 constexpr double POLL_COST_MS = 1.0;
 // A pass that polls more than once is a prompt waiting for input.
 constexpr int MODAL_POLLS = 2;
+// Bounds of a script, far beyond any real session: a typo or a hostile file
+// (a line from /dev/zero, key a x999999999) is a clear error, not a process
+// that grows without end.
+constexpr int MAX_KEY_REPEAT = 100000;
+constexpr std::size_t MAX_LINE_CHARS = 65536;
+constexpr std::size_t MAX_SCRIPT_LINES = 1000000;
 
 struct NamedKey {
     const char* name;
@@ -66,6 +72,35 @@ bool parse_int(std::string_view word, int& value) {
 bool parse_point(std::string_view args, int& x, int& y) {
     std::string_view a = next_word(args), b = next_word(args);
     return parse_int(a, x) && parse_int(b, y) && trim(args).empty();
+}
+
+// The lines of a script within its bounds; false with "line N: ..." beyond them.
+bool read_script_lines(std::istream& in, std::vector<std::string>& lines, std::string& error) {
+    std::streambuf* buf = in.rdbuf();
+    std::string line;
+    bool open_line = false;
+    for (int c = buf ? buf->sbumpc() : EOF; c != EOF; c = buf->sbumpc()) {
+        if (c == '\n') {
+            if (lines.size() >= MAX_SCRIPT_LINES) {
+                error = "line " + std::to_string(lines.size() + 1) + ": the script is longer than " +
+                        std::to_string(MAX_SCRIPT_LINES) + " lines";
+                return false;
+            }
+            lines.push_back(std::move(line));
+            line.clear();
+            open_line = false;
+            continue;
+        }
+        if (line.size() >= MAX_LINE_CHARS) {
+            error = "line " + std::to_string(lines.size() + 1) + ": longer than " +
+                    std::to_string(MAX_LINE_CHARS) + " characters";
+            return false;
+        }
+        line += static_cast<char>(c);
+        open_line = true;
+    }
+    if (open_line) lines.push_back(std::move(line));
+    return true;
 }
 
 }  // namespace
@@ -221,8 +256,17 @@ bool SessionRunner::queue_input(std::string_view line, std::string& error, bool&
             error = "bad repeat count '" + std::string(count_word) + "' (write xN)";
             return false;
         }
+        if (count > MAX_KEY_REPEAT) {
+            error =
+                "repeat count " + std::to_string(count) + " is more than " + std::to_string(MAX_KEY_REPEAT);
+            return false;
+        }
+        if (!trim(args).empty()) {
+            error = "key takes NAME [xN]; '" + std::string(trim(args)) + "' is left over";
+            return false;
+        }
         const int code = script_key_code(name);
-        if (code < 0 || !trim(args).empty()) {
+        if (code < 0) {
             error = "unknown key '" + std::string(name) + "'";
             return false;
         }
@@ -376,7 +420,12 @@ bool SessionRunner::run_script(std::istream& in, std::ostream& out, std::ostream
     next_line_ = 0;
     modal_error_.clear();
     out_ = &out;
-    for (std::string line; std::getline(in, line);) pending_lines_.push_back(line);
+    std::string read_error;
+    if (!read_script_lines(in, pending_lines_, read_error)) {
+        err << read_error << '\n';
+        out_ = nullptr;
+        return false;
+    }
     while (next_line_ < pending_lines_.size()) {
         const size_t number = next_line_ + 1;
         const std::string line = pending_lines_[next_line_++];

@@ -25,7 +25,10 @@ const Case CASES[] = {
     {{"--fullscreen", "--fullscreen"}, Outcome::RUN_FULL_SCREEN, 0, ""},
     {{"--full-speed"}, Outcome::RUN_FULL_SPEED, 0, ""},
     {{"--full-speed", "--fullscreen"}, Outcome::RUN_BOTH, 0, ""},
-    {{"--full-speed", "--bogus"}, Outcome::BAD, 2, "kelpra: unknown argument '--bogus' (try kelpra --help)\n"},
+    {{"--full-speed", "--bogus"},
+     Outcome::BAD,
+     2,
+     "kelpra: unknown argument '--bogus' (try kelpra --help)\n"},
     {{"--help"}, Outcome::HELP, 0, ""},
     {{"--version"}, Outcome::VERSION, 0, ""},
     {{"--fullscreen", "--help"}, Outcome::HELP, 0, ""},
@@ -39,6 +42,22 @@ const Case CASES[] = {
     {{""}, Outcome::BAD, 2, "kelpra: unknown argument '' (try kelpra --help)\n"},
     {{"--full-screen"}, Outcome::BAD, 2, "kelpra: unknown argument '--full-screen' (try kelpra --help)\n"},
     {{"--fullscreen", "x", "--help"}, Outcome::BAD, 2, "kelpra: unknown argument 'x' (try kelpra --help)\n"},
+    // What a refused argument may carry reaches the terminal escaped, never raw.
+    {{"\x1b[2J\x07\n"},
+     Outcome::BAD,
+     2,
+     "kelpra: unknown argument '\\x1B[2J\\x07\\x0A' (try kelpra --help)\n"},
+    {{"caf\xe9\xff"}, Outcome::BAD, 2, "kelpra: unknown argument 'caf\\xE9\\xFF' (try kelpra --help)\n"},
+    {{"caf\xc3\xa9 \xe2\x80\x94"},
+     Outcome::BAD,
+     2,
+     "kelpra: unknown argument 'caf\xc3\xa9 \xe2\x80\x94' (try kelpra --help)\n"},
+    {{"\xc2\x9b"
+      "1m\x7f"},
+     Outcome::BAD,
+     2,
+     "kelpra: unknown argument '\\xC2\\x9B1m\\x7F' (try kelpra --help)\n"},
+    {{"a\\x41"}, Outcome::BAD, 2, "kelpra: unknown argument 'a\\\\x41' (try kelpra --help)\n"},
 };
 
 CommandLine parse(const std::vector<std::string>& args) {
@@ -66,8 +85,10 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus) {
             case Outcome::RUN_FULL_SPEED:
             case Outcome::RUN_BOTH:
                 EXPECT_TRUE(cl.run);
-                EXPECT_EQ(cl.full_screen, c.outcome == Outcome::RUN_FULL_SCREEN || c.outcome == Outcome::RUN_BOTH);
-                EXPECT_EQ(cl.full_speed, c.outcome == Outcome::RUN_FULL_SPEED || c.outcome == Outcome::RUN_BOTH);
+                EXPECT_EQ(cl.full_screen,
+                          c.outcome == Outcome::RUN_FULL_SCREEN || c.outcome == Outcome::RUN_BOTH);
+                EXPECT_EQ(cl.full_speed,
+                          c.outcome == Outcome::RUN_FULL_SPEED || c.outcome == Outcome::RUN_BOTH);
                 EXPECT_EQ(cl.out, "");
                 break;
             case Outcome::HELP:
@@ -88,8 +109,8 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndWhereTheKeysAreExplained) {
     const std::string help = parse({"--help"}).out;
-    for (const char* word : {"--fullscreen", "--full-speed", "-h,", "--help", "--version", "help text", "PgUp",
-                             "F1..F5", "ESC", "PrintScreen or F8"})
+    for (const char* word : {"--fullscreen", "--full-speed", "-h,", "--help", "--version", "help text",
+                             "PgUp", "F1..F5", "ESC", "PrintScreen or F8"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     EXPECT_EQ(help.back(), '\n');
 }

@@ -3,8 +3,10 @@
 // headless platform.
 #include "core/screenshot.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,11 +14,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/std_output.h"
 #include "gfx/grx.h"
 #include "platform/platform.h"
 #include "tools/session_runner.h"
@@ -179,7 +183,11 @@ TEST(Screenshot, FolderChoice) {
          "config", "/srv/s"},
         {"no file, ~/Pictures", "", "", true, config, home + "/Pictures"},
         {"no key, ~/Pictures", config, "XDG_MUSIC_DIR=\"$HOME/M\"\n", true, config, home + "/Pictures"},
-        {"no file, no ~/Pictures", "", "", false, config, "."},
+        {"no file, no ~/Pictures: the home folder", "", "", false, config, home},
+        {"relative value, no ~/Pictures: the home folder", config, "XDG_PICTURES_DIR=\"Pictures\"\n", false,
+         config, home},
+        {"unquoted value, no ~/Pictures: the home folder", config, "XDG_PICTURES_DIR=$HOME/P\n", false,
+         config, home},
     };
     for (const Case& c : cases) {
         std::error_code ignored;
@@ -190,7 +198,141 @@ TEST(Screenshot, FolderChoice) {
         if (c.pictures_exists) fs::create_directories(home + "/Pictures");
         EXPECT_EQ(choose_screenshot_folder({home, c.xdg_config_home}), c.expected) << c.what;
     }
-    EXPECT_EQ(choose_screenshot_folder({"", ""}), ".") << "no home at all";
+    // Never the current folder: a home that is not absolute is no home.
+    EXPECT_EQ(choose_screenshot_folder({"", ""}), "") << "no home at all";
+    EXPECT_EQ(choose_screenshot_folder({"home", ""}), "") << "a relative home";
+    EXPECT_EQ(choose_screenshot_folder({"", config}), "") << "a user-dirs file but no home";
+}
+
+// What can sit at the user-dirs name: each is passed over at once, with a line
+// naming the file and the fault, and the picture goes to ~/Pictures. Before,
+// /dev/zero grew the process without bound and a FIFO hung the save.
+TEST(Screenshot, HostileUserDirsFiles) {
+    TempFolder tmp;
+    ASSERT_FALSE(tmp.path().empty());
+    const std::string home = tmp.path() + "/home";
+    const std::string config = tmp.path() + "/config";
+    const std::string user_dirs = config + "/user-dirs.dirs";
+    const std::string good = "XDG_PICTURES_DIR=\"" + tmp.path() + "/elsewhere\"\n";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* warning;  // after "kelpra: user-dirs file ignored: <path>: "; nullptr: none
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(user_dirs.c_str(), 0600), 0); },
+         "a named pipe, not a regular file"},
+        {"a symlink to /dev/zero", [&] { fs::create_symlink("/dev/zero", user_dirs); },
+         "a device, not a regular file"},
+        {"a folder", [&] { fs::create_directory(user_dirs); }, "a folder, not a regular file"},
+        {"far too large", [&] { write_file(user_dirs, good + std::string(USER_DIRS_MAX_BYTES, '#')); },
+         "larger than 65536 bytes"},
+        {"a dangling symlink (as missing)", [&] { fs::create_symlink(tmp.path() + "/none", user_dirs); },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        std::error_code ignored;
+        fs::remove_all(config, ignored);
+        fs::create_directories(config);
+        fs::create_directories(home + "/Pictures");
+        c.make();
+        std::string warning;
+        EXPECT_EQ(choose_screenshot_folder({home, config}, &warning), home + "/Pictures") << c.what;
+        EXPECT_EQ(warning, c.warning ? "kelpra: user-dirs file ignored: " + user_dirs + ": " + c.warning : "")
+            << c.what;
+    }
+}
+
+TEST(Screenshot, NowhereToSaveWritesNothingAndSaysSoInOneLine) {
+    TempFolder tmp;
+    ASSERT_FALSE(tmp.path().empty());
+    const fs::path before = fs::current_path();
+    fs::current_path(tmp.path());  // where the file went before
+    GrContext* ctx = GrCreateContext(4, 3);
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const ScreenshotResult result = save_screenshot(ctx, {"", ""}, local_time(2026, 1, 1, 0, 0, 0), out, err);
+    fs::current_path(before);
+    EXPECT_FALSE(result.saved);
+    EXPECT_TRUE(fs::is_empty(tmp.path())) << "nothing in the current folder";
+    EXPECT_EQ(read_all(err), "kelpra: screenshot not saved: no pictures folder and no home folder\n");
+    EXPECT_EQ(read_all(out), "");
+    EXPECT_EQ(screenshot_notice(result, ""), "image non enregistrée : aucun dossier pour les images");
+    std::fclose(out);
+    std::fclose(err);
+    GrDestroyContext(ctx);
+}
+
+// The race of the issue: between the exclusive creation and the write, the new
+// file is moved away and a symlink to another file put at its name. The picture
+// must go into the file that was created, and the other file stay as it was.
+TEST(Screenshot, PictureGoesIntoTheFileCreatedNotThroughASymlinkPutAtItsName) {
+    TempFolder tmp;
+    ASSERT_FALSE(tmp.path().empty());
+    write_file(tmp.path() + "/victim", "precious");
+    GrContext* ctx = GrCreateContext(4, 3);
+    ReservedFile reserved = reserve_screenshot_file(tmp.path(), local_time(2026, 1, 1, 0, 0, 0));
+    ASSERT_FALSE(reserved.path.empty()) << reserved.error;
+    fs::rename(reserved.path, tmp.path() + "/created");
+    fs::create_symlink(tmp.path() + "/victim", reserved.path);
+    std::string error;
+    int error_number = 0;
+    ASSERT_TRUE(write_reserved_screenshot(ctx, reserved, error, error_number)) << error;
+    std::ifstream victim(tmp.path() + "/victim");
+    std::string kept;
+    std::getline(victim, kept);
+    EXPECT_EQ(kept, "precious");
+    std::ifstream created(tmp.path() + "/created", std::ios::binary);
+    char magic[8] = {};
+    created.read(magic, 8);
+    EXPECT_EQ(std::string(magic, 8), "\x89PNG\r\n\x1a\n");
+    GrDestroyContext(ctx);
+}
+
+// A full disk under the reserved file (its descriptor turned into /dev/full):
+// nothing stays at the name and the reason reaches the message and the notice.
+TEST(Screenshot, FullDiskLeavesNoFileAndSaysWhy) {
+    TempFolder tmp;
+    ASSERT_FALSE(tmp.path().empty());
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (full < 0) GTEST_SKIP() << "no /dev/full";
+    GrContext* ctx = GrCreateContext(320, 200);
+    ReservedFile reserved = reserve_screenshot_file(tmp.path(), local_time(2026, 1, 1, 0, 0, 0));
+    ASSERT_FALSE(reserved.path.empty()) << reserved.error;
+    ASSERT_GE(::dup2(full, reserved.file.fd.get()), 0);
+    ::close(full);
+    std::string error;
+    int error_number = 0;
+    EXPECT_FALSE(write_reserved_screenshot(ctx, reserved, error, error_number));
+    EXPECT_EQ(error_number, ENOSPC);
+    EXPECT_EQ(error, "cannot write " + reserved.path + ": No space left on device");
+    EXPECT_EQ(short_save_failure(error_number), "disque plein");
+    EXPECT_TRUE(fs::is_empty(tmp.path())) << "the empty file made for the picture is gone";
+    GrDestroyContext(ctx);
+}
+
+// kelpra | head -n1, then two screenshots: the second path meets a closed pipe.
+// The process must live on (SIGPIPE ignored as main does) and say so on err.
+TEST(Screenshot, ClosedStandardOutputIsAMessageNotTheEnd) {
+    EXPECT_EXIT(
+        {
+            ignore_broken_pipe();
+            TempFolder tmp;
+            fs::create_directories(tmp.path() + "/Pictures");
+            int ends[2];
+            if (::pipe(ends) != 0) std::_Exit(3);
+            ::close(ends[0]);
+            std::FILE* out = ::fdopen(ends[1], "w");
+            std::FILE* err = std::tmpfile();
+            GrContext* ctx = GrCreateContext(4, 3);
+            const std::tm t = local_time(2026, 1, 1, 0, 0, 0);
+            const bool saved = save_screenshot(ctx, {tmp.path(), tmp.path()}, t, out, err).saved &&
+                               save_screenshot(ctx, {tmp.path(), tmp.path()}, t, out, err).saved;
+            const std::string said = read_all(err);
+            const bool told = said.find("could not be printed: Broken pipe") != std::string::npos;
+            std::_Exit(saved && told && pngs_in(tmp.path() + "/Pictures").size() == 2 ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(Screenshot, FolderThatCannotBeWrittenFailsWithOneLine) {
