@@ -196,6 +196,8 @@ bool finish_recording(std::string& error) {
 
 bool recording_active() { return rec().active; }
 
+bool recording_started() { return rec().recorder != nullptr; }
+
 int recording_frames_taken() { return rec().frames_taken; }
 
 std::string recording_title_notice(int64_t elapsed_us) {

@@ -40,6 +40,8 @@ bool start_scripted_recording(const std::string& path, std::string& error);
 bool finish_recording(std::string& error);
 
 bool recording_active();
+// A recording was started and not finished (it may have ended by itself since).
+bool recording_started();
 // Pictures taken into the files of the running (or last) recording.
 int recording_frames_taken();
 

@@ -309,7 +309,7 @@ bool SessionRunner::run_command(std::string_view line, std::ostream& out, std::s
             error = "stop takes nothing";
             return false;
         }
-        if (!recording_active()) {
+        if (!recording_started()) {
             error = "no recording is running (record FILE.gif starts one)";
             return false;
         }

@@ -29,9 +29,10 @@ class TempFolder {
     TempFolder& operator=(const TempFolder&) = delete;
     const std::string& path() const { return path_; }
     // Names of the files in the folder, hidden ones included.
-    std::vector<std::string> files() const {
+    std::vector<std::string> files() const { return files_in(path_); }
+    static std::vector<std::string> files_in(const std::string& folder) {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(path_)) names.push_back(e.path().filename());
+        for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename());
         return names;
     }
 
