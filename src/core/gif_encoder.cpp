@@ -146,6 +146,11 @@ bool GifEncoder::encode_image(const uint8_t* pixels, Rect r, bool local_table, i
             return false;
         }
     }
+    // giflib keeps its copy of a local table after the image and never frees the last one.
+    if (gif_->Image.ColorMap != nullptr) {
+        GifFreeMapObject(gif_->Image.ColorMap);
+        gif_->Image.ColorMap = nullptr;
+    }
     return true;
 }
 
