@@ -8,9 +8,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-# Debian packages. The program alone (`make run`): compiler, CMake, SDL2, zlib
-# and libpng, and the console fonts it reads at start-up.
-PROGRAM_PACKAGES = build-essential cmake libsdl2-dev zlib1g-dev libpng-dev \
+# Debian packages. The program alone (`make run`): compiler, CMake, SDL2, zlib,
+# libpng and giflib (recordings), and the console fonts it reads at start-up.
+PROGRAM_PACKAGES = build-essential cmake libsdl2-dev zlib1g-dev libpng-dev libgif-dev \
                    console-data console-setup-linux
 # Everything else `make test` needs: GoogleTest and Google Benchmark, the X11
 # test tools (Xvfb, the probe's Xlib and XTEST), and the packaging checks.

@@ -42,7 +42,8 @@ constexpr const char* USAGE =
     "  SPACE stops the automatic show, A starts it again; F1..F5 choose the\n"
     "  graphics mode (320 x 200 ... 1024 x 768), a second press on the lit F key\n"
     "  steps to the next show; ESC then y leaves. PrintScreen or F8 saves the\n"
-    "  picture as a PNG in the pictures folder (the window title says where).\n";
+    "  picture as a PNG in the pictures folder (the window title says where);\n"
+    "  F9 starts recording the animation as a GIF there, F9 again stops it.\n";
 
 const OptionRow* find_option(const std::string& arg) {
     for (const OptionRow& row : OPTIONS)

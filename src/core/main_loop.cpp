@@ -8,6 +8,7 @@
 #include "core/demo_player.h"
 #include "core/frame_pacing.h"
 #include "core/pass_rate.h"
+#include "core/recording.h"
 #include "core/screenshot.h"
 #include "gfx/grx.h"
 #include "render/frame_renderer.h"
@@ -101,6 +102,9 @@ int run_main_loop(SimulationState& s) {
         if (report_rate && p != nullptr && meter.count_pass(p->clock_ms()))
             std::fprintf(stderr, "kelpra: %.0f passes/s\n", meter.passes_per_second());
     }
+    // A recording still running is written out before the program ends.
+    std::string unsaved;
+    finish_recording(unsaved);
     GrMouseUnInit();
     return 0;
 }

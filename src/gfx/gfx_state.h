@@ -20,6 +20,8 @@ struct GfxState {
     std::string title_notice;            // "" when none is on
     uint64_t title_notice_until_ms = 0;  // on the platform's clock
     std::string last_error;
+    void (*present_observer)(const GrContext* screen) = nullptr;
+    bool (*key_hook)(int key) = nullptr;
 };
 
 // Constant-initialised, so it is ready before any other static initialiser runs;

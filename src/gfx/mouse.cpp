@@ -101,6 +101,10 @@ bool GrMouseGetEventT(int mask, GrMouseEvent* ev, long timeout_ms) {
         out.key = (out.flags & GR_M_KEYPRESS) ? in.key : 0;
         out.kbstat = in.kbstat;
         out.dtime = in.dtime;
+        if ((out.flags & GR_M_KEYPRESS) && state().key_hook && state().key_hook(out.key)) {
+            out.flags &= ~GR_M_KEYPRESS;
+            out.key = 0;
+        }
     }
     if (ev) *ev = out;
     return out.flags != 0;

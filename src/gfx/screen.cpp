@@ -78,7 +78,12 @@ void gfx_present() {
     if (!s.platform || s.screen.pixels.empty()) return;
     s.platform->present(s.screen.pixels.data(), s.screen.width, s.screen.height, s.screen.width,
                         gfx_palette());
+    if (s.present_observer) s.present_observer(&s.screen);
 }
+
+void gfx_set_present_observer(GfxPresentObserver observer) { state().present_observer = observer; }
+
+void gfx_set_key_hook(GfxKeyHook hook) { state().key_hook = hook; }
 
 int gfx_close_requested() {
     // Also checked while the window is hidden, when nothing polls, since a

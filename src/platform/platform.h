@@ -59,6 +59,9 @@ constexpr int KEY_PGDN = 0x151;
 // can ever have it; the main loop takes it for a screenshot before the
 // dispatcher sees the key.
 constexpr int KEY_PRINT_SCREEN = 0x1000;
+// The recording key, F9, above the scan codes for the same reason: it starts and
+// stops a recording wherever the program polls, and no command ever sees it.
+constexpr int KEY_RECORD = 0x1001;
 
 struct InputEvent {
     int flags = 0;     // EV_* bits; 0 when nothing was queued

@@ -662,8 +662,8 @@ void SdlPlatform::handle(const SDL_Event& e) {
                 break;
             }
             const int key = key_from_keydown(e.key.keysym.sym, e.key.keysym.mod);
-            // A held screenshot key saves one picture, not one at every auto-repeat.
-            const bool held_screenshot = key == KEY_PRINT_SCREEN && e.key.repeat != 0;
+            // A held screenshot or recording key acts once, not at every auto-repeat.
+            const bool held_screenshot = (key == KEY_PRINT_SCREEN || key == KEY_RECORD) && e.key.repeat != 0;
             if (key != NO_KEY && !held_screenshot)
                 input_.push_key(key, kbstat_from_sdl_mod(e.key.keysym.mod));
             drop_next_text_ = keydown_drops_text(e.key.keysym.sym, e.key.keysym.mod);

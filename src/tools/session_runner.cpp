@@ -7,6 +7,7 @@
 
 #include "core/init_state.h"
 #include "core/main_loop.h"
+#include "core/recording.h"
 #include "gfx/grx.h"
 #include "platform/platform.h"
 #include "screen/graphics_mode.h"
@@ -47,6 +48,8 @@ constexpr NamedKey NAMED_KEYS[] = {
     {"F5", KEY_F5},
     // As the desktop's key (and F8) sends it: the picture goes to the user's pictures folder.
     {"PrintScreen", platform::KEY_PRINT_SCREEN},
+    // F9 as the desktop's key: a recording into the pictures folder, started or stopped.
+    {"F9", platform::KEY_RECORD},
 };
 
 std::string_view trim(std::string_view s) {
@@ -168,6 +171,9 @@ SessionRunner::SessionRunner()
 }
 
 SessionRunner::~SessionRunner() {
+    // A recording the script did not stop is written out all the same.
+    std::string unsaved;
+    finish_recording(unsaved);
     release_screen(*state_);
     GrSetContext(nullptr);
     gfx_set_platform(nullptr);
@@ -340,6 +346,18 @@ bool SessionRunner::run_command(std::string_view line, std::ostream& out, std::s
         const int64_t until = platform_->clock_us() + static_cast<int64_t>(ms) * 1000;
         while (!ended_ && platform_->clock_us() < until) passes(1);
         return true;
+    }
+    if (cmd == "record") return start_scripted_recording(std::string(trim(args)), error);
+    if (cmd == "stop") {
+        if (!trim(args).empty()) {
+            error = "stop takes nothing";
+            return false;
+        }
+        if (!recording_started()) {
+            error = "no recording is running (record FILE.gif starts one)";
+            return false;
+        }
+        return finish_recording(error);
     }
     if (run_reading_command(line, out, error)) return true;
     if (!error.empty()) return false;

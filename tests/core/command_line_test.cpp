@@ -110,7 +110,7 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus) {
 TEST(CommandLine, HelpNamesEveryOptionAndWhereTheKeysAreExplained) {
     const std::string help = parse({"--help"}).out;
     for (const char* word : {"--fullscreen", "--full-speed", "-h,", "--help", "--version", "help text",
-                             "PgUp", "F1..F5", "ESC", "PrintScreen or F8"})
+                             "PgUp", "F1..F5", "ESC", "PrintScreen or F8", "F9"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     EXPECT_EQ(help.back(), '\n');
 }
