@@ -1,6 +1,6 @@
 # Two entry points for a fresh Debian machine:
-#   make run   installs what is missing, builds, starts the program
-#   make test  installs what is missing, builds, runs every test (plain and sanitized)
+#   make run   installs what the program needs, builds it alone, starts it
+#   make test  installs everything, builds everything, runs every test (plain and sanitized, and the browser build's)
 # two for the browser (the web toolchain is installed only for these and for test):
 #   make web       the page folder build-web/kelpra-web (index.html + kelpra.js, works from file://)
 #   make web-run   the same, served on 127.0.0.1 at a free port (its URL is printed)
@@ -11,11 +11,16 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-# Debian packages the build, the program and the tests need.
-PACKAGES = build-essential cmake pkg-config libsdl2-dev libx11-dev zlib1g-dev libpng-dev \
-           libgtest-dev googletest libbenchmark-dev \
-           console-data console-setup-linux xvfb xdotool x11-utils libxtst-dev \
-           dpkg-dev desktop-file-utils appstream librsvg2-bin groff-base
+# Debian packages. The program alone (`make run`): compiler, CMake, SDL2, zlib,
+# libpng and giflib (recordings), and the console fonts it reads at start-up.
+PROGRAM_PACKAGES = build-essential cmake libsdl2-dev zlib1g-dev libpng-dev libgif-dev \
+                   console-data console-setup-linux
+# Everything else `make test` needs: GoogleTest and Google Benchmark, the X11
+# test tools (Xvfb, the probe's Xlib and XTEST), and the packaging checks.
+TEST_PACKAGES = libgtest-dev googletest libbenchmark-dev \
+                xvfb xdotool x11-utils libx11-dev libxtst-dev \
+                dpkg-dev desktop-file-utils appstream librsvg2-bin groff-base
+PACKAGES = $(PROGRAM_PACKAGES) $(TEST_PACKAGES)
 
 # Debian packages of the browser build and its tests; `make run` never installs them.
 WEB_PACKAGES = cmake make emscripten nodejs chromium console-data console-setup-linux
@@ -23,14 +28,28 @@ WEB_BUILD ?= build-web
 # Debian's emcc finds its JavaScript tools (acorn) only through this.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: run test build deps bench soak install package clean web web-run deps-web web-test-deps
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELPRA_WERROR=ON
+
+.PHONY: run test build program deps program-deps bench soak install package clean web web-run deps-web web-test-deps
 
 deps:
 	@bash tools/install_deps.sh $(PACKAGES)
 
+program-deps:
+	@bash tools/install_deps.sh $(PROGRAM_PACKAGES)
+
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELPRA_WERROR=ON
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DKELPRA_TESTS=ON -DKELPRA_BENCH=ON
 	cmake --build $(BUILD) -j$(JOBS)
+
+# The program alone, in the same folder as `make build`, so a later `make test`
+# compiles only the tests and benchmarks. A fresh folder is configured without
+# them; one that `make test` configured stays as it is (its packages are there).
+# The folder is looked at when the rule runs, so `make clean run` works too.
+program: program-deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) \
+	    $$(test -f $(BUILD)/CMakeCache.txt || echo -DKELPRA_TESTS=OFF -DKELPRA_BENCH=OFF)
+	cmake --build $(BUILD) -j$(JOBS) --target kelpra
 
 # npm comes with some nodejs packages (NodeSource's) and conflicts with Debian's npm there.
 deps-web:
@@ -53,7 +72,7 @@ web-test-deps: deps-web
 web-run: web
 	node web/serve.js $(WEB_BUILD)/kelpra-web
 
-run: build
+run: program
 	./$(BUILD)/app/kelpra
 
 test: build web web-test-deps

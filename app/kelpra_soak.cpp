@@ -42,6 +42,11 @@ int main(int argc, char** argv) {
             dump = true;
             continue;
         }
+        if (arg != "--seed" && arg != "--events" && arg != "--mode") {
+            std::fprintf(stderr, "kelpra-soak: unknown option %s\n", argv[i]);
+            usage();
+            return 2;
+        }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "kelpra-soak: %s needs a value\n", argv[i]);
             usage();
@@ -53,12 +58,8 @@ int main(int argc, char** argv) {
             good = have_seed = parse_number(value, options.seed);
         } else if (arg == "--events") {
             good = have_events = parse_number(value, options.events) && options.events >= 0;
-        } else if (arg == "--mode") {
-            good = parse_number(value, options.mode) && options.mode >= 0 && options.mode <= 4;
         } else {
-            std::fprintf(stderr, "kelpra-soak: unknown option %s\n", argv[i - 1]);
-            usage();
-            return 2;
+            good = parse_number(value, options.mode) && options.mode >= 0 && options.mode <= 4;
         }
         if (!good) {
             std::fprintf(stderr, "kelpra-soak: bad value '%s' for %s\n", argv[i], argv[i - 1]);

@@ -5,15 +5,19 @@
 #include "core/command_line.h"
 #include "core/init_state.h"
 #include "core/main_loop.h"
+#include "core/std_output.h"
 #include "gfx/grx.h"
 #include "platform/sdl_platform.h"
 #include "screen/graphics_mode.h"
 #include "state/mode_table.h"
 
 int main(int argc, char** argv) {
+    // A closed standard output (kelpra | head -n1) must not end the program.
+    ignore_broken_pipe();
     const CommandLine command_line = parse_command_line(argc, argv);
     if (!command_line.run) {
-        std::fputs(command_line.out.c_str(), stdout);
+        // --help or --version that could not be written is not an answer.
+        if (!command_line.out.empty() && !print_all(stdout, command_line.out, stderr, "kelpra")) return 1;
         std::fputs(command_line.err.c_str(), stderr);
         return command_line.exit_status;
     }
@@ -29,6 +33,7 @@ int main(int argc, char** argv) {
     }
     static SimulationState state;  // large; one for the whole run
     init_simulation_state(state);
+    state.full_speed = command_line.full_speed ? 1 : 0;
     if (!start_up(state)) {
         std::fprintf(stderr, "kelpra: %s\n", gfx_last_error());
         return 1;

@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     platform::apply_sdl_hint_defaults();
+    // As the program does: the driver is asked in a child, before video starts here.
+    const platform::RendererProbe probe = platform::probe_renderer(SDL_getenv("KELPRA_RENDERER"));
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "kelpra_bare_present_loop: no display: %s\n", SDL_GetError());
         return 2;
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const platform::OpenedRenderer opened =
-        platform::open_chosen_renderer(window, SDL_getenv("KELPRA_RENDERER"));
+        platform::open_chosen_renderer(window, SDL_getenv("KELPRA_RENDERER"), probe);
     if (!opened.warning.empty()) std::fprintf(stderr, "%s\n", opened.warning.c_str());
     SDL_Renderer* renderer = opened.renderer;
     uint32_t format = SDL_GetWindowPixelFormat(window);

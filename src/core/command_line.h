@@ -15,6 +15,7 @@ inline constexpr const char* KELPRA_VERSION = "7.2.4b";
 struct CommandLine {
     bool run = true;           // open the window and animate
     bool full_screen = false;  // --fullscreen: start in full screen
+    bool full_speed = false;   // --full-speed: passes as fast as the machine allows
     int exit_status = 0;       // when !run: 0 for --help/--version, 2 for a bad argument
     std::string out;           // text for standard output when !run
     std::string err;           // one line for standard error when !run

@@ -5,6 +5,7 @@
 
 #include "core/demo_player.h"
 #include "core/process_clock.h"
+#include "core/recording.h"
 #include "commands/wave_commands.h"
 #include "editor/wave_editor.h"
 #include "gfx/grx.h"
@@ -93,5 +94,7 @@ bool start_up(SimulationState& s) {
     s.demo_step_time = wall_clock_seconds();
     s.demo_wait_s = demo_wait_at(s.demo_position);
     s.last_frame_us = process_clock_us();
+    // The recording key and the pictures it records, in every loop from here on.
+    install_recording();
     return true;
 }

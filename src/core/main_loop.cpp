@@ -6,8 +6,9 @@
 #include "commands/dispatcher.h"
 #include "commands/panel_clicks.h"
 #include "core/demo_player.h"
+#include "core/frame_pacing.h"
 #include "core/pass_rate.h"
-#include "core/process_clock.h"
+#include "core/recording.h"
 #include "core/screenshot.h"
 #include "gfx/grx.h"
 #include "render/frame_renderer.h"
@@ -15,9 +16,7 @@
 namespace {
 
 constexpr int DISTANCE_CHARS = 8;
-constexpr int SHORT_DELAY_LIMIT_MS = 24;  // up to this delay the whole pass sleeps
-constexpr int LONG_DELAY_POLL_MS = 20;    // beyond it the picture is redrawn this often
-constexpr int HIDDEN_WAIT_MS = 100;       // longest wait for the desktop while nobody sees the window
+constexpr int HIDDEN_WAIT_MS = 100;  // longest wait for the desktop while nobody sees the window
 constexpr uint64_t PASS_RATE_EVERY_MS = 5000;
 
 void draw_distance(const SimulationState& s, double origin, double contraction, ScreenPoint at) {
@@ -38,26 +37,6 @@ void draw_distance_readouts(const SimulationState& s) {
     if (s.clock_count == 0 || s.graphics_mode == 0) return;
     draw_distance(s, s.origin_s1, s.contraction_s1, s.dist_value_s1);
     if (s.s2_visible) draw_distance(s, s.origin_s2, s.contraction_s2, s.dist_value_s2);
-}
-
-void pace_frame(SimulationState& s) {
-    const int delay = s.frame_delay_ms;
-    if (delay <= 0) {
-        s.time += s.time_step;
-    } else if (delay <= SHORT_DELAY_LIMIT_MS) {
-        s.time += s.time_step;
-        GrSleep(delay);
-    } else {
-        GrSleep(LONG_DELAY_POLL_MS);
-        // Wrap-around difference of the 32-bit count, so pacing survives its overflow.
-        const int32_t now = process_clock_us();
-        const int32_t elapsed =
-            static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(s.last_frame_us));
-        const int64_t magnitude = elapsed < 0 ? -static_cast<int64_t>(elapsed) : elapsed;
-        if (magnitude < static_cast<int64_t>(delay) * s.us_per_ms) return;
-        s.time += s.time_step;
-        s.last_frame_us = process_clock_us();
-    }
 }
 
 bool run_pass(SimulationState& s, FrameValues& frame) {
@@ -114,13 +93,18 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
 int run_main_loop(SimulationState& s) {
     FrameValues frame{};
     // A development aid: KELPRA_PASS_RATE=1 prints the passes per second now and then.
-    const bool report_rate = pass_rate_wanted(std::getenv("KELPRA_PASS_RATE"));
+    std::string rate_warning;
+    const bool report_rate = pass_rate_wanted(std::getenv("KELPRA_PASS_RATE"), &rate_warning);
+    if (!rate_warning.empty()) std::fprintf(stderr, "%s\n", rate_warning.c_str());
     PassRateMeter meter(PASS_RATE_EVERY_MS);
     while (!run_pass(s, frame)) {
         platform::Platform* p = gfx_platform();
         if (report_rate && p != nullptr && meter.count_pass(p->clock_ms()))
             std::fprintf(stderr, "kelpra: %.0f passes/s\n", meter.passes_per_second());
     }
+    // A recording still running is written out before the program ends.
+    std::string unsaved;
+    finish_recording(unsaved);
     GrMouseUnInit();
     return 0;
 }

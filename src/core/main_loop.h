@@ -16,8 +16,5 @@ bool run_pass(SimulationState& state, FrameValues& frame);
 // Passes until the program is to end; shuts the mouse layer down and returns 0.
 int run_main_loop(SimulationState& state);
 
-// Advances time once per frame, or once per frame_delay_ms when the delay is long.
-void pace_frame(SimulationState& state);
-
 // The two red-point distance read-outs under the animation (while clocks exist).
 void draw_distance_readouts(const SimulationState& state);

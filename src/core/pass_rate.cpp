@@ -1,9 +1,28 @@
 #include "core/pass_rate.h"
 
-#include <cstring>
+#include <strings.h>
 
-bool pass_rate_wanted(const char* env_value) {
-    return env_value != nullptr && *env_value != '\0' && std::strcmp(env_value, "0") != 0;
+namespace {
+
+struct Spelling {
+    const char* word;
+    bool on;
+};
+constexpr Spelling SPELLINGS[] = {
+    {"1", true},  {"yes", true}, {"true", true},   {"on", true},
+    {"0", false}, {"no", false}, {"false", false}, {"off", false},
+};
+
+}  // namespace
+
+bool pass_rate_wanted(const char* env_value, std::string* warning) {
+    if (env_value == nullptr || *env_value == '\0') return false;
+    for (const Spelling& s : SPELLINGS)
+        if (::strcasecmp(env_value, s.word) == 0) return s.on;
+    if (warning != nullptr)
+        *warning =
+            "kelpra: KELPRA_PASS_RATE is not 1, yes, true, on, 0, no, false or off; the counter stays off";
+    return false;
 }
 
 bool PassRateMeter::count_pass(uint64_t now_ms) {

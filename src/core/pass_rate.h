@@ -7,9 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-// True for a set value other than "0" (and other than empty).
-bool pass_rate_wanted(const char* env_value);
+// True for 1, yes, true or on (any case); false when unset, empty or for 0,
+// no, false or off. Any other value is false with a line for standard error
+// in *warning, so a typo never switches the counter on unasked.
+bool pass_rate_wanted(const char* env_value, std::string* warning = nullptr);
 
 class PassRateMeter {
   public:

@@ -1,16 +1,18 @@
 #include "core/screenshot.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <utility>
+#include <vector>
 
+#include "files/regular_file.h"
 #include "gfx/context.h"
 #include "gfx/grx.h"
 
@@ -20,6 +22,28 @@ constexpr std::string_view PICTURES_KEY = "XDG_PICTURES_DIR";
 constexpr std::string_view HOME_PREFIX = "$HOME";
 // Far more than one second's worth of presses; beyond it something else is wrong.
 constexpr int MAX_COPIES = 1000;
+
+struct FailureWords {
+    int error_number;
+    const char* words;
+};
+// The failures a user can do something about; any other says what the system says.
+constexpr FailureWords FAILURE_WORDS[] = {
+    {EACCES, "accès refusé"},
+    {EPERM, "accès refusé"},
+    {EROFS, "disque en lecture seule"},
+    {ENOSPC, "disque plein"},
+    {EDQUOT, "quota atteint"},
+    {ENOENT, "dossier introuvable"},
+    {ENOTDIR, "ce n'est pas un dossier"},
+    {EEXIST, "trop d'images dans la même seconde"},
+    {ENXIO, "aucun dossier pour les images"},  // see NO_FOLDER_ERROR
+    {0, "erreur d'écriture"},                  // a failure that left no errno
+};
+
+// The errno a save without any folder reports: "No such device or address"
+// is what the system says, and the notice's own words say it better.
+constexpr int NO_FOLDER_ERROR = ENXIO;
 
 std::string env_value(const char* name) {
     const char* v = std::getenv(name);
@@ -67,9 +91,24 @@ std::string pictures_dir_from_line(std::string_view line, const std::string& hom
     return value;
 }
 
+// A home folder only counts when absolute: a relative one would name a folder
+// under wherever the program was started.
+std::string home_folder() {
+    std::string home = env_value("HOME");
+    if (home.starts_with('/')) return home;
+    const long size_hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size_hint > 0 ? std::size_t(size_hint) : 16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+        found->pw_dir != nullptr && found->pw_dir[0] == '/')
+        return found->pw_dir;
+    return {};
+}
+
 }  // namespace
 
-ScreenshotEnv screenshot_env_from_process() { return {env_value("HOME"), env_value("XDG_CONFIG_HOME")}; }
+ScreenshotEnv screenshot_env_from_process() { return {home_folder(), env_value("XDG_CONFIG_HOME")}; }
 
 std::string pictures_dir_from_user_dirs(std::string_view text, const std::string& home) {
     std::string found;
@@ -84,22 +123,26 @@ std::string pictures_dir_from_user_dirs(std::string_view text, const std::string
     return found;
 }
 
-std::string choose_screenshot_folder(const ScreenshotEnv& env) {
+std::string choose_screenshot_folder(const ScreenshotEnv& env, std::string* warning) {
+    // Only absolute folders count: never one under wherever the program was started.
+    const std::string home = env.home.starts_with('/') ? env.home : std::string();
     // A relative XDG_CONFIG_HOME is invalid by the XDG rules and is ignored.
     std::string config = env.xdg_config_home;
-    if (config.empty() || config.front() != '/')
-        config = env.home.empty() ? std::string() : env.home + "/.config";
+    if (config.empty() || config.front() != '/') config = home.empty() ? std::string() : home + "/.config";
     if (!config.empty()) {
-        std::ifstream file(config + "/user-dirs.dirs");
-        if (file) {
-            std::ostringstream text;
-            text << file.rdbuf();
-            std::string dir = pictures_dir_from_user_dirs(text.str(), env.home);
+        // Bounded and regular files only: /dev/zero or a FIFO at this name must not stall a save.
+        const files::FileText file =
+            files::read_regular_file(config + "/user-dirs.dirs", USER_DIRS_MAX_BYTES);
+        if (file.problem == files::FileProblem::NONE) {
+            std::string dir = pictures_dir_from_user_dirs(file.text, home);
             if (!dir.empty()) return dir;
+        } else if (file.problem != files::FileProblem::MISSING && warning != nullptr) {
+            *warning = "kelpra: user-dirs file ignored: " + file.message;
         }
     }
-    if (!env.home.empty() && is_folder(env.home + "/Pictures")) return env.home + "/Pictures";
-    return ".";
+    if (!home.empty() && is_folder(home + "/Pictures")) return home + "/Pictures";
+    if (is_folder(home)) return home;
+    return {};
 }
 
 std::string screenshot_file_name(const std::tm& local, int copy) {
@@ -119,31 +162,96 @@ ReservedFile reserve_screenshot_file(const std::string& folder, const std::tm& l
     for (int copy = 1; copy <= MAX_COPIES; ++copy) {
         const std::string path = prefix + screenshot_file_name(local, copy);
         // O_EXCL: the name is ours only if we made it, so a file that appeared meanwhile is never replaced.
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            ::close(fd);
-            return {path, {}};
+        files::CreatedFile created = files::create_new_file(path);
+        if (created.fd) return {path, {}, 0, std::move(created)};
+        if (created.error_number != EEXIST) {
+            const int e = created.error_number;
+            return {{}, path + ": " + std::strerror(e), e, {}};
         }
-        if (errno != EEXIST) return {{}, path + ": " + std::strerror(errno)};
     }
-    return {{}, prefix + screenshot_file_name(local, 1) + ": too many screenshots of this second"};
+    return {
+        {}, prefix + screenshot_file_name(local, 1) + ": too many screenshots of this second", EEXIST, {}};
 }
 
-bool save_screenshot(const GrContext* ctx, const ScreenshotEnv& env, const std::tm& local, std::FILE* out,
-                     std::FILE* err) {
-    const ReservedFile file = reserve_screenshot_file(choose_screenshot_folder(env), local);
+bool write_reserved_screenshot(const GrContext* ctx, ReservedFile& reserved, std::string& error,
+                               int& error_number) {
+    bool png_failed = false;
+    const bool ok = files::write_created_file(
+        reserved.file,
+        [&](std::FILE* file, int& e) {
+            png_failed = !gfx_write_png_stream(ctx, file, reserved.path.c_str());
+            e = errno;
+            return !png_failed;
+        },
+        error_number);
+    if (ok) return true;
+    // The PNG writer's message names the file and the reason; a later failure (sync, close) only has errno.
+    error = png_failed ? std::string(gfx_last_error())
+                       : "cannot write " + reserved.path + ": " +
+                             (error_number ? std::strerror(error_number) : "write failed");
+    if (error.starts_with("kelpra: ")) error.erase(0, 8);      // the caller's line names the program
+    files::remove_created_file(reserved.path, reserved.file);  // no empty or half-written picture left behind
+    return false;
+}
+
+ScreenshotResult save_screenshot(const GrContext* ctx, const ScreenshotEnv& env, const std::tm& local,
+                                 std::FILE* out, std::FILE* err) {
+    ScreenshotResult result;
+    std::string warning;
+    result.folder = choose_screenshot_folder(env, &warning);
+    if (!warning.empty()) std::fprintf(err, "%s\n", warning.c_str());
+    if (result.folder.empty()) {
+        std::fprintf(err, "kelpra: screenshot not saved: no pictures folder and no home folder\n");
+        result.reason = short_save_failure(NO_FOLDER_ERROR);
+        return result;
+    }
+    ReservedFile file = reserve_screenshot_file(result.folder, local);
     if (file.path.empty()) {
         std::fprintf(err, "kelpra: screenshot not saved: %s\n", file.error.c_str());
-        return false;
+        result.reason = short_save_failure(file.error_number);
+        return result;
     }
-    if (!gfx_write_png(ctx, file.path.c_str())) {
-        ::unlink(file.path.c_str());  // no empty or half-written picture left behind
-        std::fprintf(err, "kelpra: screenshot not saved: %s\n", gfx_last_error());
-        return false;
+    int e = 0;
+    std::string why;
+    if (!write_reserved_screenshot(ctx, file, why, e)) {
+        std::fprintf(err, "kelpra: screenshot not saved: %s\n", why.c_str());
+        result.reason = short_save_failure(e);
+        return result;
     }
-    std::fprintf(out, "%s\n", file.path.c_str());
-    std::fflush(out);
-    return true;
+    // A closed standard output (kelpra | head -n1) is a message, never the end of the program.
+    if (std::fprintf(out, "%s\n", file.path.c_str()) < 0 || std::fflush(out) != 0) {
+        const int write_error = errno;
+        std::clearerr(out);
+        std::fprintf(err, "kelpra: screenshot saved, but its path could not be printed: %s\n",
+                     std::strerror(write_error));
+    }
+    result.saved = true;
+    result.path = file.path;
+    return result;
+}
+
+std::string short_save_failure(int error_number) {
+    for (const FailureWords& row : FAILURE_WORDS)
+        if (row.error_number == error_number) return row.words;
+    return std::strerror(error_number);
+}
+
+std::string screenshot_notice(const ScreenshotResult& result, const std::string& home) {
+    // Absolute, so that "." says which folder; home as ~, as a user names it.
+    const auto shown = [&home](const std::string& path) {
+        std::error_code ignored;
+        const std::filesystem::path full = std::filesystem::absolute(path, ignored).lexically_normal();
+        std::string text = full.empty() ? path : full.string();
+        std::string root = home;
+        while (root.size() > 1 && root.back() == '/') root.pop_back();
+        if (root.size() > 1 && text.starts_with(root) &&
+            (text.size() == root.size() || text[root.size()] == '/'))
+            text = "~" + text.substr(root.size());
+        return text;
+    };
+    if (result.saved) return "image enregistrée : " + shown(result.path);
+    if (result.folder.empty()) return "image non enregistrée : " + result.reason;
+    return "image non enregistrée dans " + shown(result.folder) + " : " + result.reason;
 }
 
 bool save_screen_screenshot() {
@@ -157,5 +265,8 @@ bool save_screen_screenshot() {
         p->offer_picture(screen->pixels.data(), screen->width, screen->height, screen->width, gfx_palette(),
                          screenshot_file_name(local, 1)))
         return true;
-    return save_screenshot(GrScreenContext(), screenshot_env_from_process(), local, stdout, stderr);
+    const ScreenshotEnv env = screenshot_env_from_process();
+    const ScreenshotResult result = save_screenshot(GrScreenContext(), env, local, stdout, stderr);
+    gfx_show_title_notice(screenshot_notice(result, env.home).c_str(), SCREENSHOT_NOTICE_MS);
+    return result.saved;
 }

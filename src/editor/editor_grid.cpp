@@ -10,6 +10,7 @@
 #include "gfx/gr_font.h"
 #include "gfx/grx.h"
 #include "screen/box_layout.h"
+#include "state/key_codes.h"
 
 namespace {
 
@@ -113,10 +114,9 @@ void offer_editor_tools(SimulationState& s) {
                        TOOL_BOX_LAST);
 }
 
-TraceResult draw_profile_in_grid(SimulationState& s, int which) {
+TraceEnd draw_profile_in_grid(SimulationState& s, int which) {
     const int k = s.selected_wave;
-    if (k < 0 || k >= SELECTABLE_PROFILES || (which == 1 && s.drawn_length <= 0))
-        return TraceResult::TRACE_NO_POINT;
+    if (k < 0 || k >= SELECTABLE_PROFILES || (which == 1 && s.drawn_length <= 0)) return {};
     const EditorGrid g = editor_grid(s);
     const int px = s.pixels_per_unit, py = s.pixels_per_unit_y;
     GrSetContext(nullptr);
@@ -148,7 +148,7 @@ TraceResult draw_profile_in_grid(SimulationState& s, int which) {
     int m = 0;
     int last_point_y = 0;
     int64_t window_us = PEN_WINDOW_US;
-    bool closed = false;
+    bool closed = false, escape = false;
     while (c < end_column) {
         const int64_t start = now_us();
         bool pressed = false, end_asked = false;
@@ -165,6 +165,8 @@ TraceResult draw_profile_in_grid(SimulationState& s, int which) {
                 pressed = true;
                 break;
             }
+            escape = (ev.flags & GR_M_KEYPRESS) && ev.key == KEY_ESC;
+            if (escape && which == 1) break;
             // Only the transverse tracing may end early; the other must fill its columns.
             if (which == 0 && (ev.flags & (GR_M_KEYPRESS | GR_M_RIGHT_DOWN))) {
                 end_asked = true;
@@ -172,7 +174,7 @@ TraceResult draw_profile_in_grid(SimulationState& s, int which) {
             }
             if (ev.flags == 0) GrSleep(EMPTY_POLL_REST_MS);
         } while (now_us() - start < window_us);
-        if (closed || end_asked) break;
+        if (closed || end_asked || escape) break;
 
         const GrMouseEvent& ev = s.mouse_event;
         if (pressed && m >= 1 && target > c) {
@@ -207,9 +209,10 @@ TraceResult draw_profile_in_grid(SimulationState& s, int which) {
         write_text(s, status, status_x, g.status_y);
     }
     s.editor_drawing = 0;
-    if (closed) return TraceResult::TRACE_CLOSED;
-    // A period of no step would leave the slot unusable: keep what it had.
-    if (m == 0) return TraceResult::TRACE_NO_POINT;
+    if (closed) return {TraceResult::TRACE_CLOSED, false};
+    // A period of no step would leave the slot unusable: keep what it had. A
+    // longitudinal wave must fill its columns: one cut short is not kept either.
+    if (m == 0 || (which == 1 && escape)) return {TraceResult::TRACE_NO_POINT, escape};
 
     const int n = m;
     points[n] = points[0];  // the period closes on its first point
@@ -233,5 +236,5 @@ TraceResult draw_profile_in_grid(SimulationState& s, int which) {
         s.built_partner_index[k] = TABULATED_PARTNER_SLOT;
     }
     offer_editor_tools(s);
-    return TraceResult::TRACE_BUILT;
+    return {TraceResult::TRACE_BUILT, escape};
 }

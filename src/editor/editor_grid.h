@@ -27,14 +27,21 @@ void draw_editor_grid(SimulationState& state, int n, bool show_x, bool show_xy);
 
 enum class TraceResult {
     TRACE_BUILT,     // the samples are stored and the slot uses them
-    TRACE_NO_POINT,  // ended before its first point: nothing changed
+    TRACE_NO_POINT,  // nothing stored: ended before its first point, or cut short by ESC
     TRACE_CLOSED,    // the window's close box: nothing changed
+};
+
+struct TraceEnd {
+    TraceResult result = TraceResult::TRACE_NO_POINT;
+    bool escape = false;  // ESC ended it: the editor is to be left
 };
 
 // which = 0 traces the transverse profile of selected_wave, 1 its longitudinal
 // companion (drawn_length steps). Polls the mouse until the tracing ends; when it
 // built something it offers the editor's tools (frame, mouse limits, boxes 87..94).
-TraceResult draw_profile_in_grid(SimulationState& state, int which);
+// ESC ends a transverse tracing as any key does (what was drawn is kept); a
+// longitudinal one, which no other key ends, it cuts short with nothing stored.
+TraceEnd draw_profile_in_grid(SimulationState& state, int which);
 
 // Offers boxes first..last of the editor's panel: the mouse may not leave the
 // rectangle (x1, y1)..(x2, y2) of the panel, which is framed in orange.

@@ -131,14 +131,29 @@ void finish_with_mark(SimulationState& s, EditorRun& run) {
     run.exit_requested = true;
 }
 
+// ESC, in every stage: the editor is left as its Exit box leaves it, a finished
+// transverse wave staying in its slot with the star (o does the same once the
+// longitudinal wave exists, where Exit is no longer offered).
+void cmd_leave(SimulationState& s, EditorRun& run) {
+    if (run.y_drawn)
+        finish_with_mark(s, run);
+    else
+        run.exit_requested = true;
+}
+
 void cmd_draw_transverse(SimulationState& s, EditorRun& run) {
     restore_panel(s);
     light(s, BOX_DRAWN);
     draw_editor_grid(s, 0, false, false);
     write_prompt(s, PROMPT_TRANSVERSE);
-    switch (draw_profile_in_grid(s, 0)) {
+    const TraceEnd end = draw_profile_in_grid(s, 0);
+    switch (end.result) {
         case TraceResult::TRACE_CLOSED: run.exit_requested = true; return;
         case TraceResult::TRACE_NO_POINT:
+            if (end.escape) {
+                cmd_leave(s, run);
+                return;
+            }
             // Nothing was drawn: back to the start, with the slot as it was.
             restore_panel(s);
             offer_start(s);
@@ -150,6 +165,7 @@ void cmd_draw_transverse(SimulationState& s, EditorRun& run) {
     light(s, BOX_WORK_Y);
     run.y_drawn = true;
     run.y_was_drawn = true;
+    if (end.escape) cmd_leave(s, run);
 }
 
 void cmd_draw_longitudinal(SimulationState& s, EditorRun& run) {
@@ -159,7 +175,12 @@ void cmd_draw_longitudinal(SimulationState& s, EditorRun& run) {
     light(s, BOX_SECOND_DRAWN);
     draw_editor_grid(s, s.drawn_length, false, false);
     write_prompt(s, PROMPT_LONGITUDINAL);
-    if (draw_profile_in_grid(s, 1) != TraceResult::TRACE_BUILT) {
+    const TraceEnd end = draw_profile_in_grid(s, 1);
+    if (end.escape) {
+        cmd_leave(s, run);
+        return;
+    }
+    if (end.result != TraceResult::TRACE_BUILT) {
         run.exit_requested = true;
         return;
     }
@@ -298,6 +319,7 @@ constexpr EditorCommand EDITOR_COMMANDS[] = {
     {KEY_LEFT, cmd_rotate_left},
     {'o', cmd_done},
     {'e', cmd_exit},
+    {KEY_ESC, cmd_leave},  // typed, not a box: the one key the editor takes from the keyboard
 };
 
 void run_command(SimulationState& s, EditorRun& run, int key) {
@@ -338,7 +360,8 @@ void run_wave_editor(SimulationState& s, int mode) {
 
     while (!run.exit_requested && gfx_close_requested() == 0) {
         GrMouseGetEventT(GR_M_EVENT, &s.mouse_event, 0);
-        const int key = click_to_key(s, s.editor_first_box, s.editor_last_box);
+        int key = click_to_key(s, s.editor_first_box, s.editor_last_box);
+        if ((s.mouse_event.flags & GR_M_KEYPRESS) && s.mouse_event.key == KEY_ESC) key = KEY_ESC;
         if (key >= 0)
             run_command(s, run, key);
         else if (s.mouse_event.flags == 0)

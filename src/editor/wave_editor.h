@@ -4,7 +4,8 @@
 //
 // Invariants: while a run is open only clicks on the editor's panel and in the
 // grid count (typed keys do nothing, except that any key ends a transverse
-// drawing); a run always ends with the panel, its boxes and the mouse limits
+// drawing and ESC leaves the run from every stage, as its Exit box does, without
+// reaching the exit prompt); a run always ends with the panel, its boxes and the mouse limits
 // of the control panel restored; a close request ends it at once, leaving the
 // slot as the last finished drawing or pick-up left it.
 #pragma once

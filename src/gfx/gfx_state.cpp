@@ -17,7 +17,12 @@ void set_error(std::string message) { state().last_error = std::move(message); }
 
 }  // namespace gfx_detail
 
-void gfx_set_platform(platform::Platform* p) { gfx_detail::state().platform = p; }
+void gfx_set_platform(platform::Platform* p) {
+    auto& s = gfx_detail::state();
+    // A notice's deadline is on the old platform's clock, which means nothing to another.
+    if (p != s.platform) s.title_notice.clear();
+    s.platform = p;
+}
 
 platform::Platform* gfx_platform() { return gfx_detail::state().platform; }
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 #include "gfx/cp437.h"
 #include "gfx/gr_font.h"
@@ -41,8 +42,24 @@ const char* gfx_last_error();
 bool GrSetMode(int w, int h, int bpp);
 // Stored and used for the window; forwarded at once when a window is open.
 void GrSetWindowTitle(const char* title);
-// Hands the screen context and the palette to the platform's present().
+// A few words the window title carries after the program's own title,
+// "<title> — <notice>" (UTF-8), for duration_ms on the platform clock, never in
+// the picture. A new title keeps the notice on; a new notice replaces it; a
+// null or empty notice or duration_ms <= 0 ends it. It ends at the first event
+// poll or close check once its time is up, so in every loop of the program.
+void gfx_show_title_notice(const char* notice, int duration_ms);
+// Hands the screen context and the palette to the platform's present(), then
+// to the present observer.
 void gfx_present();
+// Called with the screen after every present, so that what is shown can be
+// recorded (the prompt's and the editor's loops included); nullptr for none.
+using GfxPresentObserver = void (*)(const GrContext* screen);
+void gfx_set_present_observer(GfxPresentObserver observer);
+// Offered every key a poll takes, in every loop of the program; a key it
+// takes (returns true) is not reported. For keys that belong to the program
+// rather than to a command. nullptr for none.
+using GfxKeyHook = bool (*)(int key);
+void gfx_set_key_hook(GfxKeyHook hook);
 // Forwards platform close_requested(): 0, or 27 once the close box was clicked.
 int gfx_close_requested();
 // The platform's monotonic process clock in milliseconds (never CPU time);
@@ -156,8 +173,12 @@ void GrSleep(int ms);  // platform sleep; no effect without a platform
 
 // ---- PNG ----------------------------------------------------------------------
 // Writes ctx as an 8-bit RGB PNG through the current palette; false (and a
-// message in gfx_last_error()) when the file cannot be written.
+// message with the reason in gfx_last_error()) when the file cannot be written.
+// path then holds the whole picture or what it held before, never part of one.
 bool gfx_write_png(const GrContext* ctx, const char* path);
+// The same PNG onto an open stream (flushed, not closed); name is for the
+// messages. On failure errno is the reason (0 when none is known).
+bool gfx_write_png_stream(const GrContext* ctx, std::FILE* file, const char* name);
 // Writes ctx exactly as it is held: a binary PGM (P5) of its palette indices,
 // whose header carries the current palette as a comment line
 // "# palette RRGGBB..." (256 colours, 1536 hex digits). Needs no PNG library,

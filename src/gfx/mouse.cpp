@@ -84,6 +84,7 @@ bool GrMouseGetEventT(int mask, GrMouseEvent* ev, long timeout_ms) {
     GrMouseEvent out;
     auto* p = state().platform;
     if (p) {
+        gfx_detail::end_due_title_notice();  // every loop of the program polls here
         gfx_present();
         platform::InputEvent in;
         p->poll(in);
@@ -100,6 +101,10 @@ bool GrMouseGetEventT(int mask, GrMouseEvent* ev, long timeout_ms) {
         out.key = (out.flags & GR_M_KEYPRESS) ? in.key : 0;
         out.kbstat = in.kbstat;
         out.dtime = in.dtime;
+        if ((out.flags & GR_M_KEYPRESS) && state().key_hook && state().key_hook(out.key)) {
+            out.flags &= ~GR_M_KEYPRESS;
+            out.key = 0;
+        }
     }
     if (ev) *ev = out;
     return out.flags != 0;

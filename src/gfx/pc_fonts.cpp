@@ -65,9 +65,11 @@ namespace gfx_detail {
 bool load_console_font(GrFont& font, const char* path, const char* package, std::string& error) {
     PsfFont psf;
     std::string why;
-    if (!psf_read_file(path, psf, why)) {
-        error = std::string("kelpra: font file ") + path + " missing or unreadable (" + why +
-                "): install the Debian package " + package;
+    PsfFileFailure failure = PsfFileFailure::NONE;
+    if (!psf_read_file(path, psf, why, &failure)) {
+        // why names the file and what is wrong with it.
+        const char* remedy = failure == PsfFileFailure::MISSING ? "install" : "reinstall";
+        error = "kelpra: font file " + why + ": " + remedy + " the Debian package " + package;
         return false;
     }
     GrFont loaded{font.width, font.height, font.pitch, {}};

@@ -6,21 +6,27 @@
 #include "gfx/embedded_fonts.h"
 #include "gfx/psf_reader.h"
 
-bool psf_read_file(const char* path, PsfFont& out, std::string& error) {
+bool psf_read_file(const char* path, PsfFont& out, std::string& error, PsfFileFailure* failure) {
     out = PsfFont{};
+    PsfFileFailure ignored;
+    PsfFileFailure& why = failure ? *failure : ignored;
+    why = PsfFileFailure::NONE;
     if (path == nullptr) {
-        error = "cannot open (null)";
+        error = "no font file named";
+        why = PsfFileFailure::MISSING;
         return false;
     }
     for (std::size_t i = 0; i < gfx_detail::EMBEDDED_FONT_COUNT; ++i) {
         const gfx_detail::EmbeddedFile& file = gfx_detail::EMBEDDED_FONTS[i];
         if (std::strcmp(file.path, path) != 0) continue;
         if (!psf_parse(file.data, file.size, out, error)) {
-            error = std::string(path) + ": " + error;
+            error = std::string(path) + ": corrupt: " + error;
+            why = PsfFileFailure::CORRUPT;
             return false;
         }
         return true;
     }
-    error = std::string("cannot open ") + path + " (not built into this page)";
+    error = std::string(path) + ": not built into this page";
+    why = PsfFileFailure::MISSING;
     return false;
 }

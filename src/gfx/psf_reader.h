@@ -27,7 +27,14 @@ struct PsfFont {
 };
 
 bool psf_parse(const uint8_t* data, size_t size, PsfFont& out, std::string& error);
+
+// Why a font file could not be read: what a user would do about it differs.
+enum class PsfFileFailure { NONE, MISSING, NOT_REGULAR, UNREADABLE, CORRUPT };
+
 // Reads a font file: on the desktop through zlib, so .psf and .psf.gz both
-// work; in the browser build (no zlib, no font folder) from the fonts embedded
-// at build time, gunzipped, under the same paths (embedded_fonts.h).
-bool psf_read_file(const char* path, PsfFont& out, std::string& error);
+// work; only a regular file is opened (a FIFO or a folder is refused at once,
+// never waited on), and at most a font's worth of bytes is read. In the
+// browser build (no zlib, no font folder) from the fonts embedded at build
+// time, gunzipped, under the same paths (embedded_fonts.h). error names the
+// file and what is wrong; failure (when given) says which of the cases it was.
+bool psf_read_file(const char* path, PsfFont& out, std::string& error, PsfFileFailure* failure = nullptr);

@@ -1,4 +1,5 @@
 // The screen context and its window: mode setting, title, presenting.
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -6,6 +7,33 @@
 #include "gfx/grx.h"
 
 using gfx_detail::state;
+
+namespace {
+
+constexpr const char* NOTICE_SEPARATOR = " — ";
+
+void show_title() {
+    auto& s = state();
+    if (s.platform && s.screen.width > 0) s.platform->set_title(gfx_detail::shown_title());
+}
+
+}  // namespace
+
+namespace gfx_detail {
+
+std::string shown_title() {
+    const auto& s = state();
+    return s.title_notice.empty() ? s.title : s.title + NOTICE_SEPARATOR + s.title_notice;
+}
+
+void end_due_title_notice() {
+    auto& s = state();
+    if (s.title_notice.empty() || gfx_clock_ms() < s.title_notice_until_ms) return;
+    s.title_notice.clear();
+    show_title();
+}
+
+}  // namespace gfx_detail
 
 bool GrSetMode(int w, int h, int bpp) {
     auto& s = state();
@@ -20,7 +48,7 @@ bool GrSetMode(int w, int h, int bpp) {
         return false;
     }
     if (!gfx_load_fonts()) return false;  // message already set
-    if (s.platform && !s.platform->set_window(w, h, s.title)) {
+    if (s.platform && !s.platform->set_window(w, h, gfx_detail::shown_title())) {
         gfx_detail::set_error("kelpra: cannot open a " + std::to_string(w) + "x" + std::to_string(h) +
                               " window: " + s.platform->error());
         return false;
@@ -35,7 +63,14 @@ bool GrSetMode(int w, int h, int bpp) {
 void GrSetWindowTitle(const char* title) {
     auto& s = state();
     s.title = title ? title : "";
-    if (s.platform && s.screen.width > 0) s.platform->set_title(s.title);
+    show_title();  // a notice on view stays on after the new title
+}
+
+void gfx_show_title_notice(const char* notice, int duration_ms) {
+    auto& s = state();
+    s.title_notice = notice != nullptr && duration_ms > 0 ? notice : "";
+    s.title_notice_until_ms = gfx_clock_ms() + static_cast<uint64_t>(std::max(duration_ms, 0));
+    show_title();
 }
 
 void gfx_present() {
@@ -43,9 +78,17 @@ void gfx_present() {
     if (!s.platform || s.screen.pixels.empty()) return;
     s.platform->present(s.screen.pixels.data(), s.screen.width, s.screen.height, s.screen.width,
                         gfx_palette());
+    if (s.present_observer) s.present_observer(&s.screen);
 }
 
+void gfx_set_present_observer(GfxPresentObserver observer) { state().present_observer = observer; }
+
+void gfx_set_key_hook(GfxKeyHook hook) { state().key_hook = hook; }
+
 int gfx_close_requested() {
+    // Also checked while the window is hidden, when nothing polls, since a
+    // task bar still shows the title.
+    gfx_detail::end_due_title_notice();
     auto* p = state().platform;
     return p ? p->close_requested() : 0;
 }

@@ -26,6 +26,8 @@ struct PictureFit {
     int nearest = 1;                   // factor of the nearest-neighbour pass, >= 1
     bool sharp = false;                // a smooth reduction from pic * nearest to w x h follows
     int scale = 1;                     // whole factor nearest the shown size, >= 1 (the pointer's)
+
+    friend bool operator==(const PictureFit&, const PictureFit&) = default;
 };
 
 // The largest w x h of the aspect pic_w : pic_h (rounded to whole pixels) that

@@ -56,9 +56,13 @@ constexpr int KEY_LEFT = 0x14B;
 constexpr int KEY_RIGHT = 0x14D;
 constexpr int KEY_DOWN = 0x150;
 constexpr int KEY_PGDN = 0x151;
-// PrintScreen: above every PC scan code, so no command can ever have it; the
-// main loop takes it for a screenshot before the dispatcher sees the key.
+// The screenshot key, PrintScreen or F8: above every PC scan code, so no command
+// can ever have it; the main loop takes it for a screenshot before the
+// dispatcher sees the key.
 constexpr int KEY_PRINT_SCREEN = 0x1000;
+// The recording key, F9, above the scan codes for the same reason: it starts and
+// stops a recording wherever the program polls, and no command ever sees it.
+constexpr int KEY_RECORD = 0x1001;
 
 struct InputEvent {
     int flags = 0;     // EV_* bits; 0 when nothing was queued

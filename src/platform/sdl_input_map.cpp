@@ -30,6 +30,11 @@ constexpr KeyDownKey KEYDOWN_KEYS[] = {
     {SDLK_KP_ENTER, KEY_RETURN},
     {SDLK_BACKSPACE, KEY_BACKSPACE},
     {SDLK_PRINTSCREEN, KEY_PRINT_SCREEN},
+    // Desktops take PrintScreen for their own screenshot tools; F8 they leave
+    // alone, browsers do not use it and no command of the program has it.
+    {SDLK_F8, KEY_PRINT_SCREEN},
+    // Recording: F9, which desktops and browsers leave alone too.
+    {SDLK_F9, KEY_RECORD},
 };
 
 // The keypad's digit keys when they do not type digits: the key printed under

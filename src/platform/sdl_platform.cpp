@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,10 +18,12 @@
 #include "platform/changed_rows.h"
 #include "platform/close_latch.h"
 #include "platform/cp437_keys.h"
+#include "platform/display_error.h"
 #include "platform/input_queue.h"
 #include "platform/picture_fit.h"
 #include "platform/sdl_input_map.h"
 #include "platform/sdl_renderer.h"
+#include "platform/sharp_scaler.h"
 #include "platform/window_icon.h"
 #include "platform/window_size.h"
 
@@ -42,6 +46,39 @@ constexpr WindowKey FULL_SCREEN_KEYS[] = {
     {SDLK_RETURN, KMOD_ALT},
     {SDLK_KP_ENTER, KMOD_ALT},
 };
+
+struct EnvironmentDefault {
+    const char* name;
+    const char* value;
+};
+// The window's class, by which docks and task bars group it with its launcher:
+// the desktop entry's StartupWMClass on X11, the entry's own name (the app id)
+// on Wayland. SDL 2 reads these from the environment only, before the window is
+// made, and without them takes the executable's name, which a renamed copy or a
+// wrapper changes; a value the user set stays.
+constexpr EnvironmentDefault WINDOW_CLASS_DEFAULTS[] = {
+    {"SDL_VIDEO_X11_WMCLASS", "kelpra"},
+    {"SDL_VIDEO_WAYLAND_WMCLASS", "org.example.kelpra"},
+};
+
+void set_window_class_defaults() {
+    for (const EnvironmentDefault& entry : WINDOW_CLASS_DEFAULTS) SDL_setenv(entry.name, entry.value, 0);
+}
+
+// SDL 2 hands a title to X through the C library's locale, and under the "C"
+// locale a title with anything beyond ASCII leaves _NET_WM_NAME, the name
+// window managers show, as it was and WM_NAME garbled. Such a title is set under
+// that locale's UTF-8 twin, for the call only, as SDL itself switches the locale
+// around opening its input method; where there is no such locale, as before.
+void set_window_title(SDL_Window* window, const std::string& title) {
+    const bool ascii =
+        std::all_of(title.begin(), title.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const char* current = ascii ? nullptr : std::setlocale(LC_CTYPE, nullptr);
+    const std::string saved = current != nullptr ? current : "";
+    const bool switched = current != nullptr && std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+    SDL_SetWindowTitle(window, title.c_str());
+    if (switched) std::setlocale(LC_CTYPE, saved.c_str());
+}
 
 bool is_full_screen_key(const SDL_Keysym& keysym) {
     for (const WindowKey& entry : FULL_SCREEN_KEYS)
@@ -80,7 +117,9 @@ class SdlPlatform final : public Platform {
     bool make_texture(int w, int h);
     bool upload(const RowBand& band, const uint8_t* pixels, int w, int h, int pitch);
     bool present_band(const RowBand& band);
+    bool draw_sharp_in_software(const RowBand* band);
     void redraw();
+    bool refresh_texture();
     bool output_size_changed() const;
     void resize_picture(int w, int h);
     void size_window(int pic_w, int pic_h);
@@ -129,7 +168,16 @@ class SdlPlatform final : public Platform {
     ChangedRows changed_rows_;
     std::array<uint32_t, 256> lut_{};
     bool needs_render_ = false;
-    bool software_renderer_ = false;         // drawing into the window's framebuffer
+    bool software_renderer_ = false;  // drawing into the window's framebuffer
+    // With the software renderer a sharp scale is drawn by our own scaler from
+    // the converted rows straight into the window's framebuffer (SDL's linear
+    // stretch of the enlarged picture cost ~15 ms a pass at 1920 x 1080).
+    SharpScaler sharp_scaler_;
+    bool picture_converted_ = false;  // changed_rows_ holds the last picture, at pic_w_ x pic_h_
+    // While the scaler draws, the texture is not kept up to date (stale):
+    // filled from the converted rows when SDL draws from it again.
+    bool scaler_draws_ = false;
+    bool texture_stale_ = false;
     int drawn_out_w_ = 0, drawn_out_h_ = 0;  // renderer output size of the last redraw()
 
     InputQueue input_;
@@ -159,7 +207,7 @@ bool SdlPlatform::set_window(int w, int h, const std::string& title) {
             return false;
         }
     } else {
-        SDL_SetWindowTitle(window_, title_.c_str());
+        set_window_title(window_, title_);
         resize_picture(w, h);
         if (texture_ == nullptr) return false;
     }
@@ -170,8 +218,11 @@ bool SdlPlatform::set_window(int w, int h, const std::string& title) {
 
 bool SdlPlatform::open_window(int w, int h) {
     apply_sdl_hint_defaults();
+    set_window_class_defaults();
+    // Before video starts here: the probe's child opens its own display connection.
+    const RendererProbe probe = probe_renderer(SDL_getenv("KELPRA_RENDERER"));
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error_ = std::string("kelpra: no display: ") + SDL_GetError();
+        error_ = no_display_message(SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY"), SDL_GetError());
         return false;
     }
     video_started_ = true;
@@ -181,7 +232,7 @@ bool SdlPlatform::open_window(int w, int h) {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
         !(asked && SDL_strcasecmp(asked, driver) == 0)) {
-        error_ = "kelpra: no display: no desktop to open a window on (is DISPLAY set?)";
+        error_ = no_display_message(SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY"), "");
         return false;
     }
     // Hidden until its renderer is chosen: trying an OpenGL one may re-create
@@ -193,7 +244,7 @@ bool SdlPlatform::open_window(int w, int h) {
         return false;
     }
     const char* renderer_asked = SDL_getenv("KELPRA_RENDERER");
-    const OpenedRenderer opened = open_chosen_renderer(window_, renderer_asked);
+    const OpenedRenderer opened = open_chosen_renderer(window_, renderer_asked, probe);
     renderer_ = opened.renderer;
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) {
@@ -208,6 +259,7 @@ bool SdlPlatform::open_window(int w, int h) {
     if (renderer_asked != nullptr) std::fprintf(stderr, "kelpra: renderer %s\n", opened.description.c_str());
     // After the renderer: trying OpenGL may have re-created the native window.
     window_id_ = SDL_GetWindowID(window_);
+    set_window_title(window_, title_);  // made with it, but not under the locale a title beyond ASCII needs
     set_window_icon(window_);
     sized_pic_w_ = sized_pic_h_ = 0;  // a new window: its size is still to be chosen
     size_window(w, h);                // a mode larger than the screen opens reduced
@@ -242,6 +294,8 @@ bool SdlPlatform::make_texture(int w, int h) {
         format_ = SDL_AllocFormat(pixel_format);
     }
     changed_rows_.invalidate();  // a new texture holds nothing yet, maybe in another format
+    picture_converted_ = false;
+    texture_stale_ = false;
     pic_w_ = w;
     pic_h_ = h;
     return true;
@@ -323,7 +377,7 @@ void SdlPlatform::shut_down() {
 
 void SdlPlatform::set_title(const std::string& title) {
     title_ = title;
-    if (window_ != nullptr) SDL_SetWindowTitle(window_, title_.c_str());
+    if (window_ != nullptr) set_window_title(window_, title_);
 }
 
 void SdlPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256) {
@@ -345,7 +399,9 @@ void SdlPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const 
 // factor only the band of changed rows is copied there and sent to the
 // desktop, not the whole window. False when that cannot be done here.
 bool SdlPlatform::present_band(const RowBand& band) {
-    if (!software_renderer_ || fit_.sharp || band.whole || band.row_count <= 0) return false;
+    if (!software_renderer_ || band.whole || band.row_count <= 0) return false;
+    if (fit_.sharp) return draw_sharp_in_software(&band);
+    if (texture_stale_) return false;
     const int scale = fit_.nearest;
     if (scale < 1 || fit_.w != pic_w_ * scale || fit_.h != pic_h_ * scale || out_w_ != win_w_ ||
         out_h_ != win_h_)
@@ -367,11 +423,18 @@ bool SdlPlatform::upload(const RowBand& band, const uint8_t* pixels, int w, int 
         for (int i = 0; i < 256; ++i) lut_[i] = SDL_MapRGB(format_, palette[i].r, palette[i].g, palette[i].b);
     }
     changed_rows_.take(pixels, pitch, band, lut_.data());
+    picture_converted_ = w == pic_w_ && h == pic_h_;
+    if (picture_converted_ && scaler_draws_) {
+        texture_stale_ = true;
+        return true;
+    }
     if (w == pic_w_ && h == pic_h_) {
         const SDL_Rect rows{0, band.first_row, pic_w_, band.row_count};
         if (SDL_UpdateTexture(texture_, &rows, changed_rows_.converted_row(band.first_row),
-                              pic_w_ * static_cast<int>(sizeof(uint32_t))) == 0)
+                              pic_w_ * static_cast<int>(sizeof(uint32_t))) == 0) {
+            if (band.whole) texture_stale_ = false;
             return true;
+        }
         changed_rows_.invalidate();  // try it all again next time
         return false;
     }
@@ -395,7 +458,48 @@ bool SdlPlatform::upload(const RowBand& band, const uint8_t* pixels, int w, int 
         std::fill(row + x, row + pic_w_, 0u);
     }
     SDL_UnlockTexture(texture_);
+    texture_stale_ = false;
     return true;
+}
+
+// The sharp scale drawn by our scaler into the software renderer's framebuffer
+// and sent to the desktop: everything (band nullptr) or only the output rows
+// that the band's picture rows touch. False when it cannot be done here (no
+// picture of this size converted yet, a framebuffer of another format or
+// size): SDL's own path draws it then.
+bool SdlPlatform::draw_sharp_in_software(const RowBand* band) {
+    if (!software_renderer_ || !fit_.sharp || !picture_converted_ || format_ == nullptr) return false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr || surface->format == nullptr || surface->format->format != format_->format ||
+        surface->w != out_w_ || surface->h != out_h_ || surface->pitch % 4 != 0)
+        return false;
+    sharp_scaler_.set_fit(fit_);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    auto* out = static_cast<uint32_t*>(surface->pixels);
+    const int out_pitch = surface->pitch / 4;
+    const uint32_t* picture = changed_rows_.converted_row(0);
+    SDL_Rect sent{0, 0, out_w_, out_h_};
+    if (band == nullptr) {
+        sharp_scaler_.draw_all(picture, pic_w_, out, out_pitch);
+    } else {
+        const OutputRows rows =
+            sharp_scaler_.draw_rows(picture, pic_w_, band->first_row, band->row_count, out, out_pitch);
+        sent = {fit_.x0, rows.first, fit_.w, rows.count};
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (sent.w <= 0 || sent.h <= 0) return true;
+    return SDL_UpdateWindowSurfaceRects(window_, &sent, 1) == 0;
+}
+
+// The whole texture from the converted rows, after the scaler drew without it.
+bool SdlPlatform::refresh_texture() {
+    if (picture_converted_ && SDL_UpdateTexture(texture_, nullptr, changed_rows_.converted_row(0),
+                                                pic_w_ * static_cast<int>(sizeof(uint32_t))) == 0) {
+        texture_stale_ = false;
+        return true;
+    }
+    changed_rows_.invalidate();  // all of it again with the next present
+    return false;
 }
 
 void SdlPlatform::redraw() {
@@ -456,10 +560,17 @@ void SdlPlatform::toggle_full_screen() {
 void SdlPlatform::render() {
     if (texture_ == nullptr) return;
     refit();
+    scaler_draws_ = draw_sharp_in_software(nullptr);
+    if (scaler_draws_) {
+        drop_sharp();
+        return;
+    }
+    if (texture_stale_ && !refresh_texture()) return;
     // Whole factor: nearest neighbour straight to the window. Otherwise sharp:
-    // nearest neighbour to the next whole factor, then a smooth reduction; a
-    // reduced picture (factor 1) goes smoothly from the texture itself. With
-    // no render targets an enlargement stays nearest (crisp, uneven cells).
+    // nearest neighbour to the next whole factor, then a smooth reduction, by
+    // our scaler with the software renderer, else by SDL: a reduced picture
+    // (factor 1) goes smoothly from the texture itself, and with no render
+    // targets an enlargement stays nearest (crisp, uneven cells).
     SDL_Texture* shown = texture_;
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
     if (!fit_.sharp) {
@@ -551,7 +662,10 @@ void SdlPlatform::handle(const SDL_Event& e) {
                 break;
             }
             const int key = key_from_keydown(e.key.keysym.sym, e.key.keysym.mod);
-            if (key != NO_KEY) input_.push_key(key, kbstat_from_sdl_mod(e.key.keysym.mod));
+            // A held screenshot or recording key acts once, not at every auto-repeat.
+            const bool held_screenshot = (key == KEY_PRINT_SCREEN || key == KEY_RECORD) && e.key.repeat != 0;
+            if (key != NO_KEY && !held_screenshot)
+                input_.push_key(key, kbstat_from_sdl_mod(e.key.keysym.mod));
             drop_next_text_ = keydown_drops_text(e.key.keysym.sym, e.key.keysym.mod);
             break;
         }

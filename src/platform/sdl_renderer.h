@@ -6,6 +6,12 @@
 // whenever the accelerated one cannot be made) the software renderer. A user's
 // own SDL_RENDER_DRIVER is still obeyed unless KELPRA_RENDERER is set. SDL's
 // offscreen and dummy drivers get the software renderer unless it is forced.
+//
+// Asking which OpenGL driver is behind the accelerated renderer loads that
+// driver, and a process keeps it (Mesa's llvmpipe: some 70 MB) even when the
+// answer is "a software rasteriser, use the software renderer". So the question
+// is asked by probe_renderer() in a short-lived child process before video
+// starts in ours; the driver is loaded here only when it is kept.
 #pragma once
 
 #include <SDL.h>
@@ -23,7 +29,22 @@ struct OpenedRenderer {
     std::string warning;               // a line for standard error, or empty
 };
 
-// kelpra_renderer: the value of KELPRA_RENDERER (nullptr when unset).
-OpenedRenderer open_chosen_renderer(SDL_Window* window, const char* kelpra_renderer);
+// What a child process found behind SDL's accelerated renderer.
+struct RendererProbe {
+    bool done = false;          // false: not asked (not needed, or no child could be made)
+    std::string renderer_name;  // SDL's name of the accelerated renderer; "" when none could be made
+    std::string gl_renderer;    // its GL_RENDERER for an OpenGL renderer, else ""
+};
+
+// Asks in a child process, when the choice depends on it (KELPRA_RENDERER auto
+// or unset, no SDL_RENDER_DRIVER). Call it before SDL's video starts in this
+// process and with no other thread running; it waits for the child at most a
+// few seconds (a child that hangs is killed and counts as no answer).
+RendererProbe probe_renderer(const char* kelpra_renderer);
+
+// kelpra_renderer: the value of KELPRA_RENDERER (nullptr when unset); probe:
+// the child's answer (without one the question is asked in this process).
+OpenedRenderer open_chosen_renderer(SDL_Window* window, const char* kelpra_renderer,
+                                    const RendererProbe& probe = {});
 
 }  // namespace platform

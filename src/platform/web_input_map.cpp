@@ -30,6 +30,7 @@ constexpr NamedKey NAMED_KEYS[] = {
     {"Backspace", KEY_BACKSPACE},
     {"PrintScreen", KEY_PRINT_SCREEN},
     {"F8", KEY_PRINT_SCREEN},
+    {"F9", KEY_RECORD},
 };
 
 struct ButtonBit {

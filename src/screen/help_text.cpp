@@ -98,7 +98,7 @@ const char* const HELP_LINES[HELP_LINE_COUNT] = {
     /* 87 */ "Le temps de l'animation avance de dt par image, sans lien avec l'heure réelle.",
     /* 88 */ "Le show automatique est une suite enregistrée de touches; ESPACE l'arrête.",
     /* 89 */ " ",
-    /* 90 */ "Le programme ne lit que ses polices; Impr. écran enregistre l'image en PNG.",
+    /* 90 */ "Ne lit que ses polices. Impr. écran ou F8 : image PNG; F9, F9 : animation GIF.",
     /* 91 */ "Les ondes dessinées à la souris (touche f) restent jusqu'à la fin du programme.",
     /* 92 */ "Une onde dessinée remplace celle de sa case; la touche deux fois les échange.",
     /* 93 */ "Une unité de longueur vaut 25 points à l'écran; la vitesse c des ondes vaut 5.",

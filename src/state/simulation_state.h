@@ -63,6 +63,11 @@ struct SimulationState {
     int us_per_ms = 1000;
     int saved_frame_delay = 1;
     int32_t last_frame_us = 0;  // 32-bit microsecond count; differences wrap
+    // The reference pace (core/frame_pacing.h); full_speed 1 is the bare pace
+    // (kelpra --full-speed), passes as fast as the machine allows.
+    int full_speed = 0;
+    int64_t pass_deadline_us = 0;  // process clock: when the last pass was due to end
+    int64_t last_advance_us = 0;   // process clock: when time last advanced (long delays)
 
     // ---- 3. Kinematics of the three systems
     double wave_speed = 5.0;

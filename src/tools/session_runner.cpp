@@ -7,6 +7,7 @@
 
 #include "core/init_state.h"
 #include "core/main_loop.h"
+#include "core/recording.h"
 #include "gfx/grx.h"
 #include "platform/platform.h"
 #include "screen/graphics_mode.h"
@@ -19,6 +20,12 @@ namespace {
 constexpr double POLL_COST_MS = 1.0;
 // A pass that polls more than once is a prompt waiting for input.
 constexpr int MODAL_POLLS = 2;
+// Bounds of a script, far beyond any real session: a typo or a hostile file
+// (a line from /dev/zero, key a x999999999) is a clear error, not a process
+// that grows without end.
+constexpr int MAX_KEY_REPEAT = 100000;
+constexpr std::size_t MAX_LINE_CHARS = 65536;
+constexpr std::size_t MAX_SCRIPT_LINES = 1000000;
 
 struct NamedKey {
     const char* name;
@@ -26,9 +33,23 @@ struct NamedKey {
 };
 
 constexpr NamedKey NAMED_KEYS[] = {
-    {"SPACE", KEY_SPACE}, {"ESC", KEY_ESC},   {"Up", KEY_UP},     {"Down", KEY_DOWN}, {"Left", KEY_LEFT},
-    {"Right", KEY_RIGHT}, {"PgUp", KEY_PGUP}, {"PgDn", KEY_PGDN}, {"F1", KEY_F1},     {"F2", KEY_F2},
-    {"F3", KEY_F3},       {"F4", KEY_F4},     {"F5", KEY_F5},
+    {"SPACE", KEY_SPACE},
+    {"ESC", KEY_ESC},
+    {"Up", KEY_UP},
+    {"Down", KEY_DOWN},
+    {"Left", KEY_LEFT},
+    {"Right", KEY_RIGHT},
+    {"PgUp", KEY_PGUP},
+    {"PgDn", KEY_PGDN},
+    {"F1", KEY_F1},
+    {"F2", KEY_F2},
+    {"F3", KEY_F3},
+    {"F4", KEY_F4},
+    {"F5", KEY_F5},
+    // As the desktop's key (and F8) sends it: the picture goes to the user's pictures folder.
+    {"PrintScreen", platform::KEY_PRINT_SCREEN},
+    // F9 as the desktop's key: a recording into the pictures folder, started or stopped.
+    {"F9", platform::KEY_RECORD},
 };
 
 std::string_view trim(std::string_view s) {
@@ -54,6 +75,35 @@ bool parse_int(std::string_view word, int& value) {
 bool parse_point(std::string_view args, int& x, int& y) {
     std::string_view a = next_word(args), b = next_word(args);
     return parse_int(a, x) && parse_int(b, y) && trim(args).empty();
+}
+
+// The lines of a script within its bounds; false with "line N: ..." beyond them.
+bool read_script_lines(std::istream& in, std::vector<std::string>& lines, std::string& error) {
+    std::streambuf* buf = in.rdbuf();
+    std::string line;
+    bool open_line = false;
+    for (int c = buf ? buf->sbumpc() : EOF; c != EOF; c = buf->sbumpc()) {
+        if (c == '\n') {
+            if (lines.size() >= MAX_SCRIPT_LINES) {
+                error = "line " + std::to_string(lines.size() + 1) + ": the script is longer than " +
+                        std::to_string(MAX_SCRIPT_LINES) + " lines";
+                return false;
+            }
+            lines.push_back(std::move(line));
+            line.clear();
+            open_line = false;
+            continue;
+        }
+        if (line.size() >= MAX_LINE_CHARS) {
+            error = "line " + std::to_string(lines.size() + 1) + ": longer than " +
+                    std::to_string(MAX_LINE_CHARS) + " characters";
+            return false;
+        }
+        line += static_cast<char>(c);
+        open_line = true;
+    }
+    if (open_line) lines.push_back(std::move(line));
+    return true;
 }
 
 }  // namespace
@@ -121,6 +171,9 @@ SessionRunner::SessionRunner()
 }
 
 SessionRunner::~SessionRunner() {
+    // A recording the script did not stop is written out all the same.
+    std::string unsaved;
+    finish_recording(unsaved);
     release_screen(*state_);
     GrSetContext(nullptr);
     gfx_set_platform(nullptr);
@@ -209,8 +262,17 @@ bool SessionRunner::queue_input(std::string_view line, std::string& error, bool&
             error = "bad repeat count '" + std::string(count_word) + "' (write xN)";
             return false;
         }
+        if (count > MAX_KEY_REPEAT) {
+            error =
+                "repeat count " + std::to_string(count) + " is more than " + std::to_string(MAX_KEY_REPEAT);
+            return false;
+        }
+        if (!trim(args).empty()) {
+            error = "key takes NAME [xN]; '" + std::string(trim(args)) + "' is left over";
+            return false;
+        }
         const int code = script_key_code(name);
-        if (code < 0 || !trim(args).empty()) {
+        if (code < 0) {
             error = "unknown key '" + std::string(name) + "'";
             return false;
         }
@@ -285,13 +347,25 @@ bool SessionRunner::run_command(std::string_view line, std::ostream& out, std::s
         while (!ended_ && platform_->clock_us() < until) passes(1);
         return true;
     }
+    if (cmd == "record") return start_scripted_recording(std::string(trim(args)), error);
+    if (cmd == "stop") {
+        if (!trim(args).empty()) {
+            error = "stop takes nothing";
+            return false;
+        }
+        if (!recording_started()) {
+            error = "no recording is running (record FILE.gif starts one)";
+            return false;
+        }
+        return finish_recording(error);
+    }
     if (run_reading_command(line, out, error)) return true;
     if (!error.empty()) return false;
     error = "unknown command '" + std::string(cmd) + "'";
     return false;
 }
 
-// shot, raw, dump and samples; false with an empty error for any other command.
+// shot, raw, dump, samples and title; false with an empty error for any other command.
 bool SessionRunner::run_reading_command(std::string_view line, std::ostream& out, std::string& error) {
     std::string_view args = line;
     const std::string_view cmd = next_word(args);
@@ -347,6 +421,14 @@ bool SessionRunner::run_reading_command(std::string_view line, std::ostream& out
         error = "no field '" + name + "'";
         return false;
     }
+    if (cmd == "title") {
+        if (!trim(args).empty()) {
+            error = "title takes nothing";
+            return false;
+        }
+        out << platform_->title() << '\n';
+        return true;
+    }
     if (cmd == "samples") {
         int k = 0;
         if (!parse_int(trim(args), k) || k < 0 || k >= BUILT_SAMPLE_TABLES) {
@@ -368,7 +450,12 @@ bool SessionRunner::run_script(std::istream& in, std::ostream& out, std::ostream
     next_line_ = 0;
     modal_error_.clear();
     out_ = &out;
-    for (std::string line; std::getline(in, line);) pending_lines_.push_back(line);
+    std::string read_error;
+    if (!read_script_lines(in, pending_lines_, read_error)) {
+        err << read_error << '\n';
+        out_ = nullptr;
+        return false;
+    }
     while (next_line_ < pending_lines_.size()) {
         const size_t number = next_line_ + 1;
         const std::string line = pending_lines_[next_line_++];

@@ -3,6 +3,7 @@
 //
 // Commands:
 //   key NAME [xN]   a character, or SPACE ESC Up Down Left Right PgUp PgDn F1..F5
+//                   PrintScreen F9
 //   text STRING     each character of the rest of the line as a key
 //   click X Y       press and release the left button at (X, Y); rclick: the right one
 //   down X Y / up X Y / move X Y
@@ -14,10 +15,14 @@
 //   dump [NAME]     every field of the state (or one) as name=value lines; the
 //                   per-slot fields as name[i]=value (NAME or NAME[i] for them)
 //   samples K       the sample table built_samples[K], one value a line
+//   title           the window title, as the desktop would show it
+//   record FILE.gif a recording of the pictures shown from here on, its delays
+//                   from the virtual clock (a mode change goes on in FILE-2.gif ...)
+//   stop            ends it and writes the file(s); an error when one could not be
 //   close           the window's close box
 // Input commands run passes until their events are taken. A prompt of the program
 // that waits for input inside a pass (the exit prompt, the wave editor) takes the
-// events of the following lines; there, shot, raw, dump and samples show the prompt
+// events of the following lines; there, shot, raw, dump, samples and title show the prompt
 // and the state as they are, and wait MS (frames N: N polls) lets the prompt's
 // clock run on while it polls. When the script has no line left for a prompt the
 // window is closed, so a run always ends.

@@ -432,9 +432,9 @@ class Soak {
             case 1: return KEY_SPACE + static_cast<int>(below(127 - KEY_SPACE));  // printable
             case 2: return static_cast<int>(below(0x200));
             default: {
-                // Any int at all, but the screenshot key: a soak writes no files.
+                // Any int at all, but the screenshot and recording keys: a soak writes no files.
                 const int key = static_cast<int>(static_cast<uint32_t>(random_()));
-                return key == platform::KEY_PRINT_SCREEN ? KEY_F6 : key;
+                return key == platform::KEY_PRINT_SCREEN || key == platform::KEY_RECORD ? KEY_F6 : key;
             }
         }
     }

@@ -78,6 +78,7 @@ TEST_F(PanelClicks, KeyPressWinsOverAClickInTheSamePass) {
 // Up held on its repeat box: one at once, one after 0.5 s, then every 25 ms, at
 // most one per pass.
 TEST_F(PanelClicks, RepeatBoxTimings) {
+    s.full_speed = 1;  // the bare pace: the clock moves only as the steps set it
     platform.set_poll_cost_ms(0);
     platform.set_clock_ms(10000);
     press(inside(BOX_UP));

@@ -10,7 +10,7 @@
 
 namespace {
 
-enum class Outcome { RUN, RUN_FULL_SCREEN, HELP, VERSION, BAD };
+enum class Outcome { RUN, RUN_FULL_SCREEN, RUN_FULL_SPEED, RUN_BOTH, HELP, VERSION, BAD };
 
 struct Case {
     std::vector<std::string> args;  // after the program name
@@ -23,16 +23,41 @@ const Case CASES[] = {
     {{}, Outcome::RUN, 0, ""},
     {{"--fullscreen"}, Outcome::RUN_FULL_SCREEN, 0, ""},
     {{"--fullscreen", "--fullscreen"}, Outcome::RUN_FULL_SCREEN, 0, ""},
+    {{"--full-speed"}, Outcome::RUN_FULL_SPEED, 0, ""},
+    {{"--full-speed", "--fullscreen"}, Outcome::RUN_BOTH, 0, ""},
+    {{"--full-speed", "--bogus"},
+     Outcome::BAD,
+     2,
+     "kelpra: unknown argument '--bogus' (try kelpra --help)\n"},
     {{"--help"}, Outcome::HELP, 0, ""},
     {{"--version"}, Outcome::VERSION, 0, ""},
     {{"--fullscreen", "--help"}, Outcome::HELP, 0, ""},
     {{"--version", "--help"}, Outcome::VERSION, 0, ""},
     {{"--help", "--nonsense"}, Outcome::HELP, 0, ""},
     {{"--nonsense"}, Outcome::BAD, 2, "kelpra: unknown argument '--nonsense' (try kelpra --help)\n"},
-    {{"-h"}, Outcome::BAD, 2, "kelpra: unknown argument '-h' (try kelpra --help)\n"},
+    {{"-h"}, Outcome::HELP, 0, ""},
+    {{"--fullscreen", "-h", "--nonsense"}, Outcome::HELP, 0, ""},
+    {{"-help"}, Outcome::BAD, 2, "kelpra: unknown argument '-help' (try kelpra --help)\n"},
+    {{"-hh"}, Outcome::BAD, 2, "kelpra: unknown argument '-hh' (try kelpra --help)\n"},
     {{""}, Outcome::BAD, 2, "kelpra: unknown argument '' (try kelpra --help)\n"},
     {{"--full-screen"}, Outcome::BAD, 2, "kelpra: unknown argument '--full-screen' (try kelpra --help)\n"},
     {{"--fullscreen", "x", "--help"}, Outcome::BAD, 2, "kelpra: unknown argument 'x' (try kelpra --help)\n"},
+    // What a refused argument may carry reaches the terminal escaped, never raw.
+    {{"\x1b[2J\x07\n"},
+     Outcome::BAD,
+     2,
+     "kelpra: unknown argument '\\x1B[2J\\x07\\x0A' (try kelpra --help)\n"},
+    {{"caf\xe9\xff"}, Outcome::BAD, 2, "kelpra: unknown argument 'caf\\xE9\\xFF' (try kelpra --help)\n"},
+    {{"caf\xc3\xa9 \xe2\x80\x94"},
+     Outcome::BAD,
+     2,
+     "kelpra: unknown argument 'caf\xc3\xa9 \xe2\x80\x94' (try kelpra --help)\n"},
+    {{"\xc2\x9b"
+      "1m\x7f"},
+     Outcome::BAD,
+     2,
+     "kelpra: unknown argument '\\xC2\\x9B1m\\x7F' (try kelpra --help)\n"},
+    {{"a\\x41"}, Outcome::BAD, 2, "kelpra: unknown argument 'a\\\\x41' (try kelpra --help)\n"},
 };
 
 CommandLine parse(const std::vector<std::string>& args) {
@@ -57,8 +82,13 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus) {
         switch (c.outcome) {
             case Outcome::RUN:
             case Outcome::RUN_FULL_SCREEN:
+            case Outcome::RUN_FULL_SPEED:
+            case Outcome::RUN_BOTH:
                 EXPECT_TRUE(cl.run);
-                EXPECT_EQ(cl.full_screen, c.outcome == Outcome::RUN_FULL_SCREEN);
+                EXPECT_EQ(cl.full_screen,
+                          c.outcome == Outcome::RUN_FULL_SCREEN || c.outcome == Outcome::RUN_BOTH);
+                EXPECT_EQ(cl.full_speed,
+                          c.outcome == Outcome::RUN_FULL_SPEED || c.outcome == Outcome::RUN_BOTH);
                 EXPECT_EQ(cl.out, "");
                 break;
             case Outcome::HELP:
@@ -79,7 +109,8 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndWhereTheKeysAreExplained) {
     const std::string help = parse({"--help"}).out;
-    for (const char* word : {"--fullscreen", "--help", "--version", "help text", "PgUp", "F1..F5", "ESC"})
+    for (const char* word : {"--fullscreen", "--full-speed", "-h,", "--help", "--version", "help text",
+                             "PgUp", "F1..F5", "ESC", "PrintScreen or F8", "F9"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     EXPECT_EQ(help.back(), '\n');
 }

@@ -3,14 +3,28 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
-TEST(PassRate, OnlyASetValueOtherThanZeroAsksForIt) {
-    EXPECT_FALSE(pass_rate_wanted(nullptr));
-    EXPECT_FALSE(pass_rate_wanted(""));
-    EXPECT_FALSE(pass_rate_wanted("0"));
-    EXPECT_TRUE(pass_rate_wanted("1"));
-    EXPECT_TRUE(pass_rate_wanted("yes"));
+TEST(PassRate, TheUsualYesAndNoSpellingsAndAWarningForOthers) {
+    struct Case {
+        const char* value;
+        bool on;
+        bool warns;
+    };
+    const Case cases[] = {
+        {nullptr, false, false}, {"", false, false},    {"0", false, false},     {"no", false, false},
+        {"NO", false, false},    {"off", false, false}, {"false", false, false}, {"1", true, false},
+        {"yes", true, false},    {"Yes", true, false},  {"on", true, false},     {"true", true, false},
+        {"-1", false, true},     {"2", false, true},    {"nein", false, true},   {" 1", false, true},
+    };
+    for (const Case& c : cases) {
+        std::string warning;
+        const char* shown = c.value ? c.value : "(unset)";
+        EXPECT_EQ(pass_rate_wanted(c.value, &warning), c.on) << shown;
+        EXPECT_EQ(!warning.empty(), c.warns) << shown << ": " << warning;
+    }
 }
 
 TEST(PassRate, ReportsOncePerIntervalThePassesOverItsMeasuredLength) {

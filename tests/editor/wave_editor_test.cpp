@@ -13,6 +13,7 @@
 
 #include "editor/editor_grid.h"
 #include "screen/box_layout.h"
+#include "state/key_codes.h"
 #include "tools/session_runner.h"
 #include "wave/profiles.h"
 
@@ -295,5 +296,80 @@ TEST_F(WaveEditor, TheCopiedLongitudinalWaveAndTheNewWaveIsAnimatedInEveryShow) 
     EXPECT_EQ(s.show_type, 2);
     EXPECT_EQ(s.profile_y_forward, k);
 }
+
+// ESC in every stage of a run: the editor is left at once, as its Exit box
+// leaves it (a finished transverse wave stays, with the star; a drawing in
+// progress ends as a key ends it, or, longitudinal, is dropped), and the key
+// never reaches the exit prompt: the program runs on.
+enum class Stage { START, DRAWING_NO_POINT, DRAWING, TOOLS, SECOND_CHOICE, DRAWING_LONGITUDINAL, TOOLS_BOTH };
+
+struct EscCase {
+    const char* name;
+    Stage stage;
+    bool kept;    // the slot has a built wave, marked with the star
+    int partner;  // its longitudinal companion, when kept
+};
+
+// Failures name the case, not its bytes.
+void PrintTo(const EscCase& c, std::ostream* os) { *os << c.name; }
+
+class WaveEditorEsc : public WaveEditor, public ::testing::WithParamInterface<EscCase> {
+  protected:
+    std::string lines_to(Stage stage) {
+        const std::string drawing_begun = "key f\n" + click(BOX_Y);
+        const std::string second_choice = short_drawing() + click(BOX_O);
+        switch (stage) {
+            case Stage::START: return "key f\n";
+            case Stage::DRAWING_NO_POINT: return drawing_begun;
+            case Stage::DRAWING: return drawing_begun + "down " + at(grid.xl, 180) + "\nwait 1000\n";
+            case Stage::TOOLS: return short_drawing();
+            case Stage::SECOND_CHOICE: return second_choice;
+            case Stage::DRAWING_LONGITUDINAL:
+                return second_choice + click(BOX_X) + "click " + at(grid.xl, 210) + "\nwait 500\n";
+            case Stage::TOOLS_BOTH: return second_choice + click(BOX_D);
+        }
+        return "";
+    }
+};
+
+TEST_P(WaveEditorEsc, LeavesTheEditorAsItsExitBoxDoes) {
+    const EscCase& c = GetParam();
+    const int marked_before = run.state().marked_wave;
+    // The wait: a tracing's first poll only reads where the mouse is.
+    const Printed p(script(lines_to(c.stage) +
+                           "wait 50\ndump editor_open\nkey ESC\nup 0 0\nframes 3\ndump current_key\n"));
+    const SimulationState& s = run.state();
+    EXPECT_EQ(p.number("editor_open"), 1) << "the stage was reached inside the editor";
+    EXPECT_EQ(s.editor_open, 0);
+    EXPECT_EQ(s.editor_drawing, 0);
+    EXPECT_FALSE(run.ended());
+    EXPECT_NE(p.number("current_key"), KEY_ESC) << "the exit prompt took the key";
+    if (c.kept) {
+        EXPECT_EQ(s.built_slot_flags[k], 1);
+        EXPECT_GT(s.drawn_length, 5);
+        EXPECT_EQ(s.profile_table[k], tabulated_profile);
+        EXPECT_EQ(s.partner_index[k], c.partner);
+        EXPECT_EQ(s.marked_wave, k);
+        EXPECT_EQ(s.marked_wave_flag, 1);
+    } else {
+        EXPECT_EQ(s.built_slot_flags[k], 0);
+        EXPECT_TRUE(is_builtin_profile(s, k));
+        EXPECT_EQ(s.marked_wave, marked_before);
+    }
+    // The control panel's limits again, not the editor's rectangle.
+    script("click " + centre(BOX_O) + "\nframes 1\n");
+    EXPECT_EQ(run.state().editor_open, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStage, WaveEditorEsc,
+    ::testing::Values(EscCase{"Start", Stage::START, false, 0},
+                      EscCase{"DrawingBeforeItsFirstPoint", Stage::DRAWING_NO_POINT, false, 0},
+                      EscCase{"Drawing", Stage::DRAWING, true, ZERO_PROFILE_SLOT},
+                      EscCase{"Tools", Stage::TOOLS, true, ZERO_PROFILE_SLOT},
+                      EscCase{"SecondChoice", Stage::SECOND_CHOICE, true, ZERO_PROFILE_SLOT},
+                      EscCase{"LongitudinalDrawing", Stage::DRAWING_LONGITUDINAL, true, ZERO_PROFILE_SLOT},
+                      EscCase{"ToolsWithBothWaves", Stage::TOOLS_BOTH, true, TABULATED_PARTNER_SLOT}),
+    [](const ::testing::TestParamInfo<EscCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Converted fonts and the three PC fonts.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,47 @@ TEST(PcFonts, ConsoleFontsLandAtTheirCp437Places) {
         for (int y = 0; y < f->height; ++y)
             for (int x = 0; x < f->width; ++x) EXPECT_FALSE(f->pixel(0, x, y)) << "NUL not blank";
     EXPECT_TRUE(GrFont_PC8x16.pixel(0xDB, 0, 0));  // full block
+}
+
+// What can sit at a font's path, and what the start-up message then says. A
+// FIFO used to hang start-up and a folder passed for corrupt compressed data.
+TEST(PcFonts, EveryFaultyFontPathSaysWhatIsWrong) {
+    const std::string dir = ::testing::TempDir() + "/kelpra_fonts_" + std::to_string(getpid());
+    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+    ASSERT_EQ(::mkfifo((dir + "/fifo.psf.gz").c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir((dir + "/folder.psf.gz").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink("/dev/zero", (dir + "/zero.psf.gz").c_str()), 0);
+    {
+        FILE* junk = std::fopen((dir + "/junk.psf.gz").c_str(), "wb");
+        ASSERT_NE(junk, nullptr);
+        std::fputs("\x1f\x8b\x08 this is no gzip stream", junk);
+        std::fclose(junk);
+    }
+    struct Case {
+        const char* name;
+        const char* says;
+        const char* remedy;
+    };
+    const Case cases[] = {
+        {"missing.psf.gz", "missing", "install"},
+        {"fifo.psf.gz", "a named pipe, not a regular file", "reinstall"},
+        {"folder.psf.gz", "a folder, not a regular file", "reinstall"},
+        {"zero.psf.gz", "a device, not a regular file", "reinstall"},
+        {"junk.psf.gz", "corrupt compressed data", "reinstall"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir + "/" + c.name;
+        GrFont f{8, 16, 1, {}};
+        std::string err;
+        EXPECT_FALSE(gfx_detail::load_console_font(f, path.c_str(), "console-data", err)) << c.name;
+        EXPECT_EQ(err, "kelpra: font file " + path + ": " + c.says + ": " + c.remedy +
+                           " the Debian package console-data")
+            << c.name;
+        EXPECT_FALSE(f.has_glyphs()) << c.name;
+        ::unlink(path.c_str());
+        ::rmdir(path.c_str());
+    }
+    ::rmdir(dir.c_str());
 }
 
 TEST(PcFonts, MissingFileNamesThePackage) {

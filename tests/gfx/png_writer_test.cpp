@@ -3,6 +3,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -36,8 +37,23 @@ TEST(PngWriter, WritesRgbThroughThePalette) {
     std::remove(path.c_str());
 
     EXPECT_FALSE(gfx_write_png(ctx, "/nonexistent-dir/x.png"));
-    EXPECT_NE(std::string(gfx_last_error()).find("/nonexistent-dir/x.png"), std::string::npos);
+    EXPECT_STREQ(gfx_last_error(), "kelpra: cannot write /nonexistent-dir/x.png: No such file or directory");
     GrSetContext(nullptr);
+    GrDestroyContext(ctx);
+}
+
+// A full device: the failure and its reason come back, never a silent success
+// or libpng's own message on standard error.
+TEST(PngWriter, FullDeviceFailsWithTheReason) {
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    if (full == nullptr) GTEST_SKIP() << "no /dev/full";
+    GrContext* ctx = GrCreateContext(320, 200);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(gfx_write_png_stream(ctx, full, "/dev/full"));
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_STREQ(gfx_last_error(), "kelpra: cannot write /dev/full: No space left on device");
+    std::fclose(full);
     GrDestroyContext(ctx);
 }
 

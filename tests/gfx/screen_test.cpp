@@ -69,4 +69,58 @@ TEST(Screen, RefusedWindowIsAnErrorWithTheReason) {
     gfx_set_platform(nullptr);
 }
 
+// The title's notice, step by step on the virtual clock: on after the title,
+// kept by a new title, replaced by a new notice, ended at its time by a poll or
+// by a close check (what a hidden window's loop still does), and by an empty one.
+TEST(Screen, TitleNoticeFollowsTheTitleUntilItsTime) {
+    platform::HeadlessPlatform plat;
+    gfx_set_platform(&plat);
+    GrSetWindowTitle("T");
+    ASSERT_TRUE(GrSetMode(40, 30, 8)) << gfx_last_error();
+    enum class Step { NOTICE_100_MS, NEW_TITLE, SLEEP_99, SLEEP_1, POLL, CLOSE_CHECK, EMPTY_NOTICE };
+    struct Case {
+        Step step;
+        const char* notice;  // for the notice steps
+        const char* title;   // what the platform shows after the step
+    };
+    const Case steps[] = {
+        {Step::NOTICE_100_MS, "saved", "T — saved"},
+        {Step::SLEEP_99, "", "T — saved"},
+        {Step::POLL, "", "T — saved"},  // the poll costs no time here: 99 ms
+        {Step::NEW_TITLE, "", "U — saved"},
+        {Step::SLEEP_1, "", "U — saved"},  // due, but nothing has looked yet
+        {Step::POLL, "", "U"},
+        {Step::NOTICE_100_MS, "first", "U — first"},
+        {Step::SLEEP_99, "", "U — first"},
+        {Step::NOTICE_100_MS, "second", "U — second"},  // its own 100 ms from now
+        {Step::SLEEP_99, "", "U — second"},
+        {Step::CLOSE_CHECK, "", "U — second"},
+        {Step::SLEEP_1, "", "U — second"},
+        {Step::CLOSE_CHECK, "", "U"},
+        {Step::NOTICE_100_MS, "third", "U — third"},
+        {Step::EMPTY_NOTICE, "", "U"},
+    };
+    int i = 0;
+    for (const Case& c : steps) {
+        switch (c.step) {
+            case Step::NOTICE_100_MS: gfx_show_title_notice(c.notice, 100); break;
+            case Step::NEW_TITLE: GrSetWindowTitle("U"); break;
+            case Step::SLEEP_99: GrSleep(99); break;
+            case Step::SLEEP_1: GrSleep(1); break;
+            case Step::POLL: GrMouseGetEventT(GR_M_EVENT, nullptr, 0); break;
+            case Step::CLOSE_CHECK: gfx_close_requested(); break;
+            case Step::EMPTY_NOTICE: gfx_show_title_notice("", 100); break;
+        }
+        EXPECT_EQ(plat.title(), c.title) << "step " << i;
+        ++i;
+    }
+    // A notice on view when another platform comes belongs to the old one's clock.
+    gfx_show_title_notice("old", 100000);
+    platform::HeadlessPlatform other;
+    gfx_set_platform(&other);
+    ASSERT_TRUE(GrSetMode(40, 30, 8)) << gfx_last_error();
+    EXPECT_EQ(other.title(), "U");
+    gfx_set_platform(nullptr);
+}
+
 }  // namespace

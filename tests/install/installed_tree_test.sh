@@ -4,7 +4,8 @@
 # the desktop entry and the AppStream metadata pass their validators; the man
 # page formats without warnings; the versions agree; the scalable icon is the
 # window icon's twin; and the installed program starts under Xvfb, carries the
-# window icon, and ends with status 0 on a close request. Leaves nothing behind.
+# window icon and the class the desktop entry's StartupWMClass names, and ends
+# with status 0 on a close request. Leaves nothing behind.
 # Usage: installed_tree_test.sh CMAKE BUILD_DIR APP_ID X11_PROBE WINDOW_ICON_TWIN
 set -u
 cmake=$1 build=$2 app_id=$3 probe=$4 twin=$5
@@ -72,7 +73,8 @@ disp=$(head -n1 "$tmp/display")
 [ -n "$disp" ] || { cat "$tmp/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=":$disp"
 
-"$prefix/bin/kelpra" >"$tmp/kelpra.log" 2>&1 &
+# Without a class of the user's own, which the program leaves alone.
+env -u SDL_VIDEO_X11_WMCLASS "$prefix/bin/kelpra" >"$tmp/kelpra.log" 2>&1 &
 app=$!
 read -r win _ _ < <("$probe" find "KELPRA $version ZT 800x600") || { cat "$tmp/kelpra.log"; fail "no window"; }
 # The window may be found while it is still being set up: its icon comes soon after.
@@ -82,6 +84,11 @@ for _ in $(seq 40); do
     sleep 0.05
 done
 case $icon in *"Icon (64 x 64)"*) ;; *) fail "the window has no 64 x 64 icon: $icon" ;; esac
+# Docks group the window with its launcher by the class, WM_CLASS's second string.
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+[ -n "$startup_class" ] || fail "the desktop entry names no StartupWMClass"
+wm_class=$(xprop -id "$win" WM_CLASS 2>/dev/null)
+case $wm_class in *", \"$startup_class\"") ;; *) fail "the window's class ($wm_class) is not StartupWMClass=$startup_class" ;; esac
 "$probe" close "$win"
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "the installed program still runs after the close request"
@@ -89,4 +96,4 @@ wait "$app"
 status=$?
 app=""
 [ "$status" = 0 ] || { cat "$tmp/kelpra.log"; fail "exit status $status"; }
-echo "installed tree: files, validators, man page, versions, icon twins, window and close all right"
+echo "installed tree: files, validators, man page, versions, icon twins, window, its class and close all right"

@@ -34,6 +34,8 @@ TEST(SdlInputMap, KeyDownReportsOnlyKeysThatSendNoText) {
         {"keypad Enter", SDLK_KP_ENTER, KEY_RETURN},
         {"Backspace", SDLK_BACKSPACE, KEY_BACKSPACE},
         {"PrintScreen", SDLK_PRINTSCREEN, KEY_PRINT_SCREEN},
+        {"F8, the screenshot key desktops leave alone", SDLK_F8, KEY_PRINT_SCREEN},
+        {"F9, the recording key", SDLK_F9, KEY_RECORD},
         {"letter a", SDLK_a, NO_KEY},
         {"semicolon (':' shifted)", SDLK_SEMICOLON, NO_KEY},
         {"seven ('&' shifted)", SDLK_7, NO_KEY},

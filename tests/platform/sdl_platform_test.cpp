@@ -53,10 +53,11 @@ class SdlPlatformTest : public ::testing::Test {
         e.type = type;
         return e;
     }
-    void key_down(SDL_Keycode sym, uint16_t mod = KMOD_NONE) {
+    void key_down(SDL_Keycode sym, uint16_t mod = KMOD_NONE, bool repeat = false) {
         SDL_Event e = event(SDL_KEYDOWN);
         e.key.windowID = SDL_GetWindowID(window);
         e.key.state = SDL_PRESSED;
+        e.key.repeat = repeat ? 1 : 0;
         e.key.keysym.sym = sym;
         e.key.keysym.mod = mod;
         SDL_PushEvent(&e);
@@ -128,6 +129,19 @@ TEST_F(SdlPlatformTest, EachPressIsReportedOnceInTheOrderTyped) {
         EXPECT_EQ(got[i].key, want[i]) << "press " << i;
     }
     EXPECT_EQ(got[0].kbstat & KBSTAT_LEFT_SHIFT, 0) << "text carries the live modifier state, none here";
+}
+
+// Auto-repeat: a held arrow steps on, a held screenshot key saves once.
+TEST_F(SdlPlatformTest, HeldKeysRepeatButTheScreenshotKeys) {
+    for (SDL_Keycode sym : {SDLK_F8, SDLK_PRINTSCREEN, SDLK_UP}) {
+        key_down(sym);
+        key_down(sym, KMOD_NONE, true);
+        key_down(sym, KMOD_NONE, true);
+    }
+    const int want[] = {KEY_PRINT_SCREEN, KEY_PRINT_SCREEN, KEY_UP, KEY_UP, KEY_UP};
+    const std::vector<InputEvent> got = drain();
+    ASSERT_EQ(got.size(), std::size(want));
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].key, want[i]) << "press " << i;
 }
 
 TEST_F(SdlPlatformTest, PointerIsMappedClampedAndTracked) {
@@ -382,6 +396,58 @@ TEST_F(SdlPlatformTest, PresentSendsOnlyChangesAndTheWindowShowsTheWholePicture)
     ASSERT_TRUE(p->set_window(PIC_W, PIC_H, "again")) << p->error();
     present();
     EXPECT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, palette), 0) << "the first size again";
+}
+
+// The window's framebuffer as it is now, one 32-bit value a pixel.
+std::vector<uint32_t> framebuffer(SDL_Window* window) {
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    std::vector<uint32_t> out;
+    if (s == nullptr) return out;
+    out.resize(static_cast<std::size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&out[static_cast<std::size_t>(y) * s->w], static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                    static_cast<std::size_t>(s->w) * 4);
+    return out;
+}
+
+// At a non-whole size (1000 x 700: 3.125 from 4) a present of changed rows
+// draws and sends only the output rows they touch, and those rows are what a
+// whole redraw (an expose) gives.
+TEST_F(SdlPlatformTest, AtANonWholeSizeOnlyTheChangedRowsAreDrawnAgainAsAWholeRedrawWould) {
+    MarkedPicture picture;
+    std::vector<uint8_t>& pixels = picture.pixels;
+    SDL_SetWindowSize(window, 1000, 700);
+    drain();
+    p->present(pixels.data(), PIC_W, PIC_H, PIC_W, picture.palette);
+    scribble(window, 3, 3);      // the bar above the picture
+    scribble(window, 500, 600);  // picture row 180
+    std::fill_n(&pixels[100 * PIC_W + 10], 200, 3);
+    p->present(pixels.data(), PIC_W, PIC_H, PIC_W, picture.palette);
+    EXPECT_EQ(shown(3, 3).b, 3) << "the bar was drawn again";
+    EXPECT_EQ(shown(500, 600).b, 3) << "a row far from the change was drawn again";
+    // Row 100's cell is output rows 37 + 312.5 .. 37 + 315.6: inside it, its colours.
+    EXPECT_EQ(shown(500, 37 + 314).r, 200) << "the changed row";
+    EXPECT_EQ(shown(5, 37 + 314).b, 128) << "the changed row, beside the change";
+    const std::vector<uint32_t> after_band = framebuffer(window);
+
+    SDL_Event e = event(SDL_WINDOWEVENT);
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&e);
+    p->present(pixels.data(), PIC_W, PIC_H, PIC_W, picture.palette);
+    EXPECT_EQ(shown(3, 3).g, 0) << "the bar after a whole redraw";
+    std::vector<uint32_t> whole = framebuffer(window);
+    ASSERT_EQ(whole.size(), after_band.size());
+    int differ = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        if (i != 3 * 1000 + 3 && i != 600 * 1000 + 500) differ += whole[i] != after_band[i];
+    EXPECT_EQ(differ, 0) << "pixels the band drew otherwise than a whole redraw";
+
+    // Back at a whole factor SDL draws again, the changed row too.
+    SDL_SetWindowSize(window, PIC_W, PIC_H);
+    drain();
+    p->present(pixels.data(), PIC_W, PIC_H, PIC_W, picture.palette);
+    EXPECT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, picture.palette), 0) << "back at factor 1";
 }
 
 // A hidden window is not seen; a wait takes what the desktop sends meanwhile,

@@ -47,6 +47,7 @@ TEST(WebInputMap, KeyValuesAndModifiersGiveTheProgramsKeys) {
         {"Backspace", none, KEY_BACKSPACE},
         {"PrintScreen", none, KEY_PRINT_SCREEN},
         {"F8", none, KEY_PRINT_SCREEN},
+        {"F9", none, KEY_RECORD},
         // Full screen is the page's; names we have no key for stay the browser's.
         {"F11", none, WEB_NO_KEY},
         {"Enter", alt, WEB_NO_KEY},

@@ -32,7 +32,7 @@ Outcome run_script(SessionRunner& run, const std::string& script) {
 
 TEST(SessionRunner, BadLinesStopWithTheirLineNumber) {
     struct Case {
-        const char* script;
+        std::string script;
         const char* message;
     };
     const Case cases[] = {
@@ -42,13 +42,19 @@ TEST(SessionRunner, BadLinesStopWithTheirLineNumber) {
         {"click 10\n", "line 1: click takes two whole numbers X Y"},
         {"frames -2\n", "line 1: frames takes a whole number"},
         {"dump no_such_field\n", "line 1: no field 'no_such_field'"},
+        {"key a x2 junk\n", "line 1: key takes NAME [xN]; 'junk' is left over"},
+        {"key a x100001\n", "line 1: repeat count 100001 is more than 100000"},
+        {"key a x999999999\n", "line 1: repeat count 999999999 is more than 100000"},
+        {"key a x9999999999\n", "line 1: bad repeat count 'x9999999999' (write xN)"},
+        {"frames 1\ntext " + std::string(70000, 'a') + "\n", "line 2: longer than 65536 characters"},
+        {std::string(100000, '\0'), "line 1: longer than 65536 characters"},
     };
     for (const Case& c : cases) {
         SessionRunner run;
         ASSERT_TRUE(run.ok()) << run.start_error();
         const Outcome o = run_script(run, c.script);
-        EXPECT_FALSE(o.ok) << c.script;
-        EXPECT_EQ(o.err, std::string(c.message) + "\n") << c.script;
+        EXPECT_FALSE(o.ok) << c.script.substr(0, 40);
+        EXPECT_EQ(o.err, std::string(c.message) + "\n") << c.script.substr(0, 40);
     }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program in a real window under Xvfb, given about twenty seconds of
-# seeded random input (x11_soak: every command key, F11, Alt+Enter, PrintScreen,
+# seeded random input (x11_soak: every command key, F11, Alt+Enter, PrintScreen, F8,
 # the keypad, clicks, drags, resizes). It must outlive the input, end with status 0
 # on a close request, print no sanitizer report, and write its screenshots into the
 # user's pictures folder only (a temporary home here).

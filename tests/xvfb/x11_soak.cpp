@@ -1,6 +1,6 @@
 // x11_soak: seeded random input into the program's real window through XTEST, as
 // a restless user would give it: the keys of every command, F11, Alt+Enter,
-// PrintScreen, the keypad with and without NumLock, clicks and drags with every
+// PrintScreen and F8, the keypad with and without NumLock, clicks and drags with every
 // button on the panel and anywhere on the screen, and window resizes.
 //
 // Usage: x11_soak PID SECONDS SEED
@@ -265,10 +265,12 @@ class Soak {
                 log("key Alt+Return");
                 type("Return", false, true);
                 break;
-            case Action::PRINT_SCREEN:
-                log("key Print");
-                type("Print", true, false);
+            case Action::PRINT_SCREEN: {
+                const char* key = uniform(0, 1) ? "Print" : "F8";  // the two screenshot keys
+                log("key %s", key);
+                type(key, true, false);
                 break;
+            }
             case Action::ANSWER_YES: answer_yes(); break;
         }
     }

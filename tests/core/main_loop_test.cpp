@@ -1,5 +1,6 @@
-// Passes of the main loop on the headless platform: frame pacing on the virtual
+// Passes of the main loop on the headless platform: the bare pace on the virtual
 // clock (with the wrap of the 32-bit microsecond count), keys and the close path.
+// The reference pace has tests of its own (frame_pacing_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -34,6 +35,7 @@ TEST_F(MainLoop, NoDelayAdvancesTimeByOneStepAPass) {
 }
 
 TEST_F(MainLoop, ShortDelaySleepsEveryPass) {
+    s().full_speed = 1;
     s().frame_delay_ms = 10;
     const int64_t before = run.headless().clock_us();
     const double t0 = s().time;
@@ -45,6 +47,7 @@ TEST_F(MainLoop, ShortDelaySleepsEveryPass) {
 // A long delay: redrawn about every 20 ms, but time moves once per delay.
 void expect_long_delay_pacing(SessionRunner& run, int passes) {
     SimulationState& s = run.state();
+    s.full_speed = 1;
     s.frame_delay_ms = 100;
     s.time = 0.0;
     int advances = 0;

@@ -1,0 +1,81 @@
+#include "core/frame_pacing.h"
+
+#include "core/process_clock.h"
+#include "gfx/grx.h"
+
+namespace {
+
+// The bare pace: the delay as a plain sleep after the pass's own work.
+void pace_bare(SimulationState& s) {
+    const int delay = s.frame_delay_ms;
+    if (delay <= 0) {
+        s.time += s.time_step;
+    } else if (delay <= SHORT_DELAY_LIMIT_MS) {
+        s.time += s.time_step;
+        GrSleep(delay);
+    } else {
+        GrSleep(LONG_DELAY_POLL_MS);
+        // Wrap-around difference of the 32-bit count, so pacing survives its overflow.
+        const int32_t now = process_clock_us();
+        const int32_t elapsed =
+            static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(s.last_frame_us));
+        const int64_t magnitude = elapsed < 0 ? -static_cast<int64_t>(elapsed) : elapsed;
+        if (magnitude < static_cast<int64_t>(delay) * s.us_per_ms) return;
+        s.time += s.time_step;
+        s.last_frame_us = process_clock_us();
+    }
+}
+
+// Moves a deadline on by one length; a deadline left behind by more than one
+// length (a slow pass, a modal loop, a hidden window, the first pass) restarts from now.
+int64_t next_deadline(int64_t deadline, int64_t length, int64_t now) {
+    const int64_t next = deadline + length;
+    return now - next > length ? now : next;
+}
+
+// Sleeps until the clock reaches `deadline`, in whole milliseconds rounded up:
+// ending a little late is made up by the next deadline, which does not move.
+void sleep_until(int64_t deadline, int64_t now) {
+    if (deadline <= now) return;
+    GrSleep(static_cast<int>((deadline - now + 999) / 1000));
+}
+
+void pace_reference(SimulationState& s) {
+    const int delay = s.frame_delay_ms < 0 ? 0 : s.frame_delay_ms;
+    const int64_t now = gfx_clock_us();
+    if (delay <= SHORT_DELAY_LIMIT_MS) {
+        s.time += s.time_step;
+        s.last_advance_us = now;
+        s.pass_deadline_us = next_deadline(s.pass_deadline_us, reference_pass_us(delay), now);
+        sleep_until(s.pass_deadline_us, now);
+        return;
+    }
+    s.pass_deadline_us = next_deadline(s.pass_deadline_us, reference_pass_us(delay), now);
+    sleep_until(s.pass_deadline_us, now);
+    const int64_t awake = gfx_clock_us();
+    const int64_t period = reference_advance_period_us(delay);
+    const int64_t due = s.last_advance_us + period;
+    if (awake < due) return;  // redrawn with the same time
+    s.time += s.time_step;
+    // Counted from when the advance was due, so the advances keep their rate
+    // between the 20 ms redraws; from now when it was missed by a whole period.
+    s.last_advance_us = awake - due >= period ? awake : due;
+}
+
+}  // namespace
+
+int64_t reference_pass_us(int frame_delay_ms) {
+    if (frame_delay_ms > SHORT_DELAY_LIMIT_MS) return int64_t{LONG_DELAY_POLL_MS} * 1000;
+    return REFERENCE_FRAME_US + int64_t{frame_delay_ms < 0 ? 0 : frame_delay_ms} * 1000;
+}
+
+int64_t reference_advance_period_us(int frame_delay_ms) {
+    return REFERENCE_FRAME_US + int64_t{frame_delay_ms < 0 ? 0 : frame_delay_ms} * 1000;
+}
+
+void pace_frame(SimulationState& s) {
+    if (s.full_speed)
+        pace_bare(s);
+    else
+        pace_reference(s);
+}

@@ -1,0 +1,231 @@
+#include "core/recording.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "core/screenshot.h"
+#include "gfx/grx.h"
+
+namespace {
+
+// Longer than the second between two updates, so the words never blink off.
+constexpr int RECORDING_NOTICE_MS = 1500;
+constexpr int64_t US_PER_S = 1000000;
+
+struct Recording {
+    std::unique_ptr<GifRecorder> recorder;
+    bool active = false;
+    bool file_open = false;  // a file of the current picture size was begun
+    std::string script_path;  // "" for the pictures folder
+    int files = 0;
+    std::string folder;
+    std::string home;
+    int w = 0, h = 0;
+    int session = 0;
+    int64_t started_us = 0;
+    int64_t last_frame_us = 0;
+    bool frame_in_file = false;
+    int64_t shown_seconds = -1;
+    int frames_taken = 0;
+    std::string first_error;  // of the files of this recording
+};
+
+Recording& rec() {
+    static Recording r;
+    return r;
+}
+
+std::tm local_now() {
+    platform::Platform* p = gfx_platform();
+    const std::time_t now = p ? static_cast<std::time_t>(p->wall_seconds()) : std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+std::string shown_path(const std::string& path, const std::string& home) {
+    std::error_code ignored;
+    const std::filesystem::path full = std::filesystem::absolute(path, ignored).lexically_normal();
+    std::string text = full.empty() ? path : full.string();
+    std::string root = home;
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    if (root.size() > 1 && text.starts_with(root) && (text.size() == root.size() || text[root.size()] == '/'))
+        text = "~" + text.substr(root.size());
+    return text;
+}
+
+// What the worker has finished: said on the title and on the standard streams.
+void take_outcomes(Recording& r) {
+    RecordingOutcome out;
+    while (r.recorder->take_outcome(out)) {
+        if (out.saved) {
+            std::fprintf(stdout, "%s\n", out.path.c_str());
+            std::fflush(stdout);
+        } else {
+            std::fprintf(stderr, "kelpra: recording not saved: %s\n", out.error.c_str());
+            if (r.first_error.empty()) r.first_error = out.error;
+        }
+        if (out.dropped > 0)
+            std::fprintf(stderr, "kelpra: recording %s: %d pictures dropped (the encoder fell behind)\n",
+                         out.saved ? out.path.c_str() : "", out.dropped);
+        gfx_show_title_notice(recording_outcome_notice(out, r.home).c_str(), SCREENSHOT_NOTICE_MS);
+        // The file ended by itself (a failure, the size cap): so does the recording.
+        if (out.session == r.session && r.active) {
+            r.active = false;
+            r.file_open = false;
+        }
+    }
+}
+
+void begin_file(Recording& r, int w, int h) {
+    RecordingTarget target;
+    target.folder = r.folder;
+    target.local = local_now();
+    ++r.files;
+    if (!r.script_path.empty()) target.explicit_path = scripted_recording_path(r.script_path, r.files);
+    r.session = r.recorder->begin(target, w, h);
+    r.w = w;
+    r.h = h;
+    r.file_open = true;
+    r.frame_in_file = false;
+}
+
+void end_recording(Recording& r, int64_t now_us) {
+    if (r.file_open) r.recorder->end(now_us);
+    r.active = false;
+    r.file_open = false;
+}
+
+void on_present(const GrContext* screen) {
+    Recording& r = rec();
+    if (!r.recorder) return;
+    take_outcomes(r);
+    if (!r.active) return;
+    const int64_t now = gfx_clock_us();
+    const int w = GrContextWidth(screen), h = GrContextHeight(screen);
+    if (r.file_open && (w != r.w || h != r.h)) {
+        r.recorder->end(now);  // a GIF has one size: the next file takes the new one
+        r.file_open = false;
+    }
+    if (!r.file_open) {
+        begin_file(r, w, h);
+        if (r.files == 1) r.started_us = now;
+    }
+    const int64_t elapsed = now - r.started_us;
+    if (elapsed >= RECORDING_CAP_US) {
+        end_recording(r, now);
+        return;
+    }
+    if (!r.frame_in_file || now - r.last_frame_us >= RECORDING_FRAME_MIN_US) {
+        if (r.recorder->capture(gfx_context_pixels(screen), gfx_palette(), now)) ++r.frames_taken;
+        r.last_frame_us = now;
+        r.frame_in_file = true;
+    }
+    if (elapsed / US_PER_S != r.shown_seconds) {
+        r.shown_seconds = elapsed / US_PER_S;
+        gfx_show_title_notice(recording_title_notice(elapsed).c_str(), RECORDING_NOTICE_MS);
+    }
+}
+
+bool on_key(int key) {
+    if (key != platform::KEY_RECORD) return false;
+    toggle_recording();
+    return true;
+}
+
+void start(Recording& r, const std::string& script_path) {
+    if (r.recorder) {
+        r.recorder->wait_idle();
+        take_outcomes(r);
+    }
+    const bool scripted = !script_path.empty();
+    r.recorder = std::make_unique<GifRecorder>(RECORDING_SLOTS, scripted, RECORDING_CAP_BYTES);
+    const ScreenshotEnv env = screenshot_env_from_process();
+    r.home = env.home;
+    r.folder = scripted ? std::string() : choose_screenshot_folder(env);
+    r.script_path = script_path;
+    r.files = 0;
+    r.active = true;
+    r.file_open = false;
+    r.shown_seconds = 0;
+    r.frames_taken = 0;
+    r.first_error.clear();
+    gfx_show_title_notice(recording_title_notice(0).c_str(), RECORDING_NOTICE_MS);
+}
+
+}  // namespace
+
+void install_recording() {
+    gfx_set_present_observer(on_present);
+    gfx_set_key_hook(on_key);
+}
+
+void toggle_recording() {
+    Recording& r = rec();
+    if (r.active)
+        end_recording(r, gfx_clock_us());
+    else
+        start(r, {});
+}
+
+bool start_scripted_recording(const std::string& path, std::string& error) {
+    Recording& r = rec();
+    if (r.active) {
+        error = "a recording is running already (stop ends it)";
+        return false;
+    }
+    if (path.empty()) {
+        error = "record takes a file name";
+        return false;
+    }
+    start(r, path);
+    return true;
+}
+
+bool finish_recording(std::string& error) {
+    Recording& r = rec();
+    if (!r.recorder) return true;
+    if (r.active) end_recording(r, gfx_clock_us());
+    r.recorder->wait_idle();
+    take_outcomes(r);
+    r.recorder.reset();
+    error = r.first_error;
+    return error.empty();
+}
+
+bool recording_active() { return rec().active; }
+
+bool recording_started() { return rec().recorder != nullptr; }
+
+int recording_frames_taken() { return rec().frames_taken; }
+
+std::string recording_title_notice(int64_t elapsed_us) {
+    const int64_t seconds = elapsed_us < 0 ? 0 : elapsed_us / US_PER_S;
+    char text[48];
+    std::snprintf(text, sizeof text, "enregistrement %lld:%02lld", static_cast<long long>(seconds / 60),
+                  static_cast<long long>(seconds % 60));
+    return text;
+}
+
+std::string scripted_recording_path(const std::string& path, int n) {
+    if (n <= 1) return path;
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    const bool has_ending = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    const std::string stem = has_ending ? path.substr(0, dot) : path;
+    const std::string ending = has_ending ? path.substr(dot) : std::string();
+    return stem + "-" + std::to_string(n) + ending;
+}
+
+std::string recording_outcome_notice(const RecordingOutcome& out, const std::string& home) {
+    if (!out.saved) {
+        const std::string reason =
+            out.error_number != 0 ? short_save_failure(out.error_number) : std::string("aucune image");
+        return "animation non enregistrée dans " + shown_path(out.folder, home) + " : " + reason;
+    }
+    std::string text = "animation enregistrée : " + shown_path(out.path, home);
+    if (out.capped) text += " (taille maximale atteinte)";
+    if (out.dropped > 0) text += " (" + std::to_string(out.dropped) + " images perdues)";
+    return text;
+}

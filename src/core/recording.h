@@ -1,0 +1,56 @@
+// Recording the picture as an animated GIF: the program's side.
+//
+// F9 (KEY_RECORD) starts and stops a recording wherever the program polls (the
+// main loop, the exit prompt, the wave editor); every picture presented is
+// seen, and one is taken at most every RECORDING_FRAME_MIN_US of the platform
+// clock, so a scripted run on the virtual clock gives the same file every time.
+// The file goes to the screenshots' pictures folder as kelpra-YYYYMMDD-HHMMSS.gif
+// (recording_file.h). A change of the picture's size (a graphics mode) ends the
+// file and starts the next. RECORDING_CAP_US of recording or RECORDING_CAP_BYTES
+// of file end it cleanly. While recording, the window title says so with the
+// elapsed time (never drawn into the picture); at the end it says where the file
+// went or why it was not written, and one line goes to standard output (the
+// path) or standard error (why not).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/gif_recorder.h"
+
+inline constexpr int64_t RECORDING_FRAME_MIN_US = 20000;
+inline constexpr int64_t RECORDING_CAP_US = 120LL * 1000 * 1000;  // two minutes
+inline constexpr uint64_t RECORDING_CAP_BYTES = 200ULL * 1000 * 1000;
+// Pictures that can wait for the encoder before one is dropped.
+inline constexpr int RECORDING_SLOTS = 8;
+
+// Hooks recording into the drawing library (the key and the presented
+// pictures). Called once the program has started.
+void install_recording();
+
+// The recording key: starts a recording into the pictures folder, or stops the one running.
+void toggle_recording();
+
+// A recording into path (and path-2.gif, ... after mode changes), for scripts:
+// no picture is ever dropped. False with a message when one is running already.
+bool start_scripted_recording(const std::string& path, std::string& error);
+
+// Ends the running recording and waits until its files are written. Returns
+// false with the reason when a file of it could not be written.
+bool finish_recording(std::string& error);
+
+bool recording_active();
+// A recording was started and not finished (it may have ended by itself since).
+bool recording_started();
+// Pictures taken into the files of the running (or last) recording.
+int recording_frames_taken();
+
+// The title's words for elapsed recording time: "enregistrement 0:12".
+std::string recording_title_notice(int64_t elapsed_us);
+
+// The file name of the n-th file (n >= 1) of a scripted recording into path:
+// path itself, then "-n" before ".gif".
+std::string scripted_recording_path(const std::string& path, int n);
+
+// The outcome as the title says it.
+std::string recording_outcome_notice(const RecordingOutcome& outcome, const std::string& home);

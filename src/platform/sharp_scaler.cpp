@@ -1,0 +1,192 @@
+#include "platform/sharp_scaler.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// Each of the four bytes of a and b mixed as (a * (256 - w) + b * w + 128) / 256,
+// two bytes at a time in 16-bit lanes (255 * 256 + 128 < 65536: no lane spills).
+inline uint32_t mix(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t iw = 256 - w;
+    const uint32_t even = (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w + 0x00800080u) >> 8) & 0x00FF00FFu;
+    const uint32_t odd =
+        (((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w + 0x00800080u) & 0xFF00FF00u;
+    return even | odd;
+}
+
+// The same mix for four pixels at once: 16-bit lanes each holding two bytes,
+// the even ones and the odd ones mixed apart (GCC and Clang vector types: SSE2
+// on x86-64, NEON on ARM, plain code elsewhere).
+using Lanes = uint16_t __attribute__((vector_size(16)));
+constexpr int LANE_PIXELS = 4;
+
+inline Lanes mix4(Lanes a, Lanes b, Lanes w) {
+    const Lanes iw = 256 - w;
+    const Lanes even = ((a & 0x00FF) * iw + (b & 0x00FF) * w + 0x0080) >> 8;
+    const Lanes odd = ((a >> 8) * iw + (b >> 8) * w + 0x0080) & 0xFF00;
+    return even | odd;
+}
+
+inline Lanes load4(const uint32_t* p) {
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void store4(uint32_t* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
+
+void fill_black(uint32_t* row, int count) {
+    if (count > 0) std::memset(row, 0, static_cast<std::size_t>(count) * sizeof(uint32_t));
+}
+
+}  // namespace
+
+void SharpScaler::make_taps(int len, int pic, int nearest, std::vector<Tap>& taps) {
+    taps.resize(static_cast<std::size_t>(len));
+    const int64_t enlarged = int64_t{nearest} * pic;
+    const int64_t den = 2 * int64_t{len};
+    for (int o = 0; o < len; ++o) {
+        // u = num / den: the output pixel's centre in enlarged pixels, less half a pixel.
+        const int64_t num = std::max<int64_t>(0, (2 * int64_t{o} + 1) * enlarged - len);
+        int64_t first = num / den;
+        uint32_t weight = static_cast<uint32_t>(((num % den) * 256 + len) / den);
+        if (weight >= 256) {
+            ++first;
+            weight = 0;
+        }
+        if (first >= enlarged - 1) {
+            first = enlarged - 1;
+            weight = 0;
+        }
+        const int p0 = static_cast<int>(first / nearest);
+        const int p1 = static_cast<int>((first + 1) / nearest);
+        taps[o] = (weight == 0 || p0 == p1) ? Tap{p0, p0, 0} : Tap{p0, p1, weight};
+    }
+}
+
+void SharpScaler::set_fit(const PictureFit& fit) {
+    if (fit == fit_) return;  // the default fit, as at the start, is unusable
+    fit_ = fit;
+    usable_ = fit.pic_w > 0 && fit.pic_h > 0 && fit.nearest >= 1 && fit.w >= 1 && fit.h >= 1 && fit.x0 >= 0 &&
+              fit.y0 >= 0 && fit.x0 + fit.w <= fit.out_w && fit.y0 + fit.h <= fit.out_h &&
+              int64_t{fit.nearest} * fit.pic_w >= fit.w && int64_t{fit.nearest} * fit.pic_h >= fit.h;
+    if (!usable_) {
+        columns_.clear();
+        rows_.clear();
+        return;
+    }
+    make_taps(fit.w, fit.pic_w, fit.nearest, columns_);
+    column_lane_weights_.resize(2 * columns_.size());
+    for (std::size_t x = 0; x < columns_.size(); ++x)
+        column_lane_weights_[2 * x] = column_lane_weights_[2 * x + 1] =
+            static_cast<uint16_t>(columns_[x].weight);
+    make_taps(fit.h, fit.pic_h, fit.nearest, rows_);
+    for (std::vector<uint32_t>& row : spare_) row.resize(static_cast<std::size_t>(fit.w));
+}
+
+OutputRows SharpScaler::rows_touched(int first_row, int row_count) const {
+    const int first = std::max(first_row, 0);
+    const int last = std::min(first_row + row_count, fit_.pic_h) - 1;
+    if (!usable_ || row_count <= 0 || first > last) return {};
+    // The taps rise with the output row: the rows touched are one run.
+    const auto begin =
+        std::partition_point(rows_.begin(), rows_.end(), [&](const Tap& t) { return t.second < first; });
+    const auto end = std::partition_point(begin, rows_.end(), [&](const Tap& t) { return t.first <= last; });
+    if (begin == end) return {};
+    return {fit_.y0 + static_cast<int>(begin - rows_.begin()), static_cast<int>(end - begin)};
+}
+
+void SharpScaler::draw_all(const uint32_t* picture, int picture_pitch, uint32_t* out, int out_pitch) {
+    if (!usable_) return;
+    const auto row = [&](int y) { return out + static_cast<std::ptrdiff_t>(y) * out_pitch; };
+    for (int y = 0; y < fit_.y0; ++y) fill_black(row(y), fit_.out_w);
+    for (int y = fit_.y0; y < fit_.y0 + fit_.h; ++y) {
+        fill_black(row(y), fit_.x0);
+        fill_black(row(y) + fit_.x0 + fit_.w, fit_.out_w - fit_.x0 - fit_.w);
+    }
+    for (int y = fit_.y0 + fit_.h; y < fit_.out_h; ++y) fill_black(row(y), fit_.out_w);
+    draw_rect_rows(picture, picture_pitch, 0, fit_.h, out, out_pitch);
+}
+
+OutputRows SharpScaler::draw_rows(const uint32_t* picture, int picture_pitch, int first_row, int row_count,
+                                  uint32_t* out, int out_pitch) {
+    const OutputRows rows = rows_touched(first_row, row_count);
+    if (rows.count > 0)
+        draw_rect_rows(picture, picture_pitch, rows.first - fit_.y0, rows.count, out, out_pitch);
+    return rows;
+}
+
+// Picture row 'row' blended across to the rectangle's width, into 'out'.
+void SharpScaler::across(const uint32_t* picture, int picture_pitch, int row, uint32_t* out) const {
+    const uint32_t* src = picture + static_cast<std::ptrdiff_t>(row) * picture_pitch;
+    const Tap* tap = columns_.data();
+    const uint16_t* lane_weights = column_lane_weights_.data();
+    int x = 0;
+    for (; x + LANE_PIXELS <= fit_.w; x += LANE_PIXELS) {
+        const uint32_t a[LANE_PIXELS] = {src[tap[x].first], src[tap[x + 1].first], src[tap[x + 2].first],
+                                         src[tap[x + 3].first]};
+        const uint32_t b[LANE_PIXELS] = {src[tap[x].second], src[tap[x + 1].second], src[tap[x + 2].second],
+                                         src[tap[x + 3].second]};
+        Lanes wa, wb, weights;
+        std::memcpy(&wa, a, sizeof wa);
+        std::memcpy(&wb, b, sizeof wb);
+        std::memcpy(&weights, lane_weights + 2 * x, sizeof weights);
+        store4(out + x, mix4(wa, wb, weights));
+    }
+    for (; x < fit_.w; ++x) out[x] = mix(src[tap[x].first], src[tap[x].second], tap[x].weight);
+}
+
+// Each picture row is blended across once a call: where an output row shows
+// it alone, straight into that row, which the rows blending it then read;
+// else into one of two spare rows (rows p and p + 1, the most one output row
+// takes, sit in different ones).
+void SharpScaler::draw_rect_rows(const uint32_t* picture, int picture_pitch, int first, int count,
+                                 uint32_t* out, int out_pitch) {
+    const int end = first + count;
+    const auto dst_row = [&](int y) {
+        return out + static_cast<std::ptrdiff_t>(fit_.y0 + y) * out_pitch + fit_.x0;
+    };
+    struct Held {
+        int row = -1;
+        const uint32_t* pixels = nullptr;
+    };
+    Held held[2];
+    // Picture row p blended across, for output row y: into the next output
+    // row when that shows p alone, so that it is done already.
+    const auto get = [&](int p, int y) {
+        Held& h = held[p & 1];
+        if (h.row == p) return h.pixels;
+        uint32_t* into = spare_[p & 1].data();
+        if (y + 1 < end && rows_[y + 1].weight == 0 && rows_[y + 1].first == p) into = dst_row(y + 1);
+        across(picture, picture_pitch, p, into);
+        h = {p, into};
+        return static_cast<const uint32_t*>(into);
+    };
+    const int w = fit_.w;
+    for (int y = first; y < end; ++y) {
+        uint32_t* dst = dst_row(y);
+        const Tap& tap = rows_[y];
+        if (tap.weight == 0) {
+            Held& h = held[tap.first & 1];
+            if (h.row != tap.first) {
+                across(picture, picture_pitch, tap.first, dst);
+                h = {tap.first, dst};
+            } else if (h.pixels != dst) {
+                std::memcpy(dst, h.pixels, static_cast<std::size_t>(w) * sizeof(uint32_t));
+            }
+            continue;
+        }
+        const uint32_t* a = get(tap.first, y);
+        const uint32_t* b = get(tap.second, y);
+        const Lanes weight = Lanes{} + static_cast<uint16_t>(tap.weight);
+        int x = 0;
+        for (; x + LANE_PIXELS <= w; x += LANE_PIXELS)
+            store4(dst + x, mix4(load4(a + x), load4(b + x), weight));
+        for (; x < w; ++x) dst[x] = mix(a[x], b[x], tap.weight);
+    }
+}
+
+}  // namespace platform
