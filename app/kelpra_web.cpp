@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/command_line.h"
 #include "core/init_state.h"
 #include "core/main_loop.h"
 #include "gfx/grx.h"
@@ -16,7 +17,7 @@ namespace {
 
 SimulationState* running_state = nullptr;
 
-int run() {
+int run(bool full_speed) {
     static auto platform = platform::make_web_platform();  // lives as long as the page
     if (!platform->set_window(800, 600, INITIAL_WINDOW_TITLE)) {
         std::fprintf(stderr, "%s\n", platform->error().c_str());
@@ -29,6 +30,7 @@ int run() {
     }
     static SimulationState state;  // large; one for the whole run
     init_simulation_state(state);
+    state.full_speed = full_speed ? 1 : 0;
     running_state = &state;
     if (!start_up(state)) {
         std::fprintf(stderr, "kelpra: %s\n", gfx_last_error());
@@ -49,8 +51,10 @@ extern "C" const char* kelpra_web_dump() {
     return text.c_str();
 }
 
-int main() {
-    const int status = run();
+// The page passes --full-speed when its address asks for it (index.html?full-speed).
+int main(int argc, char** argv) {
+    const CommandLine command_line = parse_command_line(argc, argv);
+    const int status = run(command_line.run && command_line.full_speed);
     platform::web_program_ended(status);
     return status;
 }

@@ -1,6 +1,7 @@
 // node measure_page.js BUILD_WEB [SECONDS] [ROUNDS]: the page's figures in
 // Debian's headless Chromium (needs puppeteer-core on NODE_PATH, as the page
-// tests do): passes per second of the program at delay 0 (after SPACE and the
+// tests do): passes per second of the program at delay 0, at its reference pace
+// and with index.html?full-speed (after SPACE and the
 // introduction, w until the delay is 0, so every pass draws a new picture)
 // beside the bare present loop on the same page, in interleaved rounds, both
 // counted as the presents that drew a new picture; the time from the start of
@@ -24,10 +25,10 @@ async function dumpField(page, name) {
   return line ? line.slice(name.length + 1) : undefined;
 }
 
-async function passRate(browser, folder, prepare) {
+async function passRate(browser, folder, prepare, query = "") {
   const page = await browser.newPage();
   await page.setViewport({ width: 800, height: 600 });
-  await page.goto("file://" + path.resolve(folder, "index.html"));
+  await page.goto("file://" + path.resolve(folder, "index.html") + query);
   const state = () => page.evaluate(() => {
     const p = window.Module && window.Module.kelpraPage;
     return p && p.firstPictureMs ? { first: p.firstPictureMs, presents: p.presents, now: performance.now() } : null;
@@ -60,9 +61,11 @@ async function toDelayZero(page) {
     args: ["--disable-gpu", ...(root ? ["--no-sandbox"] : [])],
   });
   for (let i = 0; i < Number(rounds); ++i) {
-    const p = await passRate(browser, path.join(buildWeb, "kelpra-web"), toDelayZero);
+    const paced = await passRate(browser, path.join(buildWeb, "kelpra-web"), toDelayZero);
+    const p = await passRate(browser, path.join(buildWeb, "kelpra-web"), toDelayZero, "?full-speed");
     const bare = await passRate(browser, path.join(buildWeb, "bare-present-loop"), null);
-    console.log(`round ${i + 1}: program ${p.rate.toFixed(0)} passes/s, bare loop ${bare.rate.toFixed(0)} passes/s ` +
+    console.log(`round ${i + 1}: program ${paced.rate.toFixed(0)} passes/s at its reference pace, ` +
+                `${p.rate.toFixed(0)} at full speed, bare loop ${bare.rate.toFixed(0)} passes/s ` +
                 `(ratio ${(p.rate / bare.rate).toFixed(2)}), first picture ${p.firstPictureMs.toFixed(0)} ms after the start of loading`);
   }
   await browser.close();
