@@ -1,0 +1,30 @@
+#include "core/run_program.h"
+
+#include <cstdio>
+
+#include "core/init_state.h"
+#include "core/main_loop.h"
+#include "gfx/grx.h"
+#include "screen/graphics_mode.h"
+#include "state/mode_table.h"
+
+int run_program(platform::Platform& platform, bool full_speed, SimulationState& state) {
+    if (!platform.set_window(800, 600, INITIAL_WINDOW_TITLE)) {
+        std::fprintf(stderr, "%s\n", platform.error().c_str());
+        return 1;
+    }
+    gfx_set_platform(&platform);
+    if (!gfx_load_fonts()) {
+        std::fprintf(stderr, "%s\n", gfx_last_error());
+        return 1;
+    }
+    init_simulation_state(state);
+    state.full_speed = full_speed ? 1 : 0;
+    if (!start_up(state)) {
+        std::fprintf(stderr, "kelpra: %s\n", gfx_last_error());
+        return 1;
+    }
+    const int status = run_main_loop(state);
+    release_screen(state);
+    return status;
+}

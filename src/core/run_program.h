@@ -1,0 +1,12 @@
+// The program's run from an open platform to its end: the first window, the
+// fonts, the state's start, the main loop and the screen's release. The
+// desktop's main and the browser page's share it; each brings its platform.
+#pragma once
+
+#include "platform/platform.h"
+#include "state/simulation_state.h"
+
+// Runs the program on platform into state (large: the caller keeps it, static).
+// Returns the exit status: 0 at the end, 1 with one line on standard error when
+// no window, no fonts or no start could be had.
+int run_program(platform::Platform& platform, bool full_speed, SimulationState& state);
