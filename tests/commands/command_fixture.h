@@ -1,12 +1,16 @@
 // The real program on the headless platform, for command tests: fonts, start
 // values and the first screen (graphics mode 4), with the automatic show off so
-// that only the test's input reaches the dispatcher. The virtual clock moves only
-// when a test sets it (no poll cost), so repeat timings are exact.
+// that only the test's input reaches the dispatcher. Keys go through the platform
+// and a pass of the real main loop, or straight to the dispatcher; the screen is
+// read back by rectangle. The virtual clock moves only when a test sets it (no
+// poll cost), so repeat timings are exact.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "commands/dispatcher.h"
 #include "core/init_state.h"
@@ -24,13 +28,27 @@ class CommandFixture : public Base {
     void SetUp() override {
         gfx_set_platform(&platform);
         ASSERT_TRUE(gfx_load_fonts()) << gfx_last_error();
+        start();
+    }
+    void TearDown() override {
+        release_screen_resources();
+        gfx_set_platform(nullptr);
+    }
+
+    // A fresh program, as it is when the main loop begins.
+    void restart() {
+        release_screen_resources();
+        *state = *std::make_unique<SimulationState>();
+        start();
+    }
+    void start() {
         init_simulation_state(s);
         ASSERT_TRUE(start_up(s)) << gfx_last_error();
         s.demo_enabled = 0;
         s.demo_step_due = 0;
         s.current_key = KEY_NONE;
     }
-    void TearDown() override {
+    void release_screen_resources() {
         GrSetContext(nullptr);
         GrContext** contexts[] = {&s.anim_buffer,      &s.box_tile,           &s.s2_group_image,
                                   &s.s2_group_backup,  &s.editor_group_image, &s.editor_group_backup,
@@ -41,7 +59,6 @@ class CommandFixture : public Base {
         }
         GrUnloadFont(s.big_font);
         s.big_font = nullptr;
-        gfx_set_platform(nullptr);
     }
 
     // One pass of the main loop; true when the program would end.
@@ -54,10 +71,20 @@ class CommandFixture : public Base {
     void keys(int k, int times) {
         for (int i = 0; i < times; ++i) key(k);
     }
+    void passes(int n) {
+        for (int i = 0; i < n; ++i) pass();
+    }
     // The command of key k, straight through the dispatcher.
     bool dispatch(int k) {
         s.current_key = k;
         return dispatch_key(s);
+    }
+    void dispatch(int k, int times) {
+        for (int i = 0; i < times; ++i) dispatch(k);
+    }
+    // Each character of text as one dispatched key.
+    void dispatch_text(std::string_view text) {
+        for (char c : text) dispatch(static_cast<unsigned char>(c));
     }
 
     // A point strictly inside box i.
@@ -80,6 +107,29 @@ class CommandFixture : public Base {
     void click(int box, int button = platform::BUTTON_LEFT) {
         press(inside(box), button);
         release(inside(box), button);
+    }
+
+    // Screen indices of the rectangle (x, y, w, h), row by row; -1 off the screen.
+    std::vector<int> screen_rect(int x, int y, int w, int h) const {
+        std::vector<int> out;
+        out.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
+        for (int j = y; j < y + h; ++j)
+            for (int i = x; i < x + w; ++i)
+                out.push_back(static_cast<int>(GrPixelC(GrScreenContext(), i, j)));
+        return out;
+    }
+    std::vector<int> box_pixels(int box, int extra = 0) const {
+        const ScreenPoint p = box_screen_position(s, box);
+        const Box& b = s.box_table[box];
+        return screen_rect(p.x, p.y, b.w + extra, b.h + extra);
+    }
+    std::vector<int> whole_screen() const {
+        return screen_rect(0, 0, GrContextWidth(GrScreenContext()), GrContextHeight(GrScreenContext()));
+    }
+    static int count_of(const std::vector<int>& pixels, GrColor c) {
+        int n = 0;
+        for (int p : pixels) n += p == static_cast<int>(c);
+        return n;
     }
 
     platform::HeadlessPlatform platform;

@@ -62,8 +62,14 @@ TEST(Colours, GreyRampAfterNamedColoursStaysValid) {
         if (k == 0) {
             EXPECT_EQ(up, grey);
         }
+        // Every step of the ramp finds a free cell: its greys are exact, not the nearest.
+        EXPECT_EQ(gfx_palette()[up].r, 128 + k) << "k=" << k;
+        EXPECT_EQ(gfx_palette()[down].r, 128 - k) << "k=" << k;
     }
-    EXPECT_GE(GrNumFreeColors(), 0);
+    // Twelve distinct named colours leave 244 cells; the ramp of 123 steps (the
+    // first one the named grey) takes exactly those.
+    EXPECT_EQ(n, 123);
+    EXPECT_EQ(GrNumFreeColors(), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fonts_required.h"
 #include "gfx/grx.h"
 #include "gfx/pc_fonts.h"
 #include "gfx/psf_reader.h"
@@ -88,8 +89,8 @@ TEST(PcFonts, SixByEightIsOurOwnAndKeepsItsSpacing) {
 }
 
 TEST(PcFonts, ConsoleFontsLandAtTheirCp437Places) {
-    if (access(GFX_FONT_8X16_PATH, R_OK) != 0 || access(GFX_FONT_8X8_PATH, R_OK) != 0)
-        GTEST_SKIP() << "console fonts not installed";
+    REQUIRE_FONTS(access(GFX_FONT_8X16_PATH, R_OK) == 0 && access(GFX_FONT_8X8_PATH, R_OK) == 0,
+                  "console fonts not installed");
     ASSERT_TRUE(gfx_load_fonts()) << gfx_last_error();
     PsfFont psf;
     std::string err;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "fonts_required.h"
 #include "gfx/text_reference.h"
 
 namespace {
@@ -168,7 +169,7 @@ struct PatternCanvas {
 // pixel: every pixel must be the reference's, and nothing outside the clip box
 // may change.
 TEST(Text, RowWiseCellsMatchThePerPixelPathAtEveryEdge) {
-    if (!gfx_load_fonts()) GTEST_SKIP() << gfx_last_error();
+    REQUIRE_FONTS(gfx_load_fonts(), gfx_last_error());
     GrFont* big = GrBuildConvertedFont(&GrFont_PC8x16, GR_FONTCVT_RESIZE, 24, 48, 0, 255);  // the exit prompt
     GrFont* odd = GrBuildConvertedFont(&GrFont_PC8x16, GR_FONTCVT_RESIZE, 11, 13, 0, 255);  // two-byte rows
     ASSERT_NE(big, nullptr);

@@ -4,39 +4,39 @@
 #include <numbers>
 #include <string>
 
-#include "program_fixture_wss.h"
+#include "command_fixture.h"
 
 namespace {
 
-class SystemCommands : public ProgramWss {
+class SystemCommands : public CommandTest {
   protected:
     // The rules that hold after every command of this group, and the panel lights.
     void expect_rules(const std::string& where) {
-        EXPECT_TRUE(s().s0_visible || s().s1_visible || s().s2_visible) << where << ": nothing drawn";
-        EXPECT_TRUE(!s().s2_visible || s().third_system_on) << where << ": S2 without the third system";
-        if (s().plane_wave) {
-            const bool plane_kept = (s().s0_visible && !s().s0_central) ||
-                                    (s().s1_visible && !s().s1_central) ||
-                                    (s().s2_visible && !s().s2_central);
+        EXPECT_TRUE(s.s0_visible || s.s1_visible || s.s2_visible) << where << ": nothing drawn";
+        EXPECT_TRUE(!s.s2_visible || s.third_system_on) << where << ": S2 without the third system";
+        if (s.plane_wave) {
+            const bool plane_kept = (s.s0_visible && !s.s0_central) ||
+                                    (s.s1_visible && !s.s1_central) ||
+                                    (s.s2_visible && !s.s2_central);
             EXPECT_TRUE(plane_kept) << where << ": no visible system keeps the plane wave";
         }
-        if (s().graphics_mode != 0) {
-            EXPECT_EQ(s().box_state[57], s().s0_visible ? 1 : 0) << where;
-            EXPECT_EQ(s().box_state[58], s().s1_visible ? 1 : 0) << where;
+        if (s.graphics_mode != 0) {
+            EXPECT_EQ(s.box_state[57], s.s0_visible ? 1 : 0) << where;
+            EXPECT_EQ(s.box_state[58], s.s1_visible ? 1 : 0) << where;
         }
     }
     void keys_checked(const std::string& text) {
         std::string done;
         for (char c : text) {
             done += c;
-            key(c);
+            dispatch(c);
             expect_rules(done);
         }
     }
     void to_space_show_with_plane_wave() {
-        key('L', 2);  // show 3/7
-        key('n');
-        ASSERT_EQ(s().plane_wave, 1);
+        dispatch('L', 2);  // show 3/7
+        dispatch('n');
+        ASSERT_EQ(s.plane_wave, 1);
     }
 };
 
@@ -56,84 +56,84 @@ TEST_F(SystemCommands, SomeSystemIsAlwaysDrawn) {
         SCOPED_TRACE(c.keys);
         restart();
         keys_checked(c.keys);
-        EXPECT_EQ(s().s0_visible, c.s0);
-        EXPECT_EQ(s().s1_visible, c.s1);
-        EXPECT_EQ(s().s2_visible, c.s2);
+        EXPECT_EQ(s.s0_visible, c.s0);
+        EXPECT_EQ(s.s1_visible, c.s1);
+        EXPECT_EQ(s.s2_visible, c.s2);
     }
 }
 
 TEST_F(SystemCommands, ThirdSystemKeepsTheAxesOfEachArrangement) {
-    const double start_s0 = s().axis_y_s0;
-    key('M', 3);
-    const double two[2] = {s().axis_y_s0, s().axis_y_s1};
+    const double start_s0 = s.axis_y_s0;
+    dispatch('M', 3);
+    const double two[2] = {s.axis_y_s0, s.axis_y_s1};
     ASSERT_NE(two[0], start_s0) << "M did not move the axes";
 
-    key('T');
-    EXPECT_EQ(s().axis_y_s0, s().anim_height / 2);
-    key('m', 2);
-    const double three[3] = {s().axis_y_s0, s().axis_y_s1, s().axis_y_s2};
+    dispatch('T');
+    EXPECT_EQ(s.axis_y_s0, s.anim_height / 2);
+    dispatch('m', 2);
+    const double three[3] = {s.axis_y_s0, s.axis_y_s1, s.axis_y_s2};
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        key('T');
-        EXPECT_EQ(s().third_system_on, 0);
-        EXPECT_EQ(s().axis_y_s0, two[0]);
-        EXPECT_EQ(s().axis_y_s1, two[1]);
-        key('T');
-        EXPECT_EQ(s().third_system_on, 1);
-        EXPECT_EQ(s().axis_y_s0, three[0]);
-        EXPECT_EQ(s().axis_y_s1, three[1]);
-        EXPECT_EQ(s().axis_y_s2, three[2]);
+        dispatch('T');
+        EXPECT_EQ(s.third_system_on, 0);
+        EXPECT_EQ(s.axis_y_s0, two[0]);
+        EXPECT_EQ(s.axis_y_s1, two[1]);
+        dispatch('T');
+        EXPECT_EQ(s.third_system_on, 1);
+        EXPECT_EQ(s.axis_y_s0, three[0]);
+        EXPECT_EQ(s.axis_y_s1, three[1]);
+        EXPECT_EQ(s.axis_y_s2, three[2]);
     }
 }
 
 TEST_F(SystemCommands, ThirdSystemStartsAsACopyOfS1OnlyTheFirstTime) {
-    key(KEY_UP, 5);
-    key('T');
-    EXPECT_EQ(s().speed_s2, s().speed_s1);
-    EXPECT_EQ(s().doppler_fwd_s2, s().doppler_fwd_s1);
-    EXPECT_EQ(s().s2_copy_pending, 0);
-    EXPECT_EQ(s().active_box_count, 75);
-    EXPECT_EQ(s().box_state[40], 1);
-    EXPECT_EQ(s().box_state[75], 1);
-    key('T');
-    EXPECT_EQ(s().active_box_count, 70);
-    EXPECT_EQ(s().box_state[40], 0);
-    key(KEY_UP, 5);
-    const double kept = s().speed_s2;
-    key('T');
-    EXPECT_EQ(s().speed_s2, kept);
-    EXPECT_NE(s().speed_s2, s().speed_s1);
+    dispatch(KEY_UP, 5);
+    dispatch('T');
+    EXPECT_EQ(s.speed_s2, s.speed_s1);
+    EXPECT_EQ(s.doppler_fwd_s2, s.doppler_fwd_s1);
+    EXPECT_EQ(s.s2_copy_pending, 0);
+    EXPECT_EQ(s.active_box_count, 75);
+    EXPECT_EQ(s.box_state[40], 1);
+    EXPECT_EQ(s.box_state[75], 1);
+    dispatch('T');
+    EXPECT_EQ(s.active_box_count, 70);
+    EXPECT_EQ(s.box_state[40], 0);
+    dispatch(KEY_UP, 5);
+    const double kept = s.speed_s2;
+    dispatch('T');
+    EXPECT_EQ(s.speed_s2, kept);
+    EXPECT_NE(s.speed_s2, s.speed_s1);
     // B hands over to T, which removes the third system in the same dispatch.
-    key('B');
-    EXPECT_EQ(s().third_system_on, 0);
-    EXPECT_EQ(s().s2_visible, 0);
-    EXPECT_EQ(s().active_box_count, 70);
-    EXPECT_EQ(s().axis_y_s0, s().axis_y_s0_default);
+    dispatch('B');
+    EXPECT_EQ(s.third_system_on, 0);
+    EXPECT_EQ(s.s2_visible, 0);
+    EXPECT_EQ(s.active_box_count, 70);
+    EXPECT_EQ(s.axis_y_s0, s.axis_y_s0_default);
 }
 
 TEST_F(SystemCommands, GroupPictureComesAndGoesInTheLargeModes) {
     for (int mode : {4, 3}) {
         SCOPED_TRACE(mode);
-        if (s().graphics_mode != mode) key(KEY_F1 + mode);
+        if (s.graphics_mode != mode) dispatch(KEY_F1 + mode);
         const std::vector<int> screen_before = whole_screen();
         const std::vector<int> under_before = box_pixels(S2_GROUP_BOX, 1);
 
-        key('T');
+        dispatch('T');
         const std::vector<int> under_shown = box_pixels(S2_GROUP_BOX, 1);
         EXPECT_NE(under_shown, under_before);
         // The group's outline is the picture's own.
-        const Box& g = s().box_table[S2_GROUP_BOX];
+        const Box& g = s.box_table[S2_GROUP_BOX];
         for (int x = 0; x <= g.w; ++x)
-            EXPECT_EQ(under_shown[x], static_cast<int>(GrPixelC(s().s2_group_image, x, 0))) << "x " << x;
+            EXPECT_EQ(under_shown[x], static_cast<int>(GrPixelC(s.s2_group_image, x, 0))) << "x " << x;
 
-        key('T');
+        dispatch('T');
         EXPECT_EQ(box_pixels(S2_GROUP_BOX, 1), under_before);
         // The T box was lit and is dark again: the screen is as it was, but for
         // the strip of the S0 S2 distance caption, which is blanked.
         std::vector<int> screen_after = whole_screen();
         const int w = GrContextWidth(GrScreenContext());
-        const ScreenPoint c = s().dist_caption_s2;
+        const ScreenPoint c = s.dist_caption_s2;
         for (size_t i = 0; i < screen_after.size(); ++i) {
             const int x = static_cast<int>(i) % w, y = static_cast<int>(i) / w;
             if (x >= c.x && y >= c.y && y < c.y + 8) screen_after[i] = screen_before[i];
@@ -147,40 +147,40 @@ TEST_F(SystemCommands, GroupPictureComesAndGoesInTheLargeModes) {
 TEST_F(SystemCommands, SmallModesTakeClicksWithoutAGroupPicture) {
     for (int mode : {2, 1, 0}) {
         SCOPED_TRACE(mode);
-        key(KEY_F1 + mode);
+        dispatch(KEY_F1 + mode);
         const std::vector<int> under_before = box_pixels(S2_GROUP_BOX, 1);
-        key('T');
-        EXPECT_EQ(s().third_system_on, 1);
-        EXPECT_EQ(s().active_box_count, 75);
+        dispatch('T');
+        EXPECT_EQ(s.third_system_on, 1);
+        EXPECT_EQ(s.active_box_count, 75);
         EXPECT_EQ(box_pixels(S2_GROUP_BOX, 1), under_before);
-        key('T');
+        dispatch('T');
         EXPECT_EQ(box_pixels(S2_GROUP_BOX, 1), under_before);
     }
     // Mode 0 has the group's V box inside the screen: a click on it speeds S2 up.
-    key('T');
-    const ScreenPoint v = box_screen_position(s(), 72);
-    const double before = s().speed_s2;
-    platform_.mouse_press(platform::BUTTON_LEFT, v.x + 1, v.y + 1);
-    platform_.mouse_release(platform::BUTTON_LEFT, v.x + 1, v.y + 1);
+    dispatch('T');
+    const ScreenPoint v = box_screen_position(s, 72);
+    const double before = s.speed_s2;
+    platform.mouse_press(platform::BUTTON_LEFT, v.x + 1, v.y + 1);
+    platform.mouse_release(platform::BUTTON_LEFT, v.x + 1, v.y + 1);
     passes(4);
-    EXPECT_GT(s().speed_s2, before);
-    EXPECT_EQ(s().speed_s1, 0.0);
+    EXPECT_GT(s.speed_s2, before);
+    EXPECT_EQ(s.speed_s1, 0.0);
 }
 
 TEST_F(SystemCommands, ThirdSystemKeysDoNothingWithoutIt) {
     for (int k : {'H', 'V', 'v', '=', 'B'}) {
         SCOPED_TRACE(static_cast<char>(k));
         const std::vector<int> screen = whole_screen();
-        const SimulationState before = s();
-        key(k);
-        EXPECT_EQ(s().third_system_on, 0);
-        EXPECT_EQ(s().s2_visible, 0);
-        EXPECT_EQ(s().speed_s2, before.speed_s2);
-        EXPECT_EQ(s().contraction_s2, before.contraction_s2);
-        EXPECT_EQ(s().s2_copy_pending, before.s2_copy_pending);
-        EXPECT_EQ(s().axis_y_s0, before.axis_y_s0);
-        EXPECT_EQ(s().active_box_count, 70);
-        for (int b = 0; b < BOX_COUNT; ++b) EXPECT_EQ(s().box_state[b], before.box_state[b]) << b;
+        const SimulationState before = s;
+        dispatch(k);
+        EXPECT_EQ(s.third_system_on, 0);
+        EXPECT_EQ(s.s2_visible, 0);
+        EXPECT_EQ(s.speed_s2, before.speed_s2);
+        EXPECT_EQ(s.contraction_s2, before.contraction_s2);
+        EXPECT_EQ(s.s2_copy_pending, before.s2_copy_pending);
+        EXPECT_EQ(s.axis_y_s0, before.axis_y_s0);
+        EXPECT_EQ(s.active_box_count, 70);
+        for (int b = 0; b < BOX_COUNT; ++b) EXPECT_EQ(s.box_state[b], before.box_state[b]) << b;
         EXPECT_EQ(whole_screen(), screen);
     }
 }
@@ -193,34 +193,34 @@ TEST_F(SystemCommands, PlaneWaveOnlyInTheSpaceShows) {
     const Case cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {6, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.show);
-        while (s().show_type != c.show) key('L');
-        key('n');
-        EXPECT_EQ(s().plane_wave, c.plane_after_n);
-        EXPECT_EQ(s().box_state[65], c.plane_after_n);
-        if (s().plane_wave) key('n');
+        while (s.show_type != c.show) dispatch('L');
+        dispatch('n');
+        EXPECT_EQ(s.plane_wave, c.plane_after_n);
+        EXPECT_EQ(s.box_state[65], c.plane_after_n);
+        if (s.plane_wave) dispatch('n');
     }
     // Arriving in a line show leaves the plane wave.
-    while (s().show_type != 6) key('L');
-    key('n');
-    key('L');
-    EXPECT_EQ(s().plane_wave, 0);
-    EXPECT_EQ(s().box_state[65], 0);
+    while (s.show_type != 6) dispatch('L');
+    dispatch('n');
+    dispatch('L');
+    EXPECT_EQ(s.plane_wave, 0);
+    EXPECT_EQ(s.box_state[65], 0);
 }
 
 TEST_F(SystemCommands, PlaneWaveTurnsByDegreesAndSnapsToZero) {
-    key('J');
-    EXPECT_EQ(s().plane_angle, -std::numbers::pi / 6.0) << "J needs the plane wave";
+    dispatch('J');
+    EXPECT_EQ(s.plane_angle, -std::numbers::pi / 6.0) << "J needs the plane wave";
     to_space_show_with_plane_wave();
-    key('J', 30);
-    EXPECT_EQ(s().plane_angle, 0.0);
-    EXPECT_EQ(s().plane_angle_cos, 1.0);
-    EXPECT_EQ(s().plane_angle_sin, 0.0);
-    key('j', 100);
-    EXPECT_EQ(s().plane_angle, -std::numbers::pi / 2.0);
-    key('j');
-    EXPECT_EQ(s().plane_angle, -std::numbers::pi / 2.0);
-    key('J', 200);
-    EXPECT_EQ(s().plane_angle, std::numbers::pi / 2.0);
+    dispatch('J', 30);
+    EXPECT_EQ(s.plane_angle, 0.0);
+    EXPECT_EQ(s.plane_angle_cos, 1.0);
+    EXPECT_EQ(s.plane_angle_sin, 0.0);
+    dispatch('j', 100);
+    EXPECT_EQ(s.plane_angle, -std::numbers::pi / 2.0);
+    dispatch('j');
+    EXPECT_EQ(s.plane_angle, -std::numbers::pi / 2.0);
+    dispatch('J', 200);
+    EXPECT_EQ(s.plane_angle, std::numbers::pi / 2.0);
 }
 
 TEST_F(SystemCommands, CentralWaveOnlyWhileAnotherSystemKeepsThePlaneWave) {
@@ -239,18 +239,18 @@ TEST_F(SystemCommands, CentralWaveOnlyWhileAnotherSystemKeepsThePlaneWave) {
     std::string done;
     for (const Step& st : steps) {
         done += static_cast<char>(st.key);
-        key(st.key);
-        EXPECT_EQ(s().s0_central, st.s0_central) << done;
-        EXPECT_EQ(s().s1_central, st.s1_central) << done;
+        dispatch(st.key);
+        EXPECT_EQ(s.s0_central, st.s0_central) << done;
+        EXPECT_EQ(s.s1_central, st.s1_central) << done;
         expect_rules(done);
     }
     // Only S0 shown: it cannot give up the plane wave.
     keys_checked("S,");
-    EXPECT_EQ(s().s0_central, 0);
+    EXPECT_EQ(s.s0_central, 0);
 
     // Hiding the plane-wave carrier gives the plane wave back to one that is left.
     keys_checked("S,S");
-    EXPECT_EQ(s().s0_central, 0);
+    EXPECT_EQ(s.s0_central, 0);
 }
 
 // The last plane-wave carrier hidden by H, by T or by s: a system that is left
@@ -273,9 +273,9 @@ TEST_F(SystemCommands, HidingTheLastPlaneWaveCarrierGivesItBack) {
         restart();
         to_space_show_with_plane_wave();
         keys_checked(c.keys);
-        EXPECT_EQ(s().s0_central, c.s0_central);
-        EXPECT_EQ(s().s1_central, c.s1_central);
-        EXPECT_EQ(s().s2_central, c.s2_central);
+        EXPECT_EQ(s.s0_central, c.s0_central);
+        EXPECT_EQ(s.s1_central, c.s1_central);
+        EXPECT_EQ(s.s2_central, c.s2_central);
     }
 }
 

@@ -1,57 +1,57 @@
 // The mode keys, the show steps and what each show keeps while another is on,
 // on the real program.
-#include "program_fixture_wss.h"
+#include "command_fixture.h"
 #include "screen/readouts.h"
 #include "state/mode_table.h"
 
 namespace {
 
-class ShowCommands : public ProgramWss {
+class ShowCommands : public CommandTest {
   protected:
     struct TimeSteps {
         double step, saved, line, space;
     };
     TimeSteps time_steps() {
-        return {s().time_step, s().time_step_saved, s().time_step_line_shows, s().time_step_space_shows};
+        return {s.time_step, s.time_step_saved, s.time_step_line_shows, s.time_step_space_shows};
     }
     std::vector<int> time_step_readout() {
-        const ScreenPoint at = readout_position(s(), Readout::READOUT_TIME_STEP);
+        const ScreenPoint at = readout_position(s, Readout::READOUT_TIME_STEP);
         return screen_rect(at.x, at.y, 40, 16);
     }
 };
 
 TEST_F(ShowCommands, CurrentModeKeyStepsTheShowRoundAllSeven) {
     for (int press = 1; press <= 7; ++press) {
-        key(KEY_F5);
-        EXPECT_EQ(s().show_type, press % 7) << "press " << press;
-        EXPECT_EQ(s().graphics_mode, 4);
+        dispatch(KEY_F5);
+        EXPECT_EQ(s.show_type, press % 7) << "press " << press;
+        EXPECT_EQ(s.graphics_mode, 4);
     }
-    EXPECT_EQ(platform_.width(), 800);
-    EXPECT_EQ(s().box_state[39], 1);
+    EXPECT_EQ(platform.width(), 800);
+    EXPECT_EQ(s.box_state[39], 1);
     // Stepping the show rescales no time step.
-    EXPECT_EQ(s().time_step, 0.01);
+    EXPECT_EQ(s.time_step, 0.01);
 }
 
 TEST_F(ShowCommands, ModeChangeRescalesTheTimeStepsAndBack) {
-    key('L', 2);  // a space show, so the two families differ
-    key('D', 3);
+    dispatch('L', 2);  // a space show, so the two families differ
+    dispatch('D', 3);
     const TimeSteps before = time_steps();
-    key(KEY_F2);
-    ASSERT_EQ(s().graphics_mode, 1);
+    dispatch(KEY_F2);
+    ASSERT_EQ(s.graphics_mode, 1);
     const TimeSteps mid = time_steps();
     const double r = 2.0 / 3.0;
     EXPECT_DOUBLE_EQ(mid.step, before.step * r);
     EXPECT_DOUBLE_EQ(mid.saved, before.saved * r);
     EXPECT_DOUBLE_EQ(mid.line, before.line * r);
     EXPECT_DOUBLE_EQ(mid.space, before.space * r);
-    key(KEY_F5);
-    ASSERT_EQ(s().graphics_mode, 4);
+    dispatch(KEY_F5);
+    ASSERT_EQ(s.graphics_mode, 4);
     const TimeSteps after = time_steps();
     EXPECT_DOUBLE_EQ(after.step, before.step);
     EXPECT_DOUBLE_EQ(after.saved, before.saved);
     EXPECT_DOUBLE_EQ(after.line, before.line);
     EXPECT_DOUBLE_EQ(after.space, before.space);
-    EXPECT_EQ(s().show_type, 2) << "a mode change keeps the show";
+    EXPECT_EQ(s.show_type, 2) << "a mode change keeps the show";
 }
 
 // The start steps are reached exactly, not to within an ulp: a mode left and
@@ -75,11 +75,11 @@ TEST_F(ShowCommands, StartStepsComeBackExactlyOverAnyModes) {
         // The steps one direct change to the last mode gives.
         restart();
         const int last = c.path.back();
-        if (last != KEY_F5) key(last);
+        if (last != KEY_F5) dispatch(last);
         const TimeSteps direct = time_steps();
 
         restart();
-        for (int k : c.path) key(k);
+        for (int k : c.path) dispatch(k);
         const TimeSteps reached = time_steps();
         EXPECT_EQ(reached.step, direct.step) << c.name;
         EXPECT_EQ(reached.saved, direct.saved) << c.name;
@@ -93,88 +93,88 @@ TEST_F(ShowCommands, StartStepsComeBackExactlyOverAnyModes) {
 }
 
 TEST_F(ShowCommands, LargeModeShowsTheThirdSystemAgainInTheSamePass) {
-    key('7');
-    key('<');
-    key('T');
-    ASSERT_EQ(s().third_system_on, 1);
-    key(KEY_F4);  // one dispatch: the mode change, then T
-    EXPECT_EQ(platform_.width(), 1024);
-    EXPECT_EQ(platform_.height(), 768);
-    EXPECT_EQ(s().anim_width, 1000);
-    EXPECT_EQ(s().box_table[0].w, MODE_TABLE[3].box_width);
-    EXPECT_EQ(s().third_system_on, 1);
-    EXPECT_EQ(s().s2_visible, 1);
-    EXPECT_EQ(s().active_box_count, 75);
-    EXPECT_EQ(s().axis_y_s0, s().anim_height / 2);
-    const ScreenPoint g = box_screen_position(s(), S2_GROUP_BOX);
-    for (int x = 0; x <= s().box_table[S2_GROUP_BOX].w; ++x)
-        EXPECT_EQ(GrPixelC(GrScreenContext(), g.x + x, g.y), GrPixelC(s().s2_group_image, x, 0)) << "x " << x;
+    dispatch('7');
+    dispatch('<');
+    dispatch('T');
+    ASSERT_EQ(s.third_system_on, 1);
+    dispatch(KEY_F4);  // one dispatch: the mode change, then T
+    EXPECT_EQ(platform.width(), 1024);
+    EXPECT_EQ(platform.height(), 768);
+    EXPECT_EQ(s.anim_width, 1000);
+    EXPECT_EQ(s.box_table[0].w, MODE_TABLE[3].box_width);
+    EXPECT_EQ(s.third_system_on, 1);
+    EXPECT_EQ(s.s2_visible, 1);
+    EXPECT_EQ(s.active_box_count, 75);
+    EXPECT_EQ(s.axis_y_s0, s.anim_height / 2);
+    const ScreenPoint g = box_screen_position(s, S2_GROUP_BOX);
+    for (int x = 0; x <= s.box_table[S2_GROUP_BOX].w; ++x)
+        EXPECT_EQ(GrPixelC(GrScreenContext(), g.x + x, g.y), GrPixelC(s.s2_group_image, x, 0)) << "x " << x;
     // The lit boxes of the new panel.
-    for (int b : {7, 42, 38, 40, 75}) EXPECT_EQ(s().box_state[b], 1) << "box " << b;
-    for (int b : {3, 43, 39}) EXPECT_EQ(s().box_state[b], 0) << "box " << b;
+    for (int b : {7, 42, 38, 40, 75}) EXPECT_EQ(s.box_state[b], 1) << "box " << b;
+    for (int b : {3, 43, 39}) EXPECT_EQ(s.box_state[b], 0) << "box " << b;
 
-    key(KEY_F2);  // the smaller modes do not bring it back
-    EXPECT_EQ(s().third_system_on, 0);
-    EXPECT_EQ(s().s2_visible, 0);
-    EXPECT_EQ(s().active_box_count, 70);
-    EXPECT_EQ(s().box_state[40], 0);
+    dispatch(KEY_F2);  // the smaller modes do not bring it back
+    EXPECT_EQ(s.third_system_on, 0);
+    EXPECT_EQ(s.s2_visible, 0);
+    EXPECT_EQ(s.active_box_count, 70);
+    EXPECT_EQ(s.box_state[40], 0);
 }
 
 TEST_F(ShowCommands, IStepsBackToTheFirstShow) {
     for (int show = 0; show < 7; ++show) {
         SCOPED_TRACE(show);
-        while (s().show_type != show) key('L');
-        s().scroll_x = 100.0 + show;
-        key('I');
-        EXPECT_EQ(s().show_type, 0);
+        while (s.show_type != show) dispatch('L');
+        s.scroll_x = 100.0 + show;
+        dispatch('I');
+        EXPECT_EQ(s.show_type, 0);
         // I passes through the shows after this one, each keeping its scroll;
         // in show 1/7 it does nothing, so nothing is stored.
-        EXPECT_EQ(s().scroll_x_per_show[show], show == 0 ? s().anim_width / 4 : 100.0 + show);
+        EXPECT_EQ(s.scroll_x_per_show[show], show == 0 ? s.anim_width / 4 : 100.0 + show);
         if (show == 0) {
-            EXPECT_EQ(s().scroll_x, 100.0);
+            EXPECT_EQ(s.scroll_x, 100.0);
         }
     }
 }
 
 TEST_F(ShowCommands, EachShowKeepsItsScrollAndItsFamilyItsStep) {
-    key('L');  // show 2/7, a line show
-    key('D', 4);
-    const double line_step = s().time_step;
-    s().scroll_x = 123.0;
+    dispatch('L');  // show 2/7, a line show
+    dispatch('D', 4);
+    const double line_step = s.time_step;
+    s.scroll_x = 123.0;
 
-    key('L');  // show 3/7, a space show
-    EXPECT_EQ(s().time_step, 0.025);
-    EXPECT_EQ(s().scroll_x, s().anim_width / 2);
-    key('L', 6);
-    ASSERT_EQ(s().show_type, 1);
-    EXPECT_EQ(s().time_step, line_step);
-    EXPECT_EQ(s().scroll_x, 123.0);
+    dispatch('L');  // show 3/7, a space show
+    EXPECT_EQ(s.time_step, 0.025);
+    EXPECT_EQ(s.scroll_x, s.anim_width / 2);
+    dispatch('L', 6);
+    ASSERT_EQ(s.show_type, 1);
+    EXPECT_EQ(s.time_step, line_step);
+    EXPECT_EQ(s.scroll_x, 123.0);
 
     // Frozen: the remembered step follows the show, the picture stays still.
-    key('p');
-    ASSERT_EQ(s().time_step, 0.0);
+    dispatch('p');
+    ASSERT_EQ(s.time_step, 0.0);
     const std::vector<int> readout = time_step_readout();
-    key('L');
-    EXPECT_EQ(s().time_step, 0.0);
-    EXPECT_EQ(s().time_step_saved, 0.025);
+    dispatch('L');
+    EXPECT_EQ(s.time_step, 0.0);
+    EXPECT_EQ(s.time_step_saved, 0.025);
     EXPECT_NE(time_step_readout(), readout);
-    key('L', 6);
-    EXPECT_EQ(s().time_step, 0.0);
-    EXPECT_EQ(s().time_step_saved, line_step);
+    dispatch('L', 6);
+    EXPECT_EQ(s.time_step, 0.0);
+    EXPECT_EQ(s.time_step_saved, line_step);
     EXPECT_EQ(time_step_readout(), readout);
 }
 
 TEST_F(ShowCommands, ARestartsTheAutomaticShow) {
-    s().demo_position = 40;
-    s().demo_repeat = 3;
-    s().demo_wait_s = 2.5;
-    key('A');
-    EXPECT_EQ(s().demo_enabled, 1);
-    EXPECT_EQ(s().demo_step_due, 1);
-    EXPECT_EQ(s().demo_position, 0);
-    EXPECT_EQ(s().demo_repeat, 0);
-    EXPECT_EQ(s().demo_wait_s, 0.0);
-    EXPECT_EQ(s().demo_step_time, platform_.wall_seconds());
+    s.demo_position = 40;
+    s.demo_repeat = 3;
+    s.demo_wait_s = 2.5;
+    dispatch('A');
+    EXPECT_EQ(s.demo_enabled, 1);
+    EXPECT_EQ(s.demo_step_due, 1);
+    EXPECT_EQ(s.demo_position, 0);
+    EXPECT_EQ(s.demo_repeat, 0);
+    EXPECT_EQ(s.demo_wait_s, 0.0);
+    EXPECT_EQ(s.demo_step_time, platform.wall_seconds());
 }
 
 }  // namespace
