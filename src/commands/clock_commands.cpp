@@ -109,10 +109,10 @@ void update_distance_captions(const SimulationState& s, bool erase_s2) {
 
 }  // namespace
 
-void cmd_right(SimulationState& s) { move_red_point(s, +1); }
-void cmd_left(SimulationState& s) { move_red_point(s, -1); }
+void move_red_point_right(SimulationState& s) { move_red_point(s, +1); }
+void move_red_point_left(SimulationState& s) { move_red_point(s, -1); }
 
-void cmd_k(SimulationState& s) {
+void add_or_remove_clock_at_red_point(SimulationState& s) {
     const double red = s.relative_origin;
     bool removed = false;
     for (int i = 0; i < s.clock_count; ++i) {
@@ -128,7 +128,7 @@ void cmd_k(SimulationState& s) {
     update_distance_captions(s, true);
 }
 
-void cmd_K(SimulationState& s) {
+void remove_clocks_or_place_clock_set(SimulationState& s) {
     if (s.clock_count > 0) {
         s.clock_count = 0;
         // The next set is seen with its times and units.
@@ -146,21 +146,21 @@ void cmd_K(SimulationState& s) {
     update_distance_captions(s, s.third_system_on != 0);
 }
 
-void cmd_h(SimulationState& s) {
+void show_or_hide_clock_times(SimulationState& s) {
     if (s.clock_count == 0) return;
     if (s.graphics_mode != 0) toggle_box(s, BOX_KEY_CLOCKS);
     s.clocks_visible = !s.clocks_visible;
 }
 
-void cmd_u(SimulationState& s) {
+void show_or_hide_unit_numbers(SimulationState& s) {
     if (s.clock_count == 0) return;
     s.units_visible = !s.units_visible;
     if (s.graphics_mode != 0) toggle_box(s, BOX_KEY_UNITS);
 }
 
-void cmd_z(SimulationState& s) { s.unit_origin = s.relative_origin; }
+void count_units_from_red_point(SimulationState& s) { s.unit_origin = s.relative_origin; }
 
-void cmd_g(SimulationState& s) {
+void toggle_view_follows_s1(SimulationState& s) {
     s.observer_follows_s1 = !s.observer_follows_s1;
     if (s.graphics_mode != 0) toggle_box(s, BOX_KEY_OBSERVER);
 }

@@ -13,11 +13,11 @@
 // The red point moves by this fraction of the selected profile's period.
 constexpr int RED_POINT_STEPS_PER_PERIOD = 80;
 
-void cmd_right(SimulationState& state);
-void cmd_left(SimulationState& state);
-void cmd_k(SimulationState& state);
-void cmd_K(SimulationState& state);
-void cmd_h(SimulationState& state);
-void cmd_u(SimulationState& state);
-void cmd_z(SimulationState& state);
-void cmd_g(SimulationState& state);
+void move_red_point_right(SimulationState& state);              // Right
+void move_red_point_left(SimulationState& state);               // Left
+void add_or_remove_clock_at_red_point(SimulationState& state);  // k
+void remove_clocks_or_place_clock_set(SimulationState& state);  // K
+void show_or_hide_clock_times(SimulationState& state);          // h
+void show_or_hide_unit_numbers(SimulationState& state);         // u
+void count_units_from_red_point(SimulationState& state);        // z
+void toggle_view_follows_s1(SimulationState& state);            // g

@@ -77,7 +77,7 @@ void select_show(SimulationState& state, int mode, int delta) {
     draw_show_captions(s, mode);
 }
 
-void cmd_mode_key(SimulationState& state) {
+void switch_graphics_mode(SimulationState& state) {
     const int k = state.current_key - KEY_F1;
     if (!valid_mode(k) || !valid_mode(state.graphics_mode)) return;
     if (state.graphics_mode == k) {
@@ -112,13 +112,13 @@ void cmd_mode_key(SimulationState& state) {
     toggle_box(state, BOX_KEY_FORWARD + state.compression_components);
 }
 
-void cmd_L(SimulationState& state) { select_show(state, state.graphics_mode, +1); }
+void next_show(SimulationState& state) { select_show(state, state.graphics_mode, +1); }
 
-void cmd_I(SimulationState& state) {
+void back_to_first_show(SimulationState& state) {
     for (int n = 0; n < SHOW_COUNT && state.show_type != 0; ++n) select_show(state, state.graphics_mode, +1);
 }
 
-void cmd_A(SimulationState& state) {
+void start_automatic_show(SimulationState& state) {
     state.demo_enabled = 1;
     state.demo_step_due = 1;
     state.demo_position = 0;

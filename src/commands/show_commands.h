@@ -8,7 +8,7 @@
 // mode `mode`, keeping each family's time step and each show's scroll.
 void select_show(SimulationState& state, int mode, int delta);
 
-void cmd_mode_key(SimulationState& state);  // F1..F5
-void cmd_L(SimulationState& state);
-void cmd_I(SimulationState& state);
-void cmd_A(SimulationState& state);
+void switch_graphics_mode(SimulationState& state);  // F1..F5
+void next_show(SimulationState& state);             // L
+void back_to_first_show(SimulationState& state);    // I
+void start_automatic_show(SimulationState& state);  // A

@@ -33,23 +33,23 @@ constexpr ResetSetting RESET_SETTINGS[] = {
 
 }  // namespace
 
-void cmd_up(SimulationState& s) { step_s1(s, +1); }
-void cmd_down(SimulationState& s) { step_s1(s, -1); }
-void cmd_V(SimulationState& s) { step_s2(s, +1); }
-void cmd_v(SimulationState& s) { step_s2(s, -1); }
+void increase_s1_velocity(SimulationState& s) { step_s1(s, +1); }
+void decrease_s1_velocity(SimulationState& s) { step_s1(s, -1); }
+void increase_s2_velocity(SimulationState& s) { step_s2(s, +1); }
+void decrease_s2_velocity(SimulationState& s) { step_s2(s, -1); }
 
-void cmd_equals(SimulationState& s) {
+void copy_s1_motion_to_s2(SimulationState& s) {
     if (!s.third_system_on) return;
     copy_s1_to_s2(s);
     if (s.graphics_mode != 0) draw_s2_speed_readouts(s, s.graphics_mode);
 }
 
-void cmd_o(SimulationState& s) {
+void line_up_time_origins(SimulationState& s) {
     align_time_origins(s);
     if (s.graphics_mode != 0) draw_origin_readout(s);
 }
 
-void cmd_i(SimulationState& s) {
+void reset_motion_and_view(SimulationState& s) {
     // 1-2. Time, red point, unit origin, clocks; both systems at rest.
     reset_kinematics(s);
     s.time = 0.0;

@@ -10,10 +10,10 @@
 
 #include "state/simulation_state.h"
 
-void cmd_up(SimulationState& state);
-void cmd_down(SimulationState& state);
-void cmd_V(SimulationState& state);
-void cmd_v(SimulationState& state);
-void cmd_equals(SimulationState& state);
-void cmd_o(SimulationState& state);
-void cmd_i(SimulationState& state);
+void increase_s1_velocity(SimulationState& state);   // Up
+void decrease_s1_velocity(SimulationState& state);   // Down
+void increase_s2_velocity(SimulationState& state);   // V
+void decrease_s2_velocity(SimulationState& state);   // v
+void copy_s1_motion_to_s2(SimulationState& state);   // =
+void line_up_time_origins(SimulationState& state);   // o
+void reset_motion_and_view(SimulationState& state);  // i

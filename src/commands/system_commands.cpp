@@ -162,7 +162,7 @@ void turn_plane_wave(SimulationState& s, int sign) {
 
 }  // namespace
 
-void cmd_s(SimulationState& state) {
+void show_or_hide_s0(SimulationState& state) {
     const bool boxes = state.graphics_mode != 0;
     state.s0_visible = !state.s0_visible;
     if (boxes) toggle_box(state, BOX_KEY_S0);
@@ -173,7 +173,7 @@ void cmd_s(SimulationState& state) {
     keep_system_rules(state);
 }
 
-void cmd_S(SimulationState& state) {
+void show_or_hide_s1(SimulationState& state) {
     const bool boxes = state.graphics_mode != 0;
     state.s1_visible = !state.s1_visible;
     if (boxes) toggle_box(state, BOX_KEY_S1);
@@ -184,7 +184,7 @@ void cmd_S(SimulationState& state) {
     keep_system_rules(state);
 }
 
-void cmd_T(SimulationState& state) {
+void add_or_remove_third_system(SimulationState& state) {
     if (state.third_system_on) {
         remove_third_system(state);
     } else {
@@ -193,7 +193,7 @@ void cmd_T(SimulationState& state) {
     keep_system_rules(state);
 }
 
-void cmd_H(SimulationState& state) {
+void show_or_hide_s2(SimulationState& state) {
     if (!state.third_system_on) return;
     const bool panel = state.graphics_mode != 0;
     state.s2_visible = !state.s2_visible;
@@ -212,11 +212,11 @@ void cmd_H(SimulationState& state) {
     keep_system_rules(state);
 }
 
-void cmd_B(SimulationState& state) {
+void back_to_two_systems(SimulationState& state) {
     if (state.third_system_on) state.current_key = 'T';
 }
 
-void cmd_n(SimulationState& state) {
+void toggle_plane_wave(SimulationState& state) {
     if (state.show_type < FIRST_SPACE_SHOW) return;
     state.plane_wave = !state.plane_wave;
     select_show(state, state.graphics_mode, 0);
@@ -225,9 +225,9 @@ void cmd_n(SimulationState& state) {
     keep_system_rules(state);
 }
 
-void cmd_j(SimulationState& state) { turn_plane_wave(state, -1); }
-void cmd_J(SimulationState& state) { turn_plane_wave(state, +1); }
+void smaller_plane_wave_angle(SimulationState& state) { turn_plane_wave(state, -1); }
+void larger_plane_wave_angle(SimulationState& state) { turn_plane_wave(state, +1); }
 
-void cmd_comma(SimulationState& state) { toggle_central(state, 0); }
-void cmd_semicolon(SimulationState& state) { toggle_central(state, 1); }
-void cmd_colon(SimulationState& state) { toggle_central(state, 2); }
+void toggle_s0_central_wave(SimulationState& state) { toggle_central(state, 0); }
+void toggle_s1_central_wave(SimulationState& state) { toggle_central(state, 1); }
+void toggle_s2_central_wave(SimulationState& state) { toggle_central(state, 2); }

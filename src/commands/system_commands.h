@@ -4,14 +4,14 @@
 
 #include "state/simulation_state.h"
 
-void cmd_s(SimulationState& state);
-void cmd_S(SimulationState& state);
-void cmd_T(SimulationState& state);
-void cmd_H(SimulationState& state);
-void cmd_B(SimulationState& state);
-void cmd_n(SimulationState& state);
-void cmd_j(SimulationState& state);
-void cmd_J(SimulationState& state);
-void cmd_comma(SimulationState& state);
-void cmd_semicolon(SimulationState& state);
-void cmd_colon(SimulationState& state);
+void show_or_hide_s0(SimulationState& state);             // s
+void show_or_hide_s1(SimulationState& state);             // S
+void add_or_remove_third_system(SimulationState& state);  // T
+void show_or_hide_s2(SimulationState& state);             // H
+void back_to_two_systems(SimulationState& state);         // B
+void toggle_plane_wave(SimulationState& state);           // n
+void smaller_plane_wave_angle(SimulationState& state);    // j
+void larger_plane_wave_angle(SimulationState& state);     // J
+void toggle_s0_central_wave(SimulationState& state);      // ,
+void toggle_s1_central_wave(SimulationState& state);      // ;
+void toggle_s2_central_wave(SimulationState& state);      // :

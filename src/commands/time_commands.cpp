@@ -52,25 +52,25 @@ void set_text_backgrounds(SimulationState& s) {
 
 }  // namespace
 
-void cmd_W(SimulationState& s) {
+void longer_frame_delay(SimulationState& s) {
     const int largest = LARGEST_DELAY_STEPS * s.frame_delay_step;
     const int delay = s.frame_delay_ms + s.frame_delay_step;
     set_delay(s, delay > largest ? largest : delay);
 }
 
-void cmd_w(SimulationState& s) {
+void shorter_frame_delay(SimulationState& s) {
     const int delay = s.frame_delay_ms - s.frame_delay_step;
     set_delay(s, delay < 0 ? 0 : delay);
 }
 
-void cmd_D(SimulationState& s) { set_saved_time_step(s, s.time_step_saved + TIME_STEP_INCREMENT); }
+void larger_time_step(SimulationState& s) { set_saved_time_step(s, s.time_step_saved + TIME_STEP_INCREMENT); }
 
-void cmd_d(SimulationState& s) {
+void smaller_time_step(SimulationState& s) {
     const double step = s.time_step_saved - TIME_STEP_INCREMENT;
     set_saved_time_step(s, step > SMALLEST_TIME_STEP ? step : SMALLEST_TIME_STEP);
 }
 
-void cmd_p(SimulationState& s) {
+void freeze_or_single_step(SimulationState& s) {
     if (s.time_step == 0.0) {
         s.time += s.time_step_saved;  // frozen: one step per press
         return;
@@ -79,13 +79,13 @@ void cmd_p(SimulationState& s) {
     toggle_freeze_lights(s);
 }
 
-void cmd_P(SimulationState& s) {
+void unfreeze(SimulationState& s) {
     if (s.time_step == 0.0) toggle_freeze_lights(s);
     s.time_step = s.time_step_saved;
     if (s.graphics_mode != 0) draw_time_step_readout(s);
 }
 
-void cmd_plus(SimulationState& s) {
+void more_half_periods_or_nodes(SimulationState& s) {
     if (counts_nodes(s)) {
         const int next = s.compression_node + 1;
         if (next < TAN_ROOT_COUNT && s.compression_k > 0.0) {
@@ -103,7 +103,7 @@ void cmd_plus(SimulationState& s) {
     if (s.graphics_mode != 0) draw_half_periods_readout(s);
 }
 
-void cmd_minus(SimulationState& s) {
+void fewer_half_periods_or_nodes(SimulationState& s) {
     if (counts_nodes(s)) {
         if (s.compression_node > 1) s.compression_node -= 1;
     } else if (s.half_periods > 1) {
@@ -114,10 +114,10 @@ void cmd_minus(SimulationState& s) {
 }
 
 // No bound: the renderers wrap the picture round the animation width.
-void cmd_r(SimulationState& s) { s.scroll_x -= SCROLL_STEP_PX; }
-void cmd_R(SimulationState& s) { s.scroll_x += SCROLL_STEP_PX; }
+void move_picture_left(SimulationState& s) { s.scroll_x -= SCROLL_STEP_PX; }
+void move_picture_right(SimulationState& s) { s.scroll_x += SCROLL_STEP_PX; }
 
-void cmd_m(SimulationState& s) {
+void wider_axis_spacing(SimulationState& s) {
     double& upper = upper_axis(s);
     upper -= AXIS_STEP_PX;
     s.axis_y_s1 += AXIS_STEP_PX;
@@ -128,7 +128,7 @@ void cmd_m(SimulationState& s) {
     remember_axes(s);
 }
 
-void cmd_M(SimulationState& s) {
+void narrower_axis_spacing(SimulationState& s) {
     double& upper = upper_axis(s);
     upper += AXIS_STEP_PX;
     s.axis_y_s1 -= AXIS_STEP_PX;
@@ -142,7 +142,7 @@ void cmd_M(SimulationState& s) {
 
 // Background cycle dark blue -> black -> white -> dark blue; on white the strings
 // turn dark, and they get their colours back when white is left.
-void cmd_c(SimulationState& s) {
+void cycle_background_colour(SimulationState& s) {
     if (s.colour_background == s.colour_dark_blue) {
         s.colour_background = s.colour_black;
     } else if (s.colour_background == s.colour_black) {
@@ -160,7 +160,7 @@ void cmd_c(SimulationState& s) {
 }
 
 // The moving strings alternate between the foreground colour and a second one.
-void cmd_C(SimulationState& s) {
+void switch_moving_string_colour(SimulationState& s) {
     const bool same_as_fg = s.colour_moving == s.colour_fg;
     if (s.colour_background == s.colour_white2) {
         s.colour_moving = same_as_fg ? s.colour_dark_blue : s.colour_black;

@@ -19,17 +19,17 @@ constexpr int LARGEST_DELAY_STEPS = 250;
 constexpr double SCROLL_STEP_PX = 2.0;
 constexpr double AXIS_STEP_PX = 1.0;
 
-void cmd_W(SimulationState& state);
-void cmd_w(SimulationState& state);
-void cmd_D(SimulationState& state);
-void cmd_d(SimulationState& state);
-void cmd_p(SimulationState& state);
-void cmd_P(SimulationState& state);
-void cmd_plus(SimulationState& state);
-void cmd_minus(SimulationState& state);
-void cmd_r(SimulationState& state);
-void cmd_R(SimulationState& state);
-void cmd_m(SimulationState& state);
-void cmd_M(SimulationState& state);
-void cmd_c(SimulationState& state);
-void cmd_C(SimulationState& state);
+void longer_frame_delay(SimulationState& state);           // W
+void shorter_frame_delay(SimulationState& state);          // w
+void larger_time_step(SimulationState& state);             // D
+void smaller_time_step(SimulationState& state);            // d
+void freeze_or_single_step(SimulationState& state);        // p
+void unfreeze(SimulationState& state);                     // P
+void more_half_periods_or_nodes(SimulationState& state);   // +
+void fewer_half_periods_or_nodes(SimulationState& state);  // -
+void move_picture_left(SimulationState& state);            // r
+void move_picture_right(SimulationState& state);           // R
+void wider_axis_spacing(SimulationState& state);           // m
+void narrower_axis_spacing(SimulationState& state);        // M
+void cycle_background_colour(SimulationState& state);      // c
+void switch_moving_string_colour(SimulationState& state);  // C

@@ -131,7 +131,7 @@ void step_compression_energy(SimulationState& s, int sign) {
 
 }  // namespace
 
-void cmd_wave_key(SimulationState& state) {
+void choose_wave(SimulationState& state) {
     const int k = wave_key_index(state.current_key);
     if (k < 0) return;
     toggle_box(state, state.selected_wave - state.wave_set_offset);
@@ -143,7 +143,7 @@ void cmd_wave_key(SimulationState& state) {
     state.last_wave_key = state.current_key;
 }
 
-void cmd_F(SimulationState& state) {
+void switch_wave_set(SimulationState& state) {
     const int k = state.selected_wave - state.wave_set_offset;
     state.wave_set_offset = state.wave_set_offset == 0 ? SECOND_WAVE_SET : 0;
     for (int i = 0; i < WAVE_SET_SIZE; ++i) state.box_state[i] = 0;
@@ -155,7 +155,7 @@ void cmd_F(SimulationState& state) {
     toggle_box(state, k);
 }
 
-void cmd_N(SimulationState& state) {
+void back_to_first_wave_set(SimulationState& state) {
     if (state.wave_set_offset > 0) state.current_key = 'F';
 }
 
@@ -165,7 +165,7 @@ WaveEditorEntry wave_editor_entry = nullptr;
 
 void set_wave_editor(WaveEditorEntry entry) { wave_editor_entry = entry; }
 
-void cmd_f(SimulationState& state) {
+void open_wave_editor(SimulationState& state) {
     if (state.graphics_mode == 0 || wave_editor_entry == nullptr) return;
     wave_editor_entry(state, state.graphics_mode);
     // The new wave: its thumbnail (and the star), then the slot made current again.
@@ -176,11 +176,11 @@ void cmd_f(SimulationState& state) {
     toggle_box(state, state.selected_wave - state.wave_set_offset);
 }
 
-void cmd_forward_only(SimulationState& state) { choose_components(state, 0); }
-void cmd_backward_only(SimulationState& state) { choose_components(state, 1); }
-void cmd_both_components(SimulationState& state) { choose_components(state, 2); }
+void show_forward_component_only(SimulationState& state) { choose_components(state, 0); }
+void show_backward_component_only(SimulationState& state) { choose_components(state, 1); }
+void show_both_components(SimulationState& state) { choose_components(state, 2); }
 
-void cmd_x(SimulationState& state) {
+void smaller_x_amplitude_or_wave_number(SimulationState& state) {
     if (compression_case(state)) {
         lower_compression_k(state);
     } else {
@@ -188,7 +188,7 @@ void cmd_x(SimulationState& state) {
     }
 }
 
-void cmd_X(SimulationState& state) {
+void larger_x_amplitude_or_wave_number(SimulationState& state) {
     if (compression_case(state)) {
         raise_compression_k(state);
     } else {
@@ -196,7 +196,7 @@ void cmd_X(SimulationState& state) {
     }
 }
 
-void cmd_y(SimulationState& state) {
+void smaller_y_amplitude(SimulationState& state) {
     if (compression_case(state)) {
         step_compression_energy(state, -1);
     } else {
@@ -204,7 +204,7 @@ void cmd_y(SimulationState& state) {
     }
 }
 
-void cmd_Y(SimulationState& state) {
+void larger_y_amplitude(SimulationState& state) {
     if (compression_case(state)) {
         step_compression_energy(state, +1);
     } else {

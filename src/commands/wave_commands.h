@@ -4,20 +4,20 @@
 
 #include "state/simulation_state.h"
 
-void cmd_wave_key(SimulationState& state);  // 0..9, a, b
-void cmd_F(SimulationState& state);
-void cmd_N(SimulationState& state);
-void cmd_f(SimulationState& state);  // the wave editor, in every mode but 0
+void choose_wave(SimulationState& state);             // 0..9, a, b
+void switch_wave_set(SimulationState& state);         // F
+void back_to_first_wave_set(SimulationState& state);  // N
+void open_wave_editor(SimulationState& state);        // f, in every mode but 0
 
 // The wave editor stands above the commands (it reads clicks as they do), so
 // key f reaches it through this entry, registered by the program's start-up.
 // Without one, f does nothing.
 using WaveEditorEntry = void (*)(SimulationState& state, int mode);
 void set_wave_editor(WaveEditorEntry entry);
-void cmd_forward_only(SimulationState& state);   // >
-void cmd_backward_only(SimulationState& state);  // <
-void cmd_both_components(SimulationState& state);  // &
-void cmd_x(SimulationState& state);
-void cmd_X(SimulationState& state);
-void cmd_y(SimulationState& state);
-void cmd_Y(SimulationState& state);
+void show_forward_component_only(SimulationState& state);         // >
+void show_backward_component_only(SimulationState& state);        // <
+void show_both_components(SimulationState& state);                // &
+void smaller_x_amplitude_or_wave_number(SimulationState& state);  // x
+void larger_x_amplitude_or_wave_number(SimulationState& state);   // X
+void smaller_y_amplitude(SimulationState& state);                 // y
+void larger_y_amplitude(SimulationState& state);                  // Y
