@@ -19,7 +19,7 @@ PROGRAM_PACKAGES = build-essential cmake libsdl2-dev zlib1g-dev libpng-dev libgi
 # test tools (Xvfb, the probe's Xlib and XTEST), and the packaging checks.
 TEST_PACKAGES = libgtest-dev googletest libbenchmark-dev \
                 xvfb xdotool x11-utils libx11-dev libxtst-dev \
-                dpkg-dev desktop-file-utils appstream librsvg2-bin groff-base
+                dpkg-dev desktop-file-utils appstream librsvg2-bin groff-base clang-format
 PACKAGES = $(PROGRAM_PACKAGES) $(TEST_PACKAGES)
 
 # Debian packages of the browser build and its tests; `make run` never installs them.
@@ -30,7 +30,8 @@ WEB_ENV = NODE_PATH=/usr/share/nodejs
 
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELPRA_WERROR=ON
 
-.PHONY: run test build program deps program-deps bench soak install package clean web web-run deps-web web-test-deps
+.PHONY: run test build program deps program-deps bench soak install package clean web web-run deps-web web-test-deps \
+        format lint
 
 deps:
 	@bash tools/install_deps.sh $(PACKAGES)
@@ -75,7 +76,16 @@ web-run: web
 run: program
 	./$(BUILD)/app/kelpra
 
-test: build web web-test-deps
+# Formatting (.clang-format) and the layers' include order (src/README.md).
+format:
+	@bash tools/install_deps.sh clang-format git
+	@tools/lint.sh --fix
+
+lint:
+	@bash tools/install_deps.sh clang-format git
+	@tools/lint.sh
+
+test: lint build web web-test-deps
 	cmake -S . -B $(BUILD)-san -DCMAKE_BUILD_TYPE=Debug -DKELPRA_SANITIZE=ON -DKELPRA_BENCH=OFF -DKELPRA_WERROR=ON
 	cmake --build $(BUILD)-san -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)

@@ -27,7 +27,7 @@ extern "C" const char* kelpra_web_dump() {
 int main(int argc, char** argv) {
     const CommandLine command_line = parse_command_line(argc, argv);
     static auto platform = platform::make_web_platform();  // lives as long as the page
-    static SimulationState state;                           // large; one for the whole run
+    static SimulationState state;                          // large; one for the whole run
     running_state = &state;
     const int status = run_program(*platform, command_line.run && command_line.full_speed, state);
     platform::web_program_ended(status);

@@ -102,8 +102,15 @@ void bm_encode(benchmark::State& st) {
     st.counters["bytes_per_frame"] = static_cast<double>(bytes) / static_cast<double>(pictures.size());
 }
 
-BENCHMARK(bm_pass)->Name("pass/show2/21clocks/S0S1S2/recording")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(bm_encode)->Name("encode/show2/21clocks/S0S1S2/every_other_pass")->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(bm_pass)
+    ->Name("pass/show2/21clocks/S0S1S2/recording")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(bm_encode)
+    ->Name("encode/show2/21clocks/S0S1S2/every_other_pass")
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int CYCLE = 147;
 
-// Positions 0..146.
+// Positions 0..146, ten a group as the comments number them; the formatter
+// would put every step on a line of its own.
+// clang-format off
 constexpr DemoStep CYCLE_STEPS[CYCLE] = {
     // 0-9
     {'p', 1, 0}, {'N', 1, 0}, {'I', 1, 0}, {'i', 1, 0}, {'T', 1, 0}, {'m', 12, 0}, {'2', 1, 0}, {'K', 1, 0},
@@ -57,6 +59,7 @@ constexpr DemoStep CYCLE_STEPS[CYCLE] = {
     // 140-146
     {'T', 1, 0}, {'S', 1, 0}, {'7', 1, 5}, {'>', 1, 5}, {'<', 1, 5}, {'&', 1, 5}, {KEY_F5, 1, 0},
 };
+// clang-format on
 
 constexpr std::array<DemoStep, DEMO_SCRIPT_LENGTH> make_demo_script() {
     std::array<DemoStep, DEMO_SCRIPT_LENGTH> script{};
@@ -74,8 +77,8 @@ constexpr std::array<DemoStep, DEMO_SCRIPT_LENGTH> make_demo_script() {
 constexpr std::array<DemoStep, DEMO_SCRIPT_LENGTH> DEMO_SCRIPT = make_demo_script();
 
 constexpr DemoStep INTRO_SCRIPT[INTRO_SCRIPT_LENGTH] = {
-    {'p', 1, 0}, {'I', 1, 0}, {'N', 1, 0}, {'&', 1, 0}, {'i', 1, 0},     {'T', 1, 0},
-    {'L', 1, 0}, {'m', 12, 0}, {'2', 1, 0}, {'K', 1, 0}, {'1', 1, 0},    {KEY_UP, 51, 0},
+    {'p', 1, 0}, {'I', 1, 0},  {'N', 1, 0},   {'&', 1, 0}, {'i', 1, 0}, {'T', 1, 0},
+    {'L', 1, 0}, {'m', 12, 0}, {'2', 1, 0},   {'K', 1, 0}, {'1', 1, 0}, {KEY_UP, 51, 0},
     {'o', 1, 0}, {'=', 1, 0},  {'V', 200, 0}, {'P', 1, 0},
 };
 

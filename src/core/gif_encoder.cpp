@@ -125,8 +125,8 @@ bool GifEncoder::changed_rect(const uint8_t* pixels, Rect& r) const {
 
 bool GifEncoder::encode_image(const uint8_t* pixels, Rect r, bool local_table, int transparent) {
     ColorMapObject* map = local_table ? make_map(palette_.data()) : nullptr;
-    const bool described = (!local_table || map != nullptr) &&
-                           EGifPutImageDesc(gif_, r.x, r.y, r.w, r.h, false, map) == GIF_OK;
+    const bool described =
+        (!local_table || map != nullptr) && EGifPutImageDesc(gif_, r.x, r.y, r.w, r.h, false, map) == GIF_OK;
     GifFreeMapObject(map);
     if (!described) {
         fail(gif_error_text(gif_->Error), EINVAL);
@@ -139,7 +139,8 @@ bool GifEncoder::encode_image(const uint8_t* pixels, Rect r, bool local_table, i
         if (transparent < 0) {
             std::memcpy(row_.data(), now, static_cast<size_t>(r.w));
         } else {
-            for (int x = 0; x < r.w; ++x) row_[x] = now[x] == shown[x] ? static_cast<uint8_t>(transparent) : now[x];
+            for (int x = 0; x < r.w; ++x)
+                row_[x] = now[x] == shown[x] ? static_cast<uint8_t>(transparent) : now[x];
         }
         if (EGifPutLine(gif_, row_.data(), r.w) != GIF_OK) {
             fail(gif_error_text(gif_->Error), EINVAL);

@@ -17,7 +17,9 @@ struct GifRecorder::Session {
 };
 
 GifRecorder::GifRecorder(int slots, bool wait_when_full, uint64_t size_cap_bytes)
-    : wait_when_full_(wait_when_full), size_cap_bytes_(size_cap_bytes), slots_(static_cast<size_t>(std::max(slots, 1))) {
+    : wait_when_full_(wait_when_full),
+      size_cap_bytes_(size_cap_bytes),
+      slots_(static_cast<size_t>(std::max(slots, 1))) {
     free_slots_.reserve(slots_.size());
     for (size_t i = 0; i < slots_.size(); ++i) free_slots_.push_back(static_cast<int>(i));
     worker_ = std::thread([this] { run(); });
@@ -80,7 +82,8 @@ void GifRecorder::end(int64_t time_us) {
     {
         std::unique_lock lock(mutex_);
         room_.wait(lock, [this] { return message_count_ < messages_.size(); });
-        messages_[(first_message_ + message_count_++) % messages_.size()] = {Kind::END, -1, time_us, dropped_};
+        messages_[(first_message_ + message_count_++) % messages_.size()] = {Kind::END, -1, time_us,
+                                                                             dropped_};
     }
     work_.notify_one();
 }
@@ -193,7 +196,8 @@ void GifRecorder::close_session(Session& s, int64_t time_us, bool capped, int dr
     } else {
         discard_recording_file(s.file);
         out.error_number = began ? e.error_number() : 0;
-        out.error = began ? recording_folder(s.target) + ": " + e.error() : "no picture was shown while recording";
+        out.error =
+            began ? recording_folder(s.target) + ": " + e.error() : "no picture was shown while recording";
     }
     post(std::move(out));
 }

@@ -32,8 +32,8 @@ struct RecordingOutcome {
     std::string folder;   // where it was to go
     std::string error;    // not saved: why, one line
     int error_number = 0;
-    int frames = 0;        // distinct pictures in the file
-    int dropped = 0;       // pictures dropped for want of a free slot
+    int frames = 0;   // distinct pictures in the file
+    int dropped = 0;  // pictures dropped for want of a free slot
     int64_t recorded_us = 0;
     uint64_t bytes = 0;
 };
@@ -85,11 +85,11 @@ class GifRecorder {
 
     std::mutex mutex_;
     std::condition_variable work_, room_;
-    std::vector<int> free_slots_;                // capacity: every slot
-    std::array<Message, 64> messages_{};         // a ring; at most one per slot plus begin/end
+    std::vector<int> free_slots_;         // capacity: every slot
+    std::array<Message, 64> messages_{};  // a ring; at most one per slot plus begin/end
     size_t first_message_ = 0, message_count_ = 0;
-    std::deque<RecordingTarget> targets_;        // of the BEGIN messages queued
-    std::deque<std::pair<int, int>> sizes_;      // their w x h
+    std::deque<RecordingTarget> targets_;    // of the BEGIN messages queued
+    std::deque<std::pair<int, int>> sizes_;  // their w x h
     bool busy_ = false;
     bool quit_ = false;
     std::deque<RecordingOutcome> outcomes_;

@@ -16,7 +16,7 @@ constexpr int64_t US_PER_S = 1000000;
 struct Recording {
     std::unique_ptr<GifRecorder> recorder;
     bool active = false;
-    bool file_open = false;  // a file of the current picture size was begun
+    bool file_open = false;   // a file of the current picture size was begun
     std::string script_path;  // "" for the pictures folder
     int files = 0;
     std::string folder;

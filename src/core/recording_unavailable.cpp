@@ -43,4 +43,6 @@ std::string recording_title_notice(int64_t) { return {}; }
 
 std::string scripted_recording_path(const std::string& path, int) { return path; }
 
-std::string recording_outcome_notice(const RecordingOutcome& outcome, const std::string&) { return outcome.error; }
+std::string recording_outcome_notice(const RecordingOutcome& outcome, const std::string&) {
+    return outcome.error;
+}

@@ -42,8 +42,7 @@ inline StringSpan moving_span(const FrameValues& frame, int system) {
         return {frame.red_point_px_s2, frame.s2_left_px, frame.s2_right_px, frame.s2_first_px,
                 frame.s2_last_px};
     }
-    return {frame.red_point_px_s1, frame.s1_left_px, frame.s1_right_px, frame.s1_first_px,
-            frame.s1_last_px};
+    return {frame.red_point_px_s1, frame.s1_left_px, frame.s1_right_px, frame.s1_first_px, frame.s1_last_px};
 }
 
 // Computes the frame's values and writes the per-frame state fields origin_s1,

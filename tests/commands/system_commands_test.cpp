@@ -15,8 +15,7 @@ class SystemCommands : public CommandTest {
         EXPECT_TRUE(s.s0_visible || s.s1_visible || s.s2_visible) << where << ": nothing drawn";
         EXPECT_TRUE(!s.s2_visible || s.third_system_on) << where << ": S2 without the third system";
         if (s.plane_wave) {
-            const bool plane_kept = (s.s0_visible && !s.s0_central) ||
-                                    (s.s1_visible && !s.s1_central) ||
+            const bool plane_kept = (s.s0_visible && !s.s0_central) || (s.s1_visible && !s.s1_central) ||
                                     (s.s2_visible && !s.s2_central);
             EXPECT_TRUE(plane_kept) << where << ": no visible system keeps the plane wave";
         }

@@ -1,7 +1,8 @@
 // The automatic show and the introduction script, through the real main loop.
+#include "core/demo_player.h"
+
 #include <gtest/gtest.h>
 
-#include "core/demo_player.h"
 #include "state/key_codes.h"
 #include "tools/session_runner.h"
 

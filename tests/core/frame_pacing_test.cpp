@@ -4,11 +4,12 @@
 // drift with what a pass costs, and a pass that ran long is not made up by a
 // burst of short ones. The bare pace (--full-speed) is the design's literal
 // one, tested in main_loop_test.cpp.
+#include "core/frame_pacing.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "core/frame_pacing.h"
 #include "tools/session_runner.h"
 
 namespace {
@@ -55,8 +56,8 @@ TEST_F(FramePacing, EachDelayGivesItsRateAndALongerDelayIsNeverFaster) {
         double advances_per_s;  // expected: 1000 / (16.667 + delay)
     };
     const Case cases[] = {
-        {0, 60.0, 60.0},    {1, 56.6, 56.6},   {5, 46.15, 46.15}, {16, 30.61, 30.61}, {24, 24.59, 24.59},
-        {25, 50.0, 24.0},   {26, 50.0, 23.44}, {40, 50.0, 17.65}, {100, 50.0, 8.57},  {250, 50.0, 3.75},
+        {0, 60.0, 60.0},  {1, 56.6, 56.6},   {5, 46.15, 46.15}, {16, 30.61, 30.61}, {24, 24.59, 24.59},
+        {25, 50.0, 24.0}, {26, 50.0, 23.44}, {40, 50.0, 17.65}, {100, 50.0, 8.57},  {250, 50.0, 3.75},
     };
     double slower_than = 1e9;
     for (const Case& c : cases) {

@@ -76,12 +76,12 @@ TEST(GifEncoder, FramesAreTheChangedRectanglesWithCarriedDelays) {
     // Ends at 1.125 s + 37 ms: delays are the centiseconds from the first frame, rounded.
     const int64_t end_us = 1162000;
     const Expected expected[] = {
-        {0, 0, W, H, false, 3},  // 0 -> 2.5 cs: 3
-        {5, 2, 5, 3, false, 2},  // 3 -> 5 (the unchanged frame is merged)
-        {15, 7, 1, 1, false, 3},   // 5 -> 7.5: 8
-        {0, 0, W, H, true, 2},     // 8 -> 10: the whole picture with its own table
-        {0, 0, 1, 1, true, 3},     // 10 -> 12.5: 13
-        {0, 0, W, H, false, 3},  // 13 -> 16.2: 16
+        {0, 0, W, H, false, 3},   // 0 -> 2.5 cs: 3
+        {5, 2, 5, 3, false, 2},   // 3 -> 5 (the unchanged frame is merged)
+        {15, 7, 1, 1, false, 3},  // 5 -> 7.5: 8
+        {0, 0, W, H, true, 2},    // 8 -> 10: the whole picture with its own table
+        {0, 0, 1, 1, true, 3},    // 10 -> 12.5: 13
+        {0, 0, W, H, false, 3},   // 13 -> 16.2: 16
     };
 
     TempFolder tmp;
@@ -91,7 +91,8 @@ TEST(GifEncoder, FramesAreTheChangedRectanglesWithCarriedDelays) {
     ASSERT_GE(fd, 0);
     GifEncoder enc;
     ASSERT_TRUE(enc.begin(fd, W, H, first.data())) << enc.error();
-    for (const Input& in : inputs) ASSERT_TRUE(enc.add_frame(in.picture.data(), in.palette.data(), in.time_us)) << in.what;
+    for (const Input& in : inputs)
+        ASSERT_TRUE(enc.add_frame(in.picture.data(), in.palette.data(), in.time_us)) << in.what;
     ASSERT_TRUE(enc.finish(end_us)) << enc.error();
     ::close(fd);
     EXPECT_EQ(enc.frames(), 6);

@@ -1,10 +1,11 @@
 // The mode-dependent fields of every graphics mode, as the screen set-up derives them.
+#include "screen/graphics_mode.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "gfx/grx.h"
-#include "screen/graphics_mode.h"
 #include "screen/readouts.h"
 #include "state/mode_table.h"
 #include "tools/session_runner.h"
@@ -89,7 +90,8 @@ TEST(GraphicsModes, WideCompressionSphereIsReducedToFit) {
     s.graphics_mode = 0;
     ASSERT_TRUE(set_graphics_mode(s, 0));
     EXPECT_LE(2 * s.compression_radius_px, s.anim_width - 1);
-    EXPECT_GT(2 * s.pixels_per_unit * s.tan_roots[s.compression_node + 1] / s.compression_k, s.anim_width - 1);
+    EXPECT_GT(2 * s.pixels_per_unit * s.tan_roots[s.compression_node + 1] / s.compression_k,
+              s.anim_width - 1);
 }
 
 std::vector<GrColor> screen_pixels(int x0, int y0, int w, int h) {
@@ -174,7 +176,8 @@ TEST(GraphicsModes, BoxHeldAcrossAModeChangeGetsItsLookBack) {
     ASSERT_EQ(s.graphics_mode, 2);
     const Box& up2 = s.box_table[21];
     const Box& group2 = s.box_table[up2.parent];
-    run.headless().mouse_release(platform::BUTTON_LEFT, group2.x + up2.x + up2.w / 2, group2.y + up2.y + up2.h / 2);
+    run.headless().mouse_release(platform::BUTTON_LEFT, group2.x + up2.x + up2.w / 2,
+                                 group2.y + up2.y + up2.h / 2);
     run.drain();
     EXPECT_EQ(s.box_state[21], 0);
     EXPECT_EQ(s.pressed_box, -1);

@@ -1,10 +1,11 @@
 // The state right after start-up: start values, derived constants, lit boxes.
+#include "core/init_state.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
-#include "core/init_state.h"
 #include "tools/session_runner.h"
 
 namespace {
@@ -41,7 +42,8 @@ TEST(StartValues, BoxesOfTheCurrentSettingsAreLit) {
     const SimulationState& s = run.state();
     // The selected wave, "&" (both components), P (moving), F5 (mode 4), s and S (S0, S1 shown).
     for (int lit : {3, 43, 32, 39, 57, 58}) EXPECT_EQ(s.box_state[lit], 1) << "box " << lit;
-    for (int dark : {0, 1, 2, 31, 35, 36, 37, 38, 41, 42, 48, 51, 65}) EXPECT_EQ(s.box_state[dark], 0) << "box " << dark;
+    for (int dark : {0, 1, 2, 31, 35, 36, 37, 38, 41, 42, 48, 51, 65})
+        EXPECT_EQ(s.box_state[dark], 0) << "box " << dark;
 }
 
 TEST(StartValues, DerivedConstantsHaveTheirExactValues) {
@@ -56,8 +58,8 @@ TEST(StartValues, DerivedConstantsHaveTheirExactValues) {
     EXPECT_EQ(s.plane_angle_sin, -0.49999999999999994);
     EXPECT_EQ(s.compression_k, std::numbers::pi / 4);
     // At rest every factor is exactly one.
-    for (double f : {s.contraction_s1, s.doppler_fwd_s1, s.doppler_back_s1, s.contraction_s2, s.doppler_fwd_s2,
-                     s.doppler_back_s2})
+    for (double f : {s.contraction_s1, s.doppler_fwd_s1, s.doppler_back_s1, s.contraction_s2,
+                     s.doppler_fwd_s2, s.doppler_back_s2})
         EXPECT_EQ(f, 1.0);
 }
 

@@ -1,19 +1,20 @@
 // Passes of the main loop on the headless platform: the bare pace on the virtual
 // clock (with the wrap of the 32-bit microsecond count), keys and the close path.
 // The reference pace has tests of its own (frame_pacing_test.cpp).
+#include "core/main_loop.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <utility>
 
-#include "core/main_loop.h"
 #include "gfx/grx.h"
 #include "tools/session_runner.h"
 
 namespace {
 
 class MainLoop : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(run.ok()) << run.start_error();
         s().demo_enabled = 0;
@@ -150,10 +151,11 @@ TEST_F(MainLoop, AnimationReachesTheScreenInOneCopy) {
 TEST_F(MainLoop, DistanceReadoutsOnlyWithClocksAndNotInTheSmallMode) {
     auto drawn = [&] {
         GrSetContext(nullptr);
-        GrFilledBox(s().dist_value_s1.x, s().dist_value_s1.y, s().dist_value_s1.x + 63, s().dist_value_s1.y + 7,
-                    s().colour_red);
+        GrFilledBox(s().dist_value_s1.x, s().dist_value_s1.y, s().dist_value_s1.x + 63,
+                    s().dist_value_s1.y + 7, s().colour_red);
         draw_distance_readouts(s());
-        return GrPixelC(GrScreenContext(), s().dist_value_s1.x + 1, s().dist_value_s1.y + 1) != s().colour_red;
+        return GrPixelC(GrScreenContext(), s().dist_value_s1.x + 1, s().dist_value_s1.y + 1) !=
+               s().colour_red;
     };
     s().clock_count = 0;
     EXPECT_FALSE(drawn());

@@ -32,7 +32,8 @@ class TempFolder {
     std::vector<std::string> files() const { return files_in(path_); }
     static std::vector<std::string> files_in(const std::string& folder) {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename());
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            names.push_back(e.path().filename());
         return names;
     }
 
@@ -41,7 +42,7 @@ class TempFolder {
 };
 
 struct ShownFrame {
-    std::vector<uint8_t> picture;             // the whole picture after this frame, indices
+    std::vector<uint8_t> picture;              // the whole picture after this frame, indices
     std::array<platform::Rgb, 256> palette{};  // the colour table the frame was drawn with
     bool local_table = false;
     int left = 0, top = 0, w = 0, h = 0;  // the frame's own rectangle
@@ -79,8 +80,8 @@ inline ReadGif read_gif(const std::string& path) {
             const ExtensionBlock& b = image.ExtensionBlocks[k];
             const ExtensionBlock& next = image.ExtensionBlocks[k + 1];
             if (b.Function == APPLICATION_EXT_FUNC_CODE && b.ByteCount == 11 &&
-                std::string(reinterpret_cast<const char*>(b.Bytes), 11) == "NETSCAPE2.0" && next.ByteCount == 3 &&
-                next.Bytes[0] == 1 && next.Bytes[1] == 0 && next.Bytes[2] == 0)
+                std::string(reinterpret_cast<const char*>(b.Bytes), 11) == "NETSCAPE2.0" &&
+                next.ByteCount == 3 && next.Bytes[0] == 1 && next.Bytes[1] == 0 && next.Bytes[2] == 0)
                 out.loops_forever = true;
         }
         ShownFrame f;

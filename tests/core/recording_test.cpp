@@ -244,8 +244,8 @@ TEST(RecordingScript, AFailedWriteLeavesNoFile) {
         SCOPED_TRACE(c.what);
         TempFolder tmp;
         const std::string folder = c.missing_folder ? tmp.path() + "/gone" : tmp.path();
-        const std::string script_text = "key SPACE\nframes 20\nrecord " + folder +
-                                        "/f.gif\nkey Up x3\nwait 3000\nstop\ntitle\n";
+        const std::string script_text =
+            "key SPACE\nframes 20\nrecord " + folder + "/f.gif\nkey Up x3\nwait 3000\nstop\ntitle\n";
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         const pid_t child = ::fork();
@@ -272,7 +272,8 @@ TEST(RecordingScript, AFailedWriteLeavesNoFile) {
         ::close(fds[1]);
         std::string report;
         char buffer[512];
-        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
+        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+            report.append(buffer, static_cast<size_t>(n));
         ::close(fds[0]);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -350,16 +351,21 @@ TEST(RecordingNames, ScriptedFilesAndNotices) {
         const char* want;
     };
     const PathCase paths[] = {
-        {"a.gif", 1, "a.gif"},           {"a.gif", 2, "a-2.gif"},          {"/t/x.y/a.gif", 3, "/t/x.y/a-3.gif"},
-        {"/t/x.y/a", 2, "/t/x.y/a-2"},   {"/t/.hidden", 2, "/t/.hidden-2"},
+        {"a.gif", 1, "a.gif"},
+        {"a.gif", 2, "a-2.gif"},
+        {"/t/x.y/a.gif", 3, "/t/x.y/a-3.gif"},
+        {"/t/x.y/a", 2, "/t/x.y/a-2"},
+        {"/t/.hidden", 2, "/t/.hidden-2"},
     };
     for (const PathCase& c : paths) EXPECT_EQ(scripted_recording_path(c.path, c.n), c.want) << c.path;
     struct TimeCase {
         int64_t us;
         const char* want;
     };
-    const TimeCase times[] = {{0, "enregistrement 0:00"}, {999999, "enregistrement 0:00"},
-                              {12000000, "enregistrement 0:12"}, {119999999, "enregistrement 1:59"}};
+    const TimeCase times[] = {{0, "enregistrement 0:00"},
+                              {999999, "enregistrement 0:00"},
+                              {12000000, "enregistrement 0:12"},
+                              {119999999, "enregistrement 1:59"}};
     for (const TimeCase& c : times) EXPECT_EQ(recording_title_notice(c.us), c.want) << c.us;
 }
 

@@ -10,7 +10,7 @@
 namespace {
 
 class FrameRendererTest : public RenderTest {
-protected:
+  protected:
     int screen_differences() const {
         int n = 0;
         for (int y = 0; y < height(); ++y) {
@@ -89,9 +89,12 @@ struct NonsenseCase {
 };
 
 // The fields a frame writes back into the state; later frames read them again.
-constexpr double SimulationState::* FRAME_WRITTEN_FIELDS[] = {
-    &SimulationState::origin_s1,          &SimulationState::origin_s2, &SimulationState::scroll_x,
-    &SimulationState::compression_radius, &SimulationState::compression_radius_px,
+constexpr double SimulationState::*FRAME_WRITTEN_FIELDS[] = {
+    &SimulationState::origin_s1,
+    &SimulationState::origin_s2,
+    &SimulationState::scroll_x,
+    &SimulationState::compression_radius,
+    &SimulationState::compression_radius_px,
 };
 
 // Whatever the state holds, the picture stays inside the animation area (the
@@ -101,22 +104,74 @@ constexpr double SimulationState::* FRAME_WRITTEN_FIELDS[] = {
 TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     const NonsenseCase cases[] = {
-        {"NaN speed", [](SimulationState& s) { s.speed_s1 = std::nan(""); s.time = 1.0; }, false},
+        {"NaN speed",
+         [](SimulationState& s) {
+             s.speed_s1 = std::nan("");
+             s.time = 1.0;
+         },
+         false},
         {"huge origin", [](SimulationState& s) { s.origin_s1_at_t0 = 1e300; }, true},
         {"infinite scroll", [](SimulationState& s) { s.scroll_x = inf; }, false},
-        {"contraction 0, central", [](SimulationState& s) { s.contraction_s1 = 0.0; s.show_type = 1; }, true},
-        {"huge amplitude", [](SimulationState& s) { s.amp_y_central = 1e200; s.amp_x_central = -1e200; s.time = 1; }, true},
+        {"contraction 0, central",
+         [](SimulationState& s) {
+             s.contraction_s1 = 0.0;
+             s.show_type = 1;
+         },
+         true},
+        {"huge amplitude",
+         [](SimulationState& s) {
+             s.amp_y_central = 1e200;
+             s.amp_x_central = -1e200;
+             s.time = 1;
+         },
+         true},
         {"show out of range", [](SimulationState& s) { s.show_type = 42; }, true},
         {"negative clock count", [](SimulationState& s) { s.clock_count = -5; }, true},
-        {"too many clocks", [](SimulationState& s) { s.clock_count = 100000; s.clock_positions[0] = 1e308; }, true},
-        {"wave slot out of range", [](SimulationState& s) { s.selected_wave = 99; s.profile_y_forward = -3; }, true},
-        {"third system far away", [](SimulationState& s) { s.s2_visible = 1; s.axis_y_s2 = -1e9; s.origin_s2_at_t0 = -1e12; }, true},
-        {"plane wave, NaN angle", [](SimulationState& s) { s.plane_wave = 1; s.plane_angle_cos = std::nan(""); }, false},
-        {"fractional scroll and axis", [](SimulationState& s) { s.scroll_x = -1234.37; s.axis_y_s0 = 77.7; }, true},
+        {"too many clocks",
+         [](SimulationState& s) {
+             s.clock_count = 100000;
+             s.clock_positions[0] = 1e308;
+         },
+         true},
+        {"wave slot out of range",
+         [](SimulationState& s) {
+             s.selected_wave = 99;
+             s.profile_y_forward = -3;
+         },
+         true},
+        {"third system far away",
+         [](SimulationState& s) {
+             s.s2_visible = 1;
+             s.axis_y_s2 = -1e9;
+             s.origin_s2_at_t0 = -1e12;
+         },
+         true},
+        {"plane wave, NaN angle",
+         [](SimulationState& s) {
+             s.plane_wave = 1;
+             s.plane_angle_cos = std::nan("");
+         },
+         false},
+        {"fractional scroll and axis",
+         [](SimulationState& s) {
+             s.scroll_x = -1234.37;
+             s.axis_y_s0 = 77.7;
+         },
+         true},
         {"NaN axis", [](SimulationState& s) { s.axis_y_s0 = std::nan(""); }, false},
-        {"zero grid steps", [](SimulationState& s) { s.grid_row_step = 0.0; s.lattice_col_step = -5.0; }, true},
+        {"zero grid steps",
+         [](SimulationState& s) {
+             s.grid_row_step = 0.0;
+             s.lattice_col_step = -5.0;
+         },
+         true},
         {"compression node out of range", [](SimulationState& s) { s.compression_node = 500; }, true},
-        {"compression k zero", [](SimulationState& s) { s.compression_k = 0.0; s.time = 2.0; }, false},
+        {"compression k zero",
+         [](SimulationState& s) {
+             s.compression_k = 0.0;
+             s.time = 2.0;
+         },
+         false},
         {"view scale huge", [](SimulationState& s) { s.view_scale = 1e300; }, true},
     };
     release_render_state(state);  // each case starts from a fresh state of its own
@@ -133,7 +188,7 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
             render_frame(state, frame);
             EXPECT_EQ(pixels_outside_area_not(outside), 0);
             if (c.finite_frame) {
-                for (double SimulationState::* field : FRAME_WRITTEN_FIELDS) {
+                for (double SimulationState::*field : FRAME_WRITTEN_FIELDS) {
                     EXPECT_TRUE(std::isfinite(state.*field)) << state.*field;
                 }
             }

@@ -20,17 +20,17 @@
 
 struct RenderColours {
     int r, g, b;
-    GrColor SimulationState::* field;
+    GrColor SimulationState::*field;
 };
 
 // Allocation order of the named colours.
 inline constexpr RenderColours RENDER_COLOURS[] = {
-    {0, 0, 0, &SimulationState::colour_black},         {0, 0, 140, &SimulationState::colour_dark_blue},
-    {255, 255, 255, &SimulationState::colour_fg},      {255, 0, 0, &SimulationState::colour_red},
-    {255, 200, 0, &SimulationState::colour_orange},    {255, 255, 255, &SimulationState::colour_white2},
+    {0, 0, 0, &SimulationState::colour_black},          {0, 0, 140, &SimulationState::colour_dark_blue},
+    {255, 255, 255, &SimulationState::colour_fg},       {255, 0, 0, &SimulationState::colour_red},
+    {255, 200, 0, &SimulationState::colour_orange},     {255, 255, 255, &SimulationState::colour_white2},
     {120, 100, 100, &SimulationState::colour_brownish}, {0, 150, 150, &SimulationState::colour_teal},
-    {0, 50, 20, &SimulationState::colour_dark_green},  {128, 128, 128, &SimulationState::colour_grey},
-    {140, 100, 40, &SimulationState::colour_brown},    {0, 255, 0, &SimulationState::colour_green},
+    {0, 50, 20, &SimulationState::colour_dark_green},   {128, 128, 128, &SimulationState::colour_grey},
+    {140, 100, 40, &SimulationState::colour_brown},     {0, 255, 0, &SimulationState::colour_green},
     {0, 0, 60, &SimulationState::colour_navy},
 };
 
@@ -101,10 +101,10 @@ inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
         s.grey_palette[128 + k] = GrAllocColor(128 + k, 128 + k, 128 + k);
         s.grey_palette[128 - k] = GrAllocColor(128 - k, 128 - k, 128 - k);
     }
-    s.clock_time_text = {&GrFont_PC8x8, s.colour_brown, s.colour_background, GR_TEXT_UP, GR_ALIGN_LEFT,
-                         GR_ALIGN_BOTTOM};
-    s.unit_number_text = {&GrFont_PC8x8, s.colour_grey, s.colour_background, GR_TEXT_UP, GR_ALIGN_LEFT,
-                          GR_ALIGN_TOP};
+    s.clock_time_text = {&GrFont_PC8x8, s.colour_brown, s.colour_background,
+                         GR_TEXT_UP,    GR_ALIGN_LEFT,  GR_ALIGN_BOTTOM};
+    s.unit_number_text = {&GrFont_PC8x8, s.colour_grey, s.colour_background,
+                          GR_TEXT_UP,    GR_ALIGN_LEFT, GR_ALIGN_TOP};
     s.anim_buffer = GrCreateContext(w, row.anim_height);
 }
 

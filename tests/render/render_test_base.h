@@ -7,7 +7,7 @@
 #include "render_fixture.h"
 
 class RenderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { setup_render_state(state, 4); }
     void TearDown() override { release_render_state(state); }
 

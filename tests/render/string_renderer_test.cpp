@@ -28,7 +28,7 @@ std::vector<GrColor> band(const GrContext* ctx, double axis, int half, int w) {
 }
 
 class StringTest : public RenderTest {
-protected:
+  protected:
     void draw_alone(int system) {
         begin_frame();
         draw_string(state, frame, system);
@@ -93,7 +93,7 @@ TEST_F(StringTest, CentralWaveIsMirrorSymmetricAboutItsCentre) {
         const char* name;
         int system;
         double origin_at_t0;
-        int centre;  // screen column of the centre
+        int centre;     // screen column of the centre
         int tolerance;  // mismatching pixels allowed
     };
     const Case cases[] = {
@@ -184,7 +184,10 @@ TEST_P(StringWrapTest, StringContinuesAcrossTheEdgeAndRestLineIsOnlyOutsideIt) {
     const int red = wrapped((s0 ? frame.red_point_px_s0 : frame.red_point_px_s1) + shift);
     EXPECT_GT(left, right) << c.name << ": the case must cross the edge";
 
-    auto near = [w](int a, int b) { int d = std::abs(a - b); return std::min(d, w - d) <= 2; };
+    auto near = [w](int a, int b) {
+        int d = std::abs(a - b);
+        return std::min(d, w - d) <= 2;
+    };
     int off_axis = 0;
     for (int x = 0; x < w; ++x) {
         if (near(x, left) || near(x, right) || near(x, red)) continue;  // ticks and red point
@@ -199,14 +202,13 @@ TEST_P(StringWrapTest, StringContinuesAcrossTheEdgeAndRestLineIsOnlyOutsideIt) {
     EXPECT_GT(off_axis, 100) << c.name << ": the string lies flat";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StringWrapTest,
-    ::testing::Values(WrapCase{"S0 line", 0, SYSTEM_S0, 0.0, 700.0},
-                      WrapCase{"S0 line, fractional scroll", 0, SYSTEM_S0, 0.0, 699.5},
-                      WrapCase{"S0 central", 1, SYSTEM_S0, 0.0, 740.0},
-                      WrapCase{"S1 line, moved origin", 0, SYSTEM_S1, 4.0, 600.0},
-                      WrapCase{"S1 central, negative scroll", 1, SYSTEM_S1, 0.0, -70.0}),
-    [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, StringWrapTest,
+                         ::testing::Values(WrapCase{"S0 line", 0, SYSTEM_S0, 0.0, 700.0},
+                                           WrapCase{"S0 line, fractional scroll", 0, SYSTEM_S0, 0.0, 699.5},
+                                           WrapCase{"S0 central", 1, SYSTEM_S0, 0.0, 740.0},
+                                           WrapCase{"S1 line, moved origin", 0, SYSTEM_S1, 4.0, 600.0},
+                                           WrapCase{"S1 central, negative scroll", 1, SYSTEM_S1, 0.0, -70.0}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 // Whole-pixel scrolls take an integer path; far out they take the double path.
 // Both must put every dot in the same place.

@@ -1,10 +1,9 @@
 // Ten hours of virtual time with a frame delay of 100 ms in the bare pace
 // (--full-speed): the animation must keep moving once per 100 ms across every
-// wrap of the 32-bit microsecond count that paces it (every 2^31 us it changes sign, every 2^32 us it wraps to 0).
-// Each pass sleeps exactly 20 ms of virtual time (polls cost nothing here), so
-// time must advance on every fifth pass. Between the windows around each wrap
-// the clock jumps forward, which keeps the run short. Each window runs in the
-// next show, so the windows go round all seven.
+// wrap of the 32-bit microsecond count that paces it (every 2^31 us it changes sign, every 2^32 us it wraps
+// to 0). Each pass sleeps exactly 20 ms of virtual time (polls cost nothing here), so time must advance on
+// every fifth pass. Between the windows around each wrap the clock jumps forward, which keeps the run short.
+// Each window runs in the next show, so the windows go round all seven.
 #include <gtest/gtest.h>
 
 #include <cstdint>

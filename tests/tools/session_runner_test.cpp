@@ -1,5 +1,7 @@
 // The session-script runner: its command language, its dumps and whole
 // scripted sessions checked by their final state.
+#include "tools/session_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,7 +15,6 @@
 #include "gfx/context.h"
 #include "gfx/grx.h"
 #include "state/key_codes.h"
-#include "tools/session_runner.h"
 #include "tools/state_fields.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // The random-input soak, bounded: a fixed seed per graphics mode and one run
 // that wanders over every mode, each checked after every pass; and the soak's
 // own promise that one seed always gives one run.
+#include "tools/soak_runner.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
-
-#include "tools/soak_runner.h"
 
 #ifndef SOAK_EVENTS_PER_CASE
 #define SOAK_EVENTS_PER_CASE 20000

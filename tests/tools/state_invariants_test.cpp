@@ -1,5 +1,7 @@
 // The state checks of the soak: a started program passes them, and each kind of
 // damage is caught and named.
+#include "tools/state_invariants.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "tools/session_runner.h"
-#include "tools/state_invariants.h"
 
 namespace {
 

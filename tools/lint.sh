@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The checks that keep the house as src/README.md draws it:
+# - every C++ file of the project is formatted as .clang-format says (with the
+#   clang-format the Makefile installs);
+# - no file of src/ includes a header of a layer above its own: the layers are
+#   the folders in the order src/README.md lists them, bottom up.
+# Usage: tools/lint.sh [--fix]   (--fix formats the files instead of checking)
+# Prints what is wrong and exits 1; prints one line and exits 0 when all holds.
+set -u
+cd "$(dirname "$0")/.."
+status=0
+mapfile -t files < <(git ls-files '*.cpp' '*.h')
+
+if [ "${1:-}" = "--fix" ]; then
+    clang-format -i "${files[@]}"
+    exit 0
+fi
+
+if ! clang-format --dry-run --Werror "${files[@]}" 2>/tmp/kelpra-lint.$$; then
+    echo "not formatted as .clang-format says (make format mends it):"
+    sed -n 's/^\([^ :]*\.\(cpp\|h\)\):[0-9]*:[0-9]*: .*/  \1/p' /tmp/kelpra-lint.$$ | sort -u
+    status=1
+fi
+rm -f /tmp/kelpra-lint.$$
+
+# The layer order: the lines "- `name/` — ..." of src/README.md, bottom up.
+mapfile -t layers < <(sed -n 's/^- `\([a-z_]*\)\/`.*/\1/p' src/README.md)
+declare -A rank
+for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
+for layer in "${layers[@]}"; do
+    [ -d "src/$layer" ] || { echo "src/README.md names $layer/, which src/ does not have"; status=1; continue; }
+    while IFS=: read -r file line text; do
+        included=$(sed -n 's/^#include "\([a-z_]*\)\/.*/\1/p' <<<"$text")
+        [ -n "$included" ] && [ -n "${rank[$included]+x}" ] || continue
+        if [ "${rank[$included]}" -gt "${rank[$layer]}" ]; then
+            echo "$file:$line: $layer/ includes $included/, a layer above it"
+            status=1
+        fi
+    done < <(grep -n '^#include "' "src/$layer"/*.cpp "src/$layer"/*.h 2>/dev/null)
+done
+for dir in src/*/; do
+    name=$(basename "$dir")
+    [ -n "${rank[$name]+x}" ] || { echo "src/$name/ is not in src/README.md's list of layers"; status=1; }
+done
+
+[ "$status" = 0 ] && echo "lint: ${#files[@]} files formatted, ${#layers[@]} layers include only downwards"
+exit "$status"
