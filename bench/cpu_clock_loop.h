@@ -31,3 +31,17 @@ long calls_per_loop(F& f, long first_n) {
     while (loop_ns(f, n) < MIN_LOOP_NS) n *= 2;
     return n;
 }
+
+// The best of `turns` turns of one call of turn, each divided by the calls it
+// makes: the least time per call the machine gave, in ns.
+template <typename F>
+double best_turn_ns(F&& turn, int turns, double calls_per_turn) {
+    double best = 1e300;
+    for (int i = 0; i < turns; ++i) {
+        const double start = thread_cpu_ns();
+        turn();
+        const double ns = (thread_cpu_ns() - start) / calls_per_turn;
+        if (ns < best) best = ns;
+    }
+    return best;
+}

@@ -60,12 +60,7 @@ void bm_pass(benchmark::State& st) {
     // turns kept, so that time the shared machine took elsewhere drops out.
     constexpr int TURNS = 10;
     constexpr int PASSES_PER_TURN = 200;
-    double best_ns = INFINITY;
-    for (int turn = 0; turn < TURNS; ++turn) {
-        const double start = thread_cpu_ns();
-        runner.passes(PASSES_PER_TURN);
-        best_ns = std::min(best_ns, (thread_cpu_ns() - start) / PASSES_PER_TURN);
-    }
+    const double best_ns = best_turn_ns([&] { runner.passes(PASSES_PER_TURN); }, TURNS, PASSES_PER_TURN);
     st.counters["pass_us"] = best_ns / 1000.0;
     if (const std::string why = wrong_state(runner); !why.empty())
         st.SkipWithError(("after timing: " + why).c_str());

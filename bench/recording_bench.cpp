@@ -34,17 +34,25 @@ std::string temp_folder() {
     return mkdtemp(pattern.data()) ? pattern : std::string();
 }
 
+// The program after SPACE and the introduction; false (the benchmark skipped)
+// when it could not start.
+bool past_the_introduction(SessionRunner& runner, benchmark::State& st) {
+    if (!runner.ok()) {
+        st.SkipWithError(runner.start_error().c_str());
+        return false;
+    }
+    std::ostringstream ignored;
+    std::string error;
+    runner.run_command("key SPACE", ignored, error);
+    runner.passes(INTRO_PASSES);
+    return true;
+}
+
 void bm_pass(benchmark::State& st) {
     const bool recording = st.range(0) != 0;
     SessionRunner runner;
-    std::ostringstream ignored;
+    if (!past_the_introduction(runner, st)) return;
     std::string error;
-    if (!runner.ok()) {
-        st.SkipWithError(runner.start_error().c_str());
-        return;
-    }
-    runner.run_command("key SPACE", ignored, error);
-    runner.passes(INTRO_PASSES);
     const std::string folder = temp_folder();
     if (recording && !start_scripted_recording(folder + "/b.gif", error)) {
         st.SkipWithError(error.c_str());
@@ -54,12 +62,7 @@ void bm_pass(benchmark::State& st) {
         runner.passes(1);
         benchmark::ClobberMemory();
     }
-    double best_ns = INFINITY;
-    for (int turn = 0; turn < TURNS; ++turn) {
-        const double start = thread_cpu_ns();
-        runner.passes(PASSES_PER_TURN);
-        best_ns = std::min(best_ns, (thread_cpu_ns() - start) / PASSES_PER_TURN);
-    }
+    const double best_ns = best_turn_ns([&] { runner.passes(PASSES_PER_TURN); }, TURNS, PASSES_PER_TURN);
     st.counters["pass_us"] = best_ns / 1000.0;
     finish_recording(error);
     std::error_code ignored_error;
@@ -68,14 +71,7 @@ void bm_pass(benchmark::State& st) {
 
 void bm_encode(benchmark::State& st) {
     SessionRunner runner;
-    std::ostringstream ignored;
-    std::string error;
-    if (!runner.ok()) {
-        st.SkipWithError(runner.start_error().c_str());
-        return;
-    }
-    runner.run_command("key SPACE", ignored, error);
-    runner.passes(INTRO_PASSES);
+    if (!past_the_introduction(runner, st)) return;
     // Every other pass, as the recorder takes them.
     std::vector<std::vector<uint8_t>> pictures;
     for (int i = 0; i < 120; ++i) {

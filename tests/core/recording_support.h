@@ -1,5 +1,5 @@
-// For the recording tests: a temporary folder, and a GIF read back with
-// giflib's reader and played as a viewer plays it (each frame drawn over the
+// For the recording tests: the file tests' temporary folder, and a GIF read back
+// with giflib's reader and played as a viewer plays it (each frame drawn over the
 // ones before, transparent pixels leaving what was there).
 #pragma once
 
@@ -11,35 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "../files/temp_folder.h"
 #include "platform/platform.h"
 
 namespace recording_test {
 
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kelpra-gif-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return path_; }
-    // Names of the files in the folder, hidden ones included.
-    std::vector<std::string> files() const { return files_in(path_); }
-    static std::vector<std::string> files_in(const std::string& folder) {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(folder))
-            names.push_back(e.path().filename());
-        return names;
-    }
-
-  private:
-    std::string path_;
-};
+using ::TempFolder;
 
 struct ShownFrame {
     std::vector<uint8_t> picture;              // the whole picture after this frame, indices

@@ -164,6 +164,13 @@ const CASES = [
         throw new Error(`the download differs from the native shot at ${i % native.w},${Math.floor(i / native.w)}`);
     await page.keyboard.press("P");
   }],
+  ["the picture button saves as the screenshot key does", async ({ page, downloads }) => {
+    await sleep(1100);  // a new second: a new file name
+    const before = new Set(fs.readdirSync(downloads));
+    await page.click("#picture");
+    const name = await until("the download", () => fs.readdirSync(downloads).find((f) => !before.has(f) && f.endsWith(".png")));
+    assert(/^kelpra-\d{8}-\d{6}\.png$/.test(name), `file name ${name}`);
+  }],
   ["F3, F4, F5 change modes without a reload and the canvas follows", async ({ page }) => {
     const sizes = { F3: [640, 480, 2], F4: [1024, 768, 3], F5: [800, 600, 4] };
     for (const key of ["F3", "F4", "F5"]) {
