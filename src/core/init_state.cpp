@@ -38,22 +38,14 @@ void fill_amplitude_tables(SimulationState& s) {
 }  // namespace
 
 void init_simulation_state(SimulationState& s) {
+    // Only what the record's in-class initialisers cannot give: derived values and
+    // the constants built from pi.
     // Key f opens the wave editor.
     set_wave_editor(run_wave_editor);
-    // 1. Profiles, and the built-in copies of the selectable slots.
+    // Profiles, and the built-in copies of the selectable slots.
     register_profiles(s);
-    // 2. Amplitudes.
     fill_amplitude_tables(s);
-    // 3. Time, built slots, grid and lattice, the introduction script.
-    s.time = 0.0;
-    for (int& flag : s.built_slot_flags) flag = 0;
-    s.grid_row_step = s.grid_col_step = 25.0;
-    s.lattice_row_step = s.lattice_col_step = 5.0;
-    s.pixels_per_unit = s.pixels_per_unit_y = 25;
-    s.intro_script_active = 0;
-    s.intro_script_position = 0;
-    s.intro_script_repeat = 0;
-    // 4. View, tan roots, plane wave.
+    // View, tan roots, the compression wave number, plane wave.
     s.view_tilt = std::numbers::pi / 3.0;
     s.view_tilt_top = std::numbers::pi / 2.0;
     s.view_tilt_cos = std::cos(s.view_tilt);
@@ -65,32 +57,20 @@ void init_simulation_state(SimulationState& s) {
     s.plane_angle_sin = std::sin(s.plane_angle);
     s.plane_angle_step_fine = std::numbers::pi / 360.0;
     s.plane_angle_step = std::numbers::pi / 180.0;
-    // 5. Time steps, origins and phases.
-    s.time_step = s.time_step_saved = s.time_step_line_shows = 0.01;
-    s.time_step_space_shows = 0.025;
-    s.relative_origin = 0.0;
-    s.origin_s1_at_t0 = s.origin_s2_at_t0 = 0.0;
-    s.phase_fwd_s1 = s.phase_back_s1 = s.phase_fwd_s2 = s.phase_back_s2 = 0.0;
-    // 6. Contraction and Doppler factors of S1, of the speed step, of S2.
+    // Contraction and Doppler factors of S1, of the speed step, of S2.
     derive_kinematic_factors(s);
-    // 7. Profile indices and the selected wave.
-    s.profile_y_forward = s.profile_y_backward = 3;
+    // The longitudinal companion and the half-periods of the selected wave, 3.
     s.profile_x_forward = s.profile_x_backward = s.partner_index[3];
     s.half_periods = s.profile_half_periods[3];
-    s.compression_components = 2;
-    s.selected_wave = 3;
-    s.graphics_mode = 4;
-    // 8. Every box off.
-    for (int& b : s.box_state) b = 0;
 }
 
 bool start_up(SimulationState& s) {
-    // 9. The first screen.
+    // The first screen.
     if (!set_graphics_mode(s, s.graphics_mode)) return false;
-    // 10. Light the selected wave and the "both components" key.
+    // Light the selected wave and the "both components" key.
     toggle_box(s, s.selected_wave - s.wave_set_offset);
     toggle_box(s, BOX_KEY_BOTH_COMPONENTS);
-    // 11. Clocks of the automatic show and of the frame pacing.
+    // Clocks of the automatic show and of the frame pacing.
     s.demo_step_time = wall_clock_seconds();
     s.demo_wait_s = demo_wait_at(s.demo_position);
     s.last_frame_us = process_clock_us();

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "editor/pen_trace.h"
 #include "editor/sample_tables.h"
 #include "gfx/gr_font.h"
 #include "gfx/grx.h"
@@ -44,6 +46,49 @@ std::vector<double> samples_from_points(const std::vector<double>& points, int n
     std::vector<double> samples(static_cast<size_t>(n) + 1);
     for (int i = 0; i <= n; ++i) samples[i] = (mid - points[n - i]) / px_per_unit;
     return samples;
+}
+
+// The status line after LEAD_TEXT: the last point (its index and height above
+// the zero line) and the mouse, in grid coordinates; before the first point only
+// the mouse.
+std::string status_text(const Pen& pen, int mouse_x, int mouse_y, const EditorGrid& g) {
+    char status[128];
+    if (pen.count == 0)
+        std::snprintf(status, sizeof status, "Point x= ,y= :Mouse x=%d,y=%d  ", mouse_x - g.xl,
+                      g.mid - mouse_y);
+    else
+        std::snprintf(status, sizeof status, "Point x=%d,y=%d: Mouse x=%d,y=%d ", pen.count - 1,
+                      g.mid - static_cast<int>(pen.last_y), mouse_x - g.xl, g.mid - mouse_y);
+    // Padded to one length, so that a shorter text clears what a longer one left.
+    std::string text = status;
+    if (text.size() < static_cast<size_t>(STATUS_CELLS)) text.append(STATUS_CELLS - text.size(), ' ');
+    return text;
+}
+
+// Keeps a finished tracing of n points as the selected slot's transverse (which
+// 0) or longitudinal table, with its drawing buffer and the copy kept for cancel.
+void store_tracing(SimulationState& s, int which, std::vector<double> points, int n, double mid) {
+    const int k = s.selected_wave;
+    const int px = s.pixels_per_unit, py = s.pixels_per_unit_y;
+    points[n] = points[0];  // the period closes on its first point
+    if (which == 0) {
+        s.built_samples[k] = samples_from_points(points, n, mid, s.amp_y_mode_factor * py);
+        s.built_slot_flags[k] = 1;
+        s.drawn_length = n;
+        s.y_saved_samples = s.built_samples[k];
+        s.y_points = std::move(points);
+        s.y_buffers_allocated = 1;
+        switch_slot_to_built(s, k, static_cast<double>(n) / px, ZERO_PROFILE_SLOT);
+    } else {
+        const int kx = k + SELECTABLE_PROFILES;
+        s.built_samples[kx] = samples_from_points(points, n, mid, s.amp_x_mode_factor * px);
+        s.built_slot_flags[kx] = 1;
+        s.x_saved_samples = s.built_samples[kx];
+        s.x_points = std::move(points);
+        s.x_buffers_allocated = 1;
+        s.partner_index[k] = TABULATED_PARTNER_SLOT;
+        s.built_partner_index[k] = TABULATED_PARTNER_SLOT;
+    }
 }
 
 }  // namespace
@@ -118,7 +163,7 @@ TraceEnd draw_profile_in_grid(SimulationState& s, int which) {
     const int k = s.selected_wave;
     if (k < 0 || k >= SELECTABLE_PROFILES || (which == 1 && s.drawn_length <= 0)) return {};
     const EditorGrid g = editor_grid(s);
-    const int px = s.pixels_per_unit, py = s.pixels_per_unit_y;
+    const int px = s.pixels_per_unit;
     GrSetContext(nullptr);
     write_text(s, LEAD_TEXT, g.xl, g.status_y);
     const int status_x =
@@ -128,31 +173,29 @@ TraceEnd draw_profile_in_grid(SimulationState& s, int which) {
     // short changes nothing.
     std::vector<double> points;
     int end_column = 0, last_mouse_column = 0;
-    GrColor pen = 0;
+    GrColor ink = 0;
     if (which == 0) {
         points.assign(static_cast<size_t>(GRID_UNITS_WIDE) * px + 2, 0.0);
         end_column = g.xr - 1;
         last_mouse_column = end_column;
-        pen = s.colour_fg;
+        ink = s.colour_fg;
     } else {
         points.assign(static_cast<size_t>(s.drawn_length) + 2, 0.0);
         end_column = g.xl + s.drawn_length;
         last_mouse_column = end_column - 1;
-        pen = s.colour_red;
+        ink = s.colour_red;
     }
     GrMouseSetLimits(g.xl, g.top, last_mouse_column, g.bottom);
     s.editor_drawing = which + 1;
     poll(s);
 
-    int c = g.xl;  // the pen's column; always xl + the count of points
-    int m = 0;
-    int last_point_y = 0;
+    Pen pen{g.xl, 0, 0.0};  // its column is always xl + the count of points
     int64_t window_us = PEN_WINDOW_US;
     bool closed = false, escape = false;
-    while (c < end_column) {
+    while (pen.column < end_column) {
         const int64_t start = now_us();
         bool pressed = false, end_asked = false;
-        int target = c;
+        int target = pen.column;
         do {
             if (gfx_close_requested() != 0) {
                 closed = true;
@@ -177,64 +220,22 @@ TraceEnd draw_profile_in_grid(SimulationState& s, int which) {
         if (closed || end_asked || escape) break;
 
         const GrMouseEvent& ev = s.mouse_event;
-        if (pressed && m >= 1 && target > c) {
-            // A click right of the pen: a straight segment that ends exactly at the mouse.
-            const double d = (ev.y - points[m - 1]) / (target - c + 1);
-            for (; c <= target; ++c, ++m) {
-                // The sum of the steps can miss the mouse by a rounding, and the
-                // last pixel with it: the segment's end is the mouse's own y.
-                points[m] = c == target ? static_cast<double>(ev.y) : points[m - 1] + d;
-                GrPlot(c, static_cast<int>(points[m]), pen);
-            }
-            last_point_y = ev.y;
-        } else if (ev.buttons & GR_M_LEFT) {
-            GrPlot(c, ev.y, pen);
-            points[m] = ev.y;
-            last_point_y = ev.y;
-            ++m;
-            ++c;
+        const PenTrace step = trace_pen(pen, {target, ev.y, pressed, (ev.buttons & GR_M_LEFT) != 0});
+        for (size_t i = 0; i < step.added.size(); ++i) {
+            points[static_cast<size_t>(pen.count) + i] = step.added[i];
+            GrPlot(pen.column + static_cast<int>(i), static_cast<int>(step.added[i]), ink);
         }
+        pen = step.pen;
         window_us = pressed ? CLICK_PAUSE_US : PEN_WINDOW_US;
-
-        char status[128];
-        if (m == 0)
-            std::snprintf(status, sizeof status, "Point x= ,y= :Mouse x=%d,y=%d  ", ev.x - g.xl,
-                          g.mid - ev.y);
-        else
-            std::snprintf(status, sizeof status, "Point x=%d,y=%d: Mouse x=%d,y=%d ", m - 1,
-                          g.mid - last_point_y, ev.x - g.xl, g.mid - ev.y);
-        // Padded to one length, so that a shorter text clears what a longer one left.
-        std::snprintf(status + std::strlen(status), sizeof status - std::strlen(status), "%*s",
-                      std::max(0, STATUS_CELLS - static_cast<int>(std::strlen(status))), "");
-        write_text(s, status, status_x, g.status_y);
+        write_text(s, status_text(pen, ev.x, ev.y, g).c_str(), status_x, g.status_y);
     }
     s.editor_drawing = 0;
     if (closed) return {TraceResult::TRACE_CLOSED, false};
     // A period of no step would leave the slot unusable: keep what it had. A
     // longitudinal wave must fill its columns: one cut short is not kept either.
-    if (m == 0 || (which == 1 && escape)) return {TraceResult::TRACE_NO_POINT, escape};
+    if (pen.count == 0 || (which == 1 && escape)) return {TraceResult::TRACE_NO_POINT, escape};
 
-    const int n = m;
-    points[n] = points[0];  // the period closes on its first point
-    const double mid = g.mid;
-    if (which == 0) {
-        s.built_samples[k] = samples_from_points(points, n, mid, s.amp_y_mode_factor * py);
-        s.built_slot_flags[k] = 1;
-        s.drawn_length = n;
-        s.y_saved_samples = s.built_samples[k];
-        s.y_points = std::move(points);
-        s.y_buffers_allocated = 1;
-        switch_slot_to_built(s, k, static_cast<double>(n) / px, ZERO_PROFILE_SLOT);
-    } else {
-        const int kx = k + SELECTABLE_PROFILES;
-        s.built_samples[kx] = samples_from_points(points, n, mid, s.amp_x_mode_factor * px);
-        s.built_slot_flags[kx] = 1;
-        s.x_saved_samples = s.built_samples[kx];
-        s.x_points = std::move(points);
-        s.x_buffers_allocated = 1;
-        s.partner_index[k] = TABULATED_PARTNER_SLOT;
-        s.built_partner_index[k] = TABULATED_PARTNER_SLOT;
-    }
+    store_tracing(s, which, std::move(points), pen.count, g.mid);
     offer_editor_tools(s);
     return {TraceResult::TRACE_BUILT, escape};
 }

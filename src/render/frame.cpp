@@ -122,8 +122,11 @@ void prepare_frame(SimulationState& s, FrameValues& frame) {
     const bool wave_ok = s.selected_wave >= 0 && s.selected_wave < PROFILE_SLOTS;
     frame.string_half_length = wave_ok ? s.half_periods * s.profile_period[s.selected_wave] * 0.5 : 0.0;
     frame.string_length_px = frame.string_half_length * n;
+    // A node out of the table, or a wave number k <= 0 (which the commands never
+    // give: they keep k within [pi/5, 2 pi]), gives the radius 0.
     const bool node_ok = s.compression_node >= 0 && s.compression_node < TAN_ROOT_COUNT;
-    s.compression_radius = node_ok ? s.tan_roots[s.compression_node] / s.compression_k : 0.0;
+    s.compression_radius =
+        node_ok && s.compression_k > 0.0 ? s.tan_roots[s.compression_node] / s.compression_k : 0.0;
     s.compression_radius_px = s.compression_radius * n;
     frame.ct = s.time * s.wave_speed;
     frame.red_point_px_s0 = round_px(n * s.relative_origin);

@@ -18,8 +18,6 @@ namespace {
 constexpr int MOUSE_QUEUE_SIZE = 512;
 constexpr int MOUSE_TOP_MARGIN = 12;  // the pointer stays this far below the animation
 
-// Boxes that show a setting (lit while it is on).
-
 struct NamedColour {
     GrColor SimulationState::*field;
     int r, g, b;
@@ -210,70 +208,69 @@ void setup_mouse(SimulationState& s, int mode) {
 bool set_graphics_mode(SimulationState& s, int mode) {
     if (mode < 0 || mode >= GRAPHICS_MODE_COUNT) return false;
     const ModeTableRow& row = MODE_TABLE[mode];
-    // 1.
+    // Draw on the screen, with the pointer hidden while the screen changes.
     GrSetContext(nullptr);
     GrMouseEraseCursor();
-    // 2.
+    // Every box dark: the lights of the new panel are lit again below.
     for (int& b : s.box_state) b = 0;
     // A press held across the change belongs to the old panel.
     s.pressed_box = -1;
     s.repeat_started = 0;
+    // Clock ticks are shorter in the small mode 0.
     s.tick_half_height = mode == 0 ? 2.0 : 3.0;
-    // 3. Axes.
+    // Height and the rest lines of the systems.
     s.anim_height = row.anim_height;
     set_axes(s, s.anim_height);
-    // 4. Width: a whole number of grid columns.
+    // Width: a whole number of grid columns; the view's centre just inside the middle.
     s.anim_width =
         static_cast<int>(row.width / static_cast<int>(s.grid_col_step)) * static_cast<int>(s.grid_col_step);
     s.view_centre_x = (s.anim_width / 2) - 1e-13;
     s.view_centre_y = (s.anim_height / 2) - 1e-13;
-    // 5.
+    // Each show's start scroll: the middle of the area, a quarter for show 1/7.
     for (double& x : s.scroll_x_per_show) x = s.anim_width / 2;
     s.scroll_x_per_show[0] = s.anim_width / 4;
-    // 6.
+    // The mode's amplitude factors, and the current show's scroll.
     s.amp_x_mode_factor = row.amp_x_mode_factor;
     s.amp_y_mode_factor = row.amp_y_mode_factor;
     update_amplitude_scales(s);
     s.scroll_x = s.scroll_x_per_show[s.show_type];
-    // 7.
+    // How many half-periods of each wave fit in the new width.
     compute_fitting_counts(s);
-    // 8. The half-period read-out is drawn again with the new panel (step 16).
+    // The largest compression node whose sphere fits; its read-out is drawn with the
+    // other read-outs below.
     fit_compression_node(s);
-    // 9.
+    // The line under the animation.
     s.credit_line = credit_line_for_mode(mode);
-    // 10.
+    // The old mouse and pictures go before the window changes.
     if (GrMouseIsInitialised()) GrMouseUnInit();
     destroy_contexts(s);
-    // 11.
+    // The window in the mode's size and its title.
     if (!GrSetMode(row.width, row.height, row.bits_per_pixel)) return false;
     GrSetWindowTitle(row.title);
-    // 12.
+    // Colours, then the grey shades from what is left of the colour table.
     allocate_colours(s);
     fill_grey_palette(s);
-    // 13.
+    // The blank screen and the credit line.
     GrClearScreen(s.colour_navy);
     GrTextXY(0, s.anim_height - 1, s.credit_line, s.colour_grey, s.colour_navy);
-    // 14.
+    // Fonts, the control panel, its read-outs and the lights of the current settings.
     build_fonts(s);
-    // 15.
     build_box_layout(s, mode);
-    // 16.
     if (mode != 0) draw_all_readouts(s);
-    // 17.
     light_state_boxes(s, mode);
-    // 18.
+    // The off-screen pictures: the animation buffer, and the title panel in modes 3 and 4.
     s.anim_buffer = GrCreateContext(s.anim_width, s.anim_height);
     if (mode >= 3) {
         compute_title_panel_geometry(s, mode);
         s.title_panel_image =
             GrCreateContext(static_cast<int>(s.title_panel_width), static_cast<int>(s.title_panel_height));
     }
-    // 19.
+    // The mouse, held on the panel.
     GrSetContext(nullptr);
     setup_mouse(s, mode);
-    // 20.
+    // Where the distance captions and values go, and the captions themselves.
     place_distance_captions(s, mode);
-    // 21.
+    // The help text, the title panel and the show's captions.
     draw_help_text(s, mode, 0);
     draw_title_panel(s, mode);
     if (mode >= 3) draw_show_captions(s, mode);

@@ -1,6 +1,10 @@
 // The one record that holds every parameter, flag, counter and working table of
 // the animation. The program has exactly one instance for its whole run (tests make
-// their own). Every layer reads and writes the fields directly; renderers only read.
+// their own). Every layer reads and writes the fields directly. The renderers take
+// the state const and only read it; prepare_frame, which starts every frame, writes
+// the fields marked "per frame" (origin_s1, origin_s2, compression_radius,
+// compression_radius_px, red_point_px_s1_prev) and scroll_x while the observer
+// follows S1.
 //
 // In-class initialisers give the start values that are plain constants; the derived
 // constants (tan roots, Doppler factors, view and plane cosines) and the
@@ -78,7 +82,7 @@ struct SimulationState {
     double phase_fwd_s1 = 0.0, phase_back_s1 = 0.0;
     double phase_fwd_s2 = 0.0, phase_back_s2 = 0.0;
     double origin_s1_at_t0 = 0.0, origin_s2_at_t0 = 0.0;
-    double origin_s1 = 0.0, origin_s2 = 0.0;  // per frame
+    double origin_s1 = 0.0, origin_s2 = 0.0;  // per frame, written by prepare_frame
     double relative_origin = 0.0;
     double speed_increment = 0.02;
     double contraction_increment = 1.0;   // derived at start
@@ -132,8 +136,10 @@ struct SimulationState {
     double compression_amplitude = 2.5;
     double compression_energy = 0.0;  // k^2 * A while k or A changes
     int compression_node = 2;
-    double compression_radius = 0.0;     // per frame
-    double compression_radius_px = 0.0;  // per frame
+    // Per frame, written by prepare_frame; also when the node or k changes and at a
+    // screen set-up.
+    double compression_radius = 0.0;
+    double compression_radius_px = 0.0;
     double tan_roots[TAN_ROOT_COUNT] = {};
     double plane_angle = 0.0;  // -pi/6, set at start
     double plane_angle_cos = 0.0, plane_angle_sin = 0.0;
@@ -225,7 +231,7 @@ struct SimulationState {
     // ---- Fields added by later layers go below, one block per layer.
 
     // render
-    // S1's red-point pixel as the last prepare_frame computed it: the observer
+    // Per frame: S1's red-point pixel as the last prepare_frame computed it: the observer
     // following S1 scrolls by its change from one frame to the next.
     int red_point_px_s1_prev = 0;
 

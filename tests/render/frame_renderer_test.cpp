@@ -83,8 +83,7 @@ struct NonsenseCase {
     const char* name;
     void (*apply)(SimulationState&);
     // The fields the frame writes must come out finite: false where the case's own
-    // values make them NaN or infinite (a NaN speed gives a NaN origin, k = 0 a
-    // radius of root / 0; the commands keep k within [pi/5, 2 pi]).
+    // values make them NaN or infinite (a NaN speed gives a NaN origin).
     bool finite_frame;
 };
 
@@ -171,7 +170,7 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
              s.compression_k = 0.0;
              s.time = 2.0;
          },
-         false},
+         true},
         {"view scale huge", [](SimulationState& s) { s.view_scale = 1e300; }, true},
     };
     release_render_state(state);  // each case starts from a fresh state of its own
