@@ -128,7 +128,7 @@ std::string check_ranges(const SimulationState& s) {
     const int longest_delay = DELAY_STEPS_LIMIT * s.frame_delay_step;
     if (s.frame_delay_ms < 0 || s.frame_delay_ms > longest_delay)
         return printed("frame_delay_ms=%d outside 0..%d", s.frame_delay_ms, longest_delay);
-    const int boxes = s.third_system_on ? 75 : 70;
+    const int boxes = s.third_system_on ? ACTIVE_BOXES_THREE_SYSTEMS : ACTIVE_BOXES_TWO_SYSTEMS;
     if (s.active_box_count != boxes)
         return printed("active_box_count=%d with third_system_on=%d (expected %d)", s.active_box_count,
                        s.third_system_on, boxes);
@@ -203,7 +203,7 @@ std::string check_built_waves(const SimulationState& s) {
         return printed("built_samples[%d] has %d samples, drawn_length=%d", m,
                        static_cast<int>(s.built_samples[m].size()), s.drawn_length);
     if (s.editor_open) return "the wave editor is still open between passes";
-    if (s.editor_first_box != 81 || s.editor_last_box != 94)
+    if (s.editor_first_box != FIRST_EDITOR_KEY_BOX || s.editor_last_box != LAST_EDITOR_KEY_BOX)
         return printed("editor boxes %d..%d outside the editor", s.editor_first_box, s.editor_last_box);
     return {};
 }
