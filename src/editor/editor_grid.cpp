@@ -26,8 +26,6 @@ constexpr double SAMPLE_OFFSET_LIMIT = 1.0e6;  // far outside any screen
 
 constexpr char LEAD_TEXT[] = "DRAW IN THE GRID. ";
 constexpr int STATUS_CELLS = 42;  // the longest status text, numbers of four digits
-constexpr int TOOL_BOX_FIRST = 87;
-constexpr int TOOL_BOX_LAST = 94;
 
 int64_t now_us() { return static_cast<int64_t>(gfx_clock_ms()) * 1000; }
 
@@ -155,8 +153,8 @@ void offer_editor_boxes(SimulationState& s, int x1, int y1, int x2, int y2, int 
 void offer_editor_tools(SimulationState& s) {
     const ScreenPoint at = box_screen_position(s, EDITOR_GROUP_BOX);
     const Box& b = s.box_table[EDITOR_GROUP_BOX];
-    offer_editor_boxes(s, at.x + b.w / 2, at.y, at.x + b.w - 2, at.y + b.h - 2, TOOL_BOX_FIRST,
-                       TOOL_BOX_LAST);
+    offer_editor_boxes(s, at.x + b.w / 2, at.y, at.x + b.w - 2, at.y + b.h - 2, FIRST_EDITOR_TOOL_BOX,
+                       LAST_EDITOR_KEY_BOX);
 }
 
 TraceEnd draw_profile_in_grid(SimulationState& s, int which) {

@@ -18,20 +18,8 @@ namespace {
 constexpr char PROMPT_TRANSVERSE[] = "DRAW in The GRID, then hit a key, or click right button to end";
 constexpr char PROMPT_LONGITUDINAL[] = "DRAW in The GRID. x wave drawn, automatic end here. DRAW in The GRID";
 constexpr int SMOOTHING_CELLS = 4;
-constexpr int SMOOTHING_LABEL = 4;  // the "moothing:" text of box 80
+constexpr int SMOOTHING_LABEL = 4;  // the "moothing:" text of the editor's group
 constexpr int IDLE_POLL_MS = 2;     // rest between polls that found nothing
-
-// Boxes of the editor's panel.
-constexpr int BOX_SECOND_DRAWN = 81;   // x
-constexpr int BOX_SECOND_COPIED = 82;  // d
-constexpr int BOX_EXIT = 83;           // e
-constexpr int BOX_DRAWN = 84;          // y
-constexpr int BOX_PICKED_Y = 85;       // p
-constexpr int BOX_PICKED_XY = 86;      // P
-constexpr int BOX_WORK_Y = 91;         // Y
-constexpr int BOX_WORK_X = 92;         // X
-constexpr int BOX_SHOW_XY = 94;        // &
-constexpr int LAST_EDITOR_BOX = 94;
 
 // What one run knows of itself; nothing of it outlives the run.
 struct EditorRun {
@@ -80,7 +68,7 @@ void restore_panel(SimulationState& s) {
     GrSetContext(nullptr);
     if (s.editor_group_image)
         GrBitBlt(nullptr, p.at.x, p.at.y, s.editor_group_image, 0, 0, p.w - 1, p.h - 1, GrWRITE);
-    for (int i = EDITOR_GROUP_BOX; i <= LAST_EDITOR_BOX; ++i) s.box_state[i] = 0;
+    for (int i = EDITOR_GROUP_BOX; i <= LAST_EDITOR_KEY_BOX; ++i) s.box_state[i] = 0;
 }
 
 void light(SimulationState& s, int box) { toggle_box(s, box); }
@@ -90,24 +78,25 @@ void light(SimulationState& s, int box) { toggle_box(s, box); }
 void offer_start(SimulationState& s) {
     const PanelBox p = editor_panel(s);
     const Box* b = s.box_table;
-    int bottom = p.at.y + b[BOX_DRAWN].y + b[BOX_DRAWN].h + 1;
-    int last = BOX_DRAWN;
+    int bottom = p.at.y + b[BOX_EDITOR_DRAWN].y + b[BOX_EDITOR_DRAWN].h + 1;
+    int last = BOX_EDITOR_DRAWN;
     const int m = s.marked_wave;
     if (m >= 0 && m < SELECTABLE_PROFILES) {
         const int companion = s.marked_wave_flag == 0 ? s.builtin_partner_index[m] : s.built_partner_index[m];
         if (companion == ZERO_PROFILE_SLOT) {
-            bottom = p.at.y + b[BOX_PICKED_Y].y + b[BOX_PICKED_Y].h + 2;
-            last = BOX_PICKED_Y;
+            bottom = p.at.y + b[BOX_EDITOR_PICKED_Y].y + b[BOX_EDITOR_PICKED_Y].h + 2;
+            last = BOX_EDITOR_PICKED_Y;
         } else {
             bottom = p.at.y + p.h - 2;
-            last = BOX_PICKED_XY;
+            last = BOX_EDITOR_PICKED_XY;
         }
     }
-    offer_editor_boxes(s, p.at.x, p.at.y + b[BOX_EXIT].y - 2, p.at.x + p.w / 2, bottom, BOX_EXIT, last);
+    offer_editor_boxes(s, p.at.x, p.at.y + b[BOX_EDITOR_EXIT].y - 2, p.at.x + p.w / 2, bottom,
+                       BOX_EDITOR_EXIT, last);
 }
 
 void light_first_wave_box(SimulationState& s, const EditorRun& run) {
-    light(s, run.y_was_drawn ? BOX_DRAWN : BOX_PICKED_Y);
+    light(s, run.y_was_drawn ? BOX_EDITOR_DRAWN : BOX_EDITOR_PICKED_Y);
 }
 
 int worked_slot(const SimulationState& s, const EditorRun& run) {
@@ -143,7 +132,7 @@ void cmd_leave(SimulationState& s, EditorRun& run) {
 
 void cmd_draw_transverse(SimulationState& s, EditorRun& run) {
     restore_panel(s);
-    light(s, BOX_DRAWN);
+    light(s, BOX_EDITOR_DRAWN);
     draw_editor_grid(s, 0, false, false);
     write_prompt(s, PROMPT_TRANSVERSE);
     const TraceEnd end = draw_profile_in_grid(s, 0);
@@ -162,7 +151,7 @@ void cmd_draw_transverse(SimulationState& s, EditorRun& run) {
         case TraceResult::TRACE_BUILT: break;
     }
     s.y_smoothing_count = 0;
-    light(s, BOX_WORK_Y);
+    light(s, BOX_EDITOR_WORK_Y);
     run.y_drawn = true;
     run.y_was_drawn = true;
     if (end.escape) cmd_leave(s, run);
@@ -172,7 +161,7 @@ void cmd_draw_longitudinal(SimulationState& s, EditorRun& run) {
     if (!run.y_drawn) return;
     restore_panel(s);
     light_first_wave_box(s, run);
-    light(s, BOX_SECOND_DRAWN);
+    light(s, BOX_EDITOR_SECOND_DRAWN);
     draw_editor_grid(s, s.drawn_length, false, false);
     write_prompt(s, PROMPT_LONGITUDINAL);
     const TraceEnd end = draw_profile_in_grid(s, 1);
@@ -185,7 +174,7 @@ void cmd_draw_longitudinal(SimulationState& s, EditorRun& run) {
         return;
     }
     s.x_smoothing_count = 0;
-    light(s, BOX_WORK_X);
+    light(s, BOX_EDITOR_WORK_X);
     run.x_drawn = true;
     run.editing_x = true;
 }
@@ -194,11 +183,11 @@ void cmd_copy_transverse(SimulationState& s, EditorRun& run) {
     if (!run.y_drawn) return;
     restore_panel(s);
     light_first_wave_box(s, run);
-    light(s, BOX_SECOND_COPIED);
+    light(s, BOX_EDITOR_SECOND_COPIED);
     copy_transverse_to_longitudinal(s, s.selected_wave);
     run.x_drawn = true;
     run.editing_x = true;
-    light(s, BOX_WORK_X);
+    light(s, BOX_EDITOR_WORK_X);
     offer_editor_tools(s);
     draw_editor_grid(s, s.drawn_length, true, run.show_xy);
     s.x_smoothing_count = s.y_smoothing_count;
@@ -211,8 +200,8 @@ void pick_up(SimulationState& s, EditorRun& run, bool both) {
         offer_start(s);
         return;
     }
-    light(s, both ? BOX_PICKED_XY : BOX_PICKED_Y);
-    light(s, BOX_WORK_Y);
+    light(s, both ? BOX_EDITOR_PICKED_XY : BOX_EDITOR_PICKED_Y);
+    light(s, BOX_EDITOR_WORK_Y);
     offer_editor_tools(s);
     draw_editor_grid(s, s.drawn_length, both, run.show_xy);
     write_count(s, run, s.y_smoothing_count);
@@ -257,23 +246,23 @@ void cmd_rotate_left(SimulationState& s, EditorRun& run) { rotate(s, run, false)
 void cmd_work_on_y(SimulationState& s, EditorRun& run) {
     if (!run.editing_x) return;
     run.editing_x = false;
-    toggle_box(s, BOX_WORK_X);
-    toggle_box(s, BOX_WORK_Y);
+    toggle_box(s, BOX_EDITOR_WORK_X);
+    toggle_box(s, BOX_EDITOR_WORK_Y);
     write_count(s, run, s.y_smoothing_count);
 }
 
 void cmd_work_on_x(SimulationState& s, EditorRun& run) {
     if (!run.x_drawn || run.editing_x) return;
     run.editing_x = true;
-    toggle_box(s, BOX_WORK_X);
-    toggle_box(s, BOX_WORK_Y);
+    toggle_box(s, BOX_EDITOR_WORK_X);
+    toggle_box(s, BOX_EDITOR_WORK_Y);
     write_count(s, run, s.x_smoothing_count);
 }
 
 void cmd_show_xy(SimulationState& s, EditorRun& run) {
     if (!run.y_drawn || !run.x_drawn) return;
     run.show_xy = !run.show_xy;
-    toggle_box(s, BOX_SHOW_XY);
+    toggle_box(s, BOX_EDITOR_SHOW_XY);
     redraw_grid(s, run);
 }
 
@@ -284,12 +273,12 @@ void cmd_done(SimulationState& s, EditorRun& run) {
     }
     // Without a longitudinal wave: draw one, copy the transverse one, or leave.
     const PanelBox p = editor_panel(s);
-    const Box& exit_box = s.box_table[BOX_EXIT];
+    const Box& exit_box = s.box_table[BOX_EDITOR_EXIT];
     const int x1 = p.at.x, y1 = p.at.y, x2 = p.at.x + p.w / 2, y2 = p.at.y + exit_box.y + exit_box.h + 2;
     restore_panel(s);
     light_first_wave_box(s, run);
-    light(s, BOX_WORK_Y);
-    offer_editor_boxes(s, x1, y1, x2, y2, BOX_SECOND_DRAWN, BOX_EXIT);
+    light(s, BOX_EDITOR_WORK_Y);
+    offer_editor_boxes(s, x1, y1, x2, y2, BOX_EDITOR_SECOND_DRAWN, BOX_EDITOR_EXIT);
 }
 
 void cmd_exit(SimulationState& s, EditorRun& run) {
@@ -370,8 +359,8 @@ void run_wave_editor(SimulationState& s, int mode) {
 
     // Leaving: the control panel as it was, and its mouse limits.
     forget_held_press(s);
-    s.editor_first_box = 81;
-    s.editor_last_box = LAST_EDITOR_BOX;
+    s.editor_first_box = FIRST_EDITOR_KEY_BOX;
+    s.editor_last_box = LAST_EDITOR_KEY_BOX;
     GrSetContext(nullptr);
     GrBitBlt(nullptr, p.at.x, p.at.y, s.editor_group_backup, 0, 0, p.w - 1, p.h - 1, GrWRITE);
     confine_mouse_to_panel(s, mode);

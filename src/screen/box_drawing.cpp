@@ -116,7 +116,7 @@ void compose_key_tile(SimulationState& state, int i, GrColor fg, GrColor bg, int
         if (mode == 0) return;
         opt.font = i >= FIRST_SMALL_KEY_BOX ? panel_font_8x8(state) : panel_font_8x16(state);
         GrDrawString(caption, 2, 2, 1, &opt);
-    } else if (i == 74 || i == 75) {
+    } else if (i == BOX_KEY_COPY_S1_TO_S2 || i == BOX_KEY_S2) {
         opt.font = panel_font_8x8(state);
         GrDrawString(caption, 1, 1, 1, &opt);
     } else {
@@ -127,7 +127,7 @@ void compose_key_tile(SimulationState& state, int i, GrColor fg, GrColor bg, int
 
 void draw_key_box(SimulationState& state, int i, int absx, int absy) {
     state.panel_text.font = panel_font_8x16(state);
-    if (!valid_box(i) || i == 63 || i == 64 || !state.box_tile) return;
+    if (!valid_box(i) || i == BOX_KEY_HIDDEN_Z || i == BOX_KEY_HIDDEN_SHIFT_Z || !state.box_tile) return;
     const int s = state.box_state[i] ? 1 : 0;
     compose_key_tile(state, i, state.key_fg_by_state[s], state.key_bg_by_state[s], state.graphics_mode);
     GrSetContext(nullptr);

@@ -23,7 +23,7 @@ constexpr int THUMB_USER_PER_PIXEL = 50;
 void toggle_box(SimulationState& state, int i);
 
 // Draws key box i (21..94) at screen corner (absx, absy) in the look of its
-// box_state. Boxes 63 and 64 are never drawn.
+// box_state. The hidden z and Z boxes are never drawn.
 void draw_key_box(SimulationState& state, int i, int absx, int absy);
 
 // Clears box_tile to bg and writes box i's key caption into it in fg, as the key

@@ -1,7 +1,6 @@
 // Computing the panel's box table for a graphics mode and drawing it the first time.
 #include "screen/box_layout.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "gfx/grx.h"
@@ -11,37 +10,15 @@
 
 namespace {
 
-// Caption of every key box (labels[0]), CP437 bytes; nullptr where the layout
-// gives none. The arrows are the PC font's glyphs 0x1E, 0x1F, 0x10 and 0x11.
-constexpr const char* KEY_BOX_CAPTIONS[BOX_COUNT] = {
-    // 0..20: wave and group boxes carry no key caption
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-    // 21..34
-    "+\x1E", "-\x1F", "+\x10", "-\x11", "+D", "-d", "++", "--", "+W", "-w", "p", "P", "o", "i",
-    // 35..46
-    "F1", "F2", "F3", "F4", "F5", "T", " >", "< ", "&", "f", "F", "x",
-    // 47..70
-    "k", "u", "K", "z", "h", "g", "r", "R", "m", "M", "s", "S", "x", "X", "y", "Y", "z", "Z", "n", "E", "j",
-    "q", "J", "Q",
-    // 71..75
-    nullptr, "+\x1E", "-\x1F", "=", "H",
-    // 76..80
-    nullptr, nullptr, nullptr, nullptr, nullptr,
-    // 81..94
-    " x", " d", " E", " y", " p", " P", " s", " c", "+\x10", "-\x11", " y", " x", "Ok", "xy"};
-
-// Key boxes that repeat while the button is held; every other key box 21..70 is a
-// plain key.
-constexpr int REPEAT_KEY_BOXES[] = {21, 22, 23, 24, 25, 26, 29, 30, 31, 53, 54,
-                                    55, 56, 59, 60, 61, 62, 63, 64, 67, 69};
-
 // Groups holding a 3 x 2 grid of small keys, with their first box.
 struct SmallKeyGrid {
     int group;
     int first_box;
 };
-constexpr SmallKeyGrid SMALL_KEY_GRIDS[] = {{13, 47}, {15, 53}, {14, 59}, {16, 65}};
+constexpr SmallKeyGrid SMALL_KEY_GRIDS[] = {{RED_POINT_GROUP_BOX, BOX_KEY_CLOCK},
+                                            {HALF_PERIODS_GROUP_BOX, BOX_KEY_PICTURE_LEFT},
+                                            {TIME_STEP_GROUP_BOX, BOX_KEY_SMALLER_X},
+                                            {DELAY_GROUP_BOX, BOX_KEY_PLANE_WAVE}};
 
 // Where a group caption stands vertically.
 enum class CaptionRow { TOP, THIRD, TWO_THIRDS, MIDDLE, UPPER_KEY, LOWER_KEY };
@@ -52,24 +29,27 @@ struct GroupCaption {
     CaptionRow row;
 };
 constexpr GroupCaption GROUP_CAPTIONS[] = {
-    {12, "v=", CaptionRow::TOP},
-    {12, "c=", CaptionRow::THIRD},
-    {12, "b=", CaptionRow::TWO_THIRDS},
-    {13, "or=", CaptionRow::MIDDLE},
-    {14, "dt=", CaptionRow::MIDDLE},
-    {15, "nhp=", CaptionRow::MIDDLE},
-    {16, "dly=", CaptionRow::MIDDLE},
-    {17, "pause", CaptionRow::UPPER_KEY},
-    {17, "move", CaptionRow::LOWER_KEY},
-    {18, " t=0", CaptionRow::UPPER_KEY},
-    {18, "t=v=or=0", CaptionRow::LOWER_KEY},
+    {SPEED_GROUP_BOX, "v=", CaptionRow::TOP},
+    {SPEED_GROUP_BOX, "c=", CaptionRow::THIRD},
+    {SPEED_GROUP_BOX, "b=", CaptionRow::TWO_THIRDS},
+    {RED_POINT_GROUP_BOX, "or=", CaptionRow::MIDDLE},
+    {TIME_STEP_GROUP_BOX, "dt=", CaptionRow::MIDDLE},
+    {HALF_PERIODS_GROUP_BOX, "nhp=", CaptionRow::MIDDLE},
+    {DELAY_GROUP_BOX, "dly=", CaptionRow::MIDDLE},
+    {PAUSE_GROUP_BOX, "pause", CaptionRow::UPPER_KEY},
+    {PAUSE_GROUP_BOX, "move", CaptionRow::LOWER_KEY},
+    {RESET_GROUP_BOX, " t=0", CaptionRow::UPPER_KEY},
+    {RESET_GROUP_BOX, "t=v=or=0", CaptionRow::LOWER_KEY},
 };
 // Group captions are drawn as strips of this many cells, so a shorter caption
 // also clears what an older one left.
 constexpr int GROUP_CAPTION_CELLS = 8;
 // Groups whose caption x moves past the caption, to where the values go.
-constexpr int FIRST_READOUT_GROUP = 12;
-constexpr int LAST_READOUT_GROUP = 16;
+constexpr int FIRST_READOUT_GROUP = SPEED_GROUP_BOX;
+constexpr int LAST_READOUT_GROUP = DELAY_GROUP_BOX;
+// The groups of the main grid with captions, each with a pair of keys.
+constexpr int FIRST_CAPTIONED_GROUP = SPEED_GROUP_BOX;
+constexpr int LAST_CAPTIONED_GROUP = RESET_GROUP_BOX;
 
 // Texts of the wave-editor panel: each stands right of a key box, except the
 // title (beside = -1), which sits near the bottom middle.
@@ -78,9 +58,18 @@ struct EditorText {
     int beside;
 };
 constexpr EditorText EDITOR_TEXTS[BOX_LABEL_COUNT] = {
-    {"wave,draw 2\xF8", 81}, {"o x=y if y", 82},     {"xit", 83},         {"wave,draw 1\xF8", 84},
-    {"moothing:", 87},       {"ancel s.and r.", 88}, {"rotate w.", 90},   {"worked w.", 92},
-    {"show xy w.", 94},      {" Wave drawing", -1},  {"ick-up y w.", 85}, {"ick-up xy w.", 86},
+    {"wave,draw 2\xF8", BOX_EDITOR_SECOND_DRAWN},
+    {"o x=y if y", BOX_EDITOR_SECOND_COPIED},
+    {"xit", BOX_EDITOR_EXIT},
+    {"wave,draw 1\xF8", BOX_EDITOR_DRAWN},
+    {"moothing:", BOX_EDITOR_SMOOTH},
+    {"ancel s.and r.", BOX_EDITOR_CANCEL},
+    {"rotate w.", BOX_EDITOR_ROTATE_LEFT},
+    {"worked w.", BOX_EDITOR_WORK_X},
+    {"show xy w.", BOX_EDITOR_SHOW_XY},
+    {" Wave drawing", -1},
+    {"ick-up y w.", BOX_EDITOR_PICKED_Y},
+    {"ick-up xy w.", BOX_EDITOR_PICKED_XY},
 };
 constexpr int EDITOR_SMOOTHING_LABEL = 4;
 
@@ -94,15 +83,21 @@ struct EditorKey {
     bool lower;  // lower key row of the band
 };
 constexpr EditorKey EDITOR_KEYS[] = {
-    {81, EditorColumn::LEFT, 0, false},  {82, EditorColumn::LEFT, 0, true},
-    {83, EditorColumn::LEFT, 1, false},  {84, EditorColumn::LEFT, 1, true},
-    {85, EditorColumn::LEFT, 2, false},  {86, EditorColumn::LEFT, 2, true},
-    {87, EditorColumn::RIGHT, 0, false}, {88, EditorColumn::RIGHT, 0, true},
-    {89, EditorColumn::RIGHT, 1, false}, {90, EditorColumn::RIGHT2, 1, false},
-    {91, EditorColumn::RIGHT, 1, true},  {92, EditorColumn::RIGHT2, 1, true},
-    {93, EditorColumn::RIGHT, 2, false}, {94, EditorColumn::RIGHT2, 2, false},
+    {BOX_EDITOR_SECOND_DRAWN, EditorColumn::LEFT, 0, false},
+    {BOX_EDITOR_SECOND_COPIED, EditorColumn::LEFT, 0, true},
+    {BOX_EDITOR_EXIT, EditorColumn::LEFT, 1, false},
+    {BOX_EDITOR_DRAWN, EditorColumn::LEFT, 1, true},
+    {BOX_EDITOR_PICKED_Y, EditorColumn::LEFT, 2, false},
+    {BOX_EDITOR_PICKED_XY, EditorColumn::LEFT, 2, true},
+    {BOX_EDITOR_SMOOTH, EditorColumn::RIGHT, 0, false},
+    {BOX_EDITOR_CANCEL, EditorColumn::RIGHT, 0, true},
+    {BOX_EDITOR_ROTATE_RIGHT, EditorColumn::RIGHT, 1, false},
+    {BOX_EDITOR_ROTATE_LEFT, EditorColumn::RIGHT2, 1, false},
+    {BOX_EDITOR_WORK_Y, EditorColumn::RIGHT, 1, true},
+    {BOX_EDITOR_WORK_X, EditorColumn::RIGHT2, 1, true},
+    {BOX_EDITOR_DONE, EditorColumn::RIGHT, 2, false},
+    {BOX_EDITOR_SHOW_XY, EditorColumn::RIGHT2, 2, false},
 };
-constexpr int EDITOR_REPEAT_BOXES[] = {87, 89, 90};
 
 void set_label(BoxLabel& label, const char* text, int x, int y) {
     std::memset(label.text, 0, sizeof label.text);
@@ -120,11 +115,9 @@ void set_box(Box& b, int w, int h, int x, int y, int kind, int parent) {
     b.parent = parent;
 }
 
-bool contains(const int* first, const int* last, int v) { return std::find(first, last, v) != last; }
-
 int text_length(const char* text) { return static_cast<int>(std::strlen(text)); }
 
-// The key pictures and frames of the main panel (boxes 21..70).
+// The key pictures and frames of the main panel (its keys up to the last small key).
 void draw_main_key_boxes(SimulationState& state, int mode) {
     if (!state.box_tile) return;
     const int last = mode == 0 ? FIRST_SMALL_KEY_BOX - 1 : LAST_MAIN_KEY_BOX;
@@ -145,7 +138,7 @@ void draw_group_captions(SimulationState& state) {
     opt.fg = state.colour_grey;
     opt.bg = state.colour_navy;
     GrSetContext(nullptr);
-    for (int g = 12; g <= 18; ++g) {
+    for (int g = FIRST_CAPTIONED_GROUP; g <= LAST_CAPTIONED_GROUP; ++g) {
         const Box& b = state.box_table[g];
         for (int k = 0; k < b.label_count; ++k) {
             GrDrawString(b.labels[k].text, GROUP_CAPTION_CELLS, b.x + b.labels[k].x, b.y + b.labels[k].y,
@@ -154,41 +147,42 @@ void draw_group_captions(SimulationState& state) {
     }
 }
 
-// Box 71 and its keys 72..75, pictured off screen for key T to show.
+// The third system's group and its keys, pictured off screen for key T to show:
+// a copy of the S1 speed group with its two keys, and two small keys.
 void build_s2_group(SimulationState& state, const KeyGeometry& k, int mode) {
     Box& g = state.box_table[S2_GROUP_BOX];
-    g = state.box_table[12];
+    g = state.box_table[SPEED_GROUP_BOX];
     const int main_w = g.w;
     g.x = 7 * (main_w + 2);
-    g.y = state.box_table[12].y;
+    g.y = state.box_table[SPEED_GROUP_BOX].y;
     g.parent = -1;
     g.kind = BOX_GROUP;
-    // Box 12's captions have already moved past their text; the copy starts from
-    // the caption column again so that its values land right after its own
-    // captions, inside the box, as box 12's do.
+    // The speed group's captions have already moved past their text; the copy
+    // starts from the caption column again so that its values land right after
+    // its own captions, inside the box, as the speed group's do.
     for (int j = 0; j < g.label_count; ++j) g.labels[j].x = k.caption_column;
 
-    Box& up = state.box_table[72];
-    up = state.box_table[21];
+    Box& up = state.box_table[BOX_KEY_S2_SPEED_UP];
+    up = state.box_table[BOX_KEY_S1_SPEED_UP];
     up.parent = S2_GROUP_BOX;
-    set_label(up.labels[0], KEY_BOX_CAPTIONS[72], 0, 0);
-    Box& down = state.box_table[73];
-    down = state.box_table[22];
+    Box& down = state.box_table[BOX_KEY_S2_SPEED_DOWN];
+    down = state.box_table[BOX_KEY_S1_SPEED_DOWN];
     down.parent = S2_GROUP_BOX;
-    set_label(down.labels[0], KEY_BOX_CAPTIONS[73], 0, 0);
 
-    Box& equal = state.box_table[74];
-    equal = state.box_table[58];
+    Box& equal = state.box_table[BOX_KEY_COPY_S1_TO_S2];
+    equal = state.box_table[BOX_KEY_S1];
     const int sw = equal.w;
     equal.w = sw / 2 + 2;
     equal.x = (k.small_col[2] + sw / 2) + 1;
     equal.y = (g.h - g.h / 4) / 2 - 2;
     equal.parent = S2_GROUP_BOX;
-    set_label(equal.labels[0], KEY_BOX_CAPTIONS[74], 0, 0);
-    Box& hide = state.box_table[75];
+    Box& hide = state.box_table[BOX_KEY_S2];
     hide = equal;
     hide.x = equal.x - equal.w - 2;
-    set_label(hide.labels[0], KEY_BOX_CAPTIONS[75], 0, 0);
+    for (int i = BOX_KEY_S2_SPEED_UP; i <= BOX_KEY_S2; ++i) {
+        state.box_table[i].kind = PANEL_BOXES[i].kind;
+        set_label(state.box_table[i].labels[0], PANEL_BOXES[i].caption, 0, 0);
+    }
 
     state.s2_group_image = GrCreateContext(g.w + 1, g.h + 1);
     state.s2_group_backup = GrCreateContext(g.w + 1, g.h + 1);
@@ -196,7 +190,7 @@ void build_s2_group(SimulationState& state, const KeyGeometry& k, int mode) {
     GrSetContext(state.s2_group_image);
     GrClearContext(state.colour_navy);
     GrBox(0, 0, g.w, g.h, state.colour_teal);
-    for (int i = 72; i <= 75; ++i) {
+    for (int i = BOX_KEY_S2_SPEED_UP; i <= BOX_KEY_S2; ++i) {
         const Box& c = state.box_table[i];
         GrSetContext(state.s2_group_image);
         GrBox(c.x, c.y, c.x + c.w, c.y + c.h, state.colour_teal);
@@ -215,9 +209,9 @@ void build_s2_group(SimulationState& state, const KeyGeometry& k, int mode) {
     }
 }
 
-// Box 80 and the keys 81..94 of the wave editor, pictured off screen.
+// The wave editor's group and its keys, pictured off screen.
 void build_editor_group(SimulationState& state, const KeyGeometry& k, int mode) {
-    const Box& main = state.box_table[12];
+    const Box& main = state.box_table[SPEED_GROUP_BOX];
     Box& g = state.box_table[EDITOR_GROUP_BOX];
     set_box(g, 3 * main.w + 5, 3 * main.h + 5, main.x, main.y, BOX_GROUP, -1);
     g.label_count = BOX_LABEL_COUNT;
@@ -226,13 +220,10 @@ void build_editor_group(SimulationState& state, const KeyGeometry& k, int mode) 
     for (const EditorKey& e : EDITOR_KEYS) {
         const int x = e.column == EditorColumn::LEFT ? 2 : e.column == EditorColumn::RIGHT ? xr : xr2;
         const int y = (e.lower ? k.yb : k.ya) + e.band * main.h;
-        const int kind = contains(std::begin(EDITOR_REPEAT_BOXES), std::end(EDITOR_REPEAT_BOXES), e.box)
-                             ? BOX_KEY_REPEAT
-                             : BOX_KEY;
         Box& b = state.box_table[e.box];
-        set_box(b, k.kw, k.kh, x, y, kind, EDITOR_GROUP_BOX);
+        set_box(b, k.kw, k.kh, x, y, PANEL_BOXES[e.box].kind, EDITOR_GROUP_BOX);
         b.label_count = 1;
-        set_label(b.labels[0], KEY_BOX_CAPTIONS[e.box], 0, 0);
+        set_label(b.labels[0], PANEL_BOXES[e.box].caption, 0, 0);
     }
     for (int j = 0; j < BOX_LABEL_COUNT; ++j) {
         const EditorText& t = EDITOR_TEXTS[j];
@@ -250,7 +241,7 @@ void build_editor_group(SimulationState& state, const KeyGeometry& k, int mode) 
         GrSetContext(state.editor_group_image);
         GrClearContext(state.colour_navy);
         GrBox(0, 0, g.w - 1, g.h - 1, state.colour_teal);
-        for (int i = 81; i <= 94; ++i) {
+        for (int i = FIRST_EDITOR_KEY_BOX; i <= LAST_EDITOR_KEY_BOX; ++i) {
             const Box& c = state.box_table[i];
             GrSetContext(state.editor_group_image);
             GrBox(c.x, c.y, c.x + c.w, c.y + c.h, state.colour_teal);
@@ -273,7 +264,7 @@ void build_editor_group(SimulationState& state, const KeyGeometry& k, int mode) 
 
 }  // namespace
 
-bool is_hidden_box(int i) { return contains(std::begin(HIDDEN_BOXES), std::end(HIDDEN_BOXES), i); }
+bool is_hidden_box(int i) { return i >= 0 && i < BOX_COUNT && PANEL_BOXES[i].hidden; }
 
 KeyGeometry key_geometry(int box_w, int box_h) {
     KeyGeometry k{};
@@ -321,41 +312,43 @@ void build_box_layout(SimulationState& state, int mode) {
 
     for (Box& b : state.box_table) b = Box{};
 
-    // 1. the scratch picture of one main box
+    // The scratch picture of one main box.
     state.box_tile = GrCreateContext(W, H);
 
-    // 2. main grid, column-major: box 3c + r
+    // The main grid, 7 columns of 3 boxes numbered down each column, and its frames.
     for (int c = 0; c < 7; ++c) {
         for (int r = 0; r < 3; ++r) {
             const int i = 3 * c + r;
             Box& b = state.box_table[i];
-            set_box(b, W, H, (W + 2) * c, Y + (H + 2) * r, i < WAVE_BOX_COUNT ? BOX_WAVE : BOX_GROUP, -1);
+            set_box(b, W, H, (W + 2) * c, Y + (H + 2) * r, PANEL_BOXES[i].kind, -1);
             b.label_count = 1;
             b.frame_colour = i < WAVE_BOX_COUNT ? state.colour_brownish : state.colour_teal;
         }
     }
     GrSetContext(nullptr);
-    for (int i = 0; i <= 20; ++i) {
+    for (int i = 0; i <= COMPONENTS_GROUP_BOX; ++i) {
         const Box& b = state.box_table[i];
         GrBox(b.x, b.y, b.x + W, b.y + H, b.frame_colour);
     }
 
-    // 3. the wave thumbnails of the current set
+    // The wave thumbnails of the current set.
     draw_wave_thumbnails(state, state.wave_set_offset, state.wave_set_offset + WAVE_BOX_COUNT - 1, 0, mode);
 
-    // 5. key pairs of groups 12..18, then the 3 x 2 grids of groups 19 and 20
-    for (int g = 12; g <= 18; ++g) {
-        set_box(state.box_table[2 * g - 3], k.kw, k.kh, 2, k.ya, BOX_KEY, g);
-        set_box(state.box_table[2 * g - 2], k.kw, k.kh, 2, k.yb, BOX_KEY, g);
+    // The key pair of each captioned group, then the 3 x 2 keys of the mode and
+    // component groups, by columns.
+    for (int g = FIRST_CAPTIONED_GROUP; g <= LAST_CAPTIONED_GROUP; ++g) {
+        const int upper = FIRST_KEY_BOX + 2 * (g - FIRST_CAPTIONED_GROUP);
+        set_box(state.box_table[upper], k.kw, k.kh, 2, k.ya, BOX_KEY, g);
+        set_box(state.box_table[upper + 1], k.kw, k.kh, 2, k.yb, BOX_KEY, g);
     }
-    for (int g = 19; g <= 20; ++g) {
-        const int first = g == 19 ? 35 : 41;
+    for (int g : {MODES_GROUP_BOX, COMPONENTS_GROUP_BOX}) {
+        const int first = g == MODES_GROUP_BOX ? BOX_KEY_F1 : BOX_KEY_FORWARD;
         for (int c = 0; c < 3; ++c) {
             set_box(state.box_table[first + 2 * c], k.kw, k.kh, k.col[c], k.ya, BOX_KEY, g);
             set_box(state.box_table[first + 2 * c + 1], k.kw, k.kh, k.col[c], k.yb, BOX_KEY, g);
         }
     }
-    // 6. small keys
+    // The 3 x 2 small keys of four groups, by columns.
     for (const SmallKeyGrid& grid : SMALL_KEY_GRIDS) {
         for (int c = 0; c < 3; ++c) {
             for (int r = 0; r < 2; ++r) {
@@ -364,19 +357,20 @@ void build_box_layout(SimulationState& state, int mode) {
             }
         }
     }
-    // 7, 8. kinds and captions
+    // Kinds and captions of the main keys, from the box table.
     for (int i = FIRST_KEY_BOX; i <= LAST_MAIN_KEY_BOX; ++i) {
         Box& b = state.box_table[i];
-        if (contains(std::begin(REPEAT_KEY_BOXES), std::end(REPEAT_KEY_BOXES), i)) b.kind = BOX_KEY_REPEAT;
+        b.kind = PANEL_BOXES[i].kind;
         b.label_count = 1;
-        set_label(b.labels[0], KEY_BOX_CAPTIONS[i], 0, 0);
+        set_label(b.labels[0], PANEL_BOXES[i].caption, 0, 0);
     }
 
-    // 9. key pictures and frames
+    // Their pictures and frames.
     draw_main_key_boxes(state, mode);
 
-    // 10. group captions (boxes 19 and 20 keep their single empty caption)
-    for (int g = 12; g <= 18; ++g) state.box_table[g].label_count = 0;
+    // The group captions (the mode and component groups keep their single empty
+    // caption).
+    for (int g = FIRST_CAPTIONED_GROUP; g <= LAST_CAPTIONED_GROUP; ++g) state.box_table[g].label_count = 0;
     for (const GroupCaption& gc : GROUP_CAPTIONS) {
         Box& b = state.box_table[gc.box];
         int y = 0;
@@ -393,7 +387,7 @@ void build_box_layout(SimulationState& state, int mode) {
     }
     if (mode != 0) draw_group_captions(state);
 
-    // 11. read-out positions: past the caption text
+    // The read-out positions: past the caption text.
     for (int g = FIRST_READOUT_GROUP; g <= LAST_READOUT_GROUP; ++g) {
         Box& b = state.box_table[g];
         for (int j = 0; j < b.label_count; ++j) {
@@ -401,13 +395,11 @@ void build_box_layout(SimulationState& state, int mode) {
         }
     }
 
-    // 12. the third-system group
+    // The third system's group and the wave editor's panel.
     build_s2_group(state, k, mode);
-
-    // 13. the wave-editor panel
     build_editor_group(state, k, mode);
 
-    // 14.
+    // The panel's text option as the callers expect it, and the screen current.
     state.panel_text.font = panel_font_8x16(state);
     state.panel_text.fg = state.colour_grey;
     state.panel_text.bg = state.colour_navy;

@@ -3,65 +3,27 @@
 // and the first drawing of the panel with its pop-up group pictures.
 //
 // Invariants: after build_box_layout the box table is complete for the mode and
-// stays constant until the next screen set-up; boxes 76..79 are all zero and send
+// stays constant until the next screen set-up; the spare boxes are all zero and send
 // no key; a box's screen corner is always its own offset plus its ancestors'
 // (box_screen_position), never a fixed coordinate.
 #pragma once
+
+#include <array>
 
 #include "state/box_types.h"
 #include "state/key_codes.h"
 #include "state/simulation_state.h"
 
-// The key each box stands for; -1 where a click sends no key.
-inline constexpr int BOX_KEY_MAP[BOX_COUNT] = {
-    // 0..11: wave boxes
-    '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'a', 'b',
-    // 12..20: group boxes
-    -1, -1, -1, -1, -1, -1, -1, -1, -1,
-    // 21..34: key pairs of groups 12..18
-    KEY_UP, KEY_DOWN, KEY_RIGHT, KEY_LEFT, 'D', 'd', '+', '-', 'W', 'w', 'p', 'P', 'o', 'i',
-    // 35..46: groups 19 and 20
-    KEY_F1, KEY_F2, KEY_F3, KEY_F4, KEY_F5, 'T', '>', '<', '&', 'f', 'F', KEY_ESC,
-    // 47..70: small keys of groups 13, 15, 14, 16
-    'k', 'u', 'K', 'z', 'h', 'g', 'r', 'R', 'm', 'M', 's', 'S', 'x', 'X', 'y', 'Y', 'z', 'Z', 'n', 'E', 'j',
-    'q', 'J', 'Q',
-    // 71..75: third-system group
-    -1, 'V', 'v', '=', 'H',
-    // 76..79 spare, 80 wave-editor group
-    -1, -1, -1, -1, -1,
-    // 81..94: wave-editor keys
-    'x', 'd', 'e', 'y', 'p', 'P', 's', 'c', KEY_RIGHT, KEY_LEFT, 'Y', 'X', 'o', '&'};
-
-// Boxes whose geometry exists but which are never pictured; an XOR highlight is
-// all they ever show.
-inline constexpr int HIDDEN_BOXES[] = {63, 64, 66, 68, 70};
+// Views of the box table (state/box_types.h): the key each box stands for (-1
+// where a click sends no key), and the hidden boxes.
+inline constexpr std::array<int, BOX_COUNT> BOX_KEY_MAP = [] {
+    std::array<int, BOX_COUNT> keys{};
+    for (int i = 0; i < BOX_COUNT; ++i) keys[i] = PANEL_BOXES[i].key;
+    return keys;
+}();
+inline constexpr auto HIDDEN_BOXES = boxes_where<0, BOX_COUNT - 1, is_hidden_row>();
 
 bool is_hidden_box(int i);
-
-// Number boxes used by the layout and its callers.
-constexpr int WAVE_BOX_COUNT = 12;
-constexpr int FIRST_KEY_BOX = 21;
-constexpr int FIRST_SMALL_KEY_BOX = 47;
-constexpr int LAST_MAIN_KEY_BOX = 70;
-constexpr int S2_GROUP_BOX = 71;
-constexpr int EDITOR_GROUP_BOX = 80;
-
-// Key boxes whose light shows a setting, and how many boxes take clicks.
-constexpr int BOX_KEY_FREEZE = 31;           // p
-constexpr int BOX_KEY_RUN = 32;              // P
-constexpr int BOX_KEY_F1 = 35;               // F1..F5 follow; 35 + graphics_mode is lit
-constexpr int BOX_KEY_THIRD_SYSTEM = 40;     // T
-constexpr int BOX_KEY_FORWARD = 41;          // ">", then "<" and "&"
-constexpr int BOX_KEY_BOTH_COMPONENTS = 43;  // &
-constexpr int BOX_KEY_UNITS = 48;            // u
-constexpr int BOX_KEY_CLOCKS = 51;           // h
-constexpr int BOX_KEY_OBSERVER = 52;         // g
-constexpr int BOX_KEY_S0 = 57;               // s
-constexpr int BOX_KEY_S1 = 58;               // S
-constexpr int BOX_KEY_PLANE_WAVE = 65;       // n
-constexpr int BOX_KEY_S2 = 75;               // H
-constexpr int ACTIVE_BOXES_TWO_SYSTEMS = 70;
-constexpr int ACTIVE_BOXES_THREE_SYSTEMS = 75;
 
 // Key-box geometry of a mode, derived from the main box size (all integer maths).
 struct KeyGeometry {

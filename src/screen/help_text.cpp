@@ -117,7 +117,7 @@ namespace {
 
 constexpr int FIRST_HELP_MODE = 2;
 constexpr int LAST_HELP_LINE = HELP_LINE_COUNT - 1;
-constexpr int TITLE_BOX = 20;  // the window spans the main grid up to this box's right edge
+constexpr int TITLE_BOX = COMPONENTS_GROUP_BOX;  // the window spans the main grid up to this box's right edge
 
 const Cp437Table<HELP_LINE_COUNT>& help_table() {
     static const Cp437Table<HELP_LINE_COUNT> table(HELP_LINES);

@@ -54,7 +54,7 @@ struct SimulationState {
     int profile_x_forward = 24, profile_x_backward = 24;
     int compression_components = 2;
     int half_periods = 2;
-    int active_box_count = 70;
+    int active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
 
     // ---- 2. Time and pacing
     double time = 0.0;
@@ -264,7 +264,7 @@ struct SimulationState {
     // (for cancel), the length of the last wave built (its tables hold
     // drawn_length + 1 samples, the last equal to the first), the smoothing
     // passes since, and the slot the last run finished with.
-    int editor_first_box = 81, editor_last_box = 94;
+    int editor_first_box = FIRST_EDITOR_KEY_BOX, editor_last_box = LAST_EDITOR_KEY_BOX;
     int y_smoothing_count = 0, x_smoothing_count = 0;
     int last_built_wave = -1;
     int drawn_length = 0;

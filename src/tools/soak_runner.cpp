@@ -29,9 +29,7 @@ constexpr int MOST_BURST_KEYS = 40;
 // leaves it, and how many feeds it may take at most before that counts as stuck.
 constexpr int MOST_EDITOR_EVENTS = 60;
 constexpr int EDITOR_FEEDS_LIMIT = 20000;
-constexpr int EDITOR_FIRST_BOX = 80, EDITOR_LAST_BOX = 94;
-constexpr int EDITOR_REPEAT_BOXES[] = {87, 89, 90};
-constexpr int EDITOR_EXIT_BOX = 83, EDITOR_DONE_BOX = 93, EDITOR_TOOLS_FIRST = 87;
+constexpr auto EDITOR_REPEAT_BOXES = boxes_where<FIRST_EDITOR_KEY_BOX, LAST_EDITOR_KEY_BOX, is_repeat_row>();
 
 // What one event of the stream does, with its weight in a thousand.
 enum class SoakEventKind {
@@ -293,8 +291,8 @@ class Soak {
             click_at(box_centre(first + static_cast<int>(below(last - first + 1))),
                      "editor: click active box at");
         } else if (pick < 50) {
-            click_at(box_centre(EDITOR_FIRST_BOX +
-                                static_cast<int>(below(EDITOR_LAST_BOX - EDITOR_FIRST_BOX + 1))),
+            click_at(box_centre(EDITOR_GROUP_BOX +
+                                static_cast<int>(below(LAST_EDITOR_KEY_BOX - EDITOR_GROUP_BOX + 1))),
                      "editor: click box at");
         } else if (pick < 58) {
             hold_from(box_centre(EDITOR_REPEAT_BOXES[below(std::size(EDITOR_REPEAT_BOXES))]),
@@ -346,8 +344,9 @@ class Soak {
             click_at({g.xl, g.mid}, "editor: click to end the drawing at");
             click_at({g.xr + 20, g.mid}, "editor: click to end the drawing at");
         } else {
-            click_at(box_centre(s.editor_first_box == EDITOR_TOOLS_FIRST ? EDITOR_DONE_BOX : EDITOR_EXIT_BOX),
-                     "editor: click to leave at");
+            click_at(
+                box_centre(s.editor_first_box == FIRST_EDITOR_TOOL_BOX ? BOX_EDITOR_DONE : BOX_EDITOR_EXIT),
+                "editor: click to leave at");
         }
     }
 

@@ -128,7 +128,7 @@ std::string check_ranges(const SimulationState& s) {
     const int longest_delay = DELAY_STEPS_LIMIT * s.frame_delay_step;
     if (s.frame_delay_ms < 0 || s.frame_delay_ms > longest_delay)
         return printed("frame_delay_ms=%d outside 0..%d", s.frame_delay_ms, longest_delay);
-    const int boxes = s.third_system_on ? 75 : 70;
+    const int boxes = s.third_system_on ? ACTIVE_BOXES_THREE_SYSTEMS : ACTIVE_BOXES_TWO_SYSTEMS;
     if (s.active_box_count != boxes)
         return printed("active_box_count=%d with third_system_on=%d (expected %d)", s.active_box_count,
                        s.third_system_on, boxes);
@@ -203,8 +203,80 @@ std::string check_built_waves(const SimulationState& s) {
         return printed("built_samples[%d] has %d samples, drawn_length=%d", m,
                        static_cast<int>(s.built_samples[m].size()), s.drawn_length);
     if (s.editor_open) return "the wave editor is still open between passes";
-    if (s.editor_first_box != 81 || s.editor_last_box != 94)
+    if (s.editor_first_box != FIRST_EDITOR_KEY_BOX || s.editor_last_box != LAST_EDITOR_KEY_BOX)
         return printed("editor boxes %d..%d outside the editor", s.editor_first_box, s.editor_last_box);
+    return {};
+}
+
+// The boxes whose light mirrors a setting: one box lit while its setting is on
+// (or, for LIT_WHILE_OFF, while it is off), or a run of boxes of which the one
+// the setting counts to is lit.
+enum class LightRule { LIT_WHILE_ON, LIT_WHILE_OFF, LIT_AT_VALUE };
+// Mode 0 draws no small keys, and there their lights are not kept: most commands
+// leave them as they are, a few (i, K, n, and a line show ending the plane wave)
+// flip them. The next mode change lights them from their settings again.
+enum class LightKept { ALWAYS, WITH_SMALL_KEYS };
+
+struct LitBoxes {
+    int first, last;
+    const char* setting;
+    int (*value)(const SimulationState&);
+    LightRule rule;
+    LightKept kept;
+};
+
+int frozen(const SimulationState& s) { return s.time_step == 0.0 ? 1 : 0; }
+
+// The H light (lit while S2 is shown, with the third system on) is not among
+// them: T lights it outright, whatever a press held on it did, so a press on H
+// held across a T leaves it inverted from the release on.
+const LitBoxes LIT_BOXES[] = {
+    {WAVE_BOX_0, WAVE_BOX_11, "selected_wave - wave_set_offset",
+     [](const SimulationState& s) { return s.selected_wave - s.wave_set_offset; }, LightRule::LIT_AT_VALUE,
+     LightKept::ALWAYS},
+    {BOX_KEY_FREEZE, BOX_KEY_FREEZE, "frozen", frozen, LightRule::LIT_WHILE_ON, LightKept::ALWAYS},
+    {BOX_KEY_RUN, BOX_KEY_RUN, "frozen", frozen, LightRule::LIT_WHILE_OFF, LightKept::ALWAYS},
+    {BOX_KEY_F1, BOX_KEY_F5, "graphics_mode", [](const SimulationState& s) { return s.graphics_mode; },
+     LightRule::LIT_AT_VALUE, LightKept::ALWAYS},
+    {BOX_KEY_THIRD_SYSTEM, BOX_KEY_THIRD_SYSTEM, "third_system_on",
+     [](const SimulationState& s) { return s.third_system_on; }, LightRule::LIT_WHILE_ON, LightKept::ALWAYS},
+    {BOX_KEY_FORWARD, BOX_KEY_BOTH_COMPONENTS, "compression_components",
+     [](const SimulationState& s) { return s.compression_components; }, LightRule::LIT_AT_VALUE,
+     LightKept::ALWAYS},
+    {BOX_KEY_UNITS, BOX_KEY_UNITS, "units_visible", [](const SimulationState& s) { return s.units_visible; },
+     LightRule::LIT_WHILE_OFF, LightKept::WITH_SMALL_KEYS},
+    {BOX_KEY_CLOCKS, BOX_KEY_CLOCKS, "clocks_visible",
+     [](const SimulationState& s) { return s.clocks_visible; }, LightRule::LIT_WHILE_OFF,
+     LightKept::WITH_SMALL_KEYS},
+    {BOX_KEY_OBSERVER, BOX_KEY_OBSERVER, "observer_follows_s1",
+     [](const SimulationState& s) { return s.observer_follows_s1; }, LightRule::LIT_WHILE_ON,
+     LightKept::WITH_SMALL_KEYS},
+    {BOX_KEY_S0, BOX_KEY_S0, "s0_visible", [](const SimulationState& s) { return s.s0_visible; },
+     LightRule::LIT_WHILE_ON, LightKept::WITH_SMALL_KEYS},
+    {BOX_KEY_S1, BOX_KEY_S1, "s1_visible", [](const SimulationState& s) { return s.s1_visible; },
+     LightRule::LIT_WHILE_ON, LightKept::WITH_SMALL_KEYS},
+    {BOX_KEY_PLANE_WAVE, BOX_KEY_PLANE_WAVE, "plane_wave",
+     [](const SimulationState& s) { return s.plane_wave; }, LightRule::LIT_WHILE_ON,
+     LightKept::WITH_SMALL_KEYS},
+};
+
+// Every light of LIT_BOXES as its setting says. A key box held down shows the
+// opposite light until the button comes up (the press switches it, the release
+// switches it back before its key runs).
+std::string check_box_lights(const SimulationState& s) {
+    for (const LitBoxes& r : LIT_BOXES) {
+        if (r.kept == LightKept::WITH_SMALL_KEYS && s.graphics_mode == 0) continue;
+        const int value = r.value(s);
+        for (int i = r.first; i <= r.last; ++i) {
+            bool lit = r.rule == LightRule::LIT_AT_VALUE
+                           ? i - r.first == value
+                           : (value != 0) == (r.rule == LightRule::LIT_WHILE_ON);
+            const int kind = s.box_table[i].kind;
+            if (s.pressed_box == i && (kind == BOX_KEY || kind == BOX_KEY_REPEAT)) lit = !lit;
+            if (s.box_state[i] != (lit ? 1 : 0))
+                return printed("box_state[%d]=%d with %s=%d", i, s.box_state[i], r.setting, value);
+        }
+    }
     return {};
 }
 
@@ -213,8 +285,8 @@ std::string check_built_waves(const SimulationState& s) {
 std::string check_state_invariants(const SimulationState& state) {
     using Check = std::string (*)(const SimulationState&);
     // Ranges before the rest: the half-period check indexes by selected_wave.
-    constexpr Check CHECKS[] = {check_ranges, check_doubles, check_kinematics, check_systems_shown,
-                                check_built_waves};
+    constexpr Check CHECKS[] = {check_ranges,        check_doubles,     check_kinematics,
+                                check_systems_shown, check_built_waves, check_box_lights};
     for (Check c : CHECKS) {
         std::string problem = c(state);
         if (!problem.empty()) return problem;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -66,6 +68,72 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
     for (const Case& c : cases) {
         SimulationState s = run.state();
         c.damage(s);
+        const std::string problem = check_state_invariants(s);
+        if (*c.expected == '\0') {
+            EXPECT_EQ(problem, "") << c.name;
+        } else {
+            EXPECT_NE(problem.find(c.expected), std::string::npos) << c.name << ": got \"" << problem << "\"";
+        }
+    }
+}
+
+// A light switched the wrong way is named when its box mirrors a setting: the
+// selected wave's box in its row, p and P, F1..F5, T, the three component keys,
+// u, h, g, s, S and n. The others are not checked: they follow no setting, or
+// (H) do not always keep to it.
+TEST(StateInvariants, InvertedLightIsNamed) {
+    constexpr int MIRRORED[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 31, 32, 35,
+                                36, 37, 38, 39, 40, 41, 42, 43, 48, 51, 52, 57, 58, 65};
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    ASSERT_EQ(run.state().graphics_mode, 4);
+    for (int box = 0; box < BOX_COUNT; ++box) {
+        SimulationState s = run.state();
+        s.box_state[box] ^= 1;
+        const std::string problem = check_state_invariants(s);
+        if (std::find(std::begin(MIRRORED), std::end(MIRRORED), box) != std::end(MIRRORED)) {
+            const std::string named = "box_state[" + std::to_string(box) + "]=";
+            EXPECT_EQ(problem.find(named), 0u) << "box " << box << ": got \"" << problem << "\"";
+        } else {
+            EXPECT_EQ(problem, "") << "box " << box;
+        }
+    }
+}
+
+// Where a light may differ from its setting: a key box held down shows the
+// opposite light, and mode 0, which draws no small keys, does not keep theirs.
+TEST(StateInvariants, LightsExemptWhileHeldOrNotDrawn) {
+    struct Case {
+        const char* name;
+        void (*change)(SimulationState&);
+        const char* expected;  // a part of the message
+    };
+    const Case cases[] = {
+        {"held s key", [](SimulationState& s) { s.pressed_box = BOX_KEY_S0, s.box_state[BOX_KEY_S0] ^= 1; },
+         ""},
+        {"s key held without its light", [](SimulationState& s) { s.pressed_box = BOX_KEY_S0; },
+         "box_state[57]=1 with s0_visible=1"},
+        {"wave box held: no light of its own",
+         [](SimulationState& s) { s.pressed_box = WAVE_BOX_3, s.box_state[WAVE_BOX_3] = 0; },
+         "box_state[3]=0"},
+        {"small key in mode 0",
+         [](SimulationState& s) {
+             s.graphics_mode = 0, s.box_state[BOX_KEY_F5] = 0, s.box_state[BOX_KEY_F1] = 1;
+             s.box_state[BOX_KEY_S0] ^= 1;
+         },
+         ""},
+        {"main key in mode 0",
+         [](SimulationState& s) {
+             s.graphics_mode = 0, s.box_state[BOX_KEY_F5] = 0, s.box_state[BOX_KEY_F1] = 1;
+             s.box_state[BOX_KEY_FORWARD] ^= 1;
+         },
+         "box_state[41]=1 with compression_components=2"},
+    };
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    for (const Case& c : cases) {
+        SimulationState s = run.state();
+        c.change(s);
         const std::string problem = check_state_invariants(s);
         if (*c.expected == '\0') {
             EXPECT_EQ(problem, "") << c.name;
