@@ -10,62 +10,8 @@
 // S0 is the system at rest (v = 0, b = a = a' = 1, phases and origin 0).
 #pragma once
 
+#include "state/moving_system.h"
 #include "state/simulation_state.h"
-
-constexpr int SYSTEM_S0 = 0;
-constexpr int SYSTEM_S1 = 1;
-constexpr int SYSTEM_S2 = 2;
-
-// One system's kinematic fields, so that S1 and S2 are handled by the same code.
-// Real is double for a system that is changed, const double for one that is read.
-template <typename Real>
-struct MovingSystemView {
-    Real& speed;         // v
-    Real& contraction;   // b
-    Real& doppler_fwd;   // a
-    Real& doppler_back;  // a'
-    Real& phase_fwd;     // phi
-    Real& phase_back;    // phi'
-    Real& origin_at_t0;  // x0
-};
-using MovingSystem = MovingSystemView<double>;
-using ConstMovingSystem = MovingSystemView<const double>;
-
-// Where the fields of S1 and S2 live in the state, row SYSTEM_S1 - 1 and SYSTEM_S2 - 1.
-struct MovingSystemFields {
-    double SimulationState::*speed;
-    double SimulationState::*contraction;
-    double SimulationState::*doppler_fwd;
-    double SimulationState::*doppler_back;
-    double SimulationState::*phase_fwd;
-    double SimulationState::*phase_back;
-    double SimulationState::*origin_at_t0;
-};
-inline constexpr MovingSystemFields moving_system_fields[] = {
-    {&SimulationState::speed_s1, &SimulationState::contraction_s1, &SimulationState::doppler_fwd_s1,
-     &SimulationState::doppler_back_s1, &SimulationState::phase_fwd_s1, &SimulationState::phase_back_s1,
-     &SimulationState::origin_s1_at_t0},
-    {&SimulationState::speed_s2, &SimulationState::contraction_s2, &SimulationState::doppler_fwd_s2,
-     &SimulationState::doppler_back_s2, &SimulationState::phase_fwd_s2, &SimulationState::phase_back_s2,
-     &SimulationState::origin_s2_at_t0},
-};
-
-inline bool is_moving_system(int system) { return system == SYSTEM_S1 || system == SYSTEM_S2; }
-
-// The values of S0, which never moves.
-inline constexpr double rest_frame_zero = 0.0;
-inline constexpr double rest_frame_one = 1.0;
-
-// The fields of S1 or S2; any other number reads as S0, the system at rest.
-inline ConstMovingSystem moving_system(const SimulationState& state, int system) {
-    if (!is_moving_system(system)) {
-        return {rest_frame_zero, rest_frame_one,  rest_frame_one, rest_frame_one,
-                rest_frame_zero, rest_frame_zero, rest_frame_zero};
-    }
-    const MovingSystemFields& f = moving_system_fields[system - 1];
-    return {state.*f.speed,     state.*f.contraction, state.*f.doppler_fwd, state.*f.doppler_back,
-            state.*f.phase_fwd, state.*f.phase_back,  state.*f.origin_at_t0};
-}
 
 // Composes the speed step sign * speed_increment into the speed of S1 or S2,
 // keeping both wave arguments and the position of the red point unchanged.
