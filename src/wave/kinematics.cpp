@@ -32,7 +32,7 @@ bool compose_speed(SimulationState& state, int system, int sign) {
 
     // The red point now, and the same event seen from a frame moving at u.
     const double u = sign * state.speed_increment;
-    const double x = k.speed * t + k.origin_at_t0 + k.contraction * xr;
+    const double x = red_point_position(state, system);
     const double t2 = (t - u * x / (c * c)) / state.contraction_increment;
     const double x2 = (x - u * t) / state.contraction_increment;
 

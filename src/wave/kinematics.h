@@ -1,7 +1,7 @@
 // Kinematics of the moving systems S1 and S2 over the string at rest S0: speed
 // steps by relativistic composition, re-alignment of the time origins, the copy of
-// S1 into S2, and the coordinate helpers the renderers read (origins, own
-// positions, own times, the two wave arguments).
+// S1 into S2, and the coordinate formulas of a system (origins, own and S0
+// positions, own times, the two wave arguments) the renderers and the speed step use.
 //
 // Each moving system holds v, b, a, a', phi, phi' and x0 (its origin at t = 0).
 // Invariants kept by every operation here, up to rounding:
@@ -29,8 +29,13 @@ void copy_s1_to_s2(SimulationState& state);
 // The wave part of the reset key: time 0, both systems at rest, relative_origin 0.
 void reset_kinematics(SimulationState& state);
 
-// ---- Coordinates of a system at the current time (X and results in S0 units
-// unless said otherwise). Inline: the renderers call them per pixel.
+// ---- Coordinates of a system (X and results in S0 units unless said otherwise).
+// Each formula is written once, inline. The overloads on plain values are what
+// the string renderer calls per pixel, on the copies of a system's values it
+// holds for a frame (the origin x_k among them, as prepare_frame computed it).
+// The overloads on a state and a system read its fields at state.time:
+// prepare_frame takes the origins from them, the clock overlay the own times and
+// the speed step the red point.
 
 inline double system_origin(const SimulationState& state, const ConstMovingSystem& k) {
     return k.speed * state.time + k.origin_at_t0;
@@ -39,16 +44,23 @@ inline double system_origin(const SimulationState& state, int system) {
     return system_origin(state, moving_system(state, system));
 }
 
+// X = b x' + x_k: the S0 position of own position x' of a system with
+// contraction b whose origin stands at x_k.
+inline double lab_position(double own_x, double contraction, double origin) {
+    return contraction * own_x + origin;
+}
+
+// x' = (X - x_k) / b, in the system's own units.
+inline double own_position(double x, double contraction, double origin) { return (x - origin) / contraction; }
+inline double own_position(const SimulationState& state, int system, double x) {
+    const ConstMovingSystem k = moving_system(state, system);
+    return own_position(x, k.contraction, system_origin(state, k));
+}
+
 // The S0 position of the red point x' = relative_origin of the system.
 inline double red_point_position(const SimulationState& state, int system) {
     const ConstMovingSystem k = moving_system(state, system);
-    return system_origin(state, k) + k.contraction * state.relative_origin;
-}
-
-// x' = (X - x_k(t)) / b, in the system's own units.
-inline double own_position(const SimulationState& state, int system, double x) {
-    const ConstMovingSystem k = moving_system(state, system);
-    return (x - system_origin(state, k)) / k.contraction;
+    return lab_position(state.relative_origin, k.contraction, system_origin(state, k));
 }
 
 // t' = (t - v X / c^2) / b + (phi + phi') / (2c): what a clock of the system at X reads.
@@ -59,16 +71,22 @@ inline double own_time(const SimulationState& state, int system, double x) {
 }
 
 // The forward argument a (ct - X) + phi = c t' - x'.
+inline double forward_argument(double doppler_fwd, double phase_fwd, double ct, double x) {
+    return doppler_fwd * (ct - x) + phase_fwd;
+}
 inline double forward_argument(const SimulationState& state, const ConstMovingSystem& k, double x) {
-    return k.doppler_fwd * (state.wave_speed * state.time - x) + k.phase_fwd;
+    return forward_argument(k.doppler_fwd, k.phase_fwd, state.wave_speed * state.time, x);
 }
 inline double forward_argument(const SimulationState& state, int system, double x) {
     return forward_argument(state, moving_system(state, system), x);
 }
 
 // The backward argument a' (ct + X) + phi' = c t' + x'.
+inline double backward_argument(double doppler_back, double phase_back, double ct, double x) {
+    return doppler_back * (ct + x) + phase_back;
+}
 inline double backward_argument(const SimulationState& state, const ConstMovingSystem& k, double x) {
-    return k.doppler_back * (state.wave_speed * state.time + x) + k.phase_back;
+    return backward_argument(k.doppler_back, k.phase_back, state.wave_speed * state.time, x);
 }
 inline double backward_argument(const SimulationState& state, int system, double x) {
     return backward_argument(state, moving_system(state, system), x);
