@@ -23,6 +23,7 @@
 #include "screen/distance_captions.h"
 #include "screen/readouts.h"
 #include "screen/title_panel.h"
+#include "state/moving_system.h"
 #include "wave/kinematics.h"
 
 namespace {
@@ -34,21 +35,12 @@ bool has_group_picture(int mode) { return mode == 3 || mode == 4; }
 void draw_s2_caption(const SimulationState& s) { draw_distance_caption(s, DistanceCaption::S0_S2); }
 void erase_s2_caption(const SimulationState& s) { erase_distance_caption(s, DistanceCaption::S0_S2); }
 
-// One system's visibility and central-wave flags, so that the rules below read
-// the three systems alike.
-struct SystemFlags {
-    int SimulationState::*visible;
-    int SimulationState::*central;
-};
-constexpr SystemFlags SYSTEMS[] = {
-    {&SimulationState::s0_visible, &SimulationState::s0_central},
-    {&SimulationState::s1_visible, &SimulationState::s1_central},
-    {&SimulationState::s2_visible, &SimulationState::s2_central},
-};
-constexpr int SYSTEM_COUNT = 3;
+// The three systems, so that the rules below read them alike.
+constexpr int SYSTEMS[] = {SYSTEM_S0, SYSTEM_S1, SYSTEM_S2};
 
-bool keeps_plane_wave(const SimulationState& s, const SystemFlags& f) {
-    return s.*f.visible && !(s.*f.central);
+bool keeps_plane_wave(const SimulationState& s, int system) {
+    const SystemFlagsView<const int> f = system_flags(s, system);
+    return f.visible && !f.central;
 }
 
 // Restores the rules that must hold after every command here, for the cases the
@@ -61,14 +53,15 @@ void keep_system_rules(SimulationState& s) {
         if (s.graphics_mode != 0) toggle_box(s, BOX_KEY_S0);
     }
     if (!s.plane_wave) return;
-    for (const SystemFlags& f : SYSTEMS) {
-        if (keeps_plane_wave(s, f)) return;
+    for (const int system : SYSTEMS) {
+        if (keeps_plane_wave(s, system)) return;
     }
     // Every visible system has a central wave: the first of them carries the
     // plane wave again.
-    for (const SystemFlags& f : SYSTEMS) {
-        if (s.*f.visible) {
-            s.*f.central = 0;
+    for (const int system : SYSTEMS) {
+        const SystemFlagsView<int> f = system_flags(s, system);
+        if (f.visible) {
+            f.central = 0;
             return;
         }
     }
@@ -133,14 +126,14 @@ void remove_third_system(SimulationState& s) {
 // plane wave back.
 void toggle_central(SimulationState& s, int i) {
     if (s.show_type < FIRST_SPACE_SHOW || !s.plane_wave) return;
-    const SystemFlags& own = SYSTEMS[i];
-    if (!(s.*own.visible)) return;
-    if (s.*own.central) {
-        s.*own.central = 0;
+    const SystemFlagsView<int> own = system_flags(s, i);
+    if (!own.visible) return;
+    if (own.central) {
+        own.central = 0;
     } else {
-        for (int j = 0; j < SYSTEM_COUNT; ++j) {
-            if (j != i && keeps_plane_wave(s, SYSTEMS[j])) {
-                s.*own.central = 1;
+        for (const int j : SYSTEMS) {
+            if (j != i && keeps_plane_wave(s, j)) {
+                own.central = 1;
                 break;
             }
         }
@@ -228,6 +221,6 @@ void toggle_plane_wave(SimulationState& state) {
 void smaller_plane_wave_angle(SimulationState& state) { turn_plane_wave(state, -1); }
 void larger_plane_wave_angle(SimulationState& state) { turn_plane_wave(state, +1); }
 
-void toggle_s0_central_wave(SimulationState& state) { toggle_central(state, 0); }
-void toggle_s1_central_wave(SimulationState& state) { toggle_central(state, 1); }
-void toggle_s2_central_wave(SimulationState& state) { toggle_central(state, 2); }
+void toggle_s0_central_wave(SimulationState& state) { toggle_central(state, SYSTEM_S0); }
+void toggle_s1_central_wave(SimulationState& state) { toggle_central(state, SYSTEM_S1); }
+void toggle_s2_central_wave(SimulationState& state) { toggle_central(state, SYSTEM_S2); }

@@ -8,6 +8,7 @@
 #include "platform/toolchain_compat.h"
 #include "render/pixel_math.h"
 #include "render/system_view.h"
+#include "wave/kinematics.h"
 
 namespace {
 
@@ -26,12 +27,12 @@ StringSpan moving_string_span(const SimulationState& s, double b, double origin,
     const double n = s.pixels_per_unit;
     const double xr = s.relative_origin;
     StringSpan span{};
-    const int a = round_px(n * (b * xr + origin));
+    const int a = round_px(n * lab_position(xr, b, origin));
     span.red_point_px = a;
     span.left_px = a - round_px(n * b * xr);
     span.first_px = span.left_px <= n * origin ? span.left_px + 1 : span.left_px;
     span.right_px = a + round_px(n * b * (L - xr));
-    span.last_px = n * (b * L + origin) <= span.right_px ? span.right_px - 1 : span.right_px;
+    span.last_px = n * lab_position(L, b, origin) <= span.right_px ? span.right_px - 1 : span.right_px;
     if (s.show_type == SHOW_COMPRESSION) {
         span.right_px = a + round_px(n * (s.compression_radius - xr) * b);
         span.last_px = span.right_px;
@@ -69,9 +70,7 @@ int format_value(char (&buffer)[SIZE], int decimals, double value) {
 // (phi + phi') / (2c) with X = b x' + x_k. For S0 this is t itself.
 double clock_time(const SimulationState& s, const SystemView& v, int system, double position) {
     if (system == SYSTEM_S0) return s.time;
-    const double c = s.wave_speed;
-    const double x = v.contraction * position + v.origin;
-    return (s.time - v.speed * x / (c * c)) / v.contraction + (v.phase_fwd + v.phase_back) / (2.0 * c);
+    return own_time(s, system, lab_position(position, v.contraction, v.origin));
 }
 
 // Wrapped column of clock i, before any projection. Clocks of a moving system are
@@ -132,7 +131,7 @@ void prepare_frame(SimulationState& s, FrameValues& frame) {
     frame.red_point_px_s0 = round_px(n * s.relative_origin);
 
     const double L = frame.string_half_length;
-    s.origin_s1 = s.speed_s1 * s.time + s.origin_s1_at_t0;
+    s.origin_s1 = system_origin(s, SYSTEM_S1);
     const StringSpan s1 = moving_string_span(s, s.contraction_s1, s.origin_s1, L);
     store_span(s1, frame.red_point_px_s1, frame.s1_left_px, frame.s1_right_px, frame.s1_first_px,
                frame.s1_last_px);
@@ -145,7 +144,7 @@ void prepare_frame(SimulationState& s, FrameValues& frame) {
 
     StringSpan s2{};
     if (s.s2_visible) {
-        s.origin_s2 = s.speed_s2 * s.time + s.origin_s2_at_t0;
+        s.origin_s2 = system_origin(s, SYSTEM_S2);
         s2 = moving_string_span(s, s.contraction_s2, s.origin_s2, L);
     }
     store_span(s2, frame.red_point_px_s2, frame.s2_left_px, frame.s2_right_px, frame.s2_first_px,

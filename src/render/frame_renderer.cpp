@@ -5,6 +5,7 @@
 #include "render/height_views.h"
 #include "render/space_grid.h"
 #include "render/string_renderer.h"
+#include "state/moving_system.h"
 
 namespace {
 
@@ -21,22 +22,9 @@ constexpr ShowRenderer SPACE_SHOW_RENDERERS[SHOW_COUNT] = {
     draw_height_views,      // 6: the small view in grey shades
 };
 
-struct SystemOrder {
-    int system;
-    int SimulationState::*visible;
-};
-
 // Overlays go S0, S2, S1 and strings S2, S1, S0, so S1 lies over S2 and S0 over both.
-constexpr SystemOrder OVERLAY_ORDER[] = {
-    {SYSTEM_S0, &SimulationState::s0_visible},
-    {SYSTEM_S2, &SimulationState::s2_visible},
-    {SYSTEM_S1, &SimulationState::s1_visible},
-};
-constexpr SystemOrder STRING_ORDER[] = {
-    {SYSTEM_S2, &SimulationState::s2_visible},
-    {SYSTEM_S1, &SimulationState::s1_visible},
-    {SYSTEM_S0, &SimulationState::s0_visible},
-};
+constexpr int OVERLAY_ORDER[] = {SYSTEM_S0, SYSTEM_S2, SYSTEM_S1};
+constexpr int STRING_ORDER[] = {SYSTEM_S2, SYSTEM_S1, SYSTEM_S0};
 
 }  // namespace
 
@@ -45,12 +33,12 @@ void render_frame(SimulationState& s, FrameValues& frame) {
     GrSetContext(s.anim_buffer);
     GrClearContext(s.colour_background);
     prepare_frame(s, frame);
-    for (const SystemOrder& o : OVERLAY_ORDER) {
-        if (s.*o.visible) draw_system_overlay(s, frame, o.system);
+    for (const int system : OVERLAY_ORDER) {
+        if (system_flags(s, system).visible) draw_system_overlay(s, frame, system);
     }
     if (s.show_type <= 1) {
-        for (const SystemOrder& o : STRING_ORDER) {
-            if (s.*o.visible) draw_string(s, frame, o.system);
+        for (const int system : STRING_ORDER) {
+            if (system_flags(s, system).visible) draw_string(s, frame, system);
         }
     }
     if (s.show_type >= 0 && s.show_type < SHOW_COUNT && SPACE_SHOW_RENDERERS[s.show_type] != nullptr) {

@@ -20,6 +20,7 @@
 #include "render/grid_sources.h"
 #include "render/pixel_math.h"
 #include "render/system_view.h"
+#include "state/moving_system.h"
 #include "state/simulation_state.h"
 #include "wave/profiles.h"
 
@@ -311,16 +312,10 @@ void grid_line_passes(const GridFrame& g, const GridLayout& layout, Sink& sink) 
 template <class Fn>
 void for_each_red_tick(const SimulationState& s, const FrameValues& frame, Fn fn) {
     if (s.clock_count == 0 || s.anim_width <= 0) return;
-    struct Tick {
-        int system;
-        int SimulationState::*visible;
-    };
-    static constexpr Tick ORDER[] = {{SYSTEM_S2, &SimulationState::s2_visible},
-                                     {SYSTEM_S1, &SimulationState::s1_visible},
-                                     {SYSTEM_S0, &SimulationState::s0_visible}};
-    for (const Tick& t : ORDER) {
-        if (!(s.*t.visible)) continue;
-        const SystemView v = system_view(s, frame, t.system);
+    static constexpr int ORDER[] = {SYSTEM_S2, SYSTEM_S1, SYSTEM_S0};
+    for (const int system : ORDER) {
+        if (!system_flags(s, system).visible) continue;
+        const SystemView v = system_view(s, frame, system);
         fn(wrap_px(s.scroll_x + v.red_point_px, s.anim_width), v.axis_y);
     }
 }

@@ -3,14 +3,10 @@
 #include <cmath>
 
 #include "render/system_view.h"
+#include "state/moving_system.h"
 #include "wave/profiles.h"
 
 namespace {
-
-int SimulationState::*const VISIBLE_FLAGS[] = {&SimulationState::s0_visible, &SimulationState::s1_visible,
-                                               &SimulationState::s2_visible};
-int SimulationState::*const CENTRAL_FLAGS[] = {&SimulationState::s0_central, &SimulationState::s1_central,
-                                               &SimulationState::s2_central};
 
 // W * floor((scroll_x + edge) / W): the whole number of wraps that brings the
 // system's extent edge back to the lab.
@@ -22,7 +18,7 @@ double wrap_shift(double scroll_x, double edge, double width) {
 
 bool make_grid_source(const SimulationState& s, const FrameValues& frame, int system, GridWave wave,
                       GridSource& src) {
-    if (system < SYSTEM_S0 || system > SYSTEM_S2 || !(s.*VISIBLE_FLAGS[system])) return false;
+    if (system < SYSTEM_S0 || system > SYSTEM_S2 || !system_flags(s, system).visible) return false;
     if (s.anim_width <= 0) return false;
     const SystemView v = system_view(s, frame, system);
     const double p = s.pixels_per_unit;
@@ -34,7 +30,7 @@ bool make_grid_source(const SimulationState& s, const FrameValues& frame, int sy
     src = GridSource{};
     src.system = system;
     src.moving = system != SYSTEM_S0;
-    src.central = !s.plane_wave || s.*CENTRAL_FLAGS[system];
+    src.central = !s.plane_wave || system_flags(s, system).central;
     src.reach = wave == GridWave::COMPRESSION && src.central ? s.compression_radius : L;
     src.scroll_x = s.scroll_x;
     src.px_per_unit = p;

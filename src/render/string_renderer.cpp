@@ -7,6 +7,7 @@
 #include "render/pixel_math.h"
 #include "render/selected_profiles.h"
 #include "render/system_view.h"
+#include "wave/kinematics.h"
 #include "wave/profiles.h"
 
 namespace {
@@ -59,8 +60,8 @@ struct Displacement {
 template <bool MOVING>
 inline void wave_arguments(const StringPass& p, double x, double& u, double& w) {
     if constexpr (MOVING) {
-        u = p.d_fwd * (p.ct - x) + p.ph_fwd;
-        w = p.d_back * (p.ct + x) + p.ph_back;
+        u = forward_argument(p.d_fwd, p.ph_fwd, p.ct, x);
+        w = backward_argument(p.d_back, p.ph_back, p.ct, x);
     } else {
         u = p.ct - x;
         w = p.ct + x;
@@ -71,7 +72,7 @@ inline void wave_arguments(const StringPass& p, double x, double& u, double& w) 
 // frame. At the centre itself a small distance stands in for zero.
 template <bool MOVING>
 inline double central_distance(const StringPass& p, double& x) {
-    double r = MOVING ? (x - p.origin) / p.contraction : x;
+    double r = MOVING ? own_position(x, p.contraction, p.origin) : x;
     if (r == 0.0) {
         x = MOVING ? p.origin + p.centre_epsilon : p.centre_epsilon;
         r = MOVING ? p.centre_epsilon / p.contraction : p.centre_epsilon;
@@ -262,7 +263,7 @@ void draw_moving_string(const SimulationState& s, const FrameValues& frame, cons
     const double right = wrap_px(v.span.right_px + s.scroll_x, s.anim_width);
     draw_rest_line(s, left, right, v.axis_y, s.colour_moving);
     // The red point sits at b * or from the origin: own position or.
-    const double red_x = v.contraction * s.relative_origin + v.origin;
+    const double red_x = lab_position(s.relative_origin, v.contraction, v.origin);
     draw_red_marks(s, v.axis_y, v.red_point_px, POINT_EVALUATORS[1][central](pass, red_x));
 }
 

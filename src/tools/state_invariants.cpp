@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "state/moving_system.h"
 #include "tools/state_fields.h"
 
 namespace {
@@ -137,26 +138,14 @@ std::string check_ranges(const SimulationState& s) {
     return {};
 }
 
-struct MovingSystem {
-    const char* name;
-    double SimulationState::*speed;
-    double SimulationState::*doppler_fwd;
-    double SimulationState::*doppler_back;
-};
-
-constexpr MovingSystem MOVING_SYSTEMS[] = {
-    {"S1", &SimulationState::speed_s1, &SimulationState::doppler_fwd_s1, &SimulationState::doppler_back_s1},
-    {"S2", &SimulationState::speed_s2, &SimulationState::doppler_fwd_s2, &SimulationState::doppler_back_s2},
-};
-
 std::string check_kinematics(const SimulationState& s) {
-    for (const MovingSystem& m : MOVING_SYSTEMS) {
-        const double v = s.*m.speed;
-        if (!(std::fabs(v) < s.wave_speed))
-            return printed("%s: |v|=%.17g is not below c=%.17g", m.name, v, s.wave_speed);
-        const double product = s.*m.doppler_fwd * (s.*m.doppler_back);
+    for (const int system : {SYSTEM_S1, SYSTEM_S2}) {
+        const ConstMovingSystem k = moving_system(s, system);
+        if (!(std::fabs(k.speed) < s.wave_speed))
+            return printed("S%d: |v|=%.17g is not below c=%.17g", system, k.speed, s.wave_speed);
+        const double product = k.doppler_fwd * k.doppler_back;
         if (!(std::fabs(product - 1.0) <= DOPPLER_PRODUCT_TOLERANCE))
-            return printed("%s: doppler_fwd * doppler_back = %.17g, not 1", m.name, product);
+            return printed("S%d: doppler_fwd * doppler_back = %.17g, not 1", system, product);
     }
     return {};
 }

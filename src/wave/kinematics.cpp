@@ -6,12 +6,7 @@ namespace {
 // A system may step further only while |v/c| stays below this in the step's direction.
 constexpr double SPEED_LIMIT_FRACTION = 0.99999;
 
-MovingSystem mutable_system(SimulationState& state, int system) {
-    const MovingSystemFields& f = moving_system_fields[system - 1];
-    return {state.*f.speed,     state.*f.contraction, state.*f.doppler_fwd, state.*f.doppler_back,
-            state.*f.phase_fwd, state.*f.phase_back,  state.*f.origin_at_t0};
-}
-
+// The system at rest, its origin of this frame at 0 too; its rest line stays.
 void set_at_rest(MovingSystem k) {
     k.speed = 0.0;
     k.contraction = 1.0;
@@ -20,13 +15,14 @@ void set_at_rest(MovingSystem k) {
     k.phase_fwd = 0.0;
     k.phase_back = 0.0;
     k.origin_at_t0 = 0.0;
+    k.origin = 0.0;
 }
 
 }  // namespace
 
 bool compose_speed(SimulationState& state, int system, int sign) {
     if (!is_moving_system(system) || (sign != 1 && sign != -1)) return false;
-    const MovingSystem k = mutable_system(state, system);
+    const MovingSystem k = mutable_moving_system(state, system);
     const double c = state.wave_speed;
     const double t = state.time;
     const double xr = state.relative_origin;
@@ -36,7 +32,7 @@ bool compose_speed(SimulationState& state, int system, int sign) {
 
     // The red point now, and the same event seen from a frame moving at u.
     const double u = sign * state.speed_increment;
-    const double x = k.speed * t + k.origin_at_t0 + k.contraction * xr;
+    const double x = red_point_position(state, system);
     const double t2 = (t - u * x / (c * c)) / state.contraction_increment;
     const double x2 = (x - u * t) / state.contraction_increment;
 
@@ -68,7 +64,7 @@ void align_time_origins(SimulationState& state) {
     const double c = state.wave_speed;
     const double xr = state.relative_origin;
     for (const int system : {SYSTEM_S1, SYSTEM_S2}) {
-        const MovingSystem k = mutable_system(state, system);
+        const MovingSystem k = mutable_moving_system(state, system);
         const double b = k.contraction;
         const double clock_shift = c * k.speed * xr / (b * (c * c));
         k.origin_at_t0 = xr - b * xr;
@@ -78,8 +74,8 @@ void align_time_origins(SimulationState& state) {
 }
 
 void copy_s1_to_s2(SimulationState& state) {
-    const MovingSystem from = mutable_system(state, SYSTEM_S1);
-    const MovingSystem to = mutable_system(state, SYSTEM_S2);
+    const MovingSystem from = mutable_moving_system(state, SYSTEM_S1);
+    const MovingSystem to = mutable_moving_system(state, SYSTEM_S2);
     to.speed = from.speed;
     to.contraction = from.contraction;
     to.doppler_fwd = from.doppler_fwd;
@@ -91,9 +87,7 @@ void copy_s1_to_s2(SimulationState& state) {
 
 void reset_kinematics(SimulationState& state) {
     state.time = 0.0;
-    set_at_rest(mutable_system(state, SYSTEM_S1));
-    set_at_rest(mutable_system(state, SYSTEM_S2));
-    state.origin_s1 = 0.0;
-    state.origin_s2 = 0.0;
+    set_at_rest(mutable_moving_system(state, SYSTEM_S1));
+    set_at_rest(mutable_moving_system(state, SYSTEM_S2));
     state.relative_origin = 0.0;
 }

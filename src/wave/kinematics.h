@@ -1,7 +1,7 @@
 // Kinematics of the moving systems S1 and S2 over the string at rest S0: speed
 // steps by relativistic composition, re-alignment of the time origins, the copy of
-// S1 into S2, and the coordinate helpers the renderers read (origins, own
-// positions, own times, the two wave arguments).
+// S1 into S2, and the coordinate formulas of a system (origins, own and S0
+// positions, own times, the two wave arguments) the renderers and the speed step use.
 //
 // Each moving system holds v, b, a, a', phi, phi' and x0 (its origin at t = 0).
 // Invariants kept by every operation here, up to rounding:
@@ -10,62 +10,8 @@
 // S0 is the system at rest (v = 0, b = a = a' = 1, phases and origin 0).
 #pragma once
 
+#include "state/moving_system.h"
 #include "state/simulation_state.h"
-
-constexpr int SYSTEM_S0 = 0;
-constexpr int SYSTEM_S1 = 1;
-constexpr int SYSTEM_S2 = 2;
-
-// One system's kinematic fields, so that S1 and S2 are handled by the same code.
-// Real is double for a system that is changed, const double for one that is read.
-template <typename Real>
-struct MovingSystemView {
-    Real& speed;         // v
-    Real& contraction;   // b
-    Real& doppler_fwd;   // a
-    Real& doppler_back;  // a'
-    Real& phase_fwd;     // phi
-    Real& phase_back;    // phi'
-    Real& origin_at_t0;  // x0
-};
-using MovingSystem = MovingSystemView<double>;
-using ConstMovingSystem = MovingSystemView<const double>;
-
-// Where the fields of S1 and S2 live in the state, row SYSTEM_S1 - 1 and SYSTEM_S2 - 1.
-struct MovingSystemFields {
-    double SimulationState::*speed;
-    double SimulationState::*contraction;
-    double SimulationState::*doppler_fwd;
-    double SimulationState::*doppler_back;
-    double SimulationState::*phase_fwd;
-    double SimulationState::*phase_back;
-    double SimulationState::*origin_at_t0;
-};
-inline constexpr MovingSystemFields moving_system_fields[] = {
-    {&SimulationState::speed_s1, &SimulationState::contraction_s1, &SimulationState::doppler_fwd_s1,
-     &SimulationState::doppler_back_s1, &SimulationState::phase_fwd_s1, &SimulationState::phase_back_s1,
-     &SimulationState::origin_s1_at_t0},
-    {&SimulationState::speed_s2, &SimulationState::contraction_s2, &SimulationState::doppler_fwd_s2,
-     &SimulationState::doppler_back_s2, &SimulationState::phase_fwd_s2, &SimulationState::phase_back_s2,
-     &SimulationState::origin_s2_at_t0},
-};
-
-inline bool is_moving_system(int system) { return system == SYSTEM_S1 || system == SYSTEM_S2; }
-
-// The values of S0, which never moves.
-inline constexpr double rest_frame_zero = 0.0;
-inline constexpr double rest_frame_one = 1.0;
-
-// The fields of S1 or S2; any other number reads as S0, the system at rest.
-inline ConstMovingSystem moving_system(const SimulationState& state, int system) {
-    if (!is_moving_system(system)) {
-        return {rest_frame_zero, rest_frame_one,  rest_frame_one, rest_frame_one,
-                rest_frame_zero, rest_frame_zero, rest_frame_zero};
-    }
-    const MovingSystemFields& f = moving_system_fields[system - 1];
-    return {state.*f.speed,     state.*f.contraction, state.*f.doppler_fwd, state.*f.doppler_back,
-            state.*f.phase_fwd, state.*f.phase_back,  state.*f.origin_at_t0};
-}
 
 // Composes the speed step sign * speed_increment into the speed of S1 or S2,
 // keeping both wave arguments and the position of the red point unchanged.
@@ -83,8 +29,13 @@ void copy_s1_to_s2(SimulationState& state);
 // The wave part of the reset key: time 0, both systems at rest, relative_origin 0.
 void reset_kinematics(SimulationState& state);
 
-// ---- Coordinates of a system at the current time (X and results in S0 units
-// unless said otherwise). Inline: the renderers call them per pixel.
+// ---- Coordinates of a system (X and results in S0 units unless said otherwise).
+// Each formula is written once, inline. The overloads on plain values are what
+// the string renderer calls per pixel, on the copies of a system's values it
+// holds for a frame (the origin x_k among them, as prepare_frame computed it).
+// The overloads on a state and a system read its fields at state.time:
+// prepare_frame takes the origins from them, the clock overlay the own times and
+// the speed step the red point.
 
 inline double system_origin(const SimulationState& state, const ConstMovingSystem& k) {
     return k.speed * state.time + k.origin_at_t0;
@@ -93,16 +44,23 @@ inline double system_origin(const SimulationState& state, int system) {
     return system_origin(state, moving_system(state, system));
 }
 
+// X = b x' + x_k: the S0 position of own position x' of a system with
+// contraction b whose origin stands at x_k.
+inline double lab_position(double own_x, double contraction, double origin) {
+    return contraction * own_x + origin;
+}
+
+// x' = (X - x_k) / b, in the system's own units.
+inline double own_position(double x, double contraction, double origin) { return (x - origin) / contraction; }
+inline double own_position(const SimulationState& state, int system, double x) {
+    const ConstMovingSystem k = moving_system(state, system);
+    return own_position(x, k.contraction, system_origin(state, k));
+}
+
 // The S0 position of the red point x' = relative_origin of the system.
 inline double red_point_position(const SimulationState& state, int system) {
     const ConstMovingSystem k = moving_system(state, system);
-    return system_origin(state, k) + k.contraction * state.relative_origin;
-}
-
-// x' = (X - x_k(t)) / b, in the system's own units.
-inline double own_position(const SimulationState& state, int system, double x) {
-    const ConstMovingSystem k = moving_system(state, system);
-    return (x - system_origin(state, k)) / k.contraction;
+    return lab_position(state.relative_origin, k.contraction, system_origin(state, k));
 }
 
 // t' = (t - v X / c^2) / b + (phi + phi') / (2c): what a clock of the system at X reads.
@@ -113,16 +71,22 @@ inline double own_time(const SimulationState& state, int system, double x) {
 }
 
 // The forward argument a (ct - X) + phi = c t' - x'.
+inline double forward_argument(double doppler_fwd, double phase_fwd, double ct, double x) {
+    return doppler_fwd * (ct - x) + phase_fwd;
+}
 inline double forward_argument(const SimulationState& state, const ConstMovingSystem& k, double x) {
-    return k.doppler_fwd * (state.wave_speed * state.time - x) + k.phase_fwd;
+    return forward_argument(k.doppler_fwd, k.phase_fwd, state.wave_speed * state.time, x);
 }
 inline double forward_argument(const SimulationState& state, int system, double x) {
     return forward_argument(state, moving_system(state, system), x);
 }
 
 // The backward argument a' (ct + X) + phi' = c t' + x'.
+inline double backward_argument(double doppler_back, double phase_back, double ct, double x) {
+    return doppler_back * (ct + x) + phase_back;
+}
 inline double backward_argument(const SimulationState& state, const ConstMovingSystem& k, double x) {
-    return k.doppler_back * (state.wave_speed * state.time + x) + k.phase_back;
+    return backward_argument(k.doppler_back, k.phase_back, state.wave_speed * state.time, x);
 }
 inline double backward_argument(const SimulationState& state, int system, double x) {
     return backward_argument(state, moving_system(state, system), x);
