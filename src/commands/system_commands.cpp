@@ -92,7 +92,9 @@ void show_third_system(SimulationState& s) {
         if (has_group_picture(mode)) draw_s2_wave_speed_readout(s, mode);
     }
     s.s2_visible = 1;
-    s.box_state[BOX_KEY_S2] = 0;
+    // Lit, as S2 is now shown; a press held on the box keeps showing the
+    // opposite light, which its release switches back.
+    s.box_state[BOX_KEY_S2] = s.pressed_box == BOX_KEY_S2 ? 1 : 0;
     toggle_box(s, BOX_KEY_S2);
     if (s.clock_count > 0 && mode != 0) draw_s2_caption(s);
 }

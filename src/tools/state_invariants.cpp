@@ -204,7 +204,8 @@ enum class LightRule { LIT_WHILE_ON, LIT_WHILE_OFF, LIT_AT_VALUE };
 // Mode 0 draws no small keys, and there their lights are not kept: most commands
 // leave them as they are, a few (i, K, n, and a line show ending the plane wave)
 // flip them. The next mode change lights them from their settings again.
-enum class LightKept { ALWAYS, WITH_SMALL_KEYS };
+// The H box is part of the panel only while the third system is on.
+enum class LightKept { ALWAYS, WITH_SMALL_KEYS, WITH_THIRD_SYSTEM };
 
 struct LitBoxes {
     int first, last;
@@ -216,9 +217,6 @@ struct LitBoxes {
 
 int frozen(const SimulationState& s) { return s.time_step == 0.0 ? 1 : 0; }
 
-// The H light (lit while S2 is shown, with the third system on) is not among
-// them: T lights it outright, whatever a press held on it did, so a press on H
-// held across a T leaves it inverted from the release on.
 const LitBoxes LIT_BOXES[] = {
     {WAVE_BOX_0, WAVE_BOX_11, "selected_wave - wave_set_offset",
      [](const SimulationState& s) { return s.selected_wave - s.wave_set_offset; }, LightRule::LIT_AT_VALUE,
@@ -244,6 +242,8 @@ const LitBoxes LIT_BOXES[] = {
      LightRule::LIT_WHILE_ON, LightKept::WITH_SMALL_KEYS},
     {BOX_KEY_S1, BOX_KEY_S1, "s1_visible", [](const SimulationState& s) { return s.s1_visible; },
      LightRule::LIT_WHILE_ON, LightKept::WITH_SMALL_KEYS},
+    {BOX_KEY_S2, BOX_KEY_S2, "s2_visible", [](const SimulationState& s) { return s.s2_visible; },
+     LightRule::LIT_WHILE_ON, LightKept::WITH_THIRD_SYSTEM},
     {BOX_KEY_PLANE_WAVE, BOX_KEY_PLANE_WAVE, "plane_wave",
      [](const SimulationState& s) { return s.plane_wave; }, LightRule::LIT_WHILE_ON,
      LightKept::WITH_SMALL_KEYS},
@@ -255,6 +255,7 @@ const LitBoxes LIT_BOXES[] = {
 std::string check_box_lights(const SimulationState& s) {
     for (const LitBoxes& r : LIT_BOXES) {
         if (r.kept == LightKept::WITH_SMALL_KEYS && s.graphics_mode == 0) continue;
+        if (r.kept == LightKept::WITH_THIRD_SYSTEM && !s.third_system_on) continue;
         const int value = r.value(s);
         for (int i = r.first; i <= r.last; ++i) {
             bool lit = r.rule == LightRule::LIT_AT_VALUE

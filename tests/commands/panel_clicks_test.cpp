@@ -221,6 +221,23 @@ TEST_F(PanelClicks, RightClicksOnSystemBoxesGiveTheCentralWaveKeys) {
     }
 }
 
+// T turned off and on again while H is held down: the light still shows the
+// press, and after the release (which hides S2) it is off, as S2 is.
+TEST_F(PanelClicks, HeldLightSurvivesTheThirdSystemComingBack) {
+    key('T');
+    ASSERT_TRUE(s.s2_visible);
+    ASSERT_EQ(s.box_state[BOX_KEY_S2], 1);
+    press(inside(BOX_KEY_S2));
+    EXPECT_EQ(s.box_state[BOX_KEY_S2], 0) << "switched by the press";
+    key('T');
+    key('T');
+    ASSERT_TRUE(s.third_system_on);
+    EXPECT_EQ(s.box_state[BOX_KEY_S2], 0) << "still showing the press";
+    release(inside(BOX_KEY_S2));
+    EXPECT_FALSE(s.s2_visible);
+    EXPECT_EQ(s.box_state[BOX_KEY_S2], 0);
+}
+
 TEST_F(PanelClicks, HitTestTakesTheHighestBoxWithStrictEdges) {
     s.mouse_event.x = inside(BOX_D).x;
     s.mouse_event.y = inside(BOX_D).y;

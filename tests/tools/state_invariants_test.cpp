@@ -79,8 +79,8 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
 
 // A light switched the wrong way is named when its box mirrors a setting: the
 // selected wave's box in its row, p and P, F1..F5, T, the three component keys,
-// u, h, g, s, S and n. The others are not checked: they follow no setting, or
-// (H) do not always keep to it.
+// u, h, g, s, S and n, and H while the third system is on. The others follow
+// no setting.
 TEST(StateInvariants, InvertedLightIsNamed) {
     constexpr int MIRRORED[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 31, 32, 35,
                                 36, 37, 38, 39, 40, 41, 42, 43, 48, 51, 52, 57, 58, 65};
@@ -101,7 +101,8 @@ TEST(StateInvariants, InvertedLightIsNamed) {
 }
 
 // Where a light may differ from its setting: a key box held down shows the
-// opposite light, and mode 0, which draws no small keys, does not keep theirs.
+// opposite light, mode 0, which draws no small keys, does not keep theirs, and
+// H has no light to keep while the third system is off.
 TEST(StateInvariants, LightsExemptWhileHeldOrNotDrawn) {
     struct Case {
         const char* name;
@@ -122,6 +123,14 @@ TEST(StateInvariants, LightsExemptWhileHeldOrNotDrawn) {
              s.box_state[BOX_KEY_S0] ^= 1;
          },
          ""},
+        {"H without the third system", [](SimulationState& s) { s.box_state[BOX_KEY_S2] ^= 1; }, ""},
+        {"H with the third system",
+         [](SimulationState& s) {
+             s.third_system_on = s.s2_visible = 1, s.box_state[BOX_KEY_THIRD_SYSTEM] = 1;
+             s.active_box_count = ACTIVE_BOXES_THREE_SYSTEMS;
+             s.box_state[BOX_KEY_S2] = 0;
+         },
+         "box_state[75]=0 with s2_visible=1"},
         {"main key in mode 0",
          [](SimulationState& s) {
              s.graphics_mode = 0, s.box_state[BOX_KEY_F5] = 0, s.box_state[BOX_KEY_F1] = 1;
