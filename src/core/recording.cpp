@@ -1,7 +1,6 @@
 #include "core/recording.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 #include "core/screenshot.h"
@@ -42,17 +41,6 @@ std::tm local_now() {
     std::tm local{};
     localtime_r(&now, &local);
     return local;
-}
-
-std::string shown_path(const std::string& path, const std::string& home) {
-    std::error_code ignored;
-    const std::filesystem::path full = std::filesystem::absolute(path, ignored).lexically_normal();
-    std::string text = full.empty() ? path : full.string();
-    std::string root = home;
-    while (root.size() > 1 && root.back() == '/') root.pop_back();
-    if (root.size() > 1 && text.starts_with(root) && (text.size() == root.size() || text[root.size()] == '/'))
-        text = "~" + text.substr(root.size());
-    return text;
 }
 
 // What the worker has finished: said on the title and on the standard streams.

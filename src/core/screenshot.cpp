@@ -236,22 +236,21 @@ std::string short_save_failure(int error_number) {
     return std::strerror(error_number);
 }
 
+std::string shown_path(const std::string& path, const std::string& home) {
+    std::error_code ignored;
+    const std::filesystem::path full = std::filesystem::absolute(path, ignored).lexically_normal();
+    std::string text = full.empty() ? path : full.string();
+    std::string root = home;
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    if (root.size() > 1 && text.starts_with(root) && (text.size() == root.size() || text[root.size()] == '/'))
+        text = "~" + text.substr(root.size());
+    return text;
+}
+
 std::string screenshot_notice(const ScreenshotResult& result, const std::string& home) {
-    // Absolute, so that "." says which folder; home as ~, as a user names it.
-    const auto shown = [&home](const std::string& path) {
-        std::error_code ignored;
-        const std::filesystem::path full = std::filesystem::absolute(path, ignored).lexically_normal();
-        std::string text = full.empty() ? path : full.string();
-        std::string root = home;
-        while (root.size() > 1 && root.back() == '/') root.pop_back();
-        if (root.size() > 1 && text.starts_with(root) &&
-            (text.size() == root.size() || text[root.size()] == '/'))
-            text = "~" + text.substr(root.size());
-        return text;
-    };
-    if (result.saved) return "image enregistrée : " + shown(result.path);
+    if (result.saved) return "image enregistrée : " + shown_path(result.path, home);
     if (result.folder.empty()) return "image non enregistrée : " + result.reason;
-    return "image non enregistrée dans " + shown(result.folder) + " : " + result.reason;
+    return "image non enregistrée dans " + shown_path(result.folder, home) + " : " + result.reason;
 }
 
 bool save_screen_screenshot() {
