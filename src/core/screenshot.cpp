@@ -253,11 +253,17 @@ std::string screenshot_notice(const ScreenshotResult& result, const std::string&
     return "image non enregistrée dans " + shown_path(result.folder, home) + " : " + result.reason;
 }
 
-bool save_screen_screenshot() {
+std::tm local_wall_time() {
     platform::Platform* p = gfx_platform();
     const std::time_t now = p ? static_cast<std::time_t>(p->wall_seconds()) : std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
+    return local;
+}
+
+bool save_screen_screenshot() {
+    platform::Platform* p = gfx_platform();
+    const std::tm local = local_wall_time();
     // A browser saves it as a download: there is no pictures folder to write to.
     const GrContext* screen = GrScreenContext();
     if (p != nullptr && screen != nullptr && !screen->pixels.empty() &&

@@ -87,6 +87,9 @@ std::string screenshot_notice(const ScreenshotResult& result, const std::string&
 // How long the window title carries that notice.
 constexpr int SCREENSHOT_NOTICE_MS = 4000;
 
+// The platform's wall clock in local time (the real clock without a platform).
+std::tm local_wall_time();
+
 // The screen context, with this process's environment and the platform's wall
 // clock in local time (the real clock without a platform); the notice goes to
 // the window title. Returns whether the picture was written.
