@@ -29,7 +29,6 @@
 using recording_test::read_gif;
 using recording_test::ReadGif;
 using recording_test::same_palette;
-using recording_test::TempFolder;
 
 namespace {
 
