@@ -271,7 +271,7 @@ bool save_screen_screenshot() {
                          screenshot_file_name(local, 1)))
         return true;
     const ScreenshotEnv env = screenshot_env_from_process();
-    const ScreenshotResult result = save_screenshot(GrScreenContext(), env, local, stdout, stderr);
+    const ScreenshotResult result = save_screenshot(screen, env, local, stdout, stderr);
     gfx_show_title_notice(screenshot_notice(result, env.home).c_str(), SCREENSHOT_NOTICE_MS);
     return result.saved;
 }
