@@ -1,7 +1,6 @@
 // kelpra in a browser page: the program of main.cpp on the web platform. The
 // page (web/index.html) gives the canvas and says what happens: loading, the
 // end of the program, a failure.
-#include <cstdio>
 #include <string>
 
 #include "core/command_line.h"

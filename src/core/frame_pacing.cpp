@@ -43,14 +43,13 @@ void sleep_until(int64_t deadline, int64_t now) {
 void pace_reference(SimulationState& s) {
     const int delay = s.frame_delay_ms < 0 ? 0 : s.frame_delay_ms;
     const int64_t now = gfx_clock_us();
+    s.pass_deadline_us = next_deadline(s.pass_deadline_us, reference_pass_us(delay), now);
     if (delay <= SHORT_DELAY_LIMIT_MS) {
         s.time += s.time_step;
         s.last_advance_us = now;
-        s.pass_deadline_us = next_deadline(s.pass_deadline_us, reference_pass_us(delay), now);
         sleep_until(s.pass_deadline_us, now);
         return;
     }
-    s.pass_deadline_us = next_deadline(s.pass_deadline_us, reference_pass_us(delay), now);
     sleep_until(s.pass_deadline_us, now);
     const int64_t awake = gfx_clock_us();
     const int64_t period = reference_advance_period_us(delay);
@@ -66,7 +65,7 @@ void pace_reference(SimulationState& s) {
 
 int64_t reference_pass_us(int frame_delay_ms) {
     if (frame_delay_ms > SHORT_DELAY_LIMIT_MS) return int64_t{LONG_DELAY_POLL_MS} * 1000;
-    return REFERENCE_FRAME_US + int64_t{frame_delay_ms < 0 ? 0 : frame_delay_ms} * 1000;
+    return reference_advance_period_us(frame_delay_ms);  // a short delay advances every pass
 }
 
 int64_t reference_advance_period_us(int frame_delay_ms) {

@@ -167,14 +167,13 @@ bool GifEncoder::write_held_frame(int64_t until_us) {
     gcb.TransparentColor = held_transparent_ ? held_transparent_index_ : NO_TRANSPARENT_COLOR;
     GifByteType extension[4];
     EGifGCBToExtension(&gcb, extension);
-    std::vector<uint8_t> block;
-    sink_ = &block;
+    sink_ = &control_;
     if (EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, sizeof extension, extension) != GIF_OK) {
         fail(gif_error_text(gif_->Error), EINVAL);
         return false;
     }
     holding_ = false;
-    return flush(block) && flush(held_);
+    return flush(control_) && flush(held_);
 }
 
 bool GifEncoder::add_frame(const uint8_t* pixels, const platform::Rgb* palette, int64_t time_us) {
@@ -224,7 +223,6 @@ bool GifEncoder::add_frame(const uint8_t* pixels, const platform::Rgb* palette, 
     }
     held_.swap(held_transparent_ ? see_through_ : plain_);
     holding_ = true;
-    held_time_us_ = time_us;
     last_time_us_ = time_us;
     ++frames_;
     const size_t w = static_cast<size_t>(w_);

@@ -71,10 +71,11 @@ class GifEncoder {
     std::vector<uint8_t>* sink_ = nullptr;      // where giflib's output goes
     std::vector<uint8_t> plain_, see_through_;  // the two encodings of a frame
     std::vector<uint8_t> held_;                 // image of the held frame, its control block to come
+    std::vector<uint8_t> control_;              // that control block, once its delay is known
     bool held_transparent_ = false;
     int held_transparent_index_ = 0;
     bool holding_ = false;
-    int64_t first_time_us_ = 0, held_time_us_ = 0, last_time_us_ = 0;
+    int64_t first_time_us_ = 0, last_time_us_ = 0;
     int64_t written_cs_ = 0;
     int frames_ = 0;
     uint64_t bytes_written_ = 0;

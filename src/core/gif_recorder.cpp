@@ -43,14 +43,22 @@ int GifRecorder::begin(const RecordingTarget& target, int w, int h) {
     }
     slot_bytes_ = bytes;
     dropped_ = 0;
-    std::unique_lock lock(mutex_);
-    room_.wait(lock, [this] { return message_count_ < messages_.size(); });
-    targets_.push_back(target);
-    sizes_.emplace_back(w, h);
-    messages_[(first_message_ + message_count_++) % messages_.size()] = {Kind::BEGIN, -1, 0, 0};
-    lock.unlock();
-    work_.notify_one();
+    {
+        // Queued before its message, which the worker takes it with.
+        std::lock_guard lock(mutex_);
+        begins_.push_back({target, w, h});
+    }
+    queue({Kind::BEGIN, -1, 0, 0});
     return ++session_;
+}
+
+void GifRecorder::queue(const Message& m) {
+    {
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [this] { return message_count_ < messages_.size(); });
+        messages_[(first_message_ + message_count_++) % messages_.size()] = m;
+    }
+    work_.notify_one();
 }
 
 bool GifRecorder::capture(const uint8_t* pixels, const platform::Rgb* palette, int64_t time_us) {
@@ -69,24 +77,11 @@ bool GifRecorder::capture(const uint8_t* pixels, const platform::Rgb* palette, i
     Slot& s = slots_[static_cast<size_t>(slot)];
     std::memcpy(s.pixels.data(), pixels, slot_bytes_);
     std::copy(palette, palette + 256, s.palette.begin());
-    {
-        std::unique_lock lock(mutex_);
-        room_.wait(lock, [this] { return message_count_ < messages_.size(); });
-        messages_[(first_message_ + message_count_++) % messages_.size()] = {Kind::FRAME, slot, time_us, 0};
-    }
-    work_.notify_one();
+    queue({Kind::FRAME, slot, time_us, 0});
     return true;
 }
 
-void GifRecorder::end(int64_t time_us) {
-    {
-        std::unique_lock lock(mutex_);
-        room_.wait(lock, [this] { return message_count_ < messages_.size(); });
-        messages_[(first_message_ + message_count_++) % messages_.size()] = {Kind::END, -1, time_us,
-                                                                             dropped_};
-    }
-    work_.notify_one();
-}
+void GifRecorder::end(int64_t time_us) { queue({Kind::END, -1, time_us, dropped_}); }
 
 void GifRecorder::wait_idle() {
     std::unique_lock lock(mutex_);
@@ -116,11 +111,11 @@ void GifRecorder::run() {
         first_message_ = (first_message_ + 1) % messages_.size();
         --message_count_;
         if (m.kind == Kind::BEGIN) {
-            session.target = std::move(targets_.front());
-            targets_.pop_front();
-            session.w = sizes_.front().first;
-            session.h = sizes_.front().second;
-            sizes_.pop_front();
+            Begin& b = begins_.front();
+            session.target = std::move(b.target);
+            session.w = b.w;
+            session.h = b.h;
+            begins_.pop_front();
         }
         busy_ = true;
         lock.unlock();

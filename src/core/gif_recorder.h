@@ -70,7 +70,12 @@ class GifRecorder {
         std::vector<uint8_t> pixels;
         std::array<platform::Rgb, 256> palette{};
     };
+    struct Begin {
+        RecordingTarget target;
+        int w = 0, h = 0;
+    };
     struct Session;
+    void queue(const Message& m);
     void run();
     void handle(const Message& m, Session& s);
     void close_session(Session& s, int64_t time_us, bool capped, int dropped);
@@ -88,8 +93,7 @@ class GifRecorder {
     std::vector<int> free_slots_;         // capacity: every slot
     std::array<Message, 64> messages_{};  // a ring; at most one per slot plus begin/end
     size_t first_message_ = 0, message_count_ = 0;
-    std::deque<RecordingTarget> targets_;    // of the BEGIN messages queued
-    std::deque<std::pair<int, int>> sizes_;  // their w x h
+    std::deque<Begin> begins_;  // the files of the BEGIN messages queued
     bool busy_ = false;
     bool quit_ = false;
     std::deque<RecordingOutcome> outcomes_;

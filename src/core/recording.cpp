@@ -1,7 +1,6 @@
 #include "core/recording.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 #include "core/screenshot.h"
@@ -36,25 +35,6 @@ Recording& rec() {
     return r;
 }
 
-std::tm local_now() {
-    platform::Platform* p = gfx_platform();
-    const std::time_t now = p ? static_cast<std::time_t>(p->wall_seconds()) : std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
-
-std::string shown_path(const std::string& path, const std::string& home) {
-    std::error_code ignored;
-    const std::filesystem::path full = std::filesystem::absolute(path, ignored).lexically_normal();
-    std::string text = full.empty() ? path : full.string();
-    std::string root = home;
-    while (root.size() > 1 && root.back() == '/') root.pop_back();
-    if (root.size() > 1 && text.starts_with(root) && (text.size() == root.size() || text[root.size()] == '/'))
-        text = "~" + text.substr(root.size());
-    return text;
-}
-
 // What the worker has finished: said on the title and on the standard streams.
 void take_outcomes(Recording& r) {
     RecordingOutcome out;
@@ -81,7 +61,7 @@ void take_outcomes(Recording& r) {
 void begin_file(Recording& r, int w, int h) {
     RecordingTarget target;
     target.folder = r.folder;
-    target.local = local_now();
+    target.local = local_wall_time();
     ++r.files;
     if (!r.script_path.empty()) target.explicit_path = scripted_recording_path(r.script_path, r.files);
     r.session = r.recorder->begin(target, w, h);

@@ -236,29 +236,34 @@ std::string short_save_failure(int error_number) {
     return std::strerror(error_number);
 }
 
-std::string screenshot_notice(const ScreenshotResult& result, const std::string& home) {
-    // Absolute, so that "." says which folder; home as ~, as a user names it.
-    const auto shown = [&home](const std::string& path) {
-        std::error_code ignored;
-        const std::filesystem::path full = std::filesystem::absolute(path, ignored).lexically_normal();
-        std::string text = full.empty() ? path : full.string();
-        std::string root = home;
-        while (root.size() > 1 && root.back() == '/') root.pop_back();
-        if (root.size() > 1 && text.starts_with(root) &&
-            (text.size() == root.size() || text[root.size()] == '/'))
-            text = "~" + text.substr(root.size());
-        return text;
-    };
-    if (result.saved) return "image enregistrée : " + shown(result.path);
-    if (result.folder.empty()) return "image non enregistrée : " + result.reason;
-    return "image non enregistrée dans " + shown(result.folder) + " : " + result.reason;
+std::string shown_path(const std::string& path, const std::string& home) {
+    std::error_code ignored;
+    const std::filesystem::path full = std::filesystem::absolute(path, ignored).lexically_normal();
+    std::string text = full.empty() ? path : full.string();
+    std::string root = home;
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    if (root.size() > 1 && text.starts_with(root) && (text.size() == root.size() || text[root.size()] == '/'))
+        text = "~" + text.substr(root.size());
+    return text;
 }
 
-bool save_screen_screenshot() {
+std::string screenshot_notice(const ScreenshotResult& result, const std::string& home) {
+    if (result.saved) return "image enregistrée : " + shown_path(result.path, home);
+    if (result.folder.empty()) return "image non enregistrée : " + result.reason;
+    return "image non enregistrée dans " + shown_path(result.folder, home) + " : " + result.reason;
+}
+
+std::tm local_wall_time() {
     platform::Platform* p = gfx_platform();
     const std::time_t now = p ? static_cast<std::time_t>(p->wall_seconds()) : std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
+    return local;
+}
+
+bool save_screen_screenshot() {
+    platform::Platform* p = gfx_platform();
+    const std::tm local = local_wall_time();
     // A browser saves it as a download: there is no pictures folder to write to.
     const GrContext* screen = GrScreenContext();
     if (p != nullptr && screen != nullptr && !screen->pixels.empty() &&
@@ -266,7 +271,7 @@ bool save_screen_screenshot() {
                          screenshot_file_name(local, 1)))
         return true;
     const ScreenshotEnv env = screenshot_env_from_process();
-    const ScreenshotResult result = save_screenshot(GrScreenContext(), env, local, stdout, stderr);
+    const ScreenshotResult result = save_screenshot(screen, env, local, stdout, stderr);
     gfx_show_title_notice(screenshot_notice(result, env.home).c_str(), SCREENSHOT_NOTICE_MS);
     return result.saved;
 }

@@ -76,12 +76,19 @@ ScreenshotResult save_screenshot(const GrContext* ctx, const ScreenshotEnv& env,
 // A few French words for an errno of a failed save.
 std::string short_save_failure(int error_number);
 
+// A path as the window title shows it: absolute, so that "." says which
+// folder, and the home folder as ~, as a user names it.
+std::string shown_path(const std::string& path, const std::string& home);
+
 // The window title's notice for a result: the path written, or the folder and
 // why not; paths absolute, with ~ for the home folder.
 std::string screenshot_notice(const ScreenshotResult& result, const std::string& home);
 
 // How long the window title carries that notice.
 constexpr int SCREENSHOT_NOTICE_MS = 4000;
+
+// The platform's wall clock in local time (the real clock without a platform).
+std::tm local_wall_time();
 
 // The screen context, with this process's environment and the platform's wall
 // clock in local time (the real clock without a platform); the notice goes to

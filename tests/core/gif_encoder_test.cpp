@@ -16,7 +16,6 @@
 
 using recording_test::read_gif;
 using recording_test::same_palette;
-using recording_test::TempFolder;
 
 namespace {
 

@@ -4,10 +4,8 @@
 #pragma once
 
 #include <gif_lib.h>
-#include <stdlib.h>
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,8 +13,6 @@
 #include "platform/platform.h"
 
 namespace recording_test {
-
-using ::TempFolder;
 
 struct ShownFrame {
     std::vector<uint8_t> picture;              // the whole picture after this frame, indices

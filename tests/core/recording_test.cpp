@@ -23,13 +23,13 @@
 #include "core/recording_file.h"
 #include "gfx/grx.h"
 #include "recording_support.h"
+#include "scoped_env.h"
 #include "state/key_codes.h"
 #include "tools/session_runner.h"
 
 using recording_test::read_gif;
 using recording_test::ReadGif;
 using recording_test::same_palette;
-using recording_test::TempFolder;
 
 namespace {
 
@@ -292,9 +292,7 @@ TEST(RecordingKey, StartsAndStopsInTheMainLoopAndInThePrompt) {
     const std::string pictures = tmp.path() + "/shots";
     std::filesystem::create_directories(pictures);
     std::ofstream(tmp.path() + "/user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << pictures << "\"\n";
-    const char* old_config = std::getenv("XDG_CONFIG_HOME");
-    const std::string kept = old_config ? old_config : "";
-    setenv("XDG_CONFIG_HOME", tmp.path().c_str(), 1);
+    ScopedEnv config("XDG_CONFIG_HOME", tmp.path().c_str());
 
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
@@ -338,10 +336,6 @@ TEST(RecordingKey, StartsAndStopsInTheMainLoopAndInThePrompt) {
     ASSERT_GE(gif.frames.size(), 2u);
     ASSERT_FALSE(prompt_picture.empty());
     EXPECT_EQ(gif.frames.back().picture, prompt_picture) << "the prompt is in the recording";
-    if (old_config)
-        setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(RecordingNames, ScriptedFilesAndNotices) {
