@@ -11,7 +11,6 @@
 #include <array>
 
 #include "state/box_types.h"
-#include "state/key_codes.h"
 #include "state/simulation_state.h"
 
 // Views of the box table (state/box_types.h): the key each box stands for (-1
