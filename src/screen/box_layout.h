@@ -24,6 +24,10 @@ inline constexpr auto HIDDEN_BOXES = boxes_where<0, BOX_COUNT - 1, is_hidden_row
 
 bool is_hidden_box(int i);
 
+// The editor group's label that the smoothing count is written after: the layout
+// moves its x past its text, where the wave editor writes the count.
+constexpr int EDITOR_SMOOTHING_LABEL = 4;
+
 // Key-box geometry of a mode, derived from the main box size (all integer maths).
 struct KeyGeometry {
     int kw, kh;               // key box size
