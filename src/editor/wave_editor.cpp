@@ -18,8 +18,7 @@ namespace {
 constexpr char PROMPT_TRANSVERSE[] = "DRAW in The GRID, then hit a key, or click right button to end";
 constexpr char PROMPT_LONGITUDINAL[] = "DRAW in The GRID. x wave drawn, automatic end here. DRAW in The GRID";
 constexpr int SMOOTHING_CELLS = 4;
-constexpr int SMOOTHING_LABEL = 4;  // the "moothing:" text of the editor's group
-constexpr int IDLE_POLL_MS = 2;     // rest between polls that found nothing
+constexpr int IDLE_POLL_MS = 2;  // rest between polls that found nothing
 
 // What one run knows of itself; nothing of it outlives the run.
 struct EditorRun {
@@ -53,7 +52,7 @@ void write_prompt(const SimulationState& s, const char* prompt) {
 
 void write_count(const SimulationState& s, const EditorRun& run, int count) {
     const PanelBox p = editor_panel(s);
-    const BoxLabel& label = s.box_table[EDITOR_GROUP_BOX].labels[SMOOTHING_LABEL];
+    const BoxLabel& label = s.box_table[EDITOR_GROUP_BOX].labels[EDITOR_SMOOTHING_LABEL];
     char text[32];
     std::snprintf(text, sizeof text, "%d      ", count);
     GrTextOption opt = s.panel_text;

@@ -71,7 +71,7 @@ constexpr EditorText EDITOR_TEXTS[BOX_LABEL_COUNT] = {
     {"ick-up y w.", BOX_EDITOR_PICKED_Y},
     {"ick-up xy w.", BOX_EDITOR_PICKED_XY},
 };
-constexpr int EDITOR_SMOOTHING_LABEL = 4;
+static_assert(EDITOR_TEXTS[EDITOR_SMOOTHING_LABEL].beside == BOX_EDITOR_SMOOTH);
 
 // Rows of the editor keys: upper or lower key row of one of the three main-box
 // heights, and the column (left, xr or xr2).

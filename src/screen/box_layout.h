@@ -11,7 +11,6 @@
 #include <array>
 
 #include "state/box_types.h"
-#include "state/key_codes.h"
 #include "state/simulation_state.h"
 
 // Views of the box table (state/box_types.h): the key each box stands for (-1
@@ -24,6 +23,10 @@ inline constexpr std::array<int, BOX_COUNT> BOX_KEY_MAP = [] {
 inline constexpr auto HIDDEN_BOXES = boxes_where<0, BOX_COUNT - 1, is_hidden_row>();
 
 bool is_hidden_box(int i);
+
+// The editor group's label that the smoothing count is written after: the layout
+// moves its x past its text, where the wave editor writes the count.
+constexpr int EDITOR_SMOOTHING_LABEL = 4;
 
 // Key-box geometry of a mode, derived from the main box size (all integer maths).
 struct KeyGeometry {

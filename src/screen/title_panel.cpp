@@ -16,8 +16,10 @@ namespace {
 
 constexpr int FIRST_LARGE_MODE = 3;
 constexpr int SHOW_COMPRESSION = 3;
-constexpr int CAPTION_BOX = 19;
-constexpr int TITLE_BOX = 20;
+// The show captions stand right of the modes group, the title panel right of the
+// components group.
+constexpr int CAPTION_BOX = MODES_GROUP_BOX;
+constexpr int TITLE_BOX = COMPONENTS_GROUP_BOX;
 constexpr double GRAPH_STEP = 0.025;  // profile units between plotted points
 constexpr double GRAPH_UNITS = 15.0;  // the graph spans this many length units
 constexpr double PLANE_ARROW_UNITS = 3.0;

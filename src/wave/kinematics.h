@@ -74,20 +74,16 @@ inline double own_time(const SimulationState& state, int system, double x) {
 inline double forward_argument(double doppler_fwd, double phase_fwd, double ct, double x) {
     return doppler_fwd * (ct - x) + phase_fwd;
 }
-inline double forward_argument(const SimulationState& state, const ConstMovingSystem& k, double x) {
-    return forward_argument(k.doppler_fwd, k.phase_fwd, state.wave_speed * state.time, x);
-}
 inline double forward_argument(const SimulationState& state, int system, double x) {
-    return forward_argument(state, moving_system(state, system), x);
+    const ConstMovingSystem k = moving_system(state, system);
+    return forward_argument(k.doppler_fwd, k.phase_fwd, state.wave_speed * state.time, x);
 }
 
 // The backward argument a' (ct + X) + phi' = c t' + x'.
 inline double backward_argument(double doppler_back, double phase_back, double ct, double x) {
     return doppler_back * (ct + x) + phase_back;
 }
-inline double backward_argument(const SimulationState& state, const ConstMovingSystem& k, double x) {
-    return backward_argument(k.doppler_back, k.phase_back, state.wave_speed * state.time, x);
-}
 inline double backward_argument(const SimulationState& state, int system, double x) {
-    return backward_argument(state, moving_system(state, system), x);
+    const ConstMovingSystem k = moving_system(state, system);
+    return backward_argument(k.doppler_back, k.phase_back, state.wave_speed * state.time, x);
 }

@@ -14,6 +14,30 @@
 
 namespace {
 
+// A change to a copy of a started program's state, and a part of the message the
+// checks must give for it ("" where they must pass).
+struct StateCase {
+    const char* name;
+    void (*change)(SimulationState&);
+    const char* expected;
+};
+
+template <size_t N>
+void expect_messages(const StateCase (&cases)[N]) {
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    for (const StateCase& c : cases) {
+        SimulationState s = run.state();
+        c.change(s);
+        const std::string problem = check_state_invariants(s);
+        if (*c.expected == '\0') {
+            EXPECT_EQ(problem, "") << c.name;
+        } else {
+            EXPECT_NE(problem.find(c.expected), std::string::npos) << c.name << ": got \"" << problem << "\"";
+        }
+    }
+}
+
 TEST(StateInvariants, StartedProgramPasses) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
@@ -25,12 +49,7 @@ TEST(StateInvariants, StartedProgramPasses) {
 TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
     constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
     constexpr double INF = std::numeric_limits<double>::infinity();
-    struct Case {
-        const char* name;
-        void (*damage)(SimulationState&);
-        const char* expected;  // a part of the message
-    };
-    const Case cases[] = {
+    const StateCase cases[] = {
         {"time NaN", [](SimulationState& s) { s.time = NaN; }, "time="},
         {"appended double", [](SimulationState& s) { s.compression_k_max = INF; }, "compression_k_max="},
         {"placed clock", [](SimulationState& s) { s.clock_count = 5, s.clock_positions[4] = -INF; },
@@ -63,18 +82,7 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
         {"S2 without the third system", [](SimulationState& s) { s.s2_visible = 1; }, "s2_visible"},
         {"nothing shown", [](SimulationState& s) { s.s0_visible = s.s1_visible = 0; }, "no system visible"},
     };
-    SessionRunner run;
-    ASSERT_TRUE(run.ok()) << run.start_error();
-    for (const Case& c : cases) {
-        SimulationState s = run.state();
-        c.damage(s);
-        const std::string problem = check_state_invariants(s);
-        if (*c.expected == '\0') {
-            EXPECT_EQ(problem, "") << c.name;
-        } else {
-            EXPECT_NE(problem.find(c.expected), std::string::npos) << c.name << ": got \"" << problem << "\"";
-        }
-    }
+    expect_messages(cases);
 }
 
 // A light switched the wrong way is named when its box mirrors a setting: the
@@ -104,12 +112,7 @@ TEST(StateInvariants, InvertedLightIsNamed) {
 // opposite light, mode 0, which draws no small keys, does not keep theirs, and
 // H has no light to keep while the third system is off.
 TEST(StateInvariants, LightsExemptWhileHeldOrNotDrawn) {
-    struct Case {
-        const char* name;
-        void (*change)(SimulationState&);
-        const char* expected;  // a part of the message
-    };
-    const Case cases[] = {
+    const StateCase cases[] = {
         {"held s key", [](SimulationState& s) { s.pressed_box = BOX_KEY_S0, s.box_state[BOX_KEY_S0] ^= 1; },
          ""},
         {"s key held without its light", [](SimulationState& s) { s.pressed_box = BOX_KEY_S0; },
@@ -138,18 +141,7 @@ TEST(StateInvariants, LightsExemptWhileHeldOrNotDrawn) {
          },
          "box_state[41]=1 with compression_components=2"},
     };
-    SessionRunner run;
-    ASSERT_TRUE(run.ok()) << run.start_error();
-    for (const Case& c : cases) {
-        SimulationState s = run.state();
-        c.change(s);
-        const std::string problem = check_state_invariants(s);
-        if (*c.expected == '\0') {
-            EXPECT_EQ(problem, "") << c.name;
-        } else {
-            EXPECT_NE(problem.find(c.expected), std::string::npos) << c.name << ": got \"" << problem << "\"";
-        }
-    }
+    expect_messages(cases);
 }
 
 TEST(StateInvariants, DopplerProductKeepsRoomForRounding) {
