@@ -369,25 +369,20 @@ bool SessionRunner::run_command(std::string_view line, std::ostream& out, std::s
 bool SessionRunner::run_reading_command(std::string_view line, std::ostream& out, std::string& error) {
     std::string_view args = line;
     const std::string_view cmd = next_word(args);
-    if (cmd == "shot") {
+    // shot FILE and raw FILE: the screen as a PNG, or as palette indices.
+    using PictureWriter = bool (*)(const GrContext*, const char*);
+    constexpr struct {
+        std::string_view name;
+        PictureWriter write;
+    } PICTURE_COMMANDS[] = {{"shot", gfx_write_png}, {"raw", gfx_write_raw_picture}};
+    for (const auto& picture : PICTURE_COMMANDS) {
+        if (cmd != picture.name) continue;
         const std::string path(trim(args));
         if (path.empty()) {
-            error = "shot takes a file name";
+            error = std::string(picture.name) + " takes a file name";
             return false;
         }
-        if (!gfx_write_png(GrScreenContext(), path.c_str())) {
-            error = gfx_last_error();
-            return false;
-        }
-        return true;
-    }
-    if (cmd == "raw") {
-        const std::string path(trim(args));
-        if (path.empty()) {
-            error = "raw takes a file name";
-            return false;
-        }
-        if (!gfx_write_raw_picture(GrScreenContext(), path.c_str())) {
+        if (!picture.write(GrScreenContext(), path.c_str())) {
             error = gfx_last_error();
             return false;
         }
