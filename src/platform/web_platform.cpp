@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -173,6 +172,11 @@ constexpr int MAX_CURSOR_SCALE = 6;
 // RGBA bytes in memory order as one little-endian word.
 uint32_t rgba_word(Rgb c) { return 0xFF000000u | uint32_t(c.b) << 16 | uint32_t(c.g) << 8 | uint32_t(c.r); }
 
+// The colour table of a palette of 256 colours, as those words.
+void fill_rgba_table(const Rgb* palette256, std::array<uint32_t, 256>& lut) {
+    for (int i = 0; i < 256; ++i) lut[i] = rgba_word(palette256[i]);
+}
+
 class WebPlatform final : public Platform {
   public:
     WebPlatform() : input_(EVENT_QUEUE_CAPACITY, InputQueue::Growth::FIXED), start_ms_(emscripten_get_now()) {
@@ -205,10 +209,7 @@ class WebPlatform final : public Platform {
         refit();
         return true;
     }
-    void set_title(const std::string& title) override {
-        title_ = title;
-        kelpra_web_set_title(title_.c_str());
-    }
+    void set_title(const std::string& title) override { kelpra_web_set_title(title.c_str()); }
     void present(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256) override;
     bool poll(InputEvent& ev) override {
         yield_if_due();
@@ -273,7 +274,6 @@ class WebPlatform final : public Platform {
     int cursor_scale_ = 0;
     Rgb cursor_fg_{255, 160, 0};
     Rgb cursor_bg_{0, 0, 0};
-    std::string title_;
     std::string error_;
     double start_ms_ = 0;
     double last_yield_ms_ = 0;
@@ -288,10 +288,7 @@ void WebPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const 
     const bool refitted = refit();
     const RowBand band = changed_rows_.update(pixels, w, h, pitch, palette256);
     if (band.row_count > 0) {
-        if (band.palette_changed) {
-            const std::array<Rgb, 256>& palette = changed_rows_.palette();
-            for (int i = 0; i < 256; ++i) lut_[i] = rgba_word(palette[i]);
-        }
+        if (band.palette_changed) fill_rgba_table(changed_rows_.palette().data(), lut_);
         changed_rows_.take(pixels, pitch, band, lut_.data());
         kelpra_web_put_rows(changed_rows_.converted_row(band.first_row), w, h, band.first_row,
                             band.row_count);
@@ -308,10 +305,12 @@ void WebPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const 
 bool WebPlatform::offer_picture(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256,
                                 const std::string& file_name) {
     if (pixels == nullptr || palette256 == nullptr || w <= 0 || h <= 0 || pitch < w) return false;
+    std::array<uint32_t, 256> lut;
+    fill_rgba_table(palette256, lut);
     download_.resize(static_cast<std::size_t>(w) * h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            download_[static_cast<std::size_t>(y) * w + x] = rgba_word(palette256[pixels[y * pitch + x]]);
+        convert_indices(pixels + static_cast<std::ptrdiff_t>(y) * pitch, w, lut.data(),
+                        download_.data() + static_cast<std::size_t>(y) * w);
     kelpra_web_download(download_.data(), w, h, file_name.c_str());
     return true;
 }
