@@ -428,7 +428,7 @@ bool SdlPlatform::upload(const RowBand& band, const uint8_t* pixels, int w, int 
         texture_stale_ = true;
         return true;
     }
-    if (w == pic_w_ && h == pic_h_) {
+    if (picture_converted_) {
         const SDL_Rect rows{0, band.first_row, pic_w_, band.row_count};
         if (SDL_UpdateTexture(texture_, &rows, changed_rows_.converted_row(band.first_row),
                               pic_w_ * static_cast<int>(sizeof(uint32_t))) == 0) {

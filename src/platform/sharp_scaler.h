@@ -40,7 +40,6 @@ class SharpScaler {
   public:
     // The tables for this fit; the same fit again keeps them.
     void set_fit(const PictureFit& fit);
-    const PictureFit& fit() const { return fit_; }
 
     // The output rows whose pixels depend on picture rows [first_row, first_row + row_count).
     OutputRows rows_touched(int first_row, int row_count) const;

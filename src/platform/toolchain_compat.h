@@ -3,7 +3,7 @@
 // Debian's emscripten (clang with libc++ 13) for the browser build.
 //
 // - bit_cast: libc++ 13 has no std::bit_cast; the builtin it would wrap is there.
-// - HAS_FLOAT_TO_CHARS: libc++ before 14 has no std::to_chars for double, and
+// - to_chars_fixed: libc++ before 14 has no std::to_chars for double, and
 //   callers then take their printf path (the same digits, only slower).
 // - KELPRA_CONSTINIT_STRING: constinit for a record holding a std::string or a
 //   std::vector; libc++ before 15 and Clang over libstdc++ 12 cannot
@@ -23,12 +23,6 @@ constexpr To bit_cast(const From& from) noexcept {
                   std::is_trivially_copyable_v<From>);
     return __builtin_bit_cast(To, from);
 }
-
-#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
-inline constexpr bool HAS_FLOAT_TO_CHARS = false;
-#else
-inline constexpr bool HAS_FLOAT_TO_CHARS = true;
-#endif
 
 // std::to_chars(first, last, value, fixed, decimals) where the library has it;
 // elsewhere an error result, so the caller's printf path writes the number.

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -74,14 +73,15 @@ EM_JS(void, kelpra_web_put_rows, (const uint32_t* rgba, int w, int h, int first,
 
 // The picture into its rectangle of the canvas: at a whole factor k without
 // smoothing (only rows first .. first + rows - 1 unless whole), else enlarged to
-// k = nearest without smoothing and reduced smoothly to w x h. whole also
-// paints the black around it.
-EM_JS(void, kelpra_web_show, (int x0, int y0, int w, int h, int nearest, int sharp, int first, int rows, int whole), {
+// k = nearest without smoothing (the enlarged copy only in those rows unless
+// whole or new) and reduced smoothly to w x h. black first paints the black
+// around it, which nothing else draws on.
+EM_JS(void, kelpra_web_show, (int x0, int y0, int w, int h, int nearest, int sharp, int first, int rows, int whole, int black), {
     var page = Module['kelpraPage'];
     var c = Module['canvas'], ctx = page.ctx, pic = page.picture;
     if (!page.firstPictureMs) page.firstPictureMs = performance.now();
     page.presents = (page.presents || 0) + 1;
-    if (whole) { ctx.fillStyle = '#000'; ctx.fillRect(0, 0, c.width, c.height); }
+    if (black) { ctx.fillStyle = '#000'; ctx.fillRect(0, 0, c.width, c.height); }
     if (!sharp) {
         ctx.imageSmoothingEnabled = false;
         if (whole) ctx.drawImage(pic, x0, y0, w, h);
@@ -90,10 +90,12 @@ EM_JS(void, kelpra_web_show, (int x0, int y0, int w, int h, int nearest, int sha
     }
     var bw = pic.width * nearest, bh = pic.height * nearest;
     var big = page.big || (page.big = document.createElement('canvas'));
-    if (big.width != bw || big.height != bh) { big.width = bw; big.height = bh; }
+    var resized = big.width != bw || big.height != bh;
+    if (resized) { big.width = bw; big.height = bh; }
     var bctx = big.getContext('2d');
     bctx.imageSmoothingEnabled = false;
-    bctx.drawImage(pic, 0, 0, bw, bh);
+    if (whole || resized) bctx.drawImage(pic, 0, 0, bw, bh);
+    else bctx.drawImage(pic, 0, first, pic.width, rows, 0, first * nearest, bw, rows * nearest);
     ctx.imageSmoothingEnabled = true;
     ctx.imageSmoothingQuality = 'high';
     ctx.drawImage(big, x0, y0, w, h);
@@ -173,6 +175,11 @@ constexpr int MAX_CURSOR_SCALE = 6;
 // RGBA bytes in memory order as one little-endian word.
 uint32_t rgba_word(Rgb c) { return 0xFF000000u | uint32_t(c.b) << 16 | uint32_t(c.g) << 8 | uint32_t(c.r); }
 
+// The colour table of a palette of 256 colours, as those words.
+void fill_rgba_table(const Rgb* palette256, std::array<uint32_t, 256>& lut) {
+    for (int i = 0; i < 256; ++i) lut[i] = rgba_word(palette256[i]);
+}
+
 class WebPlatform final : public Platform {
   public:
     WebPlatform() : input_(EVENT_QUEUE_CAPACITY, InputQueue::Growth::FIXED), start_ms_(emscripten_get_now()) {
@@ -205,10 +212,7 @@ class WebPlatform final : public Platform {
         refit();
         return true;
     }
-    void set_title(const std::string& title) override {
-        title_ = title;
-        kelpra_web_set_title(title_.c_str());
-    }
+    void set_title(const std::string& title) override { kelpra_web_set_title(title.c_str()); }
     void present(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256) override;
     bool poll(InputEvent& ev) override {
         yield_if_due();
@@ -245,17 +249,17 @@ class WebPlatform final : public Platform {
     void yield_if_due() {
         if (emscripten_get_now() - last_yield_ms_ >= YIELD_EVERY_MS) yield(0);
     }
-    // Reads the canvas size; true when it changed (all must be drawn again).
-    bool refit() {
+    // Reads the canvas size; when it or the picture's changed, all must be
+    // drawn again, the black around the picture too.
+    void refit() {
         int out_w = 0, out_h = 0;
         const bool changed = kelpra_web_output_size(&out_w, &out_h, &css_w_, &css_h_) != 0;
         if (changed || fit_.out_w != out_w || fit_.out_h != out_h || fit_.pic_w != pic_w_ ||
             fit_.pic_h != pic_h_) {
             fit_ = fit_picture(out_w, out_h, pic_w_, pic_h_);
             update_cursor(false);
-            return true;
+            shown_since_fit_ = false;
         }
-        return false;
     }
     void update_cursor(bool force);
 
@@ -273,7 +277,6 @@ class WebPlatform final : public Platform {
     int cursor_scale_ = 0;
     Rgb cursor_fg_{255, 160, 0};
     Rgb cursor_bg_{0, 0, 0};
-    std::string title_;
     std::string error_;
     double start_ms_ = 0;
     double last_yield_ms_ = 0;
@@ -285,21 +288,18 @@ void WebPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const 
         pic_w_ = w;
         pic_h_ = h;
     }
-    const bool refitted = refit();
+    refit();
     const RowBand band = changed_rows_.update(pixels, w, h, pitch, palette256);
     if (band.row_count > 0) {
-        if (band.palette_changed) {
-            const std::array<Rgb, 256>& palette = changed_rows_.palette();
-            for (int i = 0; i < 256; ++i) lut_[i] = rgba_word(palette[i]);
-        }
+        if (band.palette_changed) fill_rgba_table(changed_rows_.palette().data(), lut_);
         changed_rows_.take(pixels, pitch, band, lut_.data());
         kelpra_web_put_rows(changed_rows_.converted_row(band.first_row), w, h, band.first_row,
                             band.row_count);
     }
-    const bool whole = refitted || !shown_since_fit_;
-    if (whole || band.row_count > 0) {
+    const bool black = !shown_since_fit_;
+    if (black || band.row_count > 0) {
         kelpra_web_show(fit_.x0, fit_.y0, fit_.w, fit_.h, fit_.nearest, fit_.sharp ? 1 : 0, band.first_row,
-                        band.row_count, whole || fit_.sharp || band.whole ? 1 : 0);
+                        band.row_count, black || band.whole ? 1 : 0, black ? 1 : 0);
         shown_since_fit_ = true;
     }
     yield_if_due();
@@ -308,10 +308,12 @@ void WebPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const 
 bool WebPlatform::offer_picture(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256,
                                 const std::string& file_name) {
     if (pixels == nullptr || palette256 == nullptr || w <= 0 || h <= 0 || pitch < w) return false;
+    std::array<uint32_t, 256> lut;
+    fill_rgba_table(palette256, lut);
     download_.resize(static_cast<std::size_t>(w) * h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            download_[static_cast<std::size_t>(y) * w + x] = rgba_word(palette256[pixels[y * pitch + x]]);
+        convert_indices(pixels + static_cast<std::ptrdiff_t>(y) * pitch, w, lut.data(),
+                        download_.data() + static_cast<std::size_t>(y) * w);
     kelpra_web_download(download_.data(), w, h, file_name.c_str());
     return true;
 }

@@ -11,7 +11,9 @@
 // prevented. Every wait yields to the page (ASYNCIFY): sleep_ms() by a timer,
 // and a pass that never sleeps yields at its present when the page has not had
 // the thread for a while, so the page never freezes. A present converts only
-// the rows that changed and draws only those at a whole factor.
+// the rows that changed and draws only those at a whole factor; between whole
+// factors it enlarges only those, and paints the black around the picture only
+// when the canvas or the picture changed size.
 // PrintScreen and F8 are KEY_PRINT_SCREEN; offer_picture() then downloads the
 // picture as a PNG made by the browser (canvas.toBlob).
 #pragma once
