@@ -63,6 +63,9 @@ constexpr int KEY_PRINT_SCREEN = 0x1000;
 // The recording key, F9, above the scan codes for the same reason: it starts and
 // stops a recording wherever the program polls, and no command ever sees it.
 constexpr int KEY_RECORD = 0x1001;
+// Keys that act once a press: a held screenshot or recording key would otherwise
+// save or toggle at every auto-repeat. Both platforms drop their repeats.
+inline bool acts_once_a_press(int key) { return key == KEY_PRINT_SCREEN || key == KEY_RECORD; }
 
 struct InputEvent {
     int flags = 0;     // EV_* bits; 0 when nothing was queued

@@ -662,9 +662,7 @@ void SdlPlatform::handle(const SDL_Event& e) {
                 break;
             }
             const int key = key_from_keydown(e.key.keysym.sym, e.key.keysym.mod);
-            // A held screenshot or recording key acts once, not at every auto-repeat.
-            const bool held_screenshot = (key == KEY_PRINT_SCREEN || key == KEY_RECORD) && e.key.repeat != 0;
-            if (key != NO_KEY && !held_screenshot)
+            if (key != NO_KEY && !(e.key.repeat != 0 && acts_once_a_press(key)))
                 input_.push_key(key, kbstat_from_sdl_mod(e.key.keysym.mod));
             drop_next_text_ = keydown_drops_text(e.key.keysym.sym, e.key.keysym.mod);
             break;

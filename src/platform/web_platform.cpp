@@ -343,7 +343,7 @@ EM_BOOL WebPlatform::on_key_down(int, const EmscriptenKeyboardEvent* e, void* us
     self->input_.set_kbstat(kbstat);
     const int key = key_from_dom(e->key, mods);
     if (key == WEB_NO_KEY) return EM_FALSE;  // the browser's (shortcuts) or the page's (full screen)
-    self->input_.push_key(key, kbstat);
+    if (e->repeat == 0 || !acts_once_a_press(key)) self->input_.push_key(key, kbstat);
     return EM_TRUE;  // and not the browser's: no reload on F5, no help on F1, no scrolling
 }
 

@@ -171,6 +171,20 @@ const CASES = [
     const name = await until("the download", () => fs.readdirSync(downloads).find((f) => !before.has(f) && f.endsWith(".png")));
     assert(/^kelpra-\d{8}-\d{6}\.png$/.test(name), `file name ${name}`);
   }],
+  ["a held F8 saves one picture, not one at every auto-repeat", async ({ page, downloads }) => {
+    await sleep(1100);  // a new second: a new file name
+    const before = new Set(fs.readdirSync(downloads));
+    const fresh = () => fs.readdirSync(downloads).filter((f) => !before.has(f) && f.endsWith(".png"));
+    await page.keyboard.down("F8");
+    for (let i = 0; i < 4; ++i) {  // auto-repeats, a passing second apart
+      await sleep(300);
+      await page.keyboard.down("F8");
+    }
+    await page.keyboard.up("F8");
+    await until("the download", () => fresh().length > 0);
+    await sleep(1000);
+    assert(fresh().length === 1, `${fresh().length} pictures: ${fresh().join(", ")}`);
+  }],
   ["F3, F4, F5 change modes without a reload and the canvas follows", async ({ page }) => {
     const sizes = { F3: [640, 480, 2], F4: [1024, 768, 3], F5: [800, 600, 4] };
     for (const key of ["F3", "F4", "F5"]) {
