@@ -11,15 +11,12 @@ kelpra=$1; secs=${2:-10}; shift; [ $# -gt 0 ] && shift
 opts=("$@")
 hz=$(getconf CLK_TCK)
 
-for n in $(seq 91 140); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { disp=$n; break; }; done
-Xvfb ":$disp" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=":$disp"
-for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$disp ] && break; sleep 0.1; done
+home=$(mktemp -d)
+. "$(dirname "$(realpath "$0")")/../tools/xvfb_display.sh"
+start_xvfb 1920x1080x24 "$home" || { echo "Xvfb did not start" >&2; exit 1; }
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
-home=$(mktemp -d)
 trap 'kill $wm $xvfb 2>/dev/null; rm -rf "$home"' EXIT
 
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

@@ -7,11 +7,10 @@
 set -u
 kelpra=${1:-build/app/kelpra} seconds=${2:-6}
 home=$(mktemp -d) || exit 1
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 &
-xvfb=$!
+. "$(dirname "$(realpath "$0")")/../tools/xvfb_display.sh"
+xvfb=
 trap 'kill $xvfb 2>/dev/null; rm -rf "$home"' EXIT
-for _ in $(seq 50); do [ -s "$home/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$home/display")"
+start_xvfb 1280x1024x24 "$home" || { echo "Xvfb did not start" >&2; exit 1; }
 for choice in software auto accelerated; do
     if [ $choice = auto ]; then
         env HOME="$home" "$kelpra" 2>/dev/null &

@@ -22,11 +22,8 @@ trap cleanup EXIT
 now() { date +%s.%N; }
 since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
 
-for n in $(seq 91 140); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { disp=$n; break; }; done
-Xvfb ":$disp" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=":$disp"
-for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$disp ] && break; sleep 0.1; done
+. "$(dirname "$(realpath "$0")")/xvfb_display.sh"
+start_xvfb 1280x1024x24 "$work" || { echo "Xvfb did not start" >&2; exit 1; }
 
 t0=$(now)
 git clone -q "$repo" "$work/kelpra"

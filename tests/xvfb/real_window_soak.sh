@@ -29,12 +29,8 @@ fail() {
     exit 1
 }
 
-# The server picks a free display itself, so parallel tests never meet.
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$tmp/display")"
+. "$(dirname "$(realpath "$0")")/../../tools/xvfb_display.sh"
+start_xvfb 1920x1200x24 "$tmp" || fail "Xvfb did not start"
 
 # A home of its own: the user-dirs file names the pictures folder; the program
 # runs in an empty folder, so a screenshot written anywhere else shows.

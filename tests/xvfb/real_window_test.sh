@@ -10,12 +10,9 @@ kelpra=$1 probe=$2 shot=${3:-}
 home=$(mktemp -d) || exit 1
 fail() { echo "FAIL: $*"; kill "$app" "$xvfb" 2>/dev/null; rm -rf "$home"; exit 1; }
 
-# A display number nobody uses.
-for n in $(seq 91 140); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { disp=$n; break; }; done
-Xvfb ":$disp" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=":$disp"
-for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$disp ] && break; sleep 0.1; done
+. "$(dirname "$(realpath "$0")")/../../tools/xvfb_display.sh"
+app= xvfb=
+start_xvfb 1280x1024x24 "$home" || fail "Xvfb did not start"
 
 mkdir -p "$home/Pictures"
 HOME=$home XDG_CONFIG_HOME=$home/.config "$kelpra" >/tmp/kelpra-real-window.$$.log 2>&1 &
