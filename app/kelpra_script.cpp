@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 
+#include "files/temporary_files.h"
 #include "tools/session_runner.h"
 
 namespace {
@@ -29,6 +30,8 @@ std::string script_problem(int fd, const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Ctrl-C, kill or a closed pipe during `record ... wait` removes the hidden file first.
+    files::remove_temporaries_on_signals();
     if (argc > 2) {
         std::cerr << "usage: kelpra-script [FILE]\n";
         return 2;

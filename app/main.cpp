@@ -5,11 +5,15 @@
 #include "core/command_line.h"
 #include "core/run_program.h"
 #include "core/std_output.h"
+#include "files/temporary_files.h"
 #include "platform/sdl_platform.h"
 
 int main(int argc, char** argv) {
     // A closed standard output (kelpra | head -n1) must not end the program.
     ignore_broken_pipe();
+    // Before the window library's own handlers: a signal that ends the program
+    // (its terminal closed, Ctrl-C, kill) removes a recording's hidden file first.
+    files::remove_temporaries_on_signals();
     const CommandLine command_line = parse_command_line(argc, argv);
     if (!command_line.run) {
         // --help or --version that could not be written is not an answer.

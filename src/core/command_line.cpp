@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/cp437.h"
+#include "core/terminal_text.h"
 
 namespace {
 
@@ -51,31 +51,6 @@ const OptionRow* find_option(const std::string& arg) {
     return nullptr;
 }
 
-// An argument as it may be shown on a terminal: control characters, bytes
-// that are no UTF-8 and the backslash itself as \xHH (\\), so a refused
-// argument can neither move the cursor nor garble the line.
-std::string shown_argument(const std::string& arg) {
-    std::string out;
-    std::size_t pos = 0;
-    while (pos < arg.size()) {
-        const std::size_t start = pos;
-        char32_t cp = 0;
-        const bool valid = platform::decode_utf8(arg, pos, cp);
-        if (valid && cp == U'\\') {
-            out += "\\\\";
-        } else if (valid && cp >= 0x20 && cp != 0x7F && !(cp >= 0x80 && cp < 0xA0)) {
-            out.append(arg, start, pos - start);
-        } else {
-            for (std::size_t i = start; i < pos; ++i) {
-                char hex[5];
-                std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(arg[i]));
-                out += hex;
-            }
-        }
-    }
-    return out;
-}
-
 CommandLine answer(int exit_status, std::string out, std::string err) {
     CommandLine result;
     result.run = false;
@@ -94,7 +69,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         const OptionRow* row = find_option(arg);
         if (row == nullptr)
             return answer(2, "",
-                          "kelpra: unknown argument '" + shown_argument(arg) + "' (try kelpra --help)\n");
+                          "kelpra: unknown argument '" + terminal_safe(arg) + "' (try kelpra --help)\n");
         switch (row->option) {
             case Option::HELP: return answer(0, USAGE, "");
             case Option::VERSION: return answer(0, std::string("kelpra ") + KELPRA_VERSION + "\n", "");

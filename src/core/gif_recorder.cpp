@@ -138,7 +138,7 @@ void GifRecorder::handle(const Message& m, Session& s) {
             s.file = open_recording_file(s.target);
             s.encoder = std::make_unique<GifEncoder>();
             s.last_time_us = 0;
-            s.live = s.file.fd >= 0;
+            s.live = s.file.fd() >= 0;
             if (!s.live) {
                 RecordingOutcome out;
                 out.session = s.number;
@@ -153,7 +153,7 @@ void GifRecorder::handle(const Message& m, Session& s) {
             if (!s.live) break;
             const Slot& slot = slots_[static_cast<size_t>(m.slot)];
             GifEncoder& e = *s.encoder;
-            if (e.frames() == 0 && !e.begin(s.file.fd, s.w, s.h, slot.palette.data())) {
+            if (e.frames() == 0 && !e.begin(s.file.fd(), s.w, s.h, slot.palette.data())) {
                 close_session(s, m.time_us, false, 0);
                 break;
             }
@@ -190,9 +190,11 @@ void GifRecorder::close_session(Session& s, int64_t time_us, bool capped, int dr
         out.error_number = done.error_number;
     } else {
         discard_recording_file(s.file);
-        out.error_number = began ? e.error_number() : 0;
+        // A header that could not be written (a full disk) is a failed write, not a recording of nothing.
+        const bool wrote = began || !e.ok();
+        out.error_number = wrote ? e.error_number() : 0;
         out.error =
-            began ? recording_folder(s.target) + ": " + e.error() : "no picture was shown while recording";
+            wrote ? recording_folder(s.target) + ": " + e.error() : "no picture was shown while recording";
     }
     post(std::move(out));
 }

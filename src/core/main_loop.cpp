@@ -45,6 +45,7 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
     // spinning. All of it goes on from here once the window is seen again.
     if (platform::Platform* p = gfx_platform(); p != nullptr && !p->picture_visible()) {
         p->wait_for_events(HIDDEN_WAIT_MS);
+        check_recording_cap();  // the clock runs on for a recording, seen or not
         return gfx_close_requested() != 0;
     }
     // 1-4. The frame, composed off screen and copied in one block.

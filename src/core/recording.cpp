@@ -1,5 +1,6 @@
 #include "core/recording.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -28,6 +29,13 @@ struct Recording {
     int64_t shown_seconds = -1;
     int frames_taken = 0;
     std::string first_error;  // of the files of this recording
+    bool never_drop = false;  // every recording waits for the encoder (a script's F9 too)
+    // After the size of time cap ended a recording, the F9 meant to stop it must
+    // not start the next: until the first picture shown since, and a notice's
+    // time after it, F9 only says again how the recording ended.
+    bool capped_unseen = false;
+    int64_t capped_grace_until_us = 0;
+    std::string last_notice;  // of the last outcome, for that F9
 };
 
 Recording& rec() {
@@ -49,7 +57,9 @@ void take_outcomes(Recording& r) {
         if (out.dropped > 0)
             std::fprintf(stderr, "kelpra: recording %s: %d pictures dropped (the encoder fell behind)\n",
                          out.saved ? out.path.c_str() : "", out.dropped);
-        gfx_show_title_notice(recording_outcome_notice(out, r.home).c_str(), SCREENSHOT_NOTICE_MS);
+        const std::string notice = recording_outcome_notice(out, r.home);
+        gfx_show_title_notice(notice.c_str(), SCREENSHOT_NOTICE_MS);
+        r.last_notice = notice;
         // The file ended by itself (a failure, the size cap): so does the recording.
         if (out.session == r.session && r.active) {
             r.active = false;
@@ -72,17 +82,39 @@ void begin_file(Recording& r, int w, int h) {
 }
 
 void end_recording(Recording& r, int64_t now_us) {
-    if (r.file_open) r.recorder->end(now_us);
+    // A recording is never longer than its cap, however late the end is seen.
+    if (r.files > 0) now_us = std::min(now_us, r.started_us + RECORDING_CAP_US);
+    if (r.file_open) {
+        r.recorder->end(now_us);
+    } else if (r.files == 0 && r.first_error.empty()) {
+        // Stopped before any picture was shown: said, not a silent nothing.
+        const std::string where = r.script_path.empty() ? std::string() : r.script_path + ": ";
+        r.first_error = where + "no picture was shown while recording";
+        std::fprintf(stderr, "kelpra: recording not saved: %s\n", r.first_error.c_str());
+        gfx_show_title_notice("animation non enregistrée : aucune image", SCREENSHOT_NOTICE_MS);
+    }
     r.active = false;
     r.file_open = false;
+}
+
+// The cap, checked on the clock: a window nobody sees presents no picture.
+bool end_if_capped(Recording& r, int64_t now_us) {
+    if (!r.active || r.files == 0 || now_us - r.started_us < RECORDING_CAP_US) return false;
+    end_recording(r, now_us);
+    r.capped_unseen = true;
+    return true;
 }
 
 void on_present(const GrContext* screen) {
     Recording& r = rec();
     if (!r.recorder) return;
     take_outcomes(r);
-    if (!r.active) return;
     const int64_t now = gfx_clock_us();
+    if (r.capped_unseen) {
+        r.capped_unseen = false;
+        r.capped_grace_until_us = now + SCREENSHOT_NOTICE_MS * 1000LL;
+    }
+    if (!r.active) return;
     const int w = GrContextWidth(screen), h = GrContextHeight(screen);
     if (r.file_open && (w != r.w || h != r.h)) {
         r.recorder->end(now);  // a GIF has one size: the next file takes the new one
@@ -92,11 +124,12 @@ void on_present(const GrContext* screen) {
         begin_file(r, w, h);
         if (r.files == 1) r.started_us = now;
     }
-    const int64_t elapsed = now - r.started_us;
-    if (elapsed >= RECORDING_CAP_US) {
-        end_recording(r, now);
+    if (end_if_capped(r, now)) {
+        r.capped_unseen = false;
+        r.capped_grace_until_us = now + SCREENSHOT_NOTICE_MS * 1000LL;
         return;
     }
+    const int64_t elapsed = now - r.started_us;
     if (!r.frame_in_file || now - r.last_frame_us >= RECORDING_FRAME_MIN_US) {
         if (r.recorder->capture(gfx_context_pixels(screen), gfx_palette(), now)) ++r.frames_taken;
         r.last_frame_us = now;
@@ -114,16 +147,24 @@ bool on_key(int key) {
     return true;
 }
 
-void start(Recording& r, const std::string& script_path) {
+bool start(Recording& r, const std::string& script_path) {
     if (r.recorder) {
         r.recorder->wait_idle();
         take_outcomes(r);
     }
     const bool scripted = !script_path.empty();
-    r.recorder = std::make_unique<GifRecorder>(RECORDING_SLOTS, scripted, RECORDING_CAP_BYTES);
     const ScreenshotEnv env = screenshot_env_from_process();
     r.home = env.home;
     r.folder = scripted ? std::string() : choose_screenshot_folder(env);
+    if (!scripted && r.folder.empty()) {
+        // As a screenshot: never into the current folder.
+        std::fprintf(stderr, "kelpra: recording not saved: %s\n", NO_PICTURES_FOLDER);
+        gfx_show_title_notice("animation non enregistrée : aucun dossier pour les images",
+                              SCREENSHOT_NOTICE_MS);
+        return false;
+    }
+    r.recorder =
+        std::make_unique<GifRecorder>(RECORDING_SLOTS, scripted || r.never_drop, RECORDING_CAP_BYTES);
     r.script_path = script_path;
     r.files = 0;
     r.active = true;
@@ -131,7 +172,10 @@ void start(Recording& r, const std::string& script_path) {
     r.shown_seconds = 0;
     r.frames_taken = 0;
     r.first_error.clear();
+    r.capped_unseen = false;
+    r.capped_grace_until_us = 0;
     gfx_show_title_notice(recording_title_notice(0).c_str(), RECORDING_NOTICE_MS);
+    return true;
 }
 
 }  // namespace
@@ -143,11 +187,31 @@ void install_recording() {
 
 void toggle_recording() {
     Recording& r = rec();
-    if (r.active)
-        end_recording(r, gfx_clock_us());
-    else
-        start(r, {});
+    const int64_t now = gfx_clock_us();
+    if (r.active && !end_if_capped(r, now)) {
+        end_recording(r, now);
+        return;
+    }
+    if (r.capped_unseen || now < r.capped_grace_until_us) {
+        // The stop the user meant: the cap came first.
+        if (r.recorder) {
+            r.recorder->wait_idle();
+            take_outcomes(r);
+        }
+        if (!r.last_notice.empty()) gfx_show_title_notice(r.last_notice.c_str(), SCREENSHOT_NOTICE_MS);
+        r.capped_unseen = false;
+        r.capped_grace_until_us = 0;
+        return;
+    }
+    if (!r.active) start(r, {});
 }
+
+void check_recording_cap() {
+    Recording& r = rec();
+    if (r.recorder) end_if_capped(r, gfx_clock_us());
+}
+
+void set_recording_never_drops(bool never) { rec().never_drop = never; }
 
 bool start_scripted_recording(const std::string& path, std::string& error) {
     Recording& r = rec();
@@ -159,14 +223,19 @@ bool start_scripted_recording(const std::string& path, std::string& error) {
         error = "record takes a file name";
         return false;
     }
-    start(r, path);
-    return true;
+    return start(r, path);
 }
 
 bool finish_recording(std::string& error) {
     Recording& r = rec();
     if (!r.recorder) return true;
     if (r.active) end_recording(r, gfx_clock_us());
+    if (r.files == 0) {
+        // Never begun: nothing for the worker; the reason is the recording's own.
+        error = r.first_error;
+        r.recorder.reset();
+        return error.empty();
+    }
     r.recorder->wait_idle();
     take_outcomes(r);
     r.recorder.reset();
@@ -190,9 +259,12 @@ std::string recording_title_notice(int64_t elapsed_us) {
 
 std::string scripted_recording_path(const std::string& path, int n) {
     if (n <= 1) return path;
+    // The ending is the base name's last dot and what follows, unless that dot
+    // starts the name (".gif", "dir/.hidden": a hidden file with no ending).
     const size_t slash = path.rfind('/');
+    const size_t base = slash == std::string::npos ? 0 : slash + 1;
     const size_t dot = path.rfind('.');
-    const bool has_ending = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    const bool has_ending = dot != std::string::npos && dot > base;
     const std::string stem = has_ending ? path.substr(0, dot) : path;
     const std::string ending = has_ending ? path.substr(dot) : std::string();
     return stem + "-" + std::to_string(n) + ending;
@@ -202,6 +274,7 @@ std::string recording_outcome_notice(const RecordingOutcome& out, const std::str
     if (!out.saved) {
         const std::string reason =
             out.error_number != 0 ? short_save_failure(out.error_number) : std::string("aucune image");
+        if (out.folder.empty()) return "animation non enregistrée : " + reason;
         return "animation non enregistrée dans " + shown_path(out.folder, home) + " : " + reason;
     }
     std::string text = "animation enregistrée : " + shown_path(out.path, home);

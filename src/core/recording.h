@@ -5,7 +5,8 @@
 // seen, and one is taken at most every RECORDING_FRAME_MIN_US of the platform
 // clock, so a scripted run on the virtual clock gives the same file every time.
 // The file goes to the screenshots' pictures folder as kelpra-YYYYMMDD-HHMMSS.gif
-// (recording_file.h). A change of the picture's size (a graphics mode) ends the
+// (recording_file.h); with no pictures folder there is none (never the current
+// folder). A change of the picture's size (a graphics mode) ends the
 // file and starts the next. RECORDING_CAP_US of recording or RECORDING_CAP_BYTES
 // of file end it cleanly. While recording, the window title says so with the
 // elapsed time (never drawn into the picture); at the end it says where the file
@@ -30,6 +31,15 @@ void install_recording();
 
 // The recording key: starts a recording into the pictures folder, or stops the one running.
 void toggle_recording();
+
+// Ends a recording that has reached RECORDING_CAP_US; for loops that present
+// no picture (a window nobody sees). F9 soon after such an end starts nothing:
+// it was meant to stop the recording.
+void check_recording_cap();
+
+// Every recording, F9's too, waits for the encoder rather than drop a picture
+// (the script tool, whose output must be the same every time).
+void set_recording_never_drops(bool never);
 
 // A recording into path (and path-2.gif, ... after mode changes), for scripts:
 // no picture is ever dropped. False with a message when one is running already.

@@ -1,14 +1,7 @@
 #include "core/recording_file.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "core/screenshot.h"
 
@@ -16,21 +9,11 @@ namespace {
 
 // As for screenshots: far more than one second's worth of recordings.
 constexpr int MAX_COPIES = 1000;
-constexpr const char* TEMP_PATTERN = ".kelpra-recording-XXXXXX.part";
-constexpr int TEMP_SUFFIX_CHARS = 5;  // ".part"
+// The temporary file's name before the recording has its own.
+constexpr const char* TEMP_BASE = "kelpra-recording.gif";
 
 std::string in_folder(const std::string& folder, const std::string& name) {
-    return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
-}
-
-// Renames without ever replacing: EEXIST when the name is taken. Filesystems
-// that cannot do that in one step (EINVAL) get a hard link and an unlink.
-int rename_new(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return errno;
-    if (::link(from.c_str(), to.c_str()) != 0) return errno;
-    ::unlink(from.c_str());
-    return 0;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
 CommittedRecording failed(RecordingFile& file, const std::string& path, int e) {
@@ -52,50 +35,41 @@ std::string recording_folder(const RecordingTarget& target) {
 }
 
 RecordingFile open_recording_file(const RecordingTarget& target) {
-    RecordingFile file;
-    const std::string pattern = in_folder(recording_folder(target), TEMP_PATTERN);
-    std::vector<char> path(pattern.begin(), pattern.end());
-    path.push_back('\0');
-    // mkstemps creates the file exclusively (O_EXCL) with a fresh name.
-    const int fd = ::mkostemps(path.data(), TEMP_SUFFIX_CHARS, O_CLOEXEC);
-    if (fd < 0) {
-        file.error_number = errno;
-        file.error = in_folder(recording_folder(target), "") + ": " + std::strerror(errno);
-        return file;
+    RecordingFile out;
+    const std::string folder = recording_folder(target);
+    if (folder.empty()) {
+        // Never the current folder: with no pictures folder there is no recording, as no screenshot.
+        out.error_number = ENXIO;
+        out.error = NO_PICTURES_FOLDER;
+        return out;
     }
-    ::fchmod(fd, 0644);  // as a screenshot: readable by others, as pictures are
-    file.fd = fd;
-    file.temp_path = path.data();
-    return file;
+    if (!target.explicit_path.empty()) {
+        // Refused at once, not after two minutes of recording.
+        out.error = files::replace_refusal(target.explicit_path, out.error_number);
+        if (!out.error.empty()) return out;
+    }
+    out.file = files::PendingFile::create(folder, TEMP_BASE);
+    if (!out.file.ok()) {
+        out.error_number = out.file.error_number();
+        out.error = in_folder(folder, "") + ": " + std::strerror(out.error_number);
+    }
+    return out;
 }
 
 CommittedRecording commit_recording_file(RecordingFile& file, const RecordingTarget& target) {
-    // The data must be on the disk before the name says the file is complete.
-    if (::fsync(file.fd) != 0 && errno != EINVAL) return failed(file, file.temp_path, errno);
-    const int fd = file.fd;
-    file.fd = -1;
-    if (::close(fd) != 0) return failed(file, file.temp_path, errno);
     if (!target.explicit_path.empty()) {
-        if (::rename(file.temp_path.c_str(), target.explicit_path.c_str()) != 0)
-            return failed(file, target.explicit_path, errno);
-        file.temp_path.clear();
-        return {target.explicit_path, {}, 0};
+        CommittedRecording done;
+        if (!file.file.commit_replacing(target.explicit_path, done.error, done.error_number)) return done;
+        done.path = target.explicit_path;
+        return done;
     }
     for (int copy = 1; copy <= MAX_COPIES; ++copy) {
         const std::string path = in_folder(target.folder, recording_file_name(target.local, copy));
-        const int e = rename_new(file.temp_path, path);
-        if (e == 0) {
-            file.temp_path.clear();
-            return {path, {}, 0};
-        }
+        int e = 0;
+        if (file.file.commit_new(path, e)) return {path, {}, 0};
         if (e != EEXIST) return failed(file, path, e);
     }
     return failed(file, in_folder(target.folder, recording_file_name(target.local, 1)), EEXIST);
 }
 
-void discard_recording_file(RecordingFile& file) {
-    if (file.fd >= 0) ::close(file.fd);
-    file.fd = -1;
-    if (!file.temp_path.empty()) ::unlink(file.temp_path.c_str());
-    file.temp_path.clear();
-}
+void discard_recording_file(RecordingFile& file) { file.file.discard(); }

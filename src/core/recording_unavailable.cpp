@@ -26,6 +26,10 @@ void toggle_recording() {
     gfx_show_title_notice("enregistrement impossible dans cette version", UNAVAILABLE_NOTICE_MS);
 }
 
+void check_recording_cap() {}
+
+void set_recording_never_drops(bool) {}
+
 bool start_scripted_recording(const std::string&, std::string& error) {
     error = UNAVAILABLE;
     return false;

@@ -33,6 +33,7 @@ constexpr FailureWords FAILURE_WORDS[] = {
     {EPERM, "accès refusé"},
     {EROFS, "disque en lecture seule"},
     {ENOSPC, "disque plein"},
+    {EFBIG, "fichier trop grand"},  // a file size limit (ulimit -f): as a full disk
     {EDQUOT, "quota atteint"},
     {ENOENT, "dossier introuvable"},
     {ENOTDIR, "ce n'est pas un dossier"},
@@ -163,14 +164,17 @@ ReservedFile reserve_screenshot_file(const std::string& folder, const std::tm& l
         const std::string path = prefix + screenshot_file_name(local, copy);
         // O_EXCL: the name is ours only if we made it, so a file that appeared meanwhile is never replaced.
         files::CreatedFile created = files::create_new_file(path);
-        if (created.fd) return {path, {}, 0, std::move(created)};
+        if (created.fd) return {path, {}, 0, std::move(created), files::TemporaryNote(path)};
         if (created.error_number != EEXIST) {
             const int e = created.error_number;
-            return {{}, path + ": " + std::strerror(e), e, {}};
+            return {{}, path + ": " + std::strerror(e), e, {}, {}};
         }
     }
-    return {
-        {}, prefix + screenshot_file_name(local, 1) + ": too many screenshots of this second", EEXIST, {}};
+    return {{},
+            prefix + screenshot_file_name(local, 1) + ": too many screenshots of this second",
+            EEXIST,
+            {},
+            {}};
 }
 
 bool write_reserved_screenshot(const GrContext* ctx, ReservedFile& reserved, std::string& error,
@@ -184,13 +188,17 @@ bool write_reserved_screenshot(const GrContext* ctx, ReservedFile& reserved, std
             return !png_failed;
         },
         error_number);
-    if (ok) return true;
+    if (ok) {
+        reserved.note.forget();  // complete: the picture stays whatever comes
+        return true;
+    }
     // The PNG writer's message names the file and the reason; a later failure (sync, close) only has errno.
     error = png_failed ? std::string(gfx_last_error())
                        : "cannot write " + reserved.path + ": " +
                              (error_number ? std::strerror(error_number) : "write failed");
     if (error.starts_with("kelpra: ")) error.erase(0, 8);      // the caller's line names the program
     files::remove_created_file(reserved.path, reserved.file);  // no empty or half-written picture left behind
+    reserved.note.forget();
     return false;
 }
 

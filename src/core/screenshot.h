@@ -6,10 +6,9 @@
 // file exclusively, with -2, -3 ... before ".png" when the name is taken, and
 // the picture is written through that very descriptor (the name is never
 // opened again, so nothing put there meanwhile is written through). A failed
-// write removes the file it made. It never lands in the current folder.
-// Paths are only ever handed to file calls, never to a shell. After a save the
-// window title says for a few seconds where the picture went, or why it was not
-// saved; nothing of it is drawn into the picture.
+// write, or a signal that ends the program meanwhile, removes the file it made. It never lands in the current
+// folder. Paths are only ever handed to file calls, never to a shell. After a save the window title says for
+// a few seconds where the picture went, or why it was not saved; nothing of it is drawn into the picture.
 #pragma once
 
 #include <cstdio>
@@ -47,10 +46,11 @@ std::string choose_screenshot_folder(const ScreenshotEnv& env, std::string* warn
 std::string screenshot_file_name(const std::tm& local, int copy);
 
 struct ReservedFile {
-    std::string path;         // the new empty file; "" on failure
-    std::string error;        // why it could not be made
-    int error_number = 0;     // its errno (EEXIST: every copy's name was taken)
-    files::CreatedFile file;  // its descriptor, open for writing
+    std::string path;           // the new empty file; "" on failure
+    std::string error;          // why it could not be made
+    int error_number = 0;       // its errno (EEXIST: every copy's name was taken)
+    files::CreatedFile file;    // its descriptor, open for writing
+    files::TemporaryNote note;  // removed should a signal end the program before it is written
 };
 // Creates a new empty file in folder under the first free screenshot name.
 ReservedFile reserve_screenshot_file(const std::string& folder, const std::tm& local);

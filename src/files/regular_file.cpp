@@ -12,15 +12,16 @@ namespace {
 
 std::string describe(const std::string& path, const char* what) { return path + ": " + what; }
 
-const char* kind_of(mode_t mode) {
+}  // namespace
+
+const char* kind_of_file(mode_t mode) {
     if (S_ISDIR(mode)) return "a folder, not a regular file";
     if (S_ISFIFO(mode)) return "a named pipe, not a regular file";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a regular file";
     if (S_ISSOCK(mode)) return "a socket, not a regular file";
+    if (S_ISLNK(mode)) return "a symbolic link, not a regular file";
     return "not a regular file";
 }
-
-}  // namespace
 
 OpenedFile open_regular_file(const std::string& path) {
     OpenedFile out;
@@ -42,7 +43,7 @@ OpenedFile open_regular_file(const std::string& path) {
     }
     if (!S_ISREG(st.st_mode)) {
         out.problem = FileProblem::NOT_REGULAR;
-        out.message = describe(path, kind_of(st.st_mode));
+        out.message = describe(path, kind_of_file(st.st_mode));
         return out;
     }
     // A regular file never blocks; plain reads from here on.

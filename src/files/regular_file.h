@@ -8,6 +8,8 @@
 // program grow without bound. Every failure says which file and what is wrong.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 
@@ -23,6 +25,10 @@ struct OpenedFile {
     int error_number = 0;  // the errno behind MISSING or UNREADABLE
     std::string message;   // "<path>: <what is wrong>" when problem is not NONE
 };
+
+// What a file that is not a regular one is, for messages: "a device, not a
+// regular file", "a symbolic link, not a regular file" ...
+const char* kind_of_file(mode_t mode);
 
 // Opens path for reading if it is a regular file (a symlink to one counts).
 OpenedFile open_regular_file(const std::string& path);

@@ -8,6 +8,7 @@
 #include "core/init_state.h"
 #include "core/main_loop.h"
 #include "core/recording.h"
+#include "core/terminal_text.h"
 #include "gfx/grx.h"
 #include "platform/platform.h"
 #include "screen/graphics_mode.h"
@@ -24,8 +25,15 @@ constexpr int MODAL_POLLS = 2;
 // (a line from /dev/zero, key a x999999999) is a clear error, not a process
 // that grows without end.
 constexpr int MAX_KEY_REPEAT = 100000;
+// wait MS and frames N: ten minutes of the virtual clock, or as many passes;
+// longer is a typo, not a session (a recording stops itself at two minutes).
+constexpr int MAX_WAIT_MS = 600000;
+constexpr int MAX_FRAMES = 600000;
 constexpr std::size_t MAX_LINE_CHARS = 65536;
 constexpr std::size_t MAX_SCRIPT_LINES = 1000000;
+
+constexpr const char* WAIT_USAGE = "wait takes a whole number of milliseconds";
+constexpr const char* FRAMES_USAGE = "frames takes a whole number";
 
 struct NamedKey {
     const char* name;
@@ -70,6 +78,20 @@ bool parse_int(std::string_view word, int& value) {
     if (word.empty()) return false;
     auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     return ec == std::errc() && ptr == word.data() + word.size();
+}
+
+// "wait takes ..." for a word that is no whole number in 0..max.
+bool parse_bounded(std::string_view word, int max, int& value, std::string& error, const char* what) {
+    if (!parse_int(word, value) || value < 0) {
+        error = what;
+        return false;
+    }
+    if (value > max) {
+        error =
+            std::string(what) + " up to " + std::to_string(max) + "; " + std::to_string(value) + " is more";
+        return false;
+    }
+    return true;
 }
 
 bool parse_point(std::string_view args, int& x, int& y) {
@@ -162,6 +184,8 @@ SessionRunner::SessionRunner()
       state_(std::make_unique<SimulationState>()) {
     platform_->set_poll_cost_ms(POLL_COST_MS);
     gfx_set_platform(feeder_.get());
+    // F9 too gives the same file every time: the virtual clock waits for the encoder.
+    set_recording_never_drops(true);
     if (!gfx_load_fonts()) {
         start_error_ = gfx_last_error();
         return;
@@ -220,14 +244,20 @@ void SessionRunner::feed_modal_prompt() {
         const std::string_view cmd = next_word(args);
         if (cmd == "wait" || cmd == "frames") {
             int n = 0;
-            if (!parse_int(trim(args), n) || n < 0) {
-                note_modal_error(number, std::string(cmd) + " takes a whole number");
+            if (!parse_bounded(trim(args), cmd == "wait" ? MAX_WAIT_MS : MAX_FRAMES, n, error,
+                               cmd == "wait" ? WAIT_USAGE : FRAMES_USAGE)) {
+                note_modal_error(number, error);
                 continue;
             }
             // A pass of the main loop stands for one poll of the prompt.
             const double ms = cmd == "wait" ? n : n * POLL_COST_MS;
             modal_wait_until_us_ = platform_->clock_us() + static_cast<int64_t>(ms * 1000.0);
             return;
+        }
+        if (run_recording_command(line, error)) continue;
+        if (!error.empty()) {
+            note_modal_error(number, error);
+            continue;
         }
         if (run_reading_command(line, out_ ? *out_ : null_out_, error)) continue;
         const std::string_view rest = trim(line);
@@ -330,39 +360,41 @@ bool SessionRunner::run_command(std::string_view line, std::ostream& out, std::s
     const std::string_view cmd = next_word(args);
     if (cmd == "frames") {
         int n = 0;
-        if (!parse_int(trim(args), n) || n < 0) {
-            error = "frames takes a whole number";
-            return false;
-        }
+        if (!parse_bounded(trim(args), MAX_FRAMES, n, error, FRAMES_USAGE)) return false;
         passes(n);
         return true;
     }
     if (cmd == "wait") {
         int ms = 0;
-        if (!parse_int(trim(args), ms) || ms < 0) {
-            error = "wait takes a whole number of milliseconds";
-            return false;
-        }
+        if (!parse_bounded(trim(args), MAX_WAIT_MS, ms, error, WAIT_USAGE)) return false;
         const int64_t until = platform_->clock_us() + static_cast<int64_t>(ms) * 1000;
         while (!ended_ && platform_->clock_us() < until) passes(1);
         return true;
     }
-    if (cmd == "record") return start_scripted_recording(std::string(trim(args)), error);
-    if (cmd == "stop") {
-        if (!trim(args).empty()) {
-            error = "stop takes nothing";
-            return false;
-        }
-        if (!recording_started()) {
-            error = "no recording is running (record FILE.gif starts one)";
-            return false;
-        }
-        return finish_recording(error);
-    }
+    if (run_recording_command(line, error)) return true;
+    if (!error.empty()) return false;
     if (run_reading_command(line, out, error)) return true;
     if (!error.empty()) return false;
     error = "unknown command '" + std::string(cmd) + "'";
     return false;
+}
+
+// record and stop, in the main loop or while a prompt waits; false with an
+// empty error for any other command.
+bool SessionRunner::run_recording_command(std::string_view line, std::string& error) {
+    std::string_view args = line;
+    const std::string_view cmd = next_word(args);
+    if (cmd == "record") return start_scripted_recording(std::string(trim(args)), error);
+    if (cmd != "stop") return false;
+    if (!trim(args).empty()) {
+        error = "stop takes nothing";
+        return false;
+    }
+    if (!recording_started()) {
+        error = "no recording is running (record FILE.gif starts one)";
+        return false;
+    }
+    return finish_recording(error);
 }
 
 // shot, raw, dump, samples and title; false with an empty error for any other command.
@@ -447,7 +479,7 @@ bool SessionRunner::run_script(std::istream& in, std::ostream& out, std::ostream
     out_ = &out;
     std::string read_error;
     if (!read_script_lines(in, pending_lines_, read_error)) {
-        err << read_error << '\n';
+        err << terminal_safe(read_error) << '\n';
         out_ = nullptr;
         return false;
     }
@@ -456,17 +488,24 @@ bool SessionRunner::run_script(std::istream& in, std::ostream& out, std::ostream
         const std::string line = pending_lines_[next_line_++];
         std::string error;
         if (!run_command(line, out, error)) {
-            err << "line " << number << ": " << error << '\n';
+            err << "line " << number << ": " << terminal_safe(error) << '\n';
             out_ = nullptr;
             return false;
         }
         // A bad line that a prompt read inside a pass.
         if (!modal_error_.empty()) {
-            err << modal_error_ << '\n';
+            err << terminal_safe(modal_error_) << '\n';
             out_ = nullptr;
             return false;
         }
     }
     out_ = nullptr;
+    // A recording the script did not stop is written out now, and its failure
+    // fails the run as a stop's would.
+    std::string unsaved;
+    if (recording_started() && !finish_recording(unsaved)) {
+        err << "end of script: " << terminal_safe(unsaved) << '\n';
+        return false;
+    }
     return true;
 }

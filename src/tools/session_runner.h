@@ -7,8 +7,9 @@
 //   text STRING     each character of the rest of the line as a key
 //   click X Y       press and release the left button at (X, Y); rclick: the right one
 //   down X Y / up X Y / move X Y
-//   frames N        N passes of the main loop
+//   frames N        N passes of the main loop (N up to 600000)
 //   wait MS         passes while the virtual clock advances by MS milliseconds
+//                   (up to 600000: ten minutes)
 //   shot FILE.png   the screen as a PNG picture
 //   raw FILE        the screen as palette indices and palette (gfx_write_raw_picture),
 //                   for builds without PNG and for comparing pictures exactly
@@ -18,14 +19,20 @@
 //   title           the window title, as the desktop would show it
 //   record FILE.gif a recording of the pictures shown from here on, its delays
 //                   from the virtual clock (a mode change goes on in FILE-2.gif ...)
-//   stop            ends it and writes the file(s); an error when one could not be
+//   stop            ends it and writes the file(s); an error when one could not be,
+//                   or when no picture was shown since record. A recording still
+//                   running at the end of the script is written then, and a
+//                   failure there fails the run as well.
 //   close           the window's close box
 // Input commands run passes until their events are taken. A prompt of the program
 // that waits for input inside a pass (the exit prompt, the wave editor) takes the
-// events of the following lines; there, shot, raw, dump, samples and title show the prompt
+// events of the following lines; there, record and stop work as anywhere, and
+// shot, raw, dump, samples and title show the prompt
 // and the state as they are, and wait MS (frames N: N polls) lets the prompt's
 // clock run on while it polls. When the script has no line left for a prompt the
-// window is closed, so a run always ends.
+// window is closed, so a run always ends. Messages that echo the script's
+// text escape its control characters (terminal_text.h). F9 records as record
+// does: no picture is ever dropped.
 #pragma once
 
 #include <functional>
@@ -75,6 +82,7 @@ class SessionRunner {
   private:
     class FeedingPlatform;
     bool queue_input(std::string_view line, std::string& error, bool& was_input);
+    bool run_recording_command(std::string_view line, std::string& error);
     bool run_reading_command(std::string_view line, std::ostream& out, std::string& error);
     void feed_modal_prompt();
     void note_modal_error(size_t line_number, const std::string& error);

@@ -1,16 +1,18 @@
 // Writing whole files or none: a failed write (a full disk) leaves the old
-// contents and no temporary file; a symlink at the name is replaced, never
-// written through; a created file is only ever removed while it is still ours.
+// contents and no temporary file; only an absent name or a regular file is
+// replaced; a created file is only ever removed while it is still ours.
 #include "files/whole_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,16 +96,93 @@ TEST(WholeFile, FullDeviceIsReportedWithItsReason) {
     EXPECT_EQ(error_number, ENOSPC);
 }
 
-TEST(WholeFile, SymlinkAtTheNameIsReplacedNotFollowed) {
+// What sits at the name decides: nothing or a regular file is replaced; a
+// device, a FIFO, a socket, a folder or a symlink (to anything) is refused by
+// name and kind, and stays exactly as it was. The nodes are the test's own.
+TEST(WholeFile, ReplacesOnlyAnAbsentNameOrARegularFile) {
+    struct Case {
+        const char* what;
+        std::function<bool(const std::string&)> make;  // false: cannot be made here
+        const char* refusal;                           // nullptr: replaced
+    };
+    const Case cases[] = {
+        {"nothing", [](const std::string&) { return true; }, nullptr},
+        {"a regular file",
+         [](const std::string& p) {
+             write_text(p, "old");
+             return true;
+         },
+         nullptr},
+        {"a symlink to a regular file",
+         [](const std::string& p) {
+             write_text(p + ".victim", "precious");
+             return ::symlink((p + ".victim").c_str(), p.c_str()) == 0;
+         },
+         "a symbolic link, not a regular file"},
+        {"a dangling symlink", [](const std::string& p) { return ::symlink("/nowhere", p.c_str()) == 0; },
+         "a symbolic link, not a regular file"},
+        {"a symlink to /dev/null",
+         [](const std::string& p) { return ::symlink("/dev/null", p.c_str()) == 0; },
+         "a symbolic link, not a regular file"},
+        {"a named pipe", [](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; },
+         "a named pipe, not a regular file"},
+        {"a folder", [](const std::string& p) { return ::mkdir(p.c_str(), 0755) == 0; },
+         "a folder, not a regular file"},
+        // A node of /dev/null's numbers in the test's folder (root only): the real one is never touched.
+        {"a device node",
+         [](const std::string& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0; },
+         "a device, not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder tmp;
+        const std::string path = tmp / "out.png";
+        if (!c.make(path)) {
+            std::printf("skipped: %s cannot be made here\n", c.what);
+            continue;
+        }
+        for (const auto write : {files::write_whole_file, files::write_new_file}) {
+            struct stat before {};
+            const bool existed = ::lstat(path.c_str(), &before) == 0;
+            std::string error;
+            int error_number = 0;
+            const bool ok = write(path, writes("picture"), error, error_number);
+            const bool is_new_form = write == files::write_new_file;
+            if (c.refusal == nullptr && !(is_new_form && existed)) {
+                EXPECT_TRUE(ok) << error;
+                EXPECT_EQ(read_text(path), "picture");
+                fs::remove(path);
+                if (existed) write_text(path, "old");
+                continue;
+            }
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(error_number, EEXIST);
+            if (!is_new_form) {
+                EXPECT_EQ(error, path + ": " + c.refusal);
+            }
+            struct stat after {};
+            ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino) << "the node is the one that was there";
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            if (fs::exists(path + ".victim")) {
+                EXPECT_EQ(read_text(path + ".victim"), "precious");
+            }
+        }
+        for (const std::string& name : tmp.files()) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+    }
+}
+
+// A name of 255 bytes, the most a filesystem takes, still gets its file: the
+// temporary name beside it is cut to fit.
+TEST(WholeFile, LongestNameIsWritten) {
     TempFolder tmp;
-    write_text(tmp / "victim", "precious");
-    fs::create_symlink(tmp / "victim", tmp / "out.png");
-    std::string error;
-    int error_number = 0;
-    ASSERT_TRUE(files::write_whole_file(tmp / "out.png", writes("picture"), error, error_number)) << error;
-    EXPECT_EQ(read_text(tmp / "victim"), "precious");
-    EXPECT_FALSE(fs::is_symlink(tmp / "out.png"));
-    EXPECT_EQ(read_text(tmp / "out.png"), "picture");
+    for (const std::size_t length : {200, 244, 250, 255}) {
+        const std::string path = tmp / std::string(length, 'n');
+        std::string error;
+        int error_number = 0;
+        EXPECT_TRUE(files::write_whole_file(path, writes("picture"), error, error_number)) << length << error;
+        EXPECT_EQ(read_text(path), "picture");
+    }
 }
 
 TEST(WholeFile, CreationIsExclusiveAndRemovalOnlyTakesOurFile) {

@@ -202,7 +202,8 @@ TEST(SessionRunner, RawWritesTheScreenIndicesAndThePalette) {
 
     const Outcome bad = run_script(run, "raw /no/such/folder/x.pgm\n");
     EXPECT_FALSE(bad.ok);
-    EXPECT_NE(bad.err.find("line 1: kelpra: cannot create /no/such/folder/x.pgm"), std::string::npos)
+    EXPECT_NE(bad.err.find("line 1: kelpra: cannot write /no/such/folder/x.pgm: No such file or directory"),
+              std::string::npos)
         << bad.err;
 }
 
