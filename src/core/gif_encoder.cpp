@@ -155,10 +155,12 @@ bool GifEncoder::encode_image(const uint8_t* pixels, Rect r, bool local_table, i
     return true;
 }
 
-bool GifEncoder::write_held_frame(int64_t until_us) {
+bool GifEncoder::write_held_frame(int64_t until_us, bool last) {
     if (!holding_) return ok();
     const int64_t end_cs = (until_us - first_time_us_ + US_PER_CS / 2) / US_PER_CS;
-    const int delay = static_cast<int>(std::clamp<int64_t>(end_cs - written_cs_, 0, MAX_DELAY_CS));
+    // Viewers show a last frame of 0 cs for a default time of their own (a hitch in the loop).
+    const int64_t least_cs = last ? 1 : 0;
+    const int delay = static_cast<int>(std::clamp<int64_t>(end_cs - written_cs_, least_cs, MAX_DELAY_CS));
     written_cs_ += delay;
     GraphicsControlBlock gcb{};
     gcb.DisposalMode = DISPOSE_DO_NOT;  // each frame draws over the ones before
@@ -234,7 +236,7 @@ bool GifEncoder::add_frame(const uint8_t* pixels, const platform::Rgb* palette, 
 bool GifEncoder::finish(int64_t time_us) {
     if (gif_ == nullptr) return false;
     if (ok() && time_us > last_time_us_) last_time_us_ = time_us;
-    const bool written = ok() && write_held_frame(last_time_us_);
+    const bool written = ok() && write_held_frame(last_time_us_, true);
     std::vector<uint8_t> trailer;
     sink_ = &trailer;
     int code = 0;

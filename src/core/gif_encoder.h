@@ -10,7 +10,9 @@
 // - an unchanged frame adds nothing: the frame before it is shown longer;
 // - each frame's delay is the time until the next one, in centiseconds counted
 //   from the first frame, so rounding never adds up (the delays sum to the
-//   recorded time within half a centisecond); an endless loop (NETSCAPE2.0).
+//   recorded time within half a centisecond), the last one at least 1 cs (a
+//   viewer shows 0 as a default of its own, a hitch in the loop); an endless
+//   loop (NETSCAPE2.0).
 // A frame is written once the next one (or the end) gives its delay, so one
 // frame is always held back. Every write goes to the descriptor given to
 // begin(); the first failed write ends the file (ok() false, errno kept).
@@ -56,7 +58,7 @@ class GifEncoder {
     };
     bool changed_rect(const uint8_t* pixels, Rect& r) const;
     bool encode_image(const uint8_t* pixels, Rect r, bool local_table, int transparent);
-    bool write_held_frame(int64_t until_us);
+    bool write_held_frame(int64_t until_us, bool last = false);
     bool flush(std::vector<uint8_t>& bytes);
     void fail(const std::string& what, int error_number);
     static int write_out(GifFileType* gif, const uint8_t* bytes, int length);

@@ -16,7 +16,10 @@ constexpr int64_t US_PER_S = 1000000;
 struct Recording {
     std::unique_ptr<GifRecorder> recorder;
     bool active = false;
-    bool file_open = false;   // a file of the current picture size was begun
+    bool file_open = false;  // a file of the current picture size was begun
+    // Stopped by the key: the file ends at the next picture shown, so that its
+    // last frame lasts as long as it was on screen.
+    bool end_pending = false;
     std::string script_path;  // "" for the pictures folder
     int files = 0;
     std::string folder;
@@ -61,9 +64,10 @@ void take_outcomes(Recording& r) {
         gfx_show_title_notice(notice.c_str(), SCREENSHOT_NOTICE_MS);
         r.last_notice = notice;
         // The file ended by itself (a failure, the size cap): so does the recording.
-        if (out.session == r.session && r.active) {
+        if (out.session == r.session && (r.active || r.end_pending)) {
             r.active = false;
             r.file_open = false;
+            r.end_pending = false;
         }
     }
 }
@@ -81,11 +85,18 @@ void begin_file(Recording& r, int w, int h) {
     r.frame_in_file = false;
 }
 
-void end_recording(Recording& r, int64_t now_us) {
+void end_file(Recording& r, int64_t now_us) {
     // A recording is never longer than its cap, however late the end is seen.
-    if (r.files > 0) now_us = std::min(now_us, r.started_us + RECORDING_CAP_US);
-    if (r.file_open) {
-        r.recorder->end(now_us);
+    if (r.file_open) r.recorder->end(std::min(now_us, r.started_us + RECORDING_CAP_US));
+    r.file_open = false;
+    r.end_pending = false;
+}
+
+void end_recording(Recording& r, int64_t now_us, bool at_next_picture = false) {
+    if (r.file_open && at_next_picture) {
+        r.end_pending = true;
+    } else if (r.file_open) {
+        end_file(r, now_us);
     } else if (r.files == 0 && r.first_error.empty()) {
         // Stopped before any picture was shown: said, not a silent nothing.
         const std::string where = r.script_path.empty() ? std::string() : r.script_path + ": ";
@@ -94,7 +105,6 @@ void end_recording(Recording& r, int64_t now_us) {
         gfx_show_title_notice("animation non enregistrée : aucune image", SCREENSHOT_NOTICE_MS);
     }
     r.active = false;
-    r.file_open = false;
 }
 
 // The cap, checked on the clock: a window nobody sees presents no picture.
@@ -114,6 +124,7 @@ void on_present(const GrContext* screen) {
         r.capped_unseen = false;
         r.capped_grace_until_us = now + SCREENSHOT_NOTICE_MS * 1000LL;
     }
+    if (r.end_pending) end_file(r, now);
     if (!r.active) return;
     const int w = GrContextWidth(screen), h = GrContextHeight(screen);
     if (r.file_open && (w != r.w || h != r.h)) {
@@ -149,6 +160,7 @@ bool on_key(int key) {
 
 bool start(Recording& r, const std::string& script_path) {
     if (r.recorder) {
+        if (r.end_pending) end_file(r, gfx_clock_us());
         r.recorder->wait_idle();
         take_outcomes(r);
     }
@@ -189,7 +201,7 @@ void toggle_recording() {
     Recording& r = rec();
     const int64_t now = gfx_clock_us();
     if (r.active && !end_if_capped(r, now)) {
-        end_recording(r, now);
+        end_recording(r, now, true);
         return;
     }
     if (r.capped_unseen || now < r.capped_grace_until_us) {
@@ -230,6 +242,7 @@ bool finish_recording(std::string& error) {
     Recording& r = rec();
     if (!r.recorder) return true;
     if (r.active) end_recording(r, gfx_clock_us());
+    if (r.end_pending) end_file(r, gfx_clock_us());
     if (r.files == 0) {
         // Never begun: nothing for the worker; the reason is the recording's own.
         error = r.first_error;

@@ -8,11 +8,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -239,6 +242,7 @@ TEST(RecordingScript, AFailedWriteLeavesNoFile) {
     const Case cases[] = {
         {"the folder is not there", true, 0, "No such file or directory"},
         {"the disk fills up after the first frames", false, 120000, "File too large"},
+        {"the disk takes not even the header", false, 100, "File too large"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,6 +285,7 @@ TEST(RecordingScript, AFailedWriteLeavesNoFile) {
         EXPECT_TRUE(report.starts_with("failed\nline 6: ")) << report;
         EXPECT_NE(report.find(c.reason), std::string::npos) << report;
         EXPECT_NE(report.find("animation non enregistrée dans"), std::string::npos) << report;
+        EXPECT_EQ(report.find("aucune image"), std::string::npos) << "a failed write, not no picture";
         EXPECT_TRUE(tmp.files().empty()) << tmp.files().front();
     }
 }
@@ -350,6 +355,8 @@ TEST(RecordingNames, ScriptedFilesAndNotices) {
         {"/t/x.y/a.gif", 3, "/t/x.y/a-3.gif"},
         {"/t/x.y/a", 2, "/t/x.y/a-2"},
         {"/t/.hidden", 2, "/t/.hidden-2"},
+        {".gif", 2, ".gif-2"},  // a hidden name, as "./.gif" is
+        {"./.gif", 2, "./.gif-2"},
     };
     for (const PathCase& c : paths) EXPECT_EQ(scripted_recording_path(c.path, c.n), c.want) << c.path;
     struct TimeCase {
@@ -364,3 +371,190 @@ TEST(RecordingNames, ScriptedFilesAndNotices) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ScriptRun {
+    bool ran = false;
+    std::string err;
+};
+
+ScriptRun run_script_text(const std::string& text) {
+    SessionRunner run;
+    EXPECT_TRUE(run.ok()) << run.start_error();
+    std::istringstream script(text);
+    std::ostringstream out, err;
+    ScriptRun result;
+    result.ran = run.run_script(script, out, err);
+    result.err = err.str();
+    return result;
+}
+
+std::string replace_all(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+}  // namespace
+
+// The run's status says what became of the recording: nothing shown before
+// stop, a failure never stopped, a target that is not ours to replace; record
+// and stop work while a prompt waits. TMP stands for the test's folder.
+TEST(RecordingScript, StatusSaysWhatBecameOfTheRecording) {
+    struct Case {
+        const char* what;
+        const char* script;
+        bool ran;
+        const char* said;  // in the error output ("" when it ran)
+        const char* kept;  // the file made, or the node left as it was; nullptr for none
+    };
+    const Case cases[] = {
+        {"stopped before any picture", "record TMP/f.gif\nstop\n", false,
+         "line 2: TMP/f.gif: no picture was shown while recording", nullptr},
+        {"failed and never stopped", "key SPACE\nrecord TMP/gone/f.gif\nframes 5\n", false,
+         "end of script: TMP/gone/: No such file or directory", nullptr},
+        {"into a named pipe", "key SPACE\nrecord TMP/pipe\nframes 5\nstop\n", false,
+         "line 4: TMP/pipe: a named pipe, not a regular file", "pipe"},
+        {"into a symlink", "key SPACE\nrecord TMP/link\nframes 5\nstop\n", false,
+         "line 4: TMP/link: a symbolic link, not a regular file", "link"},
+        {"stopped inside the exit prompt",
+         "key SPACE\nframes 20\nrecord TMP/f.gif\nframes 5\nkey ESC\nframes 5\nstop\nkey n\n", true, "",
+         "f.gif"},
+        {"started inside the exit prompt",
+         "key SPACE\nframes 20\nkey ESC\nrecord TMP/f.gif\nframes 5\nkey n\nframes 5\nstop\n", true, "",
+         "f.gif"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder tmp;
+        ASSERT_EQ(::mkfifo((tmp / "pipe").c_str(), 0644), 0);
+        ASSERT_EQ(::symlink("/dev/null", (tmp / "link").c_str()), 0);
+        const ScriptRun r = run_script_text(replace_all(c.script, "TMP", tmp.path()));
+        EXPECT_EQ(r.ran, c.ran) << r.err;
+        const std::string said = replace_all(c.said, "TMP", tmp.path());
+        if (said.empty()) {
+            EXPECT_EQ(r.err, "");
+        } else {
+            EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+        }
+        std::vector<std::string> names = tmp.files();
+        std::sort(names.begin(), names.end());
+        std::vector<std::string> expected = {"link", "pipe"};
+        if (c.kept && std::string(c.kept) == "f.gif") expected = {"f.gif", "link", "pipe"};
+        EXPECT_EQ(names, expected);
+        EXPECT_TRUE(std::filesystem::is_fifo(tmp / "pipe"));
+        EXPECT_TRUE(std::filesystem::is_symlink(tmp / "link"));
+    }
+}
+
+// A recording's file and a screenshot's follow the umask alike.
+TEST(RecordingScript, FilesFollowTheUmaskAsPicturesDo) {
+    for (const mode_t mask : {mode_t(022), mode_t(077), mode_t(002)}) {
+        SCOPED_TRACE(mask);
+        TempFolder tmp;
+        const mode_t before = ::umask(mask);
+        const ScriptRun r = run_script_text("key SPACE\nrecord " + (tmp / "r.gif") +
+                                            "\nframes 5\nstop\nshot " + (tmp / "s.png") + "\n");
+        ::umask(before);
+        ASSERT_TRUE(r.ran) << r.err;
+        for (const char* name : {"r.gif", "s.png"}) {
+            struct stat st {};
+            ASSERT_EQ(::stat((tmp / name).c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << name;
+        }
+    }
+}
+
+// With no pictures folder a recording goes nowhere, never into the current folder.
+TEST(RecordingFile, NoFolderIsNoRecordingNotTheCurrentFolder) {
+    TempFolder tmp;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(tmp.path());
+    RecordingTarget target;  // no folder, no path
+    RecordingFile file = open_recording_file(target);
+    std::filesystem::current_path(before);
+    EXPECT_LT(file.fd(), 0);
+    EXPECT_EQ(file.error_number, ENXIO);
+    EXPECT_EQ(file.error, NO_PICTURES_FOLDER);
+    EXPECT_TRUE(tmp.files().empty()) << tmp.files().front();
+    RecordingOutcome out;
+    out.error_number = ENXIO;
+    EXPECT_EQ(recording_outcome_notice(out, ""), "animation non enregistrée : aucun dossier pour les images");
+}
+
+namespace {
+
+// A pictures folder of the test's own for F9.
+struct PicturesFolder {
+    TempFolder tmp;
+    std::string path = tmp.path() + "/shots";
+    ScopedEnv config{"XDG_CONFIG_HOME", tmp.path().c_str()};
+    PicturesFolder() {
+        std::filesystem::create_directories(path);
+        std::ofstream(tmp.path() + "/user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << path << "\"\n";
+    }
+    std::vector<std::string> names() const {
+        std::vector<std::string> n = TempFolder::files_in(path);
+        std::sort(n.begin(), n.end());
+        return n;
+    }
+};
+
+std::string file_bytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+}  // namespace
+
+// F9 in the script tool waits for the encoder as record does: the same script
+// gives the same file, and no picture is dropped; the last frame lasts as long
+// as it was on screen (until the next picture), never 0 cs.
+TEST(RecordingKey, InTheScriptToolSameFileEveryTimeAndAWholeLastFrame) {
+    PicturesFolder pictures;
+    for (int i = 0; i < 2; ++i) {
+        const ScriptRun r = run_script_text("key SPACE\nframes 20\nkey F9\nwait 3000\nkey F9\nframes 2\n");
+        ASSERT_TRUE(r.ran) << r.err;
+    }
+    const std::vector<std::string> names = pictures.names();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(file_bytes(pictures.path + "/" + names[0]), file_bytes(pictures.path + "/" + names[1]));
+    const ReadGif gif = read_gif(pictures.path + "/" + names[0]);
+    ASSERT_EQ(gif.error, "");
+    ASSERT_GE(gif.frames.size(), 2u);
+    EXPECT_GE(gif.frames.back().delay_cs, 1);
+    int total_cs = 0;
+    for (const auto& f : gif.frames) total_cs += f.delay_cs;
+    EXPECT_GE(total_cs, 295) << "three seconds, the last frame included";
+}
+
+// The two-minute cap holds while nobody sees the window: the file ends at two
+// minutes, and the F9 pressed once the window is seen again (to stop it)
+// starts no new recording.
+TEST(RecordingKey, CapHoldsWhileTheWindowIsHidden) {
+    PicturesFolder pictures;
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    std::ostringstream out;
+    std::string error;
+    ASSERT_TRUE(run.run_command("key SPACE", out, error)) << error;
+    ASSERT_TRUE(run.run_command("key F9", out, error)) << error;
+    ASSERT_TRUE(run.run_command("wait 1000", out, error)) << error;
+    run.headless().set_picture_visible(false);
+    ASSERT_TRUE(run.run_command("wait 130000", out, error)) << error;
+    EXPECT_FALSE(recording_active()) << "ended by the cap while hidden";
+    run.headless().set_picture_visible(true);
+    ASSERT_TRUE(run.run_command("frames 2", out, error)) << error;
+    ASSERT_TRUE(run.run_command("key F9", out, error)) << error;
+    EXPECT_FALSE(recording_active()) << "the F9 meant to stop starts nothing";
+    ASSERT_TRUE(finish_recording(error)) << error;
+    const std::vector<std::string> names = pictures.names();
+    ASSERT_EQ(names.size(), 1u);
+    const ReadGif gif = read_gif(pictures.path + "/" + names[0]);
+    ASSERT_EQ(gif.error, "");
+    int total_cs = 0;
+    for (const auto& f : gif.frames) total_cs += f.delay_cs;
+    EXPECT_LE(total_cs, 12000);
+    EXPECT_GE(total_cs, 11900);
+}

@@ -36,8 +36,8 @@ TEST(TemporaryFiles, SignalRemovesThePendingFileThenEndsAsAsked) {
         int signal_number;
         bool ignored_at_start;  // as nohup leaves SIGHUP, and the window SIGPIPE
     };
-    const Case cases[] = {{SIGTERM, false}, {SIGINT, false}, {SIGHUP, false}, {SIGPIPE, false},
-                          {SIGHUP, true},   {SIGPIPE, true}};
+    const Case cases[] = {{SIGTERM, false}, {SIGINT, false}, {SIGHUP, false},
+                          {SIGPIPE, false}, {SIGHUP, true},  {SIGPIPE, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(strsignal(c.signal_number)) + (c.ignored_at_start ? ", ignored" : ""));
         TempFolder tmp;
@@ -50,7 +50,8 @@ TEST(TemporaryFiles, SignalRemovesThePendingFileThenEndsAsAsked) {
             ::_exit(tmp.files().size() == 1 ? 0 : 4);  // ignored: lived on with its file
         });
         if (c.ignored_at_start) {
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "lived on, its file in place: " << status;
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "lived on, its file in place: " << status;
         } else {
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal_number) << status;
             EXPECT_TRUE(tmp.files().empty()) << tmp.files().front();

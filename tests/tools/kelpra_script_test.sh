@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # kelpra-script as a user meets it: a script that is a folder (as FILE or as
-# standard input) is refused with status 2, and `shot` on a full filesystem
+# standard input) is refused with status 2; a file size limit fails a picture
+# and a recording with status 2 and leaves nothing; a signal or a closed pipe
+# during a recording removes its hidden file; `shot` on a full filesystem
 # fails with the reason and leaves the old picture or none, never part of one.
 # The full filesystem is a tiny tmpfs mounted in a private user and mount
 # namespace; where those cannot be had that part is skipped (status 77).
@@ -17,6 +19,43 @@ out=$("$script" "$tmp" 2>&1); rc=$?
 out=$("$script" <"$tmp" 2>&1); rc=$?
 [ $rc -eq 2 ] || fail "a folder as standard input: status $rc"
 [ "$out" = "kelpra-script: standard input: a folder, not a script" ] || fail "standard input said: $out"
+
+# A file size limit (ulimit -f) is a failed write like a full disk: status 2,
+# the reason said, and nothing left behind (no picture cut short, no hidden file).
+limited="$tmp/limited"
+mkdir "$limited"
+for script_text in "shot $limited/a.png" "key SPACE
+record $limited/a.gif
+wait 3000
+stop"; do
+    err=$( (ulimit -f 4; printf '%s\n' "$script_text" | "$script") 2>&1 >/dev/null); rc=$?
+    [ $rc -eq 2 ] || fail "under ulimit -f ($script_text): status $rc: $err"
+    case $err in *"File too large"*) ;; *) fail "under ulimit -f said: $err" ;; esac
+    [ -z "$(ls -A "$limited")" ] || fail "under ulimit -f left: $(ls -A "$limited")"
+done
+
+# A signal during `record ... wait` removes the hidden file, and the tool ends
+# as the signal asks. Job control, so that a background job may get SIGINT.
+set -m
+signalled="$tmp/signalled"
+mkdir "$signalled"
+for sig in TERM INT HUP; do
+    printf 'key SPACE\nrecord %s/r.gif\nwait 600000\n' "$signalled" | "$script" >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do [ -n "$(ls -A "$signalled")" ] && break; sleep 0.1; done
+    [ -n "$(ls -A "$signalled")" ] || fail "SIG$sig: no recording began"
+    kill -s "$sig" "$pid" 2>/dev/null
+    wait "$pid"; rc=$?
+    [ $rc -eq $((128 + $(kill -l "$sig"))) ] || fail "SIG$sig: status $rc"
+    [ -z "$(ls -A "$signalled")" ] || fail "SIG$sig left: $(ls -A "$signalled")"
+done
+# A closed pipe on standard output: the same.
+{ printf 'key SPACE\nrecord %s/r.gif\nwait 500\n' "$signalled"; for _ in $(seq 200); do echo dump; done
+  echo "wait 600000"; } | "$script" | true
+rc=${PIPESTATUS[1]}
+[ $rc -eq 141 ] || fail "closed pipe: status $rc"
+[ -z "$(ls -A "$signalled")" ] || fail "closed pipe left: $(ls -A "$signalled")"
+set +m
 
 full="$tmp/full"
 mkdir "$full"

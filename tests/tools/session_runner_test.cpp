@@ -3,9 +3,13 @@
 #include "tools/session_runner.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -49,6 +53,18 @@ TEST(SessionRunner, BadLinesStopWithTheirLineNumber) {
         {"key a x9999999999\n", "line 1: bad repeat count 'x9999999999' (write xN)"},
         {"frames 1\ntext " + std::string(70000, 'a') + "\n", "line 2: longer than 65536 characters"},
         {std::string(100000, '\0'), "line 1: longer than 65536 characters"},
+        // Waits have a documented maximum, in the main loop and in a prompt alike.
+        {"wait 600001\n", "line 1: wait takes a whole number of milliseconds up to 600000; 600001 is more"},
+        {"wait 2147483647\n",
+         "line 1: wait takes a whole number of milliseconds up to 600000; 2147483647 is more"},
+        {"frames 600001\n", "line 1: frames takes a whole number up to 600000; 600001 is more"},
+        {"key SPACE\nframes 400\nkey ESC\nwait 9999999\n",
+         "line 4: wait takes a whole number of milliseconds up to 600000; 9999999 is more"},
+        // What the script says is echoed with its control characters escaped.
+        {"key \x1b[31mred\n", "line 1: unknown key '\\x1B[31mred'"},
+        {"jump\x07\x08\n", "line 1: unknown command 'jump\\x07\\x08'"},
+        {"key a x\xff\xfe\n", "line 1: bad repeat count 'x\\xFF\\xFE' (write xN)"},
+        {"dump a\\b\n", "line 1: no field 'a\\\\b'"},
     };
     for (const Case& c : cases) {
         SessionRunner run;
@@ -222,6 +238,59 @@ TEST(SessionRunner, ReplayedSessionsGiveTheSameState) {
     }
     ASSERT_TRUE(first.ok) << first.err;
     EXPECT_EQ(first.out, second.out);
+}
+
+}  // namespace
+
+namespace {
+
+// shot and raw write over an absent name or a regular file only: a device
+// node, a FIFO (which a plain open would wait on for ever), a symlink or a
+// folder at the name is refused and left as it was. The nodes are the test's
+// own; the machine's devices are never touched.
+TEST(SessionRunner, PicturesNeverReplaceWhatIsNotARegularFile) {
+    char pattern[] = "/tmp/kelpra-runner-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    struct Target {
+        const char* name;
+        bool (*make)(const std::string& path);
+        const char* kind;
+    };
+    const Target targets[] = {
+        {"fifo", [](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; }, "a named pipe"},
+        {"link", [](const std::string& p) { return ::symlink("/dev/null", p.c_str()) == 0; },
+         "a symbolic link"},
+        {"folder", [](const std::string& p) { return ::mkdir(p.c_str(), 0755) == 0; }, "a folder"},
+        {"null",
+         [](const std::string& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0; },
+         "a device"},
+    };
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    for (const Target& t : targets) {
+        const std::string path = dir + "/" + t.name;
+        if (!t.make(path)) continue;  // a device node needs root
+        struct stat before {};
+        ASSERT_EQ(::lstat(path.c_str(), &before), 0);
+        for (const char* command : {"shot", "raw"}) {
+            SCOPED_TRACE(std::string(command) + " " + t.name);
+            const Outcome o = run_script(run, std::string(command) + " " + path + "\n");
+            EXPECT_FALSE(o.ok);
+            EXPECT_EQ(o.err,
+                      "line 1: kelpra: cannot write " + path + ": " + t.kind + ", not a regular file\n");
+            struct stat after {};
+            ASSERT_EQ(::lstat(path.c_str(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_rdev, before.st_rdev);
+        }
+    }
+    // A name of 250 bytes (its temporary name beside it is cut to fit).
+    const std::string long_name = dir + "/" + std::string(246, 'n') + ".png";
+    EXPECT_TRUE(run_script(run, "shot " + long_name + "\n").ok);
+    EXPECT_EQ(file_bytes(long_name).substr(1, 3), "PNG");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
