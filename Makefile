@@ -30,8 +30,8 @@ WEB_ENV = NODE_PATH=/usr/share/nodejs
 
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELPRA_WERROR=ON
 
-.PHONY: run test build program deps program-deps bench soak install package clean web web-run deps-web web-test-deps \
-        format lint
+.PHONY: run test build program deps program-deps bench soak fuzz install package clean web web-run deps-web \
+        web-test-deps format lint
 
 deps:
 	@bash tools/install_deps.sh $(PACKAGES)
@@ -109,5 +109,21 @@ EVENTS ?= 2000000
 soak: build
 	./$(BUILD)/app/kelpra-soak --seed $(SEED) --events $(EVENTS)
 
+# libFuzzer runs of the script tool's language and the page's query, with the
+# address and undefined-behaviour sanitizers (clang): make fuzz FUZZ_SECONDS=600
+# The corpora grow in $(BUILD)-fuzz/corpus, seeded from fuzz/corpus.
+FUZZ_SECONDS ?= 300
+fuzz: deps
+	@bash tools/install_deps.sh clang
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELPRA_FUZZ=ON \
+	    -DKELPRA_TESTS=OFF -DKELPRA_BENCH=OFF
+	cmake --build $(BUILD)-fuzz -j$(JOBS) --target script_fuzz page_query_fuzz
+	mkdir -p $(BUILD)-fuzz/corpus/script $(BUILD)-fuzz/corpus/query
+	cp -n fuzz/corpus/script/* $(BUILD)-fuzz/corpus/script/
+	cp -n fuzz/corpus/query/* $(BUILD)-fuzz/corpus/query/
+	$(BUILD)-fuzz/fuzz/page_query_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 $(BUILD)-fuzz/corpus/query
+	$(BUILD)-fuzz/fuzz/script_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=30 -max_len=4096 \
+	    -print_final_stats=1 $(BUILD)-fuzz/corpus/script
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-san $(WEB_BUILD)
+	rm -rf $(BUILD) $(BUILD)-san $(BUILD)-fuzz $(WEB_BUILD)

@@ -275,6 +275,39 @@ const CASES = [
   }],
 ];
 
+// The address's query words are the program's options: a word it does not take
+// (once read as full speed by a pattern) is said on the page, and it does not start.
+const QUERIES = [
+  ["?full-speed", null],
+  ["?full-speed=0", "unknown word 'full-speed=0'"],
+  ["?full-speed=no", "unknown word 'full-speed=no'"],
+  ["?bogus&full-speed", "unknown word 'bogus'"],
+];
+
+async function queryCases(browser, url, results) {
+  for (const [query, said] of QUERIES) {
+    const page = await browser.newPage();
+    try {
+      await page.goto(url + query);
+      if (said === null) {
+        await until("the first picture", () => page.evaluate(() => !!(window.Module && window.Module.kelpraPage &&
+                                                                    window.Module.kelpraPage.firstPictureMs)));
+      } else {
+        await until(`the page to say ${said}`, () => page.evaluate((s) =>
+          document.getElementById("message").textContent.includes(s), said));
+        const text = await page.evaluate(() => document.getElementById("message").textContent);
+        assert(text.startsWith("KELPRA n'a pas pu démarrer."), `the page said: ${text}`);
+      }
+      results.passed++;
+      console.log(`ok   query ${query}`);
+    } catch (e) {
+      results.failed++;
+      console.log(`FAIL query ${query}: ${e.message}`);
+    }
+    await page.close();
+  }
+}
+
 // ---- the runs -------------------------------------------------------------------
 
 async function runAll(browser, origin, url, downloads, results) {
@@ -310,6 +343,7 @@ async function runAll(browser, origin, url, downloads, results) {
   try {
     const url = await new Promise((resolve) => { server = serve(pageDir, 0, (s, u) => resolve(u)); });
     await runAll(browser, "http", url, downloads, results);
+    await queryCases(browser, url, results);
     await runAll(browser, "file", "file://" + path.resolve(pageDir, "index.html"), downloads, results);
   } finally {
     if (server) server.close();
