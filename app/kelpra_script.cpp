@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/terminal_text.h"
 #include "files/temporary_files.h"
 #include "tools/session_runner.h"
 
@@ -41,13 +42,13 @@ int main(int argc, char** argv) {
         errno = 0;
         file.open(argv[1]);
         if (!file) {
-            std::cerr << "kelpra-script: cannot read " << argv[1] << ": "
+            std::cerr << "kelpra-script: cannot read " << terminal_safe(argv[1]) << ": "
                       << (errno ? std::strerror(errno) : "cannot open") << '\n';
             return 2;
         }
         struct stat st {};
         if (::stat(argv[1], &st) == 0 && S_ISDIR(st.st_mode)) {
-            std::cerr << "kelpra-script: " << argv[1] << ": a folder, not a script\n";
+            std::cerr << "kelpra-script: " << terminal_safe(argv[1]) << ": a folder, not a script\n";
             return 2;
         }
     } else if (const std::string problem = script_problem(STDIN_FILENO, "standard input"); !problem.empty()) {

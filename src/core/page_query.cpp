@@ -43,7 +43,8 @@ CommandLine refused(const std::string& word) {
 
 }  // namespace
 
-bool page_query_arguments(std::string_view query, std::vector<std::string>& arguments, std::string& bad_word) {
+bool page_query_arguments(std::string_view query, std::vector<std::string>& arguments,
+                          std::string& bad_word) {
     arguments.clear();
     if (query.starts_with('?')) query.remove_prefix(1);
     while (!query.empty()) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/screenshot.h"
+#include "core/terminal_text.h"
 #include "gfx/grx.h"
 
 namespace {
@@ -54,12 +55,12 @@ void take_outcomes(Recording& r) {
             std::fprintf(stdout, "%s\n", out.path.c_str());
             std::fflush(stdout);
         } else {
-            std::fprintf(stderr, "kelpra: recording not saved: %s\n", out.error.c_str());
+            std::fprintf(stderr, "kelpra: recording not saved: %s\n", terminal_safe(out.error).c_str());
             if (r.first_error.empty()) r.first_error = out.error;
         }
         if (out.dropped > 0)
             std::fprintf(stderr, "kelpra: recording %s: %d pictures dropped (the encoder fell behind)\n",
-                         out.saved ? out.path.c_str() : "", out.dropped);
+                         terminal_safe(out.path).c_str(), out.dropped);
         const std::string notice = recording_outcome_notice(out, r.home);
         gfx_show_title_notice(notice.c_str(), SCREENSHOT_NOTICE_MS);
         r.last_notice = notice;
@@ -101,7 +102,7 @@ void end_recording(Recording& r, int64_t now_us, bool at_next_picture = false) {
         // Stopped before any picture was shown: said, not a silent nothing.
         const std::string where = r.script_path.empty() ? std::string() : r.script_path + ": ";
         r.first_error = where + "no picture was shown while recording";
-        std::fprintf(stderr, "kelpra: recording not saved: %s\n", r.first_error.c_str());
+        std::fprintf(stderr, "kelpra: recording not saved: %s\n", terminal_safe(r.first_error).c_str());
         gfx_show_title_notice("animation non enregistrée : aucune image", SCREENSHOT_NOTICE_MS);
     }
     r.active = false;

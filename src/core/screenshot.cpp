@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/terminal_text.h"
 #include "files/regular_file.h"
 #include "gfx/context.h"
 #include "gfx/grx.h"
@@ -207,7 +208,7 @@ ScreenshotResult save_screenshot(const GrContext* ctx, const ScreenshotEnv& env,
     ScreenshotResult result;
     std::string warning;
     result.folder = choose_screenshot_folder(env, &warning);
-    if (!warning.empty()) std::fprintf(err, "%s\n", warning.c_str());
+    if (!warning.empty()) std::fprintf(err, "%s\n", terminal_safe(warning).c_str());
     if (result.folder.empty()) {
         std::fprintf(err, "kelpra: screenshot not saved: no pictures folder and no home folder\n");
         result.reason = short_save_failure(NO_FOLDER_ERROR);
@@ -215,14 +216,14 @@ ScreenshotResult save_screenshot(const GrContext* ctx, const ScreenshotEnv& env,
     }
     ReservedFile file = reserve_screenshot_file(result.folder, local);
     if (file.path.empty()) {
-        std::fprintf(err, "kelpra: screenshot not saved: %s\n", file.error.c_str());
+        std::fprintf(err, "kelpra: screenshot not saved: %s\n", terminal_safe(file.error).c_str());
         result.reason = short_save_failure(file.error_number);
         return result;
     }
     int e = 0;
     std::string why;
     if (!write_reserved_screenshot(ctx, file, why, e)) {
-        std::fprintf(err, "kelpra: screenshot not saved: %s\n", why.c_str());
+        std::fprintf(err, "kelpra: screenshot not saved: %s\n", terminal_safe(why).c_str());
         result.reason = short_save_failure(e);
         return result;
     }

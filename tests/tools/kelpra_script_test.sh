@@ -34,6 +34,24 @@ stop"; do
     [ -z "$(ls -A "$limited")" ] || fail "under ulimit -f left: $(ls -A "$limited")"
 done
 
+# PrintScreen and F9 into a pictures folder (the home folder here) under the
+# same limit: the run goes on to its end, the failed recording fails it, and
+# no picture cut short is left there.
+err=$( (ulimit -f 4; printf 'key SPACE\nframes 20\nkey PrintScreen\nkey F9\nwait 3000\nframes 2\n' |
+        HOME="$limited" XDG_CONFIG_HOME="$limited" "$script") 2>&1 >/dev/null); rc=$?
+[ $rc -eq 2 ] || fail "PrintScreen and F9 under ulimit -f: status $rc: $err"
+case $err in *"end of script: $limited: File too large") ;; *) fail "F9 under ulimit -f ended with: $err" ;; esac
+case $err in *"screenshot not saved"*"File too large"*) ;; *) fail "PrintScreen under ulimit -f said: $err" ;; esac
+case $err in *"recording not saved"*"File too large"*) ;; *) fail "F9 under ulimit -f said: $err" ;; esac
+[ -z "$(ls -A "$limited")" ] || fail "PrintScreen and F9 under ulimit -f left: $(ls -A "$limited")"
+
+# What a message echoes of its input reaches the terminal escaped.
+esc=$(printf '\033')
+err=$(printf 'key SPACE\nrecord %s/%s[2Jgone/r.gif\nframes 3\nstop\n' "$tmp" "$esc" | "$script" 2>&1 >/dev/null)
+case $err in *"$esc"*) fail "a raw escape reached the terminal: $err" ;; *'\x1B[2Jgone'*) ;; *) fail "said: $err" ;; esac
+err=$("$script" "$tmp/${esc}[2J" 2>&1)
+case $err in *"$esc"*) fail "a raw escape in the file name reached the terminal" ;; esac
+
 # A signal during `record ... wait` removes the hidden file, and the tool ends
 # as the signal asks. Job control, so that a background job may get SIGINT.
 set -m
