@@ -13,14 +13,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/recording_file.h"
@@ -307,9 +305,6 @@ TEST(RecordingKey, StartsAndStopsInTheMainLoopAndInThePrompt) {
     press(run, platform::KEY_RECORD);
     EXPECT_TRUE(recording_active());
     run.passes(60);
-    // The worker catches up, so that the prompt's few pictures find free slots
-    // (F9 drops pictures rather than wait; the virtual clock runs far ahead of it).
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     // The prompt: F9 ends the recording, and 'n' (not F9) answers it.
     std::vector<uint8_t> prompt_picture;
     int fed = 0;
