@@ -34,7 +34,7 @@ struct Recording {
     int frames_taken = 0;
     std::string first_error;  // of the files of this recording
     bool never_drop = false;  // every recording waits for the encoder (a script's F9 too)
-    // After the size of time cap ended a recording, the F9 meant to stop it must
+    // After the two-minute cap ended a recording, the F9 meant to stop it must
     // not start the next: until the first picture shown since, and a notice's
     // time after it, F9 only says again how the recording ended.
     bool capped_unseen = false;
