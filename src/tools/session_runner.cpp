@@ -10,6 +10,7 @@
 #include "core/recording.h"
 #include "gfx/grx.h"
 #include "platform/platform.h"
+#include "scenes/scene_file.h"
 #include "screen/graphics_mode.h"
 #include "state/key_codes.h"
 #include "tools/state_fields.h"
@@ -347,6 +348,7 @@ bool SessionRunner::run_command(std::string_view line, std::ostream& out, std::s
         while (!ended_ && platform_->clock_us() < until) passes(1);
         return true;
     }
+    if (cmd == "save" || cmd == "open") return run_scene_command(cmd, std::string(trim(args)), error);
     if (cmd == "record") return start_scripted_recording(std::string(trim(args)), error);
     if (cmd == "stop") {
         if (!trim(args).empty()) {
@@ -363,6 +365,24 @@ bool SessionRunner::run_command(std::string_view line, std::ostream& out, std::s
     if (!error.empty()) return false;
     error = "unknown command '" + std::string(cmd) + "'";
     return false;
+}
+
+// save FILE: the scene in a new file; open FILE: the scene of a file, applied
+// between two passes as the program applies one. A bad file changes nothing.
+bool SessionRunner::run_scene_command(std::string_view cmd, const std::string& path, std::string& error) {
+    if (path.empty()) {
+        error = std::string(cmd) + " takes a file name";
+        return false;
+    }
+    if (cmd == "save") return save_scene_file(path, *state_, scene_start_values(), error);
+    Scene scene;
+    if (!load_scene_file(path, scene_start_values(), scene, error)) return false;
+    gfx_set_platform(feeder_.get());
+    if (!apply_scene(*state_, scene)) {
+        error = gfx_last_error();
+        return false;
+    }
+    return true;
 }
 
 // shot, raw, dump, samples and title; false with an empty error for any other command.

@@ -19,6 +19,8 @@
 //   record FILE.gif a recording of the pictures shown from here on, its delays
 //                   from the virtual clock (a mode change goes on in FILE-2.gif ...)
 //   stop            ends it and writes the file(s); an error when one could not be
+//   save FILE       the scene (what the user has set) in a new file, never over one
+//   open FILE       the scene of a file, shown as the program shows an opened one
 //   close           the window's close box
 // Input commands run passes until their events are taken. A prompt of the program
 // that waits for input inside a pass (the exit prompt, the wave editor) takes the
@@ -75,6 +77,7 @@ class SessionRunner {
   private:
     class FeedingPlatform;
     bool queue_input(std::string_view line, std::string& error, bool& was_input);
+    bool run_scene_command(std::string_view cmd, const std::string& path, std::string& error);
     bool run_reading_command(std::string_view line, std::ostream& out, std::string& error);
     void feed_modal_prompt();
     void note_modal_error(size_t line_number, const std::string& error);

@@ -1,0 +1,64 @@
+#include "scenes/scene_messages.h"
+
+#include <cstdio>
+
+namespace {
+
+struct MessageText {
+    SceneMessage message;
+    const char* text;
+};
+
+// %s: a name, a value or a file; %g: numbers.
+constexpr MessageText MESSAGES[] = {
+    {SceneMessage::EMPTY, "the file is empty"},
+    {SceneMessage::NOT_A_SCENE, "not a KELPRA scene (the first line should be \"KELPRA scene 1\")"},
+    {SceneMessage::NEWER_VERSION, "a scene of format %g, from a newer KELPRA (this one reads format %g)"},
+    {SceneMessage::NO_EQUALS, "expected name = value"},
+    {SceneMessage::UNKNOWN_NAME, "unknown name '%s'"},
+    {SceneMessage::GIVEN_TWICE, "'%s' is given twice"},
+    {SceneMessage::NOT_A_WHOLE_NUMBER, "'%s' is not a whole number"},
+    {SceneMessage::NOT_A_NUMBER, "'%s' is not a number"},
+    {SceneMessage::OUT_OF_RANGE, "%s is out of range (%g to %g)"},
+    {SceneMessage::UNKNOWN_COLOUR, "unknown colour '%s'"},
+    {SceneMessage::TOO_MANY_CLOCKS, "more than %g clocks"},
+    {SceneMessage::LIST_LENGTH, "%s takes %g values"},
+    {SceneMessage::WAVE_SET, "selected_wave and wave_set_offset do not name a wave box"},
+    {SceneMessage::S2_WITHOUT_THIRD_SYSTEM, "s2_visible = 1 needs third_system_on = 1"},
+    {SceneMessage::DOPPLER_PAIR, "%s needs both of its Doppler factors"},
+    {SceneMessage::SPEED_AND_DOPPLER, "%s and its Doppler factors are both given: keep one"},
+    {SceneMessage::DOPPLER_PRODUCT, "the Doppler factors of %s do not multiply to 1"},
+    {SceneMessage::SPEED_TOO_HIGH, "%s must stay below the wave speed %g"},
+    {SceneMessage::BUILT_WAVE_MISSING, "wave %g is an editor wave, but the scene has no samples for it"},
+    {SceneMessage::BUILT_WAVE_SAMPLES, "%s takes %g to %g samples"},
+    {SceneMessage::SAVED_TO, "Scene saved to %s"},
+    {SceneMessage::NOT_SAVED, "Scene not saved: %s"},
+    {SceneMessage::OPENED, "Scene %s opened"},
+    {SceneMessage::NOT_OPENED, "Scene not opened: %s"},
+};
+
+}  // namespace
+
+std::string scene_message(SceneMessage message, const std::string& text, double number, double number2) {
+    for (const MessageText& m : MESSAGES) {
+        if (m.message != message) continue;
+        std::string out;
+        bool second = false;
+        for (const char* p = m.text; *p; ++p) {
+            if (p[0] == '%' && p[1] == 's') {
+                out += text;
+                ++p;
+            } else if (p[0] == '%' && p[1] == 'g') {
+                char value[32];
+                std::snprintf(value, sizeof value, "%g", second ? number2 : number);
+                second = true;
+                out += value;
+                ++p;
+            } else {
+                out += *p;
+            }
+        }
+        return out;
+    }
+    return {};
+}

@@ -1,0 +1,72 @@
+// Writing a scene file: the header, then every settable name with a short
+// comment where its meaning is not plain from the name.
+#include <cstdio>
+#include <string>
+
+#include "scenes/scene.h"
+#include "scenes/scene_fields.h"
+#include "scenes/scene_numbers.h"
+
+namespace {
+
+void add(std::string& out, const char* name, const std::string& value) {
+    out += name;
+    out += " = ";
+    out += value;
+    out += '\n';
+}
+
+// The name of the colour a field holds; white when no screen colour matches
+// (a state that never had a screen).
+const char* colour_name(const SimulationState& s, GrColor c) {
+    for (int i = 0; i < SCENE_COLOUR_NAME_COUNT; ++i)
+        if (s.*(SCENE_COLOUR_NAMES[i].colour) == c) return SCENE_COLOUR_NAMES[i].name;
+    return SCENE_COLOUR_NAMES[0].name;
+}
+
+}  // namespace
+
+std::string write_scene(const SimulationState& s, const SimulationState& start) {
+    std::string out = std::string(SCENE_FORMAT_NAME) + " " + std::to_string(SCENE_FORMAT_VERSION) + "\n";
+    out += "# A KELPRA scene: open it with kelpra FILE, or drop it on the window.\n";
+    for (int i = 0; i < SCENE_FIELD_COUNT; ++i) {
+        const SceneField& f = SCENE_FIELDS[i];
+        add(out, f.name, f.kind == SceneFieldKind::INT ? std::to_string(s.*(f.i)) : format_scene_double(s.*(f.d)));
+    }
+    add(out, "frozen", s.time_step == 0.0 ? "1" : "0");
+    for (int k = 0; k < 2; ++k) {
+        char comment[80];
+        std::snprintf(comment, sizeof comment, "# S%d moves at %.6g c\n", k + 1, s.*(SCENE_SPEED_FIELDS[k]) / s.wave_speed);
+        out += comment;
+        for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i) {
+            const SceneMotionField& f = SCENE_MOTION_FIELDS[i];
+            if (f.system == k) add(out, f.name, format_scene_double(s.*(f.d)));
+        }
+    }
+    for (int k = 0; k < SCENE_COLOUR_FIELDS; ++k)
+        add(out, SCENE_COLOUR_MEMBER_NAMES[k], colour_name(s, s.*(SCENE_COLOUR_MEMBERS[k])));
+    std::string list;
+    for (int i = 0; i < s.clock_count && i < MAX_CLOCKS; ++i) list += (i ? " " : "") + format_scene_double(s.clock_positions[i]);
+    add(out, "clocks", list);
+    list.clear();
+    for (int i = 0; i < SHOW_COUNT; ++i) list += (i ? " " : "") + format_scene_double(s.scroll_x_per_show[i]);
+    add(out, "scroll_x_per_show", list);
+    out += "# The half-periods each wave keeps, waves 0 to 23\n";
+    list.clear();
+    for (int i = 0; i < SELECTABLE_PROFILES; ++i) list += (i ? " " : "") + std::to_string(s.profile_half_periods[i]);
+    add(out, "profile_half_periods", list);
+    out += "# Amplitudes changed from their start values: name[show][wave]\n";
+    for (int t = 0; t < SCENE_AMPLITUDE_FIELD_COUNT; ++t) {
+        const SceneAmplitudeField& f = SCENE_AMPLITUDE_FIELDS[t];
+        for (int show = 0; show < SHOW_COUNT; ++show) {
+            for (int wave = 0; wave < SELECTABLE_PROFILES; ++wave) {
+                const double v = (s.*(f.table))[show][wave];
+                if (v == (start.*(f.table))[show][wave]) continue;
+                const std::string name =
+                    std::string(f.name) + "[" + std::to_string(show) + "][" + std::to_string(wave) + "]";
+                add(out, name.c_str(), format_scene_double(v));
+            }
+        }
+    }
+    return out;
+}
