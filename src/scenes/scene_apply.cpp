@@ -47,7 +47,8 @@ void copy_settings(SimulationState& s, const SimulationState& v) {
             s.*(f.d) = v.*(f.d);
         }
     }
-    for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i) s.*(SCENE_MOTION_FIELDS[i].d) = v.*(SCENE_MOTION_FIELDS[i].d);
+    for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i)
+        s.*(SCENE_MOTION_FIELDS[i].d) = v.*(SCENE_MOTION_FIELDS[i].d);
     for (double SimulationState::*speed : SCENE_SPEED_FIELDS) s.*speed = v.*speed;
     std::copy(v.profile_half_periods, v.profile_half_periods + SELECTABLE_PROFILES, s.profile_half_periods);
     s.clock_count = v.clock_count;
@@ -110,7 +111,8 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     set_colours(s, scene);
     select_wave(s, s.selected_wave, s.compression_components, false);
     if (s.selected_wave >= 0 && s.half_period_divisor > 0)
-        s.half_periods = std::min(v.half_periods, s.max_half_periods[s.selected_wave] / s.half_period_divisor);
+        s.half_periods =
+            std::min(v.half_periods, s.max_half_periods[s.selected_wave] / s.half_period_divisor);
     toggle_box(s, s.selected_wave - s.wave_set_offset);
     toggle_box(s, BOX_KEY_FORWARD + s.compression_components);
     set_compression_node(s, v.compression_node);
@@ -131,8 +133,8 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     }
     for (double SimulationState::*axis :
          {&SimulationState::axis_y_s0, &SimulationState::axis_y_s1, &SimulationState::axis_y_s2,
-          &SimulationState::axis_y_s0_default, &SimulationState::axis_y_s1_default, &SimulationState::axis_y_mid,
-          &SimulationState::axis_y_upper, &SimulationState::axis_y_lower})
+          &SimulationState::axis_y_s0_default, &SimulationState::axis_y_s1_default,
+          &SimulationState::axis_y_mid, &SimulationState::axis_y_upper, &SimulationState::axis_y_lower})
         s.*axis = v.*axis;
     if (v.observer_follows_s1) toggle_view_follows_s1(s);
     std::copy(v.scroll_x_per_show, v.scroll_x_per_show + SHOW_COUNT, s.scroll_x_per_show);

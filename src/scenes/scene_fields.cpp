@@ -8,8 +8,10 @@ constexpr double BIG = SCENE_COORDINATE_LIMIT;
 // Axes and scrolls are screen pixels: far outside any window still draws nothing wrong.
 constexpr double PIXELS = 1e6;
 
-#define SCENE_INT(name, lo, hi) {#name, SceneFieldKind::INT, &SimulationState::name, nullptr, lo, hi}
-#define SCENE_DOUBLE(name, lo, hi) {#name, SceneFieldKind::DOUBLE, nullptr, &SimulationState::name, lo, hi}
+#define SCENE_INT(name, lo, hi) \
+    { #name, SceneFieldKind::INT, &SimulationState::name, nullptr, lo, hi }
+#define SCENE_DOUBLE(name, lo, hi) \
+    { #name, SceneFieldKind::DOUBLE, nullptr, &SimulationState::name, lo, hi }
 
 }  // namespace
 
@@ -76,7 +78,8 @@ const SceneMotionField SCENE_MOTION_FIELDS[] = {
 };
 const int SCENE_MOTION_FIELD_COUNT = sizeof SCENE_MOTION_FIELDS / sizeof SCENE_MOTION_FIELDS[0];
 
-double SimulationState::*const SCENE_SPEED_FIELDS[2] = {&SimulationState::speed_s1, &SimulationState::speed_s2};
+double SimulationState::*const SCENE_SPEED_FIELDS[2] = {&SimulationState::speed_s1,
+                                                        &SimulationState::speed_s2};
 const char* const SCENE_SPEED_NAMES[2] = {"speed_s1", "speed_s2"};
 
 GrColor SimulationState::*const SCENE_COLOUR_MEMBERS[SCENE_COLOUR_FIELDS] = {
@@ -88,12 +91,12 @@ const char* const SCENE_COLOUR_MEMBER_NAMES[SCENE_COLOUR_FIELDS] = {
 // The screen's own colours. White is colour_white2: the foreground white shares
 // its cell, and colour_fg itself is one of the fields being named.
 const SceneColourName SCENE_COLOUR_NAMES[] = {
-    {"white", &SimulationState::colour_white2},   {"black", &SimulationState::colour_black},
+    {"white", &SimulationState::colour_white2},        {"black", &SimulationState::colour_black},
     {"dark_blue", &SimulationState::colour_dark_blue}, {"red", &SimulationState::colour_red},
-    {"orange", &SimulationState::colour_orange},  {"brownish", &SimulationState::colour_brownish},
-    {"teal", &SimulationState::colour_teal},      {"dark_green", &SimulationState::colour_dark_green},
-    {"grey", &SimulationState::colour_grey},      {"brown", &SimulationState::colour_brown},
-    {"green", &SimulationState::colour_green},    {"navy", &SimulationState::colour_navy},
+    {"orange", &SimulationState::colour_orange},       {"brownish", &SimulationState::colour_brownish},
+    {"teal", &SimulationState::colour_teal},           {"dark_green", &SimulationState::colour_dark_green},
+    {"grey", &SimulationState::colour_grey},           {"brown", &SimulationState::colour_brown},
+    {"green", &SimulationState::colour_green},         {"navy", &SimulationState::colour_navy},
 };
 const int SCENE_COLOUR_NAME_COUNT = sizeof SCENE_COLOUR_NAMES / sizeof SCENE_COLOUR_NAMES[0];
 

@@ -13,7 +13,7 @@ enum class SceneFieldKind { INT, DOUBLE };
 struct SceneField {
     const char* name;  // the record's own field name
     SceneFieldKind kind;
-    int SimulationState::*i;  // INT
+    int SimulationState::*i;     // INT
     double SimulationState::*d;  // DOUBLE
     double min, max;             // inclusive
 };

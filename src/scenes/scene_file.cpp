@@ -21,11 +21,12 @@ bool load_scene_file(const std::string& path, const SimulationState& start_value
     return true;
 }
 
-bool save_scene_file(const std::string& path, const SimulationState& state, const SimulationState& start_values,
-                     std::string& error) {
+bool save_scene_file(const std::string& path, const SimulationState& state,
+                     const SimulationState& start_values, std::string& error, int* error_number_out) {
     const std::string text = write_scene(state, start_values);
     files::CreatedFile created = files::create_new_file(path);
     if (!created.fd) {
+        if (error_number_out) *error_number_out = created.error_number;
         error = path + ": " + std::strerror(created.error_number);
         return false;
     }
@@ -39,6 +40,7 @@ bool save_scene_file(const std::string& path, const SimulationState& state, cons
         },
         error_number);
     if (ok) return true;
+    if (error_number_out) *error_number_out = error_number;
     error = path + ": " + (error_number ? std::strerror(error_number) : "write failed");
     files::remove_created_file(path, created);
     return false;

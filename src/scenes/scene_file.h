@@ -12,6 +12,7 @@ bool load_scene_file(const std::string& path, const SimulationState& start_value
                      std::string& error);
 
 // The scene of state in a new file at path; an existing file is never touched.
-// False with error "<path>: reason", and nothing left at path.
-bool save_scene_file(const std::string& path, const SimulationState& state, const SimulationState& start_values,
-                     std::string& error);
+// False with error "<path>: reason" (its errno in *error_number: EEXIST when
+// the name was taken), and nothing left at path.
+bool save_scene_file(const std::string& path, const SimulationState& state,
+                     const SimulationState& start_values, std::string& error, int* error_number = nullptr);

@@ -31,10 +31,16 @@ constexpr MessageText MESSAGES[] = {
     {SceneMessage::SPEED_TOO_HIGH, "%s must stay below the wave speed %g"},
     {SceneMessage::BUILT_WAVE_MISSING, "wave %g is an editor wave, but the scene has no samples for it"},
     {SceneMessage::BUILT_WAVE_SAMPLES, "%s takes %g to %g samples"},
-    {SceneMessage::SAVED_TO, "Scene saved to %s"},
-    {SceneMessage::NOT_SAVED, "Scene not saved: %s"},
-    {SceneMessage::OPENED, "Scene %s opened"},
-    {SceneMessage::NOT_OPENED, "Scene not opened: %s"},
+    // The window title's notices, in the program's own language as its other titles.
+    {SceneMessage::SAVED_TO, "scène enregistrée : %s"},
+    {SceneMessage::NOT_SAVED, "scène non enregistrée : %s"},
+    {SceneMessage::OPENED, "scène ouverte : %s"},
+    {SceneMessage::NOT_OPENED, "scène non ouverte : %s"},
+    {SceneMessage::NO_DOCUMENTS_FOLDER, "aucun dossier pour les documents"},
+    // The same for standard error.
+    {SceneMessage::SAVED_LINE, "%s"},
+    {SceneMessage::NOT_SAVED_LINE, "kelpra: scene not saved: %s"},
+    {SceneMessage::NOT_OPENED_LINE, "kelpra: scene not opened: %s"},
 };
 
 }  // namespace

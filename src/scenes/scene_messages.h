@@ -30,6 +30,10 @@ enum class SceneMessage {
     NOT_SAVED,
     OPENED,
     NOT_OPENED,
+    NO_DOCUMENTS_FOLDER,
+    SAVED_LINE,
+    NOT_SAVED_LINE,
+    NOT_OPENED_LINE,
 };
 
 // The message with its arguments filled in (text arguments first, then numbers).

@@ -44,7 +44,7 @@ bool take_index(std::string_view& rest, long long& n) {
 
 // The reader's progress: which names were seen, and the first error.
 class Reader {
-public:
+  public:
     Reader(Scene& scene, SceneError& error) : scene_(scene), v_(*scene.values), error_(error) {}
 
     bool header(std::string_view line) {
@@ -86,11 +86,13 @@ public:
             const char* system = k == 0 ? "S1" : "S2";
             const int factors = doppler_given_[k][0] + doppler_given_[k][1];
             if (factors == 1) return fail(SceneMessage::DOPPLER_PAIR, system);
-            if (factors == 2 && speed_given_[k]) return fail(SceneMessage::SPEED_AND_DOPPLER, SCENE_SPEED_NAMES[k]);
+            if (factors == 2 && speed_given_[k])
+                return fail(SceneMessage::SPEED_AND_DOPPLER, SCENE_SPEED_NAMES[k]);
             const double a = k == 0 ? v_.doppler_fwd_s1 : v_.doppler_fwd_s2;
             const double a2 = k == 0 ? v_.doppler_back_s1 : v_.doppler_back_s2;
             // Steps multiply the factors: a long run drifts from 1 by far less than this.
-            if (factors == 2 && !(std::fabs(a * a2 - 1.0) <= 1e-6)) return fail(SceneMessage::DOPPLER_PRODUCT, system);
+            if (factors == 2 && !(std::fabs(a * a2 - 1.0) <= 1e-6))
+                return fail(SceneMessage::DOPPLER_PRODUCT, system);
             scene_.motion_from_speed[k] = speed_given_[k];
         }
         return true;
@@ -98,7 +100,7 @@ public:
 
     void at_line(int n) { error_.line = n; }
 
-private:
+  private:
     bool fail(SceneMessage m, const std::string& text = {}, double a = 0.0, double b = 0.0) {
         error_.reason = scene_message(m, text, a, b);
         return false;
@@ -162,9 +164,11 @@ private:
 
     bool clocks(std::string_view value) {
         const std::vector<std::string_view> list = words(value);
-        if (list.size() > static_cast<size_t>(MAX_CLOCKS)) return fail(SceneMessage::TOO_MANY_CLOCKS, {}, MAX_CLOCKS);
+        if (list.size() > static_cast<size_t>(MAX_CLOCKS))
+            return fail(SceneMessage::TOO_MANY_CLOCKS, {}, MAX_CLOCKS);
         for (size_t i = 0; i < list.size(); ++i) {
-            if (!number("clocks", list[i], -SCENE_COORDINATE_LIMIT, SCENE_COORDINATE_LIMIT, v_.clock_positions[i]))
+            if (!number("clocks", list[i], -SCENE_COORDINATE_LIMIT, SCENE_COORDINATE_LIMIT,
+                        v_.clock_positions[i]))
                 return false;
         }
         v_.clock_count = static_cast<int>(list.size());
@@ -173,7 +177,8 @@ private:
 
     bool scrolls(const std::string& name, std::string_view value) {
         const std::vector<std::string_view> list = words(value);
-        if (list.size() != static_cast<size_t>(SHOW_COUNT)) return fail(SceneMessage::LIST_LENGTH, name, SHOW_COUNT);
+        if (list.size() != static_cast<size_t>(SHOW_COUNT))
+            return fail(SceneMessage::LIST_LENGTH, name, SHOW_COUNT);
         for (int i = 0; i < SHOW_COUNT; ++i)
             if (!number(name, list[i], -1e6, 1e6, v_.scroll_x_per_show[i])) return false;
         return true;

@@ -31,12 +31,14 @@ std::string write_scene(const SimulationState& s, const SimulationState& start) 
     out += "# A KELPRA scene: open it with kelpra FILE, or drop it on the window.\n";
     for (int i = 0; i < SCENE_FIELD_COUNT; ++i) {
         const SceneField& f = SCENE_FIELDS[i];
-        add(out, f.name, f.kind == SceneFieldKind::INT ? std::to_string(s.*(f.i)) : format_scene_double(s.*(f.d)));
+        add(out, f.name,
+            f.kind == SceneFieldKind::INT ? std::to_string(s.*(f.i)) : format_scene_double(s.*(f.d)));
     }
     add(out, "frozen", s.time_step == 0.0 ? "1" : "0");
     for (int k = 0; k < 2; ++k) {
         char comment[80];
-        std::snprintf(comment, sizeof comment, "# S%d moves at %.6g c\n", k + 1, s.*(SCENE_SPEED_FIELDS[k]) / s.wave_speed);
+        std::snprintf(comment, sizeof comment, "# S%d moves at %.6g c\n", k + 1,
+                      s.*(SCENE_SPEED_FIELDS[k]) / s.wave_speed);
         out += comment;
         for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i) {
             const SceneMotionField& f = SCENE_MOTION_FIELDS[i];
@@ -46,14 +48,16 @@ std::string write_scene(const SimulationState& s, const SimulationState& start) 
     for (int k = 0; k < SCENE_COLOUR_FIELDS; ++k)
         add(out, SCENE_COLOUR_MEMBER_NAMES[k], colour_name(s, s.*(SCENE_COLOUR_MEMBERS[k])));
     std::string list;
-    for (int i = 0; i < s.clock_count && i < MAX_CLOCKS; ++i) list += (i ? " " : "") + format_scene_double(s.clock_positions[i]);
+    for (int i = 0; i < s.clock_count && i < MAX_CLOCKS; ++i)
+        list += (i ? " " : "") + format_scene_double(s.clock_positions[i]);
     add(out, "clocks", list);
     list.clear();
     for (int i = 0; i < SHOW_COUNT; ++i) list += (i ? " " : "") + format_scene_double(s.scroll_x_per_show[i]);
     add(out, "scroll_x_per_show", list);
     out += "# The half-periods each wave keeps, waves 0 to 23\n";
     list.clear();
-    for (int i = 0; i < SELECTABLE_PROFILES; ++i) list += (i ? " " : "") + std::to_string(s.profile_half_periods[i]);
+    for (int i = 0; i < SELECTABLE_PROFILES; ++i)
+        list += (i ? " " : "") + std::to_string(s.profile_half_periods[i]);
     add(out, "profile_half_periods", list);
     out += "# Amplitudes changed from their start values: name[show][wave]\n";
     for (int t = 0; t < SCENE_AMPLITUDE_FIELD_COUNT; ++t) {

@@ -51,6 +51,7 @@ constexpr NamedKey NAMED_KEYS[] = {
     {"PrintScreen", platform::KEY_PRINT_SCREEN},
     // F9 as the desktop's key: a recording into the pictures folder, started or stopped.
     {"F9", platform::KEY_RECORD},
+    {"Ctrl+S", platform::KEY_SAVE_SCENE},
 };
 
 std::string_view trim(std::string_view s) {
@@ -148,6 +149,7 @@ class SessionRunner::FeedingPlatform final : public platform::Platform {
     uint64_t clock_ms() override { return inner_.clock_ms(); }
     int64_t wall_seconds() override { return inner_.wall_seconds(); }
     int close_requested() override { return inner_.close_requested(); }
+    bool take_dropped_file(std::string& path) override { return inner_.take_dropped_file(path); }
     std::string error() const override { return inner_.error(); }
     bool picture_visible() override { return inner_.picture_visible(); }
     void wait_for_events(int timeout_ms) override { inner_.wait_for_events(timeout_ms); }
@@ -349,6 +351,16 @@ bool SessionRunner::run_command(std::string_view line, std::ostream& out, std::s
         return true;
     }
     if (cmd == "save" || cmd == "open") return run_scene_command(cmd, std::string(trim(args)), error);
+    if (cmd == "drop") {
+        const std::string path(trim(args));
+        if (path.empty()) {
+            error = "drop takes a file name";
+            return false;
+        }
+        platform_->drop_file(path);
+        passes(1);
+        return true;
+    }
     if (cmd == "record") return start_scripted_recording(std::string(trim(args)), error);
     if (cmd == "stop") {
         if (!trim(args).empty()) {

@@ -3,7 +3,7 @@
 //
 // Commands:
 //   key NAME [xN]   a character, or SPACE ESC Up Down Left Right PgUp PgDn F1..F5
-//                   PrintScreen F9
+//                   PrintScreen F9 Ctrl+S
 //   text STRING     each character of the rest of the line as a key
 //   click X Y       press and release the left button at (X, Y); rclick: the right one
 //   down X Y / up X Y / move X Y
@@ -21,6 +21,7 @@
 //   stop            ends it and writes the file(s); an error when one could not be
 //   save FILE       the scene (what the user has set) in a new file, never over one
 //   open FILE       the scene of a file, shown as the program shows an opened one
+//   drop FILE       FILE dropped on the window, then one pass (which opens it)
 //   close           the window's close box
 // Input commands run passes until their events are taken. A prompt of the program
 // that waits for input inside a pass (the exit prompt, the wave editor) takes the

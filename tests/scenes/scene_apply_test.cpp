@@ -37,7 +37,8 @@ std::string contents(const std::string& path) {
 // introduction, the last key and wave key read, S2's per-frame origin, which
 // the program leaves as it was while S2 is off, and the title panel's place,
 // left from the last large mode while a small one shows no title panel.
-const char* const NOT_IN_A_SCENE[] = {"demo_", "intro_script_", "current_key=", "last_wave_key=", "origin_s2="};
+const char* const NOT_IN_A_SCENE[] = {"demo_", "intro_script_",
+                                      "current_key=", "last_wave_key=", "origin_s2="};
 
 std::vector<std::string> scene_lines(const std::string& dump, const SimulationState& s) {
     std::vector<std::string> lines;
@@ -55,11 +56,11 @@ std::vector<std::string> scene_lines(const std::string& dump, const SimulationSt
 
 // Keys a user may press; not ESC (the exit prompt), f (the editor), A (the
 // automatic show) or the picture keys.
-const char* const KEYS[] = {",", ";", ":", "W", "w", "D", "d", "c", "C", "u", "z", "g", "Up", "Down", "V", "v",
-                            "o", "p", "P", "i", "k", "K", "h", "Right", "Left", "0", "1", "2", "3", "4", "5",
-                            "6", "7", "8", "9", "a", "b", ">", "<", "&", "+", "-", "r", "R", "m", "M", "s", "S",
-                            "F1", "F2", "F3", "F4", "F5", "L", "N", "F", "B", "T", "=", "H", "x", "X", "y", "Y",
-                            "n", "J", "j", "I", "PgDn", "PgUp"};
+const char* const KEYS[] = {
+    ",", ";", ":", "W", "w", "D",     "d",    "c", "C", "u", "z", "g", "Up", "Down", "V",    "v",   "o",  "p",
+    "P", "i", "k", "K", "h", "Right", "Left", "0", "1", "2", "3", "4", "5",  "6",    "7",    "8",   "9",  "a",
+    "b", ">", "<", "&", "+", "-",     "r",    "R", "m", "M", "s", "S", "F1", "F2",   "F3",   "F4",  "F5", "L",
+    "N", "F", "B", "T", "=", "H",     "x",    "X", "y", "Y", "n", "J", "j",  "I",    "PgDn", "PgUp"};
 
 std::string random_keys(unsigned seed, int count) {
     std::mt19937 random(seed);
@@ -85,18 +86,20 @@ TEST(SceneApply, ASavedSceneOpensInAFreshProgramAsItWasSaved) {
         SessionRunner saving;
         ASSERT_TRUE(saving.ok()) << saving.start_error();
         // One pass after the save and after the open: each draws the picture of the time saved.
-        const Outcome saved = run_script(saving, random_keys(seed, 80) + "save " + scene + "\nframes 1\ndump\nraw " +
-                                                     saved_picture + "\n");
+        const Outcome saved = run_script(saving, random_keys(seed, 80) + "save " + scene +
+                                                     "\nframes 1\ndump\nraw " + saved_picture + "\n");
         ASSERT_TRUE(saved.ok) << saved.err;
         SessionRunner opening;
         ASSERT_TRUE(opening.ok()) << opening.start_error();
-        const Outcome opened = run_script(opening, "open " + scene + "\nframes 1\ndump\nraw " + opened_picture + "\n");
+        const Outcome opened =
+            run_script(opening, "open " + scene + "\nframes 1\ndump\nraw " + opened_picture + "\n");
         ASSERT_TRUE(opened.ok) << opened.err;
         const std::vector<std::string> want = scene_lines(saved.out, saving.state());
         const std::vector<std::string> got = scene_lines(opened.out, opening.state());
         ASSERT_EQ(want.size(), got.size());
         for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "seed " << seed;
-        EXPECT_TRUE(contents(saved_picture) == contents(opened_picture)) << "seed " << seed << ": pictures differ";
+        EXPECT_TRUE(contents(saved_picture) == contents(opened_picture))
+            << "seed " << seed << ": pictures differ";
     }
 }
 
@@ -110,7 +113,8 @@ TEST(SceneApply, ABadFileChangesNothingAndAGoodOneStopsTheShow) {
     ASSERT_TRUE(before.ok) << before.err;
     const Outcome bad = run_script(run, "open " + folder / "bad.kelpra" + "\n");
     EXPECT_FALSE(bad.ok);
-    EXPECT_EQ(bad.err, "line 1: " + folder / "bad.kelpra" + ": line 3: speed_s1 must stay below the wave speed 5\n");
+    EXPECT_EQ(bad.err,
+              "line 1: " + folder / "bad.kelpra" + ": line 3: speed_s1 must stay below the wave speed 5\n");
     const Outcome after = run_script(run, "dump\nraw " + folder / "after.raw" + "\n");
     EXPECT_EQ(after.out, before.out);
     EXPECT_TRUE(contents(folder / "before.raw") == contents(folder / "after.raw"));

@@ -63,6 +63,7 @@ TEST(SceneFile, ASaveMakesANewFileAndNeverReplacesOne) {
     EXPECT_FALSE(save_scene_file(folder / "taken.kelpra", scene_start_values(), scene_start_values(), error));
     EXPECT_EQ(error, folder / "taken.kelpra: File exists");
     EXPECT_EQ(contents(folder / "taken.kelpra"), "a teacher's own file\n");
-    EXPECT_FALSE(save_scene_file(folder / "no/such/folder.kelpra", scene_start_values(), scene_start_values(), error));
+    EXPECT_FALSE(
+        save_scene_file(folder / "no/such/folder.kelpra", scene_start_values(), scene_start_values(), error));
     EXPECT_EQ(folder.files().size(), 2u);
 }

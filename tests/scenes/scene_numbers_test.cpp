@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <random>
 
@@ -14,8 +14,13 @@ TEST(SceneNumbers, WrittenShortAndReadBackBitForBit) {
     const struct {
         double value;
         const char* text;
-    } cases[] = {{0.6, "0.6"}, {400, "400"}, {-0.0, "-0"}, {0.01, "0.01"}, {-1e-300, "-1e-300"},
-                 {1e20, "1e+20"}, {std::numbers::pi / 4, "0.7853981633974483"}};
+    } cases[] = {{0.6, "0.6"},
+                 {400, "400"},
+                 {-0.0, "-0"},
+                 {0.01, "0.01"},
+                 {-1e-300, "-1e-300"},
+                 {1e20, "1e+20"},
+                 {std::numbers::pi / 4, "0.7853981633974483"}};
     for (const auto& c : cases) {
         EXPECT_EQ(format_scene_double(c.value), c.text);
         double back = 1.0;
@@ -37,14 +42,15 @@ TEST(SceneNumbers, WrittenShortAndReadBackBitForBit) {
 }
 
 TEST(SceneNumbers, OnlyPlainDecimalsAreNumbers) {
-    const char* refused[] = {"", "inf", "nan", "-inf", "0x10", "1e", "1e+", ".", "-", "1.5.2", "1,5",
-                             "3 4", " 3", "1e400", "+-1", "١"};
+    const char* refused[] = {"",  "inf",   "nan", "-inf", "0x10", "1e",    "1e+", ".",
+                             "-", "1.5.2", "1,5", "3 4",  " 3",   "1e400", "+-1", "١"};
     for (const char* text : refused) {
         double v = 7.0;
         EXPECT_FALSE(parse_scene_double(text, v)) << text;
         EXPECT_EQ(v, 7.0) << text;
     }
-    const char* whole_refused[] = {"", "1.0", "2147483648", "-2147483649", "99999999999999", "+", "1e3", "0x1"};
+    const char* whole_refused[] = {"",  "1.0", "2147483648", "-2147483649", "99999999999999",
+                                   "+", "1e3", "0x1"};
     for (const char* text : whole_refused) {
         long long n = 0;
         EXPECT_FALSE(parse_scene_int(text, n)) << text;

@@ -21,11 +21,33 @@
 namespace {
 
 // Pieces a mutation puts in: the file's own syntax and values at the edges.
-const char* const PIECES[] = {"=",    "\n",   "#",       "[",      "]",     " ",      "-",    "1e308", "-0",
-                              "nan",  "inf",  "0x1p3",   "99999999999", "4.0000001", "1e-320", "\r", "\t",
-                              "\xEF\xBB\xBF", "KELPRA scene 1\n", "clocks =",
-                              "speed_s1 = 4.99999", "doppler_fwd_s1 = 1e-9", "compression_node = 99",
-                              "graphics_mode = 0", "third_system_on = 1", "amp_x_line[6][23] = 4", "help_offset = 97"};
+const char* const PIECES[] = {"=",
+                              "\n",
+                              "#",
+                              "[",
+                              "]",
+                              " ",
+                              "-",
+                              "1e308",
+                              "-0",
+                              "nan",
+                              "inf",
+                              "0x1p3",
+                              "99999999999",
+                              "4.0000001",
+                              "1e-320",
+                              "\r",
+                              "\t",
+                              "\xEF\xBB\xBF",
+                              "KELPRA scene 1\n",
+                              "clocks =",
+                              "speed_s1 = 4.99999",
+                              "doppler_fwd_s1 = 1e-9",
+                              "compression_node = 99",
+                              "graphics_mode = 0",
+                              "third_system_on = 1",
+                              "amp_x_line[6][23] = 4",
+                              "help_offset = 97"};
 
 std::string mutate(std::string text, std::mt19937& random) {
     std::uniform_int_distribution<int> kind(0, 4);
@@ -33,9 +55,13 @@ std::string mutate(std::string text, std::mt19937& random) {
     for (int e = 0; e < edits; ++e) {
         const size_t at = text.empty() ? 0 : random() % (text.size() + 1);
         switch (kind(random)) {
-            case 0: if (!text.empty() && at < text.size()) text[at] = static_cast<char>(random()); break;
+            case 0:
+                if (!text.empty() && at < text.size()) text[at] = static_cast<char>(random());
+                break;
             case 1: text.insert(at, PIECES[random() % std::size(PIECES)]); break;
-            case 2: if (at < text.size()) text.erase(at, random() % 40); break;
+            case 2:
+                if (at < text.size()) text.erase(at, random() % 40);
+                break;
             case 3: text.insert(at, text.substr(random() % (text.size() + 1), random() % 80)); break;
             default: text.insert(at, 1, static_cast<char>('0' + random() % 10)); break;
         }

@@ -50,7 +50,8 @@ TEST(SceneWriter, EveryNameComesBackWithTheValueWritten) {
     const std::string text = write_scene(s, scene_start_values());
     Scene scene;
     SceneError error;
-    ASSERT_TRUE(read_scene(text, scene_start_values(), scene, error)) << scene_error_text(error) << "\n" << text;
+    ASSERT_TRUE(read_scene(text, scene_start_values(), scene, error)) << scene_error_text(error) << "\n"
+                                                                      << text;
     const SimulationState& v = *scene.values;
     for (int i = 0; i < SCENE_FIELD_COUNT; ++i) {
         const SceneField& f = SCENE_FIELDS[i];
@@ -61,7 +62,8 @@ TEST(SceneWriter, EveryNameComesBackWithTheValueWritten) {
         }
     }
     for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i)
-        EXPECT_EQ(v.*(SCENE_MOTION_FIELDS[i].d), s.*(SCENE_MOTION_FIELDS[i].d)) << SCENE_MOTION_FIELDS[i].name;
+        EXPECT_EQ(v.*(SCENE_MOTION_FIELDS[i].d), s.*(SCENE_MOTION_FIELDS[i].d))
+            << SCENE_MOTION_FIELDS[i].name;
     EXPECT_FALSE(scene.motion_from_speed[0]);
     EXPECT_EQ(scene.frozen, 1);
     ASSERT_EQ(v.clock_count, MAX_CLOCKS);
@@ -74,12 +76,14 @@ TEST(SceneWriter, EveryNameComesBackWithTheValueWritten) {
                 EXPECT_EQ((v.*table)[show][wave], (s.*table)[show][wave])
                     << SCENE_AMPLITUDE_FIELDS[t].name << "[" << show << "][" << wave << "]";
     }
-    for (int k = 0; k < SCENE_COLOUR_FIELDS; ++k) EXPECT_EQ(scene.colours[k], 3 + k) << SCENE_COLOUR_MEMBER_NAMES[k];
+    for (int k = 0; k < SCENE_COLOUR_FIELDS; ++k)
+        EXPECT_EQ(scene.colours[k], 3 + k) << SCENE_COLOUR_MEMBER_NAMES[k];
     // Only the two amplitudes changed are written.
     EXPECT_NE(text.find("\namp_y_plane_built[6][23] = 3.875\n"), std::string::npos);
     EXPECT_NE(text.find("\namp_x_line[0][0] = 0\n"), std::string::npos);
     size_t amplitudes = 0;
-    for (size_t at = text.find("\namp_"); at != std::string::npos; at = text.find("\namp_", at + 1)) ++amplitudes;
+    for (size_t at = text.find("\namp_"); at != std::string::npos; at = text.find("\namp_", at + 1))
+        ++amplitudes;
     EXPECT_EQ(amplitudes, 2u);
 }
 
