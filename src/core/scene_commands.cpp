@@ -70,7 +70,8 @@ bool open_scene_path(SimulationState& state, const std::string& path) {
     if (!load_scene_file(path, scene_start_values(), scene, error)) {
         std::fprintf(stderr, "%s\n", scene_message(SceneMessage::NOT_OPENED_LINE, error).c_str());
         // The title names the file by its name alone: the reason needs the room.
-        const std::string shown = error.rfind(path, 0) == 0 ? base_name(path) + error.substr(path.size()) : error;
+        const std::string shown =
+            error.rfind(path, 0) == 0 ? base_name(path) + error.substr(path.size()) : error;
         gfx_show_title_notice(scene_message(SceneMessage::NOT_OPENED, shown).c_str(), SCENE_NOTICE_MS);
         return false;
     }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "scenes/scene_fields.h"
 #include "state/simulation_state.h"
@@ -21,6 +22,24 @@ constexpr int SCENE_FORMAT_VERSION = 1;
 constexpr const char* SCENE_FORMAT_NAME = "KELPRA scene";
 // A larger file is refused before it is read.
 constexpr std::size_t SCENE_MAX_BYTES = 256 * 1024;
+
+// A wave built with the editor in one wave slot: its period (length units), its
+// companion (24: none, 39: its own longitudinal table), whether the slot shows
+// it now (a repeated wave key switches to the slot's own wave and back), the
+// half-periods the built and the slot's own wave keep, and its sample tables.
+struct SceneBuiltWave {
+    bool present = false;
+    double period = 0.0;
+    int partner = ZERO_PROFILE_SLOT;
+    int shown = 1;
+    int built_half_periods = 2;
+    int builtin_half_periods = 2;
+    std::vector<double> transverse, longitudinal;
+    bool transverse_given = false, longitudinal_given = false;
+};
+
+// The most samples a built wave's table may hold (the editor's grid is far narrower).
+constexpr int SCENE_MAX_BUILT_SAMPLES = 8192;
 
 struct Scene {
     // The settable fields in a record of their own; every other field stays at
@@ -32,6 +51,7 @@ struct Scene {
     // S1 and S2 (index 0, 1): true when the file gave speed_sN rather than the
     // Doppler factors, so that the factors come from the speed.
     bool motion_from_speed[2] = {false, false};
+    SceneBuiltWave built_waves[SELECTABLE_PROFILES];
 };
 
 struct SceneError {

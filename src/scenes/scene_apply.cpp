@@ -6,6 +6,7 @@
 
 #include "commands/clock_commands.h"
 #include "commands/system_commands.h"
+#include "editor/sample_tables.h"
 #include "scenes/scene.h"
 #include "scenes/scene_fields.h"
 #include "screen/box_drawing.h"
@@ -36,6 +37,54 @@ void derive_motion(SimulationState& s, int system, bool from_speed) {
     const double a = k.doppler_fwd;
     k.contraction = 2.0 / (a + k.doppler_back);
     k.speed = c * (a * a - 1.0) / (a * a + 1.0);
+}
+
+// The editor-built waves of the scene in their slots, shown or not as saved;
+// every other slot its own wave only, and the editor's memory of its last run
+// as at start (it belonged to waves the scene may not have).
+void place_built_waves(SimulationState& s, const Scene& scene) {
+    const SimulationState& start = *scene.values;
+    for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
+        s.profile_table[k] = start.profile_table[k];
+        s.profile_period[k] = start.profile_period[k];
+        s.partner_index[k] = start.partner_index[k];
+        s.built_profile_period[k] = start.built_profile_period[k];
+        s.built_partner_index[k] = start.built_partner_index[k];
+        s.built_half_periods[k] = start.built_half_periods[k];
+        s.builtin_half_periods[k] = start.builtin_half_periods[k];
+        s.max_half_periods_built[k] = start.max_half_periods_built[k];
+    }
+    for (int t = 0; t < BUILT_SAMPLE_TABLES; ++t) {
+        s.built_slot_flags[t] = start.built_slot_flags[t];
+        s.built_samples[t] = start.built_samples[t];
+        s.built_profile_period[t] = start.built_profile_period[t];
+    }
+    s.built_profile_slot = start.built_profile_slot;
+    s.last_built_wave = start.last_built_wave;
+    s.drawn_length = start.drawn_length;
+    s.y_smoothing_count = start.y_smoothing_count;
+    s.x_smoothing_count = start.x_smoothing_count;
+    s.y_points = start.y_points;
+    s.x_points = start.x_points;
+    s.y_saved_samples = start.y_saved_samples;
+    s.x_saved_samples = start.x_saved_samples;
+    s.y_buffers_allocated = start.y_buffers_allocated;
+    s.x_buffers_allocated = start.x_buffers_allocated;
+    for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
+        const SceneBuiltWave& w = scene.built_waves[k];
+        if (!w.present) continue;
+        s.built_samples[k] = w.transverse;
+        if (w.partner == TABULATED_PARTNER_SLOT) s.built_samples[k + SELECTABLE_PROFILES] = w.longitudinal;
+        s.built_slot_flags[k] = 1;
+        switch_slot_to_built(s, k, w.period, w.partner);
+        if (!w.shown) {
+            s.profile_table[k] = s.builtin_profile_table[k];
+            s.profile_period[k] = s.builtin_profile_period[k];
+            s.partner_index[k] = s.builtin_partner_index[k];
+        }
+        s.built_half_periods[k] = w.built_half_periods;
+        s.builtin_half_periods[k] = w.builtin_half_periods;
+    }
 }
 
 void copy_settings(SimulationState& s, const SimulationState& v) {
@@ -96,6 +145,7 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     s.demo_step_due = 0;
     s.intro_script_active = 0;
     s.current_key = -1;
+    place_built_waves(s, scene);
     copy_settings(s, v);
     derive_motion(s, SYSTEM_S1, scene.motion_from_speed[0]);
     derive_motion(s, SYSTEM_S2, scene.motion_from_speed[1]);

@@ -31,6 +31,9 @@ constexpr MessageText MESSAGES[] = {
     {SceneMessage::SPEED_TOO_HIGH, "%s must stay below the wave speed %g"},
     {SceneMessage::BUILT_WAVE_MISSING, "wave %g is an editor wave, but the scene has no samples for it"},
     {SceneMessage::BUILT_WAVE_SAMPLES, "%s takes %g to %g samples"},
+    {SceneMessage::BUILT_WAVE_VALUES,
+     "%s takes a period, a companion (24 or 39), shown (0 or 1) and two half-period counts"},
+    {SceneMessage::BUILT_SAMPLES_ALONE, "%s comes without the built_wave line of its wave"},
     // The window title's notices, in the program's own language as its other titles.
     {SceneMessage::SAVED_TO, "scène enregistrée : %s"},
     {SceneMessage::NOT_SAVED, "scène non enregistrée : %s"},

@@ -95,6 +95,17 @@ class Reader {
                 return fail(SceneMessage::DOPPLER_PRODUCT, system);
             scene_.motion_from_speed[k] = speed_given_[k];
         }
+        for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
+            const SceneBuiltWave& w = scene_.built_waves[k];
+            const std::string slot = "[" + std::to_string(k) + "]";
+            if (!w.present && w.transverse_given)
+                return fail(SceneMessage::BUILT_SAMPLES_ALONE, "built_samples_y" + slot);
+            if (!w.present && w.longitudinal_given)
+                return fail(SceneMessage::BUILT_SAMPLES_ALONE, "built_samples_x" + slot);
+            if (w.present &&
+                (!w.transverse_given || (w.partner == TABULATED_PARTNER_SLOT && !w.longitudinal_given)))
+                return fail(SceneMessage::BUILT_WAVE_MISSING, {}, k);
+        }
         return true;
     }
 
@@ -159,6 +170,7 @@ class Reader {
         if (name == "clocks") return clocks(value);
         if (name == "scroll_x_per_show") return scrolls(name, value);
         if (name == "profile_half_periods") return half_periods(name, value);
+        if (name.rfind("built_", 0) == 0) return built(name, value);
         return amplitude(name, value);
     }
 
@@ -190,6 +202,39 @@ class Reader {
             return fail(SceneMessage::LIST_LENGTH, name, SELECTABLE_PROFILES);
         for (int i = 0; i < SELECTABLE_PROFILES; ++i)
             if (!whole(name, list[i], 0, 1000000, v_.profile_half_periods[i])) return false;
+        return true;
+    }
+
+    // built_wave[k] = period partner shown built_half_periods builtin_half_periods,
+    // built_samples_y[k] and built_samples_x[k] = the samples.
+    bool built(const std::string& name, std::string_view value) {
+        const size_t bracket = name.find('[');
+        if (bracket == std::string::npos) return fail(SceneMessage::UNKNOWN_NAME, name);
+        const std::string base = name.substr(0, bracket);
+        std::string_view rest = std::string_view(name).substr(bracket);
+        long long k = 0;
+        if ((base != "built_wave" && base != "built_samples_y" && base != "built_samples_x") ||
+            !take_index(rest, k) || !rest.empty() || k >= SELECTABLE_PROFILES)
+            return fail(SceneMessage::UNKNOWN_NAME, name);
+        SceneBuiltWave& w = scene_.built_waves[k];
+        const std::vector<std::string_view> list = words(value);
+        if (base == "built_wave") {
+            if (list.size() != 5) return fail(SceneMessage::BUILT_WAVE_VALUES, name);
+            w.present = true;
+            return number(name, list[0], 1e-6, 1000, w.period) && whole(name, list[1], 24, 39, w.partner) &&
+                   (w.partner == ZERO_PROFILE_SLOT || w.partner == TABULATED_PARTNER_SLOT ||
+                    fail(SceneMessage::BUILT_WAVE_VALUES, name)) &&
+                   whole(name, list[2], 0, 1, w.shown) &&
+                   whole(name, list[3], 0, 1000000, w.built_half_periods) &&
+                   whole(name, list[4], 0, 1000000, w.builtin_half_periods);
+        }
+        if (list.size() < 2 || list.size() > static_cast<size_t>(SCENE_MAX_BUILT_SAMPLES))
+            return fail(SceneMessage::BUILT_WAVE_SAMPLES, name, 2, SCENE_MAX_BUILT_SAMPLES);
+        std::vector<double>& table = base == "built_samples_y" ? w.transverse : w.longitudinal;
+        (base == "built_samples_y" ? w.transverse_given : w.longitudinal_given) = true;
+        table.resize(list.size());
+        for (size_t i = 0; i < list.size(); ++i)
+            if (!number(name, list[i], -1e6, 1e6, table[i])) return false;
         return true;
     }
 

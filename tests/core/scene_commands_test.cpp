@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "scoped_env.h"
 #include "../files/temp_folder.h"
+#include "scoped_env.h"
 #include "tools/session_runner.h"
 
 namespace {
@@ -86,12 +86,12 @@ TEST(SceneCommands, AKeyPressAndADropGoThroughTheMainLoop) {
     ASSERT_TRUE(fresh.ok());
     run_lines(fresh, "frames 5\n", ok);
     const std::string title = run_lines(fresh, "drop " + home / "bad.kelpra" + "\ntitle\n", ok);
-    EXPECT_TRUE(title.ends_with(" — scène non ouverte : bad.kelpra: line 2: help_offset is out of range (0 to 97)\n"))
+    EXPECT_TRUE(
+        title.ends_with(" — scène non ouverte : bad.kelpra: line 2: help_offset is out of range (0 to 97)\n"))
         << title;
     EXPECT_EQ(fresh.state().demo_enabled, 1);
     EXPECT_EQ(fresh.state().help_offset, 0);
-    const std::string opened =
-        run_lines(fresh, "drop " + home / ("Documents/" + saved[0]) + "\ntitle\n", ok);
+    const std::string opened = run_lines(fresh, "drop " + home / ("Documents/" + saved[0]) + "\ntitle\n", ok);
     EXPECT_TRUE(opened.ends_with(" — scène ouverte : " + saved[0] + "\n")) << opened;
     EXPECT_EQ(fresh.state().demo_enabled, 0);
     EXPECT_EQ(fresh.state().speed_s1, speed);

@@ -3,14 +3,17 @@
 // file changes nothing; opening stops the automatic show.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "editor/sample_tables.h"
 #include "files/temp_folder.h"
 #include "tools/session_runner.h"
+#include "wave/profiles.h"
 
 namespace {
 
@@ -101,6 +104,59 @@ TEST(SceneApply, ASavedSceneOpensInAFreshProgramAsItWasSaved) {
         EXPECT_TRUE(contents(saved_picture) == contents(opened_picture))
             << "seed " << seed << ": pictures differ";
     }
+}
+
+// Two editor waves: one shown with its own longitudinal table, one switched back
+// to its slot's own wave by a repeated key; their samples go with the scene.
+TEST(SceneApply, EditorWavesGoWithTheSceneAndAMissingOneIsNamed) {
+    TempFolder folder;
+    const std::string scene = folder / "built.kelpra";
+    SessionRunner saving;
+    ASSERT_TRUE(saving.ok()) << saving.start_error();
+    ASSERT_TRUE(run_script(saving, "key SPACE\nframes 400\n").ok);
+    SimulationState& s = saving.state();
+    for (const int k : {5, 7}) {
+        std::vector<double> y(51), x(51);
+        for (int i = 0; i <= 50; ++i) {
+            y[i] = std::sin(i * 0.1257 * k) * 1.5;
+            x[i] = 0.25 * i / 50.0;
+        }
+        y[50] = y[0];
+        x[50] = x[0];
+        s.built_samples[k] = y;
+        s.built_samples[k + SELECTABLE_PROFILES] = x;
+        s.built_slot_flags[k] = 1;
+        switch_slot_to_built(s, k, 2.0, TABULATED_PARTNER_SLOT);
+    }
+    const Outcome saved =
+        run_script(saving, "key 7\nkey 7\nkey 5\nkey + x3\nkey X x4\nframes 3\nsave " + scene +
+                               "\nframes 1\ndump\nsamples 5\nsamples 29\nraw " + folder / "a.raw" + "\n");
+    ASSERT_TRUE(saved.ok) << saved.err;
+    SessionRunner opening;
+    const Outcome opened = run_script(
+        opening, "open " + scene + "\nframes 1\ndump\nsamples 5\nsamples 29\nraw " + folder / "b.raw" + "\n");
+    ASSERT_TRUE(opened.ok) << opened.err;
+    const std::vector<std::string> want = scene_lines(saved.out, saving.state());
+    const std::vector<std::string> got = scene_lines(opened.out, opening.state());
+    ASSERT_EQ(want.size(), got.size());
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]);
+    EXPECT_FALSE(is_builtin_profile(saving.state(), 5));
+    EXPECT_TRUE(is_builtin_profile(saving.state(), 7));
+    EXPECT_EQ(opening.state().profile_table[5], saving.state().profile_table[5]);
+    EXPECT_EQ(opening.state().profile_table[7], saving.state().profile_table[7]);
+    EXPECT_TRUE(contents(folder / "a.raw") == contents(folder / "b.raw")) << "pictures differ";
+
+    // The same scene without the samples of wave 7 is refused, and says which wave.
+    std::string text = contents(scene);
+    const size_t at = text.find("built_samples_y[7]");
+    ASSERT_NE(at, std::string::npos);
+    text.erase(at, text.find('\n', at) - at + 1);
+    write_text(folder / "missing.kelpra", text);
+    const Outcome missing = run_script(opening, "open " + folder / "missing.kelpra" + "\n");
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.err.find("wave 7 is an editor wave, but the scene has no samples for it"),
+              std::string::npos)
+        << missing.err;
 }
 
 TEST(SceneApply, ABadFileChangesNothingAndAGoodOneStopsTheShow) {

@@ -77,6 +77,10 @@ TEST(SceneReaderFuzz, RandomAndMutatedFilesAreRefusedOrShownWithoutAFault) {
     SimulationState busy = scene_start_values();
     busy.third_system_on = busy.s2_visible = 1;
     busy.clock_count = 5;
+    busy.built_slot_flags[3] = 1;
+    busy.built_samples[3] = {0.0, 1.5, -2.0, 0.25, 0.0};
+    busy.built_profile_period[3] = 0.16;
+    busy.built_partner_index[3] = ZERO_PROFILE_SLOT;
     const std::string seeds[] = {write_scene(scene_start_values(), scene_start_values()),
                                  write_scene(busy, scene_start_values())};
     std::mt19937 random(3131);

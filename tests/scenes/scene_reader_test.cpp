@@ -59,6 +59,19 @@ TEST(SceneReader, BadFilesSayWhichLineAndWhy) {
         {HEADER + "wave_set_offset = 5\nselected_wave = 6\n",
          "selected_wave and wave_set_offset do not name a wave box"},
         {HEADER + "s2_visible = 1\n", "s2_visible = 1 needs third_system_on = 1"},
+        {HEADER + "built_samples_y[3] = 0 1 0\n",
+         "built_samples_y[3] comes without the built_wave line of its wave"},
+        {HEADER + "built_wave[3] = 2 24 1 2\n",
+         "line 2: built_wave[3] takes a period, a companion (24 or 39), shown (0 or 1) and two half-period "
+         "counts"},
+        {HEADER + "built_wave[3] = 2 30 1 2 2\n",
+         "line 2: built_wave[3] takes a period, a companion (24 or 39), shown (0 or 1) and two half-period "
+         "counts"},
+        {HEADER + "built_wave[3] = 2 39 1 2 2\nbuilt_samples_y[3] = 0 1 0\n",
+         "wave 3 is an editor wave, but the scene has no samples for it"},
+        {HEADER + "built_wave[24] = 2 24 1 2 2\n", "line 2: unknown name 'built_wave[24]'"},
+        {HEADER + "built_wave[3] = 2 24 1 2 2\nbuilt_samples_y[3] = 5\n",
+         "line 3: built_samples_y[3] takes 2 to 8192 samples"},
     };
     for (const auto& c : cases) {
         Scene scene;
