@@ -70,6 +70,10 @@ bool read_scene(std::string_view text, const SimulationState& start_values, Scen
 // start_values are left out; every other name is written.
 std::string write_scene(const SimulationState& state, const SimulationState& start_values);
 
+// The same scene with only the lines that differ from the start's (and no
+// comments): the short form a link carries.
+std::string write_scene_changes(const SimulationState& state, const SimulationState& start_values);
+
 // The state made to show the scene: its settings, then the screen of its mode
 // rebuilt with everything derived from them. Stops the automatic show. False
 // only when the window of the mode cannot be had.

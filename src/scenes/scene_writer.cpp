@@ -1,7 +1,10 @@
 // Writing a scene file: the header, then every settable name with a short
 // comment where its meaning is not plain from the name.
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "scenes/scene.h"
 #include "scenes/scene_fields.h"
@@ -26,6 +29,32 @@ const char* colour_name(const SimulationState& s, GrColor c) {
 }
 
 }  // namespace
+
+std::string write_scene_changes(const SimulationState& state, const SimulationState& start) {
+    const std::string full = write_scene(state, start);
+    const std::string plain = write_scene(start, start);
+    // The start's lines; a line of the scene found among them says nothing new.
+    std::vector<std::string_view> start_lines;
+    for (size_t at = 0; at < plain.size();) {
+        const size_t end = plain.find('\n', at);
+        start_lines.emplace_back(std::string_view(plain).substr(at, end - at));
+        at = end + 1;
+    }
+    std::string out;
+    bool header = true;
+    for (size_t at = 0; at < full.size();) {
+        const size_t end = full.find('\n', at);
+        const std::string_view line = std::string_view(full).substr(at, end - at);
+        at = end + 1;
+        const bool same = std::find(start_lines.begin(), start_lines.end(), line) != start_lines.end();
+        if (header || (!line.starts_with('#') && !same)) {
+            out += line;
+            out += '\n';
+        }
+        header = false;
+    }
+    return out;
+}
 
 std::string write_scene(const SimulationState& s, const SimulationState& start) {
     std::string out = std::string(SCENE_FORMAT_NAME) + " " + std::to_string(SCENE_FORMAT_VERSION) + "\n";
