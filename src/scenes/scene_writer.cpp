@@ -32,7 +32,14 @@ const char* colour_name(const SimulationState& s, GrColor c) {
 
 std::string write_scene_changes(const SimulationState& state, const SimulationState& start) {
     const std::string full = write_scene(state, start);
-    const std::string plain = write_scene(start, start);
+    // The start as this screen would show it: its colours are the screen's cells.
+    SimulationState baseline = start;
+    for (int c = 0; c < SCENE_COLOUR_NAME_COUNT; ++c)
+        baseline.*(SCENE_COLOUR_NAMES[c].colour) = state.*(SCENE_COLOUR_NAMES[c].colour);
+    baseline.colour_background = state.colour_dark_blue;
+    baseline.colour_fg = baseline.colour_moving = state.colour_white2;
+    baseline.saved_colour_fg = baseline.saved_colour_moving = state.colour_white2;
+    const std::string plain = write_scene(baseline, start);
     // The start's lines; a line of the scene found among them says nothing new.
     std::vector<std::string_view> start_lines;
     for (size_t at = 0; at < plain.size();) {

@@ -95,4 +95,6 @@ TEST(SceneWriter, TheStartSceneReadsBackAsTheStart) {
     SceneError error;
     ASSERT_TRUE(read_scene(text, scene_start_values(), scene, error)) << scene_error_text(error);
     EXPECT_EQ(write_scene(*scene.values, scene_start_values()), text);
+    // The short form of the start says nothing but what it is.
+    EXPECT_EQ(write_scene_changes(s, scene_start_values()), "KELPRA scene 1\n");
 }
