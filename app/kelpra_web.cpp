@@ -1,12 +1,18 @@
 // kelpra in a browser page: the program of main.cpp on the web platform. The
 // page (web/index.html) gives the canvas and says what happens: loading, the
 // end of the program, a failure.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 
+#include "core/command_line.h"
+#include "core/init_state.h"
 #include "core/page_query.h"
 #include "core/run_program.h"
+#include "files/whole_file.h"
 #include "platform/web_platform.h"
+#include "scenes/scene.h"
 #include "tools/state_fields.h"
 
 namespace {
@@ -21,6 +27,42 @@ extern "C" const char* kelpra_web_dump() {
     static std::string text;
     text = running_state != nullptr ? dump_state(*running_state) : std::string();
     return text.c_str();
+}
+
+// The scene now, for the page's link (changes only, the short form) or whole.
+extern "C" const char* kelpra_web_scene_text(int changes_only) {
+    static std::string text;
+    if (running_state == nullptr) return "";
+    text = changes_only ? write_scene_changes(*running_state, scene_start_values())
+                        : write_scene(*running_state, scene_start_values());
+    return text.c_str();
+}
+
+// A scene file the page was given (its open button, a drop, a link): put in the
+// program's own file system and opened by the main loop as a dropped file, with
+// the same checks and messages. 0 when the file could not be made.
+extern "C" int kelpra_web_open_scene(const char* name, const char* text) {
+    std::string base = name != nullptr ? name : "scene.kelpra";
+    const size_t slash = base.rfind('/');
+    if (slash != std::string::npos) base.erase(0, slash + 1);
+    if (base.empty() || base[0] == '.') base = "scene.kelpra";
+    static int count = 0;
+    const std::string folder = "/tmp/page-" + std::to_string(++count);
+    if (::mkdir(folder.c_str(), 0700) != 0) return 0;
+    const std::string path = folder + "/" + base;
+    const std::string contents = text != nullptr ? text : "";
+    std::string error;
+    int error_number = 0;
+    const bool ok = files::write_whole_file(
+        path,
+        [&contents](std::FILE* out, int& e) {
+            e = 0;
+            return std::fwrite(contents.data(), 1, contents.size(), out) == contents.size();
+        },
+        error, error_number);
+    if (!ok) return 0;
+    platform::web_queue_dropped_file(path);
+    return 1;
 }
 
 // The page passes its address's query unread (index.html?full-speed); its

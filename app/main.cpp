@@ -1,5 +1,6 @@
-// kelpra: the program. No files: it opens its window in the 800 x 600 mode and
-// runs the animation until the user leaves. Options: kelpra --help.
+// kelpra: the program. It opens its window in the 800 x 600 mode (with the
+// scene of a FILE.kelpra argument) and runs the animation until the user
+// leaves. Options: kelpra --help.
 #include <cstdio>
 
 #include "core/command_line.h"
@@ -23,5 +24,5 @@ int main(int argc, char** argv) {
     }
     auto platform = platform::make_sdl_platform(command_line.full_screen);
     static SimulationState state;  // large; one for the whole run
-    return run_program(*platform, command_line.full_speed, state);
+    return run_program(*platform, command_line.full_speed, state, command_line.open_path);
 }

@@ -1,6 +1,7 @@
 #include "core/command_line.h"
 
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "core/terminal_text.h"
@@ -25,7 +26,7 @@ constexpr OptionRow OPTIONS[] = {
 // Kept short: the keys themselves are explained on screen (PgUp / PgDn move the
 // help text) and in the README; this only says where to look.
 constexpr const char* USAGE =
-    "Usage: kelpra [--fullscreen] [--full-speed]\n"
+    "Usage: kelpra [--fullscreen] [--full-speed] [FILE.kelpra]\n"
     "       kelpra -h | --help | --version\n"
     "\n"
     "A teaching animation: special relativity shown as waves on a string.\n"
@@ -36,6 +37,7 @@ constexpr const char* USAGE =
     "                at 60 frames a second, slowed further by the delay (W, w)\n"
     "  -h, --help    print this text and exit\n"
     "  --version     print the version and exit\n"
+    "  FILE.kelpra   open this scene (a set-up saved with Ctrl+S) at start\n"
     "\n"
     "Keys: the program's help text (French), under the control panel, explains\n"
     "them; PgUp / PgDn move it. Every box of the panel stands for one key.\n"
@@ -43,12 +45,19 @@ constexpr const char* USAGE =
     "  graphics mode (320 x 200 ... 1024 x 768), a second press on the lit F key\n"
     "  steps to the next show; ESC then y leaves. PrintScreen or F8 saves the\n"
     "  picture as a PNG in the pictures folder (the window title says where);\n"
-    "  F9 starts recording the animation as a GIF there, F9 again stops it.\n";
+    "  F9 starts recording the animation as a GIF there, F9 again stops it.\n"
+    "  Ctrl+S saves the scene in the documents folder; a scene file dropped on\n"
+    "  the window opens it.\n";
 
 const OptionRow* find_option(const std::string& arg) {
     for (const OptionRow& row : OPTIONS)
         if (arg == row.name) return &row;
     return nullptr;
+}
+
+bool is_scene_file_name(const std::string& arg) {
+    constexpr std::string_view EXTENSION = ".kelpra";
+    return arg.size() > EXTENSION.size() && std::string_view(arg).ends_with(EXTENSION);
 }
 
 CommandLine answer(int exit_status, std::string out, std::string err) {
@@ -67,6 +76,13 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const OptionRow* row = find_option(arg);
+        if (row == nullptr && is_scene_file_name(arg)) {
+            if (!result.open_path.empty())
+                return answer(2, "",
+                              "kelpra: one scene at a time: '" + terminal_safe(arg) + "' is a second\n");
+            result.open_path = arg;
+            continue;
+        }
         if (row == nullptr)
             return answer(2, "",
                           "kelpra: unknown argument '" + terminal_safe(arg) + "' (try kelpra --help)\n");

@@ -78,3 +78,12 @@ bool start_up(SimulationState& s) {
     install_recording();
     return true;
 }
+
+const SimulationState& scene_start_values() {
+    static const SimulationState values = [] {
+        SimulationState s;
+        init_simulation_state(s);
+        return s;
+    }();
+    return values;
+}

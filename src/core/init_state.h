@@ -17,3 +17,7 @@ void init_simulation_state(SimulationState& state);
 // and of "&", and the clocks of the automatic show and of the frame pacing.
 // False when the window cannot be had.
 bool start_up(SimulationState& state);
+
+// A record as init_simulation_state leaves it, made once: the values a scene
+// file's missing names take, and the start values a scene is written against.
+const SimulationState& scene_start_values();

@@ -9,6 +9,7 @@
 #include "core/frame_pacing.h"
 #include "core/pass_rate.h"
 #include "core/recording.h"
+#include "core/scene_commands.h"
 #include "core/screenshot.h"
 #include "gfx/grx.h"
 #include "render/frame_renderer.h"
@@ -29,6 +30,12 @@ bool is_busy_event(const SimulationState& s) {
     const GrMouseEvent& ev = s.mouse_event;
     return (ev.flags & (GR_M_KEYPRESS | GR_M_LEFT_DOWN | GR_M_LEFT_UP | GR_M_RIGHT_DOWN)) ||
            (ev.buttons & GR_M_LEFT) || s.intro_script_active || s.demo_step_due;
+}
+
+void open_dropped_scenes(SimulationState& s) {
+    platform::Platform* p = gfx_platform();
+    std::string path;
+    while (p != nullptr && p->take_dropped_file(path)) open_scene_path(s, path);
 }
 
 }  // namespace
@@ -63,6 +70,13 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
         s.mouse_event.flags &= ~GR_M_KEYPRESS;
         s.mouse_event.key = 0;
     }
+    // Scenes likewise: Ctrl+S saves one, a file dropped on the window is opened.
+    if ((s.mouse_event.flags & GR_M_KEYPRESS) && s.mouse_event.key == platform::KEY_SAVE_SCENE) {
+        save_scene_now(s);
+        s.mouse_event.flags &= ~GR_M_KEYPRESS;
+        s.mouse_event.key = 0;
+    }
+    open_dropped_scenes(s);
     const bool key_pressed = (s.mouse_event.flags & GR_M_KEYPRESS) != 0;
     // 8. The automatic show.
     if (s.demo_enabled) {

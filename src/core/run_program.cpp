@@ -4,11 +4,13 @@
 
 #include "core/init_state.h"
 #include "core/main_loop.h"
+#include "core/scene_commands.h"
 #include "gfx/grx.h"
 #include "screen/graphics_mode.h"
 #include "state/mode_table.h"
 
-int run_program(platform::Platform& platform, bool full_speed, SimulationState& state) {
+int run_program(platform::Platform& platform, bool full_speed, SimulationState& state,
+                const std::string& open_path) {
     if (!platform.set_window(800, 600, INITIAL_WINDOW_TITLE)) {
         std::fprintf(stderr, "%s\n", platform.error().c_str());
         return 1;
@@ -24,6 +26,7 @@ int run_program(platform::Platform& platform, bool full_speed, SimulationState& 
         std::fprintf(stderr, "kelpra: %s\n", gfx_last_error());
         return 1;
     }
+    if (!open_path.empty()) open_scene_path(state, open_path);
     const int status = run_main_loop(state);
     release_screen(state);
     return status;

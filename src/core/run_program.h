@@ -3,10 +3,15 @@
 // desktop's main and the browser page's share it; each brings its platform.
 #pragma once
 
+#include <string>
+
 #include "platform/platform.h"
 #include "state/simulation_state.h"
 
 // Runs the program on platform into state (large: the caller keeps it, static).
 // Returns the exit status: 0 at the end, 1 with one line on standard error when
 // no window, no fonts or no start could be had.
-int run_program(platform::Platform& platform, bool full_speed, SimulationState& state);
+// A scene path opens that scene once the first screen is up (a bad one is
+// named in the title, and the program starts as without it).
+int run_program(platform::Platform& platform, bool full_speed, SimulationState& state,
+                const std::string& open_path = {});

@@ -62,11 +62,11 @@ std::string_view skip_blanks(std::string_view s) {
     return s;
 }
 
-// The value of one XDG_PICTURES_DIR="..." line, or "" for any other line.
-std::string pictures_dir_from_line(std::string_view line, const std::string& home) {
+// The value of one KEY="..." line, or "" for any other line.
+std::string user_dir_from_line(std::string_view line, const std::string& home, std::string_view key) {
     line = skip_blanks(line);
-    if (!line.starts_with(PICTURES_KEY)) return {};
-    line = skip_blanks(line.substr(PICTURES_KEY.size()));
+    if (!line.starts_with(key)) return {};
+    line = skip_blanks(line.substr(key.size()));
     if (!line.starts_with('=')) return {};
     line = skip_blanks(line.substr(1));
     if (!line.starts_with('"')) return {};
@@ -113,11 +113,15 @@ std::string home_folder() {
 ScreenshotEnv screenshot_env_from_process() { return {home_folder(), env_value("XDG_CONFIG_HOME")}; }
 
 std::string pictures_dir_from_user_dirs(std::string_view text, const std::string& home) {
+    return user_dir_from_user_dirs(text, home, PICTURES_KEY);
+}
+
+std::string user_dir_from_user_dirs(std::string_view text, const std::string& home, std::string_view key) {
     std::string found;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
-        std::string dir = pictures_dir_from_line(line, home);
+        std::string dir = user_dir_from_line(line, home, key);
         if (!dir.empty()) found = std::move(dir);
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
@@ -126,6 +130,11 @@ std::string pictures_dir_from_user_dirs(std::string_view text, const std::string
 }
 
 std::string choose_screenshot_folder(const ScreenshotEnv& env, std::string* warning) {
+    return choose_user_folder(env, PICTURES_KEY, "Pictures", warning);
+}
+
+std::string choose_user_folder(const ScreenshotEnv& env, std::string_view key, const char* fallback,
+                               std::string* warning) {
     // Only absolute folders count: never one under wherever the program was started.
     const std::string home = env.home.starts_with('/') ? env.home : std::string();
     // A relative XDG_CONFIG_HOME is invalid by the XDG rules and is ignored.
@@ -136,18 +145,22 @@ std::string choose_screenshot_folder(const ScreenshotEnv& env, std::string* warn
         const files::FileText file =
             files::read_regular_file(config + "/user-dirs.dirs", USER_DIRS_MAX_BYTES);
         if (file.problem == files::FileProblem::NONE) {
-            std::string dir = pictures_dir_from_user_dirs(file.text, home);
+            std::string dir = user_dir_from_user_dirs(file.text, home, key);
             if (!dir.empty()) return dir;
         } else if (file.problem != files::FileProblem::MISSING && warning != nullptr) {
             *warning = "kelpra: user-dirs file ignored: " + file.message;
         }
     }
-    if (!home.empty() && is_folder(home + "/Pictures")) return home + "/Pictures";
+    if (!home.empty() && is_folder(home + "/" + fallback)) return home + "/" + fallback;
     if (is_folder(home)) return home;
     return {};
 }
 
 std::string screenshot_file_name(const std::tm& local, int copy) {
+    return dated_file_name(local, copy, ".png");
+}
+
+std::string dated_file_name(const std::tm& local, int copy, const char* extension) {
     char stamp[80];  // room for any int in every field
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
@@ -156,7 +169,7 @@ std::string screenshot_file_name(const std::tm& local, int copy) {
         name += '-';  // appended piecewise: GCC 12 warns falsely (-Wrestrict) on "-" + string
         name += std::to_string(copy);
     }
-    return name + ".png";
+    return name + extension;
 }
 
 ReservedFile reserve_screenshot_file(const std::string& folder, const std::tm& local) {

@@ -42,8 +42,17 @@ std::string pictures_dir_from_user_dirs(std::string_view text, const std::string
 // with a line for standard error in *warning; a missing one is normal.
 std::string choose_screenshot_folder(const ScreenshotEnv& env, std::string* warning = nullptr);
 
+// The same choice for another folder of the user-dirs file: key (as
+// XDG_DOCUMENTS_DIR), else ~/fallback if it is a folder, else home, else "".
+std::string choose_user_folder(const ScreenshotEnv& env, std::string_view key, const char* fallback,
+                               std::string* warning = nullptr);
+// The value of key in the text of a user-dirs file, as for the pictures.
+std::string user_dir_from_user_dirs(std::string_view text, const std::string& home, std::string_view key);
+
 // kelpra-YYYYMMDD-HHMMSS.png; copy 2 and on get "-<copy>" before ".png".
 std::string screenshot_file_name(const std::tm& local, int copy);
+// The same name with another extension (".kelpra").
+std::string dated_file_name(const std::tm& local, int copy, const char* extension);
 
 struct ReservedFile {
     std::string path;           // the new empty file; "" on failure

@@ -52,6 +52,14 @@ class HeadlessPlatform final : public Platform {
     // buttons take the event's values.
     void push_event(const InputEvent& ev);
     void push_key(int key);
+    // A file dropped on the window, for take_dropped_file.
+    void drop_file(const std::string& path) { dropped_files_.push_back(path); }
+    bool take_dropped_file(std::string& path) override {
+        if (dropped_files_.empty()) return false;
+        path = dropped_files_.front();
+        dropped_files_.erase(dropped_files_.begin());
+        return true;
+    }
     // Each character as the key of its CP437 code; characters without one are skipped.
     void push_text(std::string_view utf8);
     void mouse_move(int x, int y);
@@ -87,6 +95,7 @@ class HeadlessPlatform final : public Platform {
     bool closed_before_armed() const { return closed_before_armed_; }
 
   private:
+    std::vector<std::string> dropped_files_;
     InputQueue input_;
     CloseLatch close_;
     bool closed_before_armed_ = false;

@@ -63,9 +63,14 @@ constexpr int KEY_PRINT_SCREEN = 0x1000;
 // The recording key, F9, above the scan codes for the same reason: it starts and
 // stops a recording wherever the program polls, and no command ever sees it.
 constexpr int KEY_RECORD = 0x1001;
+// Ctrl+S, saving the scene: the main loop takes it before any command, like the
+// screenshot key, so that S and s keep their commands.
+constexpr int KEY_SAVE_SCENE = 0x1002;
 // Keys that act once a press: a held screenshot or recording key would otherwise
 // save or toggle at every auto-repeat. Both platforms drop their repeats.
-inline bool acts_once_a_press(int key) { return key == KEY_PRINT_SCREEN || key == KEY_RECORD; }
+inline bool acts_once_a_press(int key) {
+    return key == KEY_PRINT_SCREEN || key == KEY_RECORD || key == KEY_SAVE_SCENE;
+}
 
 struct InputEvent {
     int flags = 0;     // EV_* bits; 0 when nothing was queued
@@ -120,6 +125,14 @@ class Platform {
                                const Rgb* /*palette256*/, const std::string& /*file_name*/) {
         return false;
     }
+    // Hands a text file (a saved scene) to the user in the platform's own way,
+    // as offer_picture does; false where the caller writes the file itself.
+    virtual bool offer_text_file(const std::string& /*text*/, const std::string& /*file_name*/) {
+        return false;
+    }
+    // The path of a file the user dropped on the window, oldest first; false
+    // when none is waiting.
+    virtual bool take_dropped_file(std::string& /*path*/) { return false; }
 };
 
 }  // namespace platform

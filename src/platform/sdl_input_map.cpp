@@ -76,9 +76,16 @@ constexpr ButtonBit BUTTON_BITS[] = {
     {SDL_BUTTON_MIDDLE, BUTTON_MIDDLE},
 };
 
+// Ctrl+S without Alt (AltGr is Ctrl+Alt on some desktops, and types letters).
+// SDL sends no text for it (a control character), so no text is dropped after it.
+bool is_save_scene(int32_t sdl_keycode, uint16_t sdl_mod) {
+    return sdl_keycode == SDLK_s && (sdl_mod & KMOD_CTRL) && !(sdl_mod & KMOD_ALT);
+}
+
 }  // namespace
 
 int key_from_keydown(int32_t sdl_keycode, uint16_t sdl_mod) {
+    if (is_save_scene(sdl_keycode, sdl_mod)) return KEY_SAVE_SCENE;
     if (const KeyDownKey* keypad = find_keypad_navigation_key(sdl_keycode))
         return keypad_types_digits(sdl_mod) ? NO_KEY : keypad->key;
     for (const KeyDownKey& entry : KEYDOWN_KEYS)

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,7 @@ class SdlPlatform final : public Platform {
     std::string error() const override { return error_; }
     bool picture_visible() override;
     void wait_for_events(int timeout_ms) override;
+    bool take_dropped_file(std::string& path) override;
 
   private:
     bool open_window(int w, int h);
@@ -181,7 +183,8 @@ class SdlPlatform final : public Platform {
     int drawn_out_w_ = 0, drawn_out_h_ = 0;  // renderer output size of the last redraw()
 
     InputQueue input_;
-    bool drop_next_text_ = false;  // the last key-down was a keypad key not typing digits
+    bool drop_next_text_ = false;            // the last key-down was a keypad key not typing digits
+    std::deque<std::string> dropped_files_;  // files dropped on the window, not yet taken
     CloseLatch close_;
     Rgb cursor_fg_{255, 160, 0};
     Rgb cursor_bg_{0, 0, 0};
@@ -671,6 +674,13 @@ void SdlPlatform::handle(const SDL_Event& e) {
             if (!drop_next_text_) push_text(e.text.text);
             drop_next_text_ = false;
             break;
+        case SDL_DROPFILE:
+            // Taken by the main loop between two passes (a scene to open).
+            if (e.drop.file != nullptr) {
+                dropped_files_.emplace_back(e.drop.file);
+                SDL_free(e.drop.file);
+            }
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.windowID == window_id_) on_motion(e.motion.x, e.motion.y);
             break;
@@ -686,6 +696,13 @@ void SdlPlatform::handle(const SDL_Event& e) {
         }
         default: break;
     }
+}
+
+bool SdlPlatform::take_dropped_file(std::string& path) {
+    if (dropped_files_.empty()) return false;
+    path = std::move(dropped_files_.front());
+    dropped_files_.pop_front();
+    return true;
 }
 
 void SdlPlatform::push_text(const char* text) {

@@ -53,6 +53,8 @@ int key_from_dom(std::string_view key, const WebModifiers& mods) {
     std::size_t used = 0;
     const int code = cp437_from_utf8_char(key, used);
     if (used != key.size()) return WEB_NO_KEY;  // a name ("Tab", "Dead", "Home"), not a character
+    // Ctrl+S saves the scene (the program's, not the browser's "save page").
+    if (mods.ctrl && !mods.alt && !mods.meta && (key == "s" || key == "S")) return KEY_SAVE_SCENE;
     if (mods.meta || (mods.ctrl && !mods.alt)) return WEB_NO_KEY;
     return code < 0 ? WEB_NO_KEY : code;
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,16 @@
 #include "platform/picture_fit.h"
 #include "platform/web_input_map.h"
 #include "platform/window_size.h"
+
+namespace {
+
+// Files the page has handed over, oldest first (one page, one queue).
+std::deque<std::string>& dropped_files() {
+    static std::deque<std::string> files;
+    return files;
+}
+
+}  // namespace
 
 // ---- the page side ----------------------------------------------------------
 // Module.canvas is the page's canvas; Module.kelpraPage keeps what these
@@ -144,6 +155,19 @@ EM_JS(void, kelpra_web_download, (const uint32_t* rgba, int w, int h, const char
     }, 'image/png');
 });
 
+// A text file (a scene) as a download named name.
+EM_JS(void, kelpra_web_download_text, (const char* text, const char* name), {
+    var file = UTF8ToString(name);
+    var a = document.createElement('a');
+    a.href = URL.createObjectURL(new Blob([UTF8ToString(text)], { type: 'text/plain;charset=utf-8' }));
+    a.download = file;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function() { URL.revokeObjectURL(a.href); }, 60000);
+    if (Module['onSceneSaved']) Module['onSceneSaved'](file);
+});
+
 EM_JS(void, kelpra_web_ended, (int status), {
     if (Module['onProgramEnd']) Module['onProgramEnd'](status);
 });
@@ -238,6 +262,16 @@ class WebPlatform final : public Platform {
     void wait_for_events(int timeout_ms) override { yield(std::max(timeout_ms, 0)); }
     bool offer_picture(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256,
                        const std::string& file_name) override;
+    bool offer_text_file(const std::string& text, const std::string& file_name) override {
+        kelpra_web_download_text(text.c_str(), file_name.c_str());
+        return true;
+    }
+    bool take_dropped_file(std::string& path) override {
+        if (dropped_files().empty()) return false;
+        path = std::move(dropped_files().front());
+        dropped_files().pop_front();
+        return true;
+    }
 
   private:
     static EM_BOOL on_key_down(int type, const EmscriptenKeyboardEvent* e, void* user);
@@ -368,5 +402,7 @@ EM_BOOL WebPlatform::on_mouse(int type, const EmscriptenMouseEvent* e, void* use
 std::unique_ptr<Platform> make_web_platform() { return std::make_unique<WebPlatform>(); }
 
 void web_program_ended(int status) { kelpra_web_ended(status); }
+
+void web_queue_dropped_file(const std::string& path) { dropped_files().push_back(path); }
 
 }  // namespace platform

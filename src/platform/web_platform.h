@@ -15,10 +15,12 @@
 // factors it enlarges only those, and paints the black around the picture only
 // when the canvas or the picture changed size.
 // PrintScreen and F8 are KEY_PRINT_SCREEN; offer_picture() then downloads the
-// picture as a PNG made by the browser (canvas.toBlob).
+// picture as a PNG made by the browser (canvas.toBlob); Ctrl+S is
+// KEY_SAVE_SCENE, and offer_text_file() downloads the scene.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -28,5 +30,10 @@ std::unique_ptr<Platform> make_web_platform();
 
 // The program has ended with this status: the page says so and offers to start again.
 void web_program_ended(int status);
+
+// A file the page put in the program's file system (a scene opened with the
+// page's button or dropped on it): taken by the main loop as a file dropped on
+// a desktop window is.
+void web_queue_dropped_file(const std::string& path);
 
 }  // namespace platform

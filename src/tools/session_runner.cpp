@@ -11,6 +11,7 @@
 #include "core/terminal_text.h"
 #include "gfx/grx.h"
 #include "platform/platform.h"
+#include "scenes/scene_file.h"
 #include "screen/graphics_mode.h"
 #include "state/key_codes.h"
 #include "tools/state_fields.h"
@@ -58,6 +59,7 @@ constexpr NamedKey NAMED_KEYS[] = {
     {"PrintScreen", platform::KEY_PRINT_SCREEN},
     // F9 as the desktop's key: a recording into the pictures folder, started or stopped.
     {"F9", platform::KEY_RECORD},
+    {"Ctrl+S", platform::KEY_SAVE_SCENE},
 };
 
 std::string_view trim(std::string_view s) {
@@ -169,6 +171,7 @@ class SessionRunner::FeedingPlatform final : public platform::Platform {
     uint64_t clock_ms() override { return inner_.clock_ms(); }
     int64_t wall_seconds() override { return inner_.wall_seconds(); }
     int close_requested() override { return inner_.close_requested(); }
+    bool take_dropped_file(std::string& path) override { return inner_.take_dropped_file(path); }
     std::string error() const override { return inner_.error(); }
     bool picture_visible() override { return inner_.picture_visible(); }
     void wait_for_events(int timeout_ms) override { inner_.wait_for_events(timeout_ms); }
@@ -371,6 +374,17 @@ bool SessionRunner::run_command(std::string_view line, std::ostream& out, std::s
         while (!ended_ && platform_->clock_us() < until) passes(1);
         return true;
     }
+    if (cmd == "save" || cmd == "open") return run_scene_command(cmd, std::string(trim(args)), error);
+    if (cmd == "drop") {
+        const std::string path(trim(args));
+        if (path.empty()) {
+            error = "drop takes a file name";
+            return false;
+        }
+        platform_->drop_file(path);
+        passes(1);
+        return true;
+    }
     if (run_recording_command(line, error)) return true;
     if (!error.empty()) return false;
     if (run_reading_command(line, out, error)) return true;
@@ -395,6 +409,24 @@ bool SessionRunner::run_recording_command(std::string_view line, std::string& er
         return false;
     }
     return finish_recording(error);
+}
+
+// save FILE: the scene in a new file; open FILE: the scene of a file, applied
+// between two passes as the program applies one. A bad file changes nothing.
+bool SessionRunner::run_scene_command(std::string_view cmd, const std::string& path, std::string& error) {
+    if (path.empty()) {
+        error = std::string(cmd) + " takes a file name";
+        return false;
+    }
+    if (cmd == "save") return save_scene_file(path, *state_, scene_start_values(), error);
+    Scene scene;
+    if (!load_scene_file(path, scene_start_values(), scene, error)) return false;
+    gfx_set_platform(feeder_.get());
+    if (!apply_scene(*state_, scene)) {
+        error = gfx_last_error();
+        return false;
+    }
+    return true;
 }
 
 // shot, raw, dump, samples and title; false with an empty error for any other command.

@@ -3,7 +3,7 @@
 //
 // Commands:
 //   key NAME [xN]   a character, or SPACE ESC Up Down Left Right PgUp PgDn F1..F5
-//                   PrintScreen F9
+//                   PrintScreen F9 Ctrl+S
 //   text STRING     each character of the rest of the line as a key
 //   click X Y       press and release the left button at (X, Y); rclick: the right one
 //   down X Y / up X Y / move X Y
@@ -23,6 +23,9 @@
 //                   or when no picture was shown since record. A recording still
 //                   running at the end of the script is written then, and a
 //                   failure there fails the run as well.
+//   save FILE       the scene (what the user has set) in a new file, never over one
+//   open FILE       the scene of a file, shown as the program shows an opened one
+//   drop FILE       FILE dropped on the window, then one pass (which opens it)
 //   close           the window's close box
 // Input commands run passes until their events are taken. A prompt of the program
 // that waits for input inside a pass (the exit prompt, the wave editor) takes the
@@ -83,6 +86,7 @@ class SessionRunner {
     class FeedingPlatform;
     bool queue_input(std::string_view line, std::string& error, bool& was_input);
     bool run_recording_command(std::string_view line, std::string& error);
+    bool run_scene_command(std::string_view cmd, const std::string& path, std::string& error);
     bool run_reading_command(std::string_view line, std::ostream& out, std::string& error);
     void feed_modal_prompt();
     void note_modal_error(size_t line_number, const std::string& error);

@@ -122,3 +122,17 @@ TEST(CommandLine, VersionIsTheOneTheWindowTitlesCarry) {
 }
 
 }  // namespace
+
+TEST(CommandLine, OneSceneFileIsOpenedAtStart) {
+    const CommandLine one = parse({"--fullscreen", "lessons/twins.kelpra"});
+    EXPECT_TRUE(one.run);
+    EXPECT_TRUE(one.full_screen);
+    EXPECT_EQ(one.open_path, "lessons/twins.kelpra");
+    const CommandLine two = parse({"a.kelpra", "b.kelpra"});
+    EXPECT_FALSE(two.run);
+    EXPECT_EQ(two.exit_status, 2);
+    EXPECT_EQ(two.err, "kelpra: one scene at a time: 'b.kelpra' is a second\n");
+    // Only the extension makes a scene: the name alone is no file.
+    EXPECT_FALSE(parse({".kelpra"}).run);
+    EXPECT_FALSE(parse({"twins.kelpra.txt"}).run);
+}

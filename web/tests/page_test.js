@@ -258,6 +258,69 @@ const CASES = [
     await page.setViewport(VIEW);
     await page.keyboard.press("P");
   }],
+  ["Ctrl+S downloads the scene", async ({ page, downloads }) => {
+    const before = new Set(fs.readdirSync(downloads));
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.down("Control");
+    await page.keyboard.press("s");
+    await page.keyboard.up("Control");
+    const name = await until("the download", () => fs.readdirSync(downloads).find((f) => !before.has(f) && f.endsWith(".kelpra")));
+    assert(/^kelpra-\d{8}-\d{6}\.kelpra$/.test(name), `file name ${name}`);
+    const text = fs.readFileSync(path.join(downloads, name), "utf8");
+    assert(text.startsWith("KELPRA scene 1\n"), `the file begins ${JSON.stringify(text.slice(0, 30))}`);
+    const d = await dump(page);
+    assert(text.includes(`\ndoppler_fwd_s1 = `), "no motion in the scene");
+    assert(d.s0_visible === "1" && d.s1_visible === "1", "Ctrl+S ran the s or S command");
+  }],
+  ["the link puts the scene in the address and a new page starts in it", async ({ page, browser, downloads }) => {
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("L");
+    await page.click("#scene-link");
+    const url = await until("the link", async () => { const u = page.url(); return u.includes("#scene=") && u; });
+    const code = url.slice(url.indexOf("#scene=") + 7);
+    assert(/^[tz][A-Za-z0-9_-]+$/.test(code), `the link is not URL-safe: ${code}`);
+    console.log(`     the link's scene: ${code.length} characters`);
+    const want = await dump(page);
+    const other = await open(browser, url, downloads);
+    try {
+      await field(other.page, "demo_enabled", 0);
+      const got = await dump(other.page);
+      for (const name of ["speed_s1", "show_type", "selected_wave", "doppler_fwd_s1", "phase_fwd_s1", "time_step_saved"])
+        assert(got[name] === want[name], `${name}: ${got[name]}, saved ${want[name]}`);
+      assert(!other.problems.length, other.problems.join("; "));
+    } finally {
+      await other.page.close();
+    }
+  }],
+  ["a link or a file that is no scene changes nothing and says why", async ({ page, browser, downloads }) => {
+    const base = page.url().split("#")[0];
+    const other = await open(browser, base + "#scene=z!!", downloads);
+    try {
+      await until("the message", () => other.page.evaluate(() =>
+        document.getElementById("scene-status").textContent === "Le lien ne contient pas de scène lisible."));
+      assert((await dump(other.page)).demo_enabled === "1", "the automatic show stopped");
+    } finally {
+      await other.page.close();
+    }
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), "kelpra-scene-"));
+    try {
+      fs.writeFileSync(path.join(dir, "bad.kelpra"), "KELPRA scene 1\nshow_type = 12\n");
+      fs.writeFileSync(path.join(dir, "good.kelpra"), "KELPRA scene 1\nshow_type = 4\nspeed_s1 = 3\n");
+      const show = (await dump(page)).show_type;
+      for (const [file, check] of [["bad.kelpra", async () => {
+        await until("the message", () => page.evaluate(() =>
+          /scène non ouverte : bad\.kelpra: line 2: show_type is out of range/.test(document.getElementById("scene-status").textContent)));
+        assert((await dump(page)).show_type === show, "a bad file changed the show");
+      }], ["good.kelpra", () => field(page, "show_type", 4)]]) {
+        const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#open-scene")]);
+        await chooser.accept([path.join(dir, file)]);
+        await check();
+      }
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  }],
   ["ESC n goes on, ESC y ends with the page's message", async ({ page }) => {
     await page.keyboard.press("Escape");
     await field(page, "current_key", 27);
@@ -316,7 +379,7 @@ async function runAll(browser, origin, url, downloads, results) {
   for (const [name, run] of CASES) {
     const t0 = Date.now();
     try {
-      await run({ ...session, downloads });
+      await run({ ...session, downloads, browser });
       if (session.problems.length) throw new Error(session.problems.join("; "));
       results.passed++;
       console.log(`ok   ${origin}: ${name} (${Date.now() - t0} ms)`);

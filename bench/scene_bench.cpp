@@ -1,0 +1,56 @@
+// Cost of a scene: reading and checking the text of a typical one (the state a
+// user reaches by SPACE and the introduction: show 2/7, 21 clocks on three
+// systems, S1 and S2 moving), and applying it to the running program, its
+// screen rebuilt. Opening happens between two passes: the next pass shows it,
+// so read + apply is what the user waits for beyond that pass. Sizes of the
+// file and of the link's text (changes only) are given as counters.
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <string>
+
+#include "core/init_state.h"
+#include "scenes/scene.h"
+#include "tools/session_runner.h"
+
+namespace {
+
+constexpr int INTRO_PASSES = 400;
+
+void bm_scene(benchmark::State& st, bool apply) {
+    SessionRunner runner;
+    std::string error;
+    std::ostringstream ignored;
+    if (!runner.ok()) {
+        st.SkipWithError(runner.start_error().c_str());
+        return;
+    }
+    runner.run_command("key SPACE", ignored, error);
+    runner.passes(INTRO_PASSES);
+    const std::string text = write_scene(runner.state(), scene_start_values());
+    Scene scene;
+    SceneError problem;
+    for (auto _ : st) {
+        if (!read_scene(text, scene_start_values(), scene, problem)) {
+            st.SkipWithError(problem.reason.c_str());
+            return;
+        }
+        if (apply && !apply_scene(runner.state(), scene)) {
+            st.SkipWithError("apply failed");
+            return;
+        }
+        benchmark::DoNotOptimize(scene.values.get());
+    }
+    st.counters["file_bytes"] = static_cast<double>(text.size());
+    st.counters["changes_bytes"] =
+        static_cast<double>(write_scene_changes(runner.state(), scene_start_values()).size());
+}
+
+void bm_scene_read(benchmark::State& st) { bm_scene(st, false); }
+void bm_scene_read_and_apply(benchmark::State& st) { bm_scene(st, true); }
+
+}  // namespace
+
+BENCHMARK(bm_scene_read)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bm_scene_read_and_apply)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

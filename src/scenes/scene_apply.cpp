@@ -1,0 +1,200 @@
+// Applying a read scene: its settings go into the state, then the screen of
+// its mode is built as a mode key builds it, and what the screen set-up puts
+// back to its defaults (axes, scroll, colours, the node) is set again after it.
+#include <algorithm>
+#include <cmath>
+
+#include "commands/clock_commands.h"
+#include "commands/system_commands.h"
+#include "editor/sample_tables.h"
+#include "scenes/scene.h"
+#include "scenes/scene_fields.h"
+#include "screen/box_drawing.h"
+#include "screen/box_layout.h"
+#include "screen/graphics_mode.h"
+#include "screen/help_text.h"
+#include "screen/readouts.h"
+#include "screen/title_panel.h"
+#include "state/moving_system.h"
+#include "wave/select_wave.h"
+
+namespace {
+
+constexpr int FIRST_TOP_VIEW_SHOW = 5;  // shows 6/7 and 7/7 look from straight above
+
+// Speed and contraction from the Doppler factors, as a speed step computes them;
+// or, for a motion given by its speed alone, the factors from the speed.
+void derive_motion(SimulationState& s, int system, bool from_speed) {
+    const MovingSystem k = mutable_moving_system(s, system);
+    const double c = s.wave_speed;
+    if (from_speed) {
+        const double v = k.speed;
+        k.contraction = std::sqrt(1.0 - v * v / (c * c));
+        k.doppler_fwd = (v / c + 1.0) / k.contraction;
+        k.doppler_back = (1.0 - v / c) / k.contraction;
+        return;
+    }
+    const double a = k.doppler_fwd;
+    k.contraction = 2.0 / (a + k.doppler_back);
+    k.speed = c * (a * a - 1.0) / (a * a + 1.0);
+}
+
+// The editor-built waves of the scene in their slots, shown or not as saved;
+// every other slot its own wave only, and the editor's memory of its last run
+// as at start (it belonged to waves the scene may not have).
+void place_built_waves(SimulationState& s, const Scene& scene) {
+    const SimulationState& start = *scene.values;
+    for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
+        s.profile_table[k] = start.profile_table[k];
+        s.profile_period[k] = start.profile_period[k];
+        s.partner_index[k] = start.partner_index[k];
+        s.built_profile_period[k] = start.built_profile_period[k];
+        s.built_partner_index[k] = start.built_partner_index[k];
+        s.built_half_periods[k] = start.built_half_periods[k];
+        s.builtin_half_periods[k] = start.builtin_half_periods[k];
+        s.max_half_periods_built[k] = start.max_half_periods_built[k];
+    }
+    for (int t = 0; t < BUILT_SAMPLE_TABLES; ++t) {
+        s.built_slot_flags[t] = start.built_slot_flags[t];
+        s.built_samples[t] = start.built_samples[t];
+        s.built_profile_period[t] = start.built_profile_period[t];
+    }
+    s.built_profile_slot = start.built_profile_slot;
+    s.last_built_wave = start.last_built_wave;
+    s.drawn_length = start.drawn_length;
+    s.y_smoothing_count = start.y_smoothing_count;
+    s.x_smoothing_count = start.x_smoothing_count;
+    s.y_points = start.y_points;
+    s.x_points = start.x_points;
+    s.y_saved_samples = start.y_saved_samples;
+    s.x_saved_samples = start.x_saved_samples;
+    s.y_buffers_allocated = start.y_buffers_allocated;
+    s.x_buffers_allocated = start.x_buffers_allocated;
+    for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
+        const SceneBuiltWave& w = scene.built_waves[k];
+        if (!w.present) continue;
+        s.built_samples[k] = w.transverse;
+        if (w.partner == TABULATED_PARTNER_SLOT) s.built_samples[k + SELECTABLE_PROFILES] = w.longitudinal;
+        s.built_slot_flags[k] = 1;
+        switch_slot_to_built(s, k, w.period, w.partner);
+        if (!w.shown) {
+            s.profile_table[k] = s.builtin_profile_table[k];
+            s.profile_period[k] = s.builtin_profile_period[k];
+            s.partner_index[k] = s.builtin_partner_index[k];
+        }
+        s.built_half_periods[k] = w.built_half_periods;
+        s.builtin_half_periods[k] = w.builtin_half_periods;
+    }
+}
+
+void copy_settings(SimulationState& s, const SimulationState& v) {
+    for (int i = 0; i < SCENE_FIELD_COUNT; ++i) {
+        const SceneField& f = SCENE_FIELDS[i];
+        if (f.kind == SceneFieldKind::INT) {
+            s.*(f.i) = v.*(f.i);
+        } else {
+            s.*(f.d) = v.*(f.d);
+        }
+    }
+    for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i)
+        s.*(SCENE_MOTION_FIELDS[i].d) = v.*(SCENE_MOTION_FIELDS[i].d);
+    for (double SimulationState::*speed : SCENE_SPEED_FIELDS) s.*speed = v.*speed;
+    std::copy(v.profile_half_periods, v.profile_half_periods + SELECTABLE_PROFILES, s.profile_half_periods);
+    s.clock_count = v.clock_count;
+    std::copy(v.clock_positions, v.clock_positions + MAX_CLOCKS, s.clock_positions);
+    for (int t = 0; t < SCENE_AMPLITUDE_FIELD_COUNT; ++t) {
+        const SceneAmplitudeTable table = SCENE_AMPLITUDE_FIELDS[t].table;
+        std::copy(&(v.*table)[0][0], &(v.*table)[0][0] + SHOW_COUNT * SELECTABLE_PROFILES, &(s.*table)[0][0]);
+    }
+}
+
+// What the show decides: the half-period count, the view's tilt and scale.
+void derive_show(SimulationState& s) {
+    s.half_period_divisor = s.show_type == 0 ? 1 : 2;
+    const bool top_view = s.show_type >= FIRST_TOP_VIEW_SHOW;
+    const double tilt = top_view ? s.view_tilt_top : s.view_tilt;
+    s.view_tilt_cos = std::cos(tilt);
+    s.view_tilt_sin = std::sin(tilt);
+    s.view_scale = top_view ? s.view_scale_small : s.view_scale_default;
+    s.plane_angle_cos = std::cos(s.plane_angle);
+    s.plane_angle_sin = std::sin(s.plane_angle);
+}
+
+void set_colours(SimulationState& s, const Scene& scene) {
+    for (int k = 0; k < SCENE_COLOUR_FIELDS; ++k)
+        s.*(SCENE_COLOUR_MEMBERS[k]) = s.*(SCENE_COLOUR_NAMES[scene.colours[k]].colour);
+    s.clock_time_text.bg = s.colour_background;
+    s.unit_number_text.bg = s.colour_background;
+}
+
+// The largest node at most the scene's whose sphere fits the area.
+void set_compression_node(SimulationState& s, int node) {
+    s.compression_node = node;
+    auto radius_px = [&s] { return s.pixels_per_unit * s.tan_roots[s.compression_node] / s.compression_k; };
+    while (2.0 * radius_px() > s.anim_width - 1 && s.compression_node > 0) --s.compression_node;
+    s.compression_radius = s.tan_roots[s.compression_node] / s.compression_k;
+    s.compression_radius_px = s.pixels_per_unit * s.compression_radius;
+}
+
+}  // namespace
+
+bool apply_scene(SimulationState& s, const Scene& scene) {
+    const SimulationState& v = *scene.values;
+    // An opened scene ends the automatic show, and the show's own scripts.
+    s.demo_enabled = 0;
+    s.demo_step_due = 0;
+    s.intro_script_active = 0;
+    s.current_key = -1;
+    place_built_waves(s, scene);
+    copy_settings(s, v);
+    derive_motion(s, SYSTEM_S1, scene.motion_from_speed[0]);
+    derive_motion(s, SYSTEM_S2, scene.motion_from_speed[1]);
+    s.time_step = scene.frozen ? 0.0 : s.time_step_saved;
+    s.saved_frame_delay = s.frame_delay_ms;
+    derive_show(s);
+    // The third system comes with its panel group after the screen is built.
+    s.third_system_on = 0;
+    s.s2_visible = 0;
+    s.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
+    if (!set_graphics_mode(s, s.graphics_mode)) return false;
+    const int mode = s.graphics_mode;
+    set_colours(s, scene);
+    select_wave(s, s.selected_wave, s.compression_components, false);
+    if (s.selected_wave >= 0 && s.half_period_divisor > 0)
+        s.half_periods =
+            std::min(v.half_periods, s.max_half_periods[s.selected_wave] / s.half_period_divisor);
+    toggle_box(s, s.selected_wave - s.wave_set_offset);
+    toggle_box(s, BOX_KEY_FORWARD + s.compression_components);
+    set_compression_node(s, v.compression_node);
+    if (v.third_system_on) {
+        s.s2_copy_pending = 0;  // S2 moves as the scene says, not as a copy of S1
+        add_or_remove_third_system(s);
+        if (!v.s2_visible) show_or_hide_s2(s);
+    }
+    s.s2_copy_pending = v.s2_copy_pending;
+    // The systems and axes as the scene has them: the set-up and T placed their defaults.
+    s.s0_visible = v.s0_visible;
+    s.s1_visible = v.s1_visible;
+    if (mode != 0) {
+        s.box_state[BOX_KEY_S0] = 0;
+        s.box_state[BOX_KEY_S1] = 0;
+        if (s.s0_visible) toggle_box(s, BOX_KEY_S0);
+        if (s.s1_visible) toggle_box(s, BOX_KEY_S1);
+    }
+    for (double SimulationState::*axis :
+         {&SimulationState::axis_y_s0, &SimulationState::axis_y_s1, &SimulationState::axis_y_s2,
+          &SimulationState::axis_y_s0_default, &SimulationState::axis_y_s1_default,
+          &SimulationState::axis_y_mid, &SimulationState::axis_y_upper, &SimulationState::axis_y_lower})
+        s.*axis = v.*axis;
+    if (v.observer_follows_s1) toggle_view_follows_s1(s);
+    std::copy(v.scroll_x_per_show, v.scroll_x_per_show + SHOW_COUNT, s.scroll_x_per_show);
+    s.scroll_x = v.scroll_x;
+    s.red_point_px_s1_prev = v.red_point_px_s1_prev;
+    // The panel's read-outs, the help text where the scene left it, the captions.
+    if (mode != 0) draw_all_readouts(s);
+    s.help_offset = v.help_offset;
+    draw_help_text(s, mode, 0);
+    draw_title_panel(s, mode);
+    if (mode >= 3) draw_show_captions(s, mode);
+    return true;
+}

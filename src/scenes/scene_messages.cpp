@@ -1,0 +1,73 @@
+#include "scenes/scene_messages.h"
+
+#include <cstdio>
+
+namespace {
+
+struct MessageText {
+    SceneMessage message;
+    const char* text;
+};
+
+// %s: a name, a value or a file; %g: numbers.
+constexpr MessageText MESSAGES[] = {
+    {SceneMessage::EMPTY, "the file is empty"},
+    {SceneMessage::NOT_A_SCENE, "not a KELPRA scene (the first line should be \"KELPRA scene 1\")"},
+    {SceneMessage::NEWER_VERSION, "a scene of format %g, from a newer KELPRA (this one reads format %g)"},
+    {SceneMessage::NO_EQUALS, "expected name = value"},
+    {SceneMessage::UNKNOWN_NAME, "unknown name '%s'"},
+    {SceneMessage::GIVEN_TWICE, "'%s' is given twice"},
+    {SceneMessage::NOT_A_WHOLE_NUMBER, "'%s' is not a whole number"},
+    {SceneMessage::NOT_A_NUMBER, "'%s' is not a number"},
+    {SceneMessage::OUT_OF_RANGE, "%s is out of range (%g to %g)"},
+    {SceneMessage::UNKNOWN_COLOUR, "unknown colour '%s'"},
+    {SceneMessage::TOO_MANY_CLOCKS, "more than %g clocks"},
+    {SceneMessage::LIST_LENGTH, "%s takes %g values"},
+    {SceneMessage::WAVE_SET, "selected_wave and wave_set_offset do not name a wave box"},
+    {SceneMessage::S2_WITHOUT_THIRD_SYSTEM, "s2_visible = 1 needs third_system_on = 1"},
+    {SceneMessage::DOPPLER_PAIR, "%s needs both of its Doppler factors"},
+    {SceneMessage::SPEED_AND_DOPPLER, "%s and its Doppler factors are both given: keep one"},
+    {SceneMessage::DOPPLER_PRODUCT, "the Doppler factors of %s do not multiply to 1"},
+    {SceneMessage::SPEED_TOO_HIGH, "%s must stay below the wave speed %g"},
+    {SceneMessage::BUILT_WAVE_MISSING, "wave %g is an editor wave, but the scene has no samples for it"},
+    {SceneMessage::BUILT_WAVE_SAMPLES, "%s takes %g to %g samples"},
+    {SceneMessage::BUILT_WAVE_VALUES,
+     "%s takes a period, a companion (24 or 39), shown (0 or 1) and two half-period counts"},
+    {SceneMessage::BUILT_SAMPLES_ALONE, "%s comes without the built_wave line of its wave"},
+    // The window title's notices, in the program's own language as its other titles.
+    {SceneMessage::SAVED_TO, "scène enregistrée : %s"},
+    {SceneMessage::NOT_SAVED, "scène non enregistrée : %s"},
+    {SceneMessage::OPENED, "scène ouverte : %s"},
+    {SceneMessage::NOT_OPENED, "scène non ouverte : %s"},
+    {SceneMessage::NO_DOCUMENTS_FOLDER, "aucun dossier pour les documents"},
+    // The same for standard error.
+    {SceneMessage::SAVED_LINE, "%s"},
+    {SceneMessage::NOT_SAVED_LINE, "kelpra: scene not saved: %s"},
+    {SceneMessage::NOT_OPENED_LINE, "kelpra: scene not opened: %s"},
+};
+
+}  // namespace
+
+std::string scene_message(SceneMessage message, const std::string& text, double number, double number2) {
+    for (const MessageText& m : MESSAGES) {
+        if (m.message != message) continue;
+        std::string out;
+        bool second = false;
+        for (const char* p = m.text; *p; ++p) {
+            if (p[0] == '%' && p[1] == 's') {
+                out += text;
+                ++p;
+            } else if (p[0] == '%' && p[1] == 'g') {
+                char value[32];
+                std::snprintf(value, sizeof value, "%g", second ? number2 : number);
+                second = true;
+                out += value;
+                ++p;
+            } else {
+                out += *p;
+            }
+        }
+        return out;
+    }
+    return {};
+}
