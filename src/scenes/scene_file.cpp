@@ -1,7 +1,6 @@
 #include "scenes/scene_file.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "files/regular_file.h"
 #include "files/whole_file.h"
@@ -24,24 +23,17 @@ bool load_scene_file(const std::string& path, const SimulationState& start_value
 bool save_scene_file(const std::string& path, const SimulationState& state,
                      const SimulationState& start_values, std::string& error, int* error_number_out) {
     const std::string text = write_scene(state, start_values);
-    files::CreatedFile created = files::create_new_file(path);
-    if (!created.fd) {
-        if (error_number_out) *error_number_out = created.error_number;
-        error = path + ": " + std::strerror(created.error_number);
-        return false;
-    }
+    // Written whole under a hidden name, then given a name that must be free:
+    // a killed program or a full disk leaves no partial scene behind.
     int error_number = 0;
-    const bool ok = files::write_created_file(
-        created,
+    const bool ok = files::write_new_file(
+        path,
         [&text](std::FILE* out, int& e) {
             const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
             e = written ? 0 : errno;
             return written;
         },
-        error_number);
-    if (ok) return true;
-    if (error_number_out) *error_number_out = error_number;
-    error = path + ": " + (error_number ? std::strerror(error_number) : "write failed");
-    files::remove_created_file(path, created);
-    return false;
+        error, error_number);
+    if (!ok && error_number_out) *error_number_out = error_number;
+    return ok;
 }
