@@ -10,6 +10,7 @@
 //   frames N        N passes of the main loop
 //   wait MS         passes while the virtual clock advances by MS milliseconds
 //   shot FILE.png   the screen as a PNG picture
+//   indexed FILE.png the screen as a palette PNG (indices as held, the smaller file)
 //   raw FILE        the screen as palette indices and palette (gfx_write_raw_picture),
 //                   for builds without PNG and for comparing pictures exactly
 //   dump [NAME]     every field of the state (or one) as name=value lines; the
