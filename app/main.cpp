@@ -8,6 +8,7 @@
 #include "core/std_output.h"
 #include "files/temporary_files.h"
 #include "platform/sdl_platform.h"
+#include "state/mode_table.h"
 
 int main(int argc, char** argv) {
     // A closed standard output (kelpra | head -n1) must not end the program.
@@ -22,7 +23,8 @@ int main(int argc, char** argv) {
         std::fputs(command_line.err.c_str(), stderr);
         return command_line.exit_status;
     }
-    auto platform = platform::make_sdl_platform(command_line.full_screen);
+    const ModeTableRow& normal = MODE_TABLE[NORMAL_GRAPHICS_MODE];
+    auto platform = platform::make_sdl_platform(command_line.full_screen, {normal.width, normal.height});
     static SimulationState state;  // large; one for the whole run
     return run_program(*platform, command_line.full_speed, state, command_line.open_path);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "commands/key_table_docs.h"
 #include "core/terminal_text.h"
 
 namespace {
@@ -23,8 +24,8 @@ constexpr OptionRow OPTIONS[] = {
     {"--full-speed", Option::FULL_SPEED},
 };
 
-// Kept short: the keys themselves are explained on screen (PgUp / PgDn move the
-// help text) and in the README; this only says where to look.
+// Kept short: the options, then the keys that matter from the key table (the
+// same as the README's); every key is in the man page and on screen.
 constexpr const char* USAGE =
     "Usage: kelpra [--fullscreen] [--full-speed] [FILE.kelpra]\n"
     "       kelpra -h | --help | --version\n"
@@ -39,15 +40,8 @@ constexpr const char* USAGE =
     "  --version     print the version and exit\n"
     "  FILE.kelpra   open this scene (a set-up saved with Ctrl+S) at start\n"
     "\n"
-    "Keys: the program's help text (French), under the control panel, explains\n"
-    "them; PgUp / PgDn move it. Every box of the panel stands for one key.\n"
-    "  SPACE stops the automatic show, A starts it again; F1..F5 choose the\n"
-    "  graphics mode (320 x 200 ... 1024 x 768), a second press on the lit F key\n"
-    "  steps to the next show; ESC then y leaves. PrintScreen or F8 saves the\n"
-    "  picture as a PNG in the pictures folder (the window title says where);\n"
-    "  F9 starts recording the animation as a GIF there, F9 again stops it.\n"
-    "  Ctrl+S saves the scene in the documents folder; a scene file dropped on\n"
-    "  the window opens it.\n";
+    "Keys (all of them: man kelpra; the help text under the panel, in French,\n"
+    "explains them, PgUp / PgDn move it). Every box of the panel stands for one key.\n";
 
 const OptionRow* find_option(const std::string& arg) {
     for (const OptionRow& row : OPTIONS)
@@ -87,7 +81,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
             return answer(2, "",
                           "kelpra: unknown argument '" + terminal_safe(arg) + "' (try kelpra --help)\n");
         switch (row->option) {
-            case Option::HELP: return answer(0, USAGE, "");
+            case Option::HELP: return answer(0, USAGE + key_table_plain(), "");
             case Option::VERSION: return answer(0, std::string("kelpra ") + KELPRA_VERSION + "\n", "");
             case Option::FULL_SCREEN: result.full_screen = true; break;
             case Option::FULL_SPEED: result.full_speed = true; break;

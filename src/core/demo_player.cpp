@@ -1,10 +1,12 @@
 #include "core/demo_player.h"
 
+#include "commands/dispatcher.h"
 #include "core/process_clock.h"
 #include "gfx/grx.h"
 #include "screen/help_text.h"
 #include "screen/readouts.h"
 #include "screen/title_panel.h"
+#include "state/key_codes.h"
 
 namespace {
 
@@ -42,6 +44,15 @@ void play_intro_step(SimulationState& s) {
         show_delay(s);
         s.intro_script_active = 0;
     }
+}
+
+void finish_intro_at_once(SimulationState& s) {
+    // The introduction holds no exit key, so dispatching its steps never ends the run.
+    while (s.intro_script_active) {
+        play_intro_step(s);
+        dispatch_key(s);
+    }
+    s.current_key = KEY_NONE;
 }
 
 void play_demo_step(SimulationState& s) {

@@ -21,4 +21,8 @@ double demo_wait_at(int position);
 void check_demo_wait(SimulationState& state);
 void stop_demo_on_space(SimulationState& state);
 void play_intro_step(SimulationState& state);
+// The introduction's remaining steps, each dispatched at once in this pass with no
+// frame between them: a user's key or click ends the introduction this way, so the
+// state is the one the introduction leaves and the user's input is not lost.
+void finish_intro_at_once(SimulationState& state);
 void play_demo_step(SimulationState& state);

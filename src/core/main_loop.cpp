@@ -13,6 +13,7 @@
 #include "core/screenshot.h"
 #include "gfx/grx.h"
 #include "render/frame_renderer.h"
+#include "state/key_codes.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
     }
     open_dropped_scenes(s);
     const bool key_pressed = (s.mouse_event.flags & GR_M_KEYPRESS) != 0;
+    const bool intro_was_playing = s.intro_script_active && !s.demo_enabled;
     // 8. The automatic show.
     if (s.demo_enabled) {
         if (key_pressed) {
@@ -90,14 +92,18 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
     // 9. Nothing to do in this pass.
     if (!is_busy_event(s) && gfx_close_requested() == 0) return false;
     // 10. The key of this pass: the introduction script, or a click, a pressed key winning.
+    // A key or a press while the introduction plays ends it at once, then counts.
+    if (intro_was_playing && (key_pressed || (s.mouse_event.flags & (GR_M_LEFT_DOWN | GR_M_RIGHT_DOWN))))
+        finish_intro_at_once(s);
     if (s.intro_script_active && !s.demo_enabled) {
         play_intro_step(s);
     } else {
         s.current_key = click_to_key(s, 0, s.active_box_count);
         if (key_pressed) s.current_key = s.mouse_event.key;
     }
-    // 11. A scripted step that is due replaces it.
-    if (s.demo_step_due && s.demo_enabled) play_demo_step(s);
+    // 11. A scripted step that is due, unless the user gave a key or a click: then
+    // the step waits for the next pass instead of overwriting it.
+    if (s.demo_step_due && s.demo_enabled && s.current_key == KEY_NONE) play_demo_step(s);
     // 12-13.
     if (s.mouse_event.flags & GR_M_RIGHT_DOWN) handle_right_click(s);
     const bool exit_confirmed = dispatch_key(s);

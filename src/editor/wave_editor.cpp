@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "commands/panel_clicks.h"
 #include "editor/editor_grid.h"
@@ -48,6 +49,11 @@ void write_prompt(const SimulationState& s, const char* prompt) {
         GrFontStringWidth(opt.font, PROMPT_TRANSVERSE, static_cast<int>(std::strlen(PROMPT_TRANSVERSE)));
     GrSetContext(nullptr);
     GrDrawString(prompt, static_cast<int>(std::strlen(prompt)), (s.anim_width - first_width) / 2, 0, &opt);
+}
+
+// A drawing's prompt goes when the drawing ends: blanks over it, on the same background.
+void erase_prompt(const SimulationState& s, const char* prompt) {
+    write_prompt(s, std::string(std::strlen(prompt), ' ').c_str());
 }
 
 void write_count(const SimulationState& s, const EditorRun& run, int count) {
@@ -135,6 +141,7 @@ void cmd_draw_transverse(SimulationState& s, EditorRun& run) {
     draw_editor_grid(s, 0, false, false);
     write_prompt(s, PROMPT_TRANSVERSE);
     const TraceEnd end = draw_profile_in_grid(s, 0);
+    erase_prompt(s, PROMPT_TRANSVERSE);
     switch (end.result) {
         case TraceResult::TRACE_CLOSED: run.exit_requested = true; return;
         case TraceResult::TRACE_NO_POINT:
@@ -164,6 +171,7 @@ void cmd_draw_longitudinal(SimulationState& s, EditorRun& run) {
     draw_editor_grid(s, s.drawn_length, false, false);
     write_prompt(s, PROMPT_LONGITUDINAL);
     const TraceEnd end = draw_profile_in_grid(s, 1);
+    erase_prompt(s, PROMPT_LONGITUDINAL);
     if (end.escape) {
         cmd_leave(s, run);
         return;
@@ -307,8 +315,17 @@ constexpr EditorCommand EDITOR_COMMANDS[] = {
     {KEY_LEFT, cmd_rotate_left},
     {'o', cmd_done},
     {'e', cmd_exit},
-    {KEY_ESC, cmd_leave},  // typed, not a box: the one key the editor takes from the keyboard
+    {KEY_ESC, cmd_leave},  // typed, not a box
 };
+
+// A typed key counts as a click on the box that shows it, while that box is
+// offered; ESC counts in every stage.
+int typed_key(const SimulationState& s, int key) {
+    if (key == KEY_ESC) return key;
+    for (int i = s.editor_first_box; i <= s.editor_last_box; ++i)
+        if (i >= 0 && i < BOX_COUNT && BOX_KEY_MAP[i] == key) return key;
+    return -1;
+}
 
 void run_command(SimulationState& s, EditorRun& run, int key) {
     for (const EditorCommand& c : EDITOR_COMMANDS)
@@ -349,7 +366,7 @@ void run_wave_editor(SimulationState& s, int mode) {
     while (!run.exit_requested && gfx_close_requested() == 0) {
         GrMouseGetEventT(GR_M_EVENT, &s.mouse_event, 0);
         int key = click_to_key(s, s.editor_first_box, s.editor_last_box);
-        if ((s.mouse_event.flags & GR_M_KEYPRESS) && s.mouse_event.key == KEY_ESC) key = KEY_ESC;
+        if (key < 0 && (s.mouse_event.flags & GR_M_KEYPRESS)) key = typed_key(s, s.mouse_event.key);
         if (key >= 0)
             run_command(s, run, key);
         else if (s.mouse_event.flags == 0)

@@ -179,6 +179,10 @@ bool gfx_write_png(const GrContext* ctx, const char* path);
 // The same PNG onto an open stream (flushed, not closed); name is for the
 // messages. On failure errno is the reason (0 when none is known).
 bool gfx_write_png_stream(const GrContext* ctx, std::FILE* file, const char* name);
+// The same picture as a palette PNG: the indices as they are held and the
+// palette's colours up to the highest index used; smaller than the RGB file, and
+// read back index for index (the guide's pictures are kept this way).
+bool gfx_write_indexed_png(const GrContext* ctx, const char* path);
 // Writes ctx exactly as it is held: a binary PGM (P5) of its palette indices,
 // whose header carries the current palette as a comment line
 // "# palette RRGGBB..." (256 colours, 1536 hex digits). Needs no PNG library,

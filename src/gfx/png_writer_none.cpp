@@ -13,6 +13,8 @@ bool gfx_write_png(const GrContext*, const char* path) {
     return false;
 }
 
+bool gfx_write_indexed_png(const GrContext* ctx, const char* path) { return gfx_write_png(ctx, path); }
+
 bool gfx_write_png_stream(const GrContext*, std::FILE*, const char* name) {
     gfx_detail::set_error(std::string("kelpra: cannot write ") + (name ? name : "(null)") +
                           ": this build writes no PNG files");

@@ -89,9 +89,10 @@ bool is_full_screen_key(const SDL_Keysym& keysym) {
 
 class SdlPlatform final : public Platform {
   public:
-    explicit SdlPlatform(bool full_screen)
+    SdlPlatform(bool full_screen, WindowExtent normal_picture)
         : input_(EVENT_QUEUE_CAPACITY, InputQueue::Growth::FIXED), start_(std::chrono::steady_clock::now()) {
         full_screen_ = full_screen;
+        normal_picture_ = normal_picture;
     }
     ~SdlPlatform() override { shut_down(); }
     SdlPlatform(const SdlPlatform&) = delete;
@@ -161,6 +162,7 @@ class SdlPlatform final : public Platform {
     // the window's size was last chosen for).
     bool full_screen_ = false;
     int windowed_scale_ = 1;
+    WindowExtent normal_picture_;  // smaller pictures open enlarged towards it (window_size.h)
     int sized_pic_w_ = 0, sized_pic_h_ = 0;
 
     // The texture holds the picture of the last present; only the pixels that
@@ -342,6 +344,7 @@ void SdlPlatform::size_window(int pic_w, int pic_h) {
     request.factor = windowed_scale_;
     request.old_pic = {sized_pic_w_, sized_pic_h_};
     request.new_pic = {pic_w, pic_h};
+    request.normal = normal_picture_;
     request.maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
     request.full_screen = full_screen;
     const WindowSizeChoice choice = choose_window_size(request);
@@ -542,7 +545,7 @@ void SdlPlatform::refit() {
     fit_ = fit_picture(out_w_, out_h_, pic_w_, pic_h_);
     // The user's factor counts in window units, as the window's size does.
     if (!in_full_screen())
-        windowed_scale_ = std::max(1, largest_whole_factor(win_w_, win_h_, pic_w_, pic_h_));
+        windowed_scale_ = user_window_factor({win_w_, win_h_}, {pic_w_, pic_h_}, normal_picture_);
     if (cursor_scale_ != fit_.scale) rebuild_cursor();
 }
 
@@ -794,8 +797,8 @@ int SdlPlatform::close_requested() {
 
 }  // namespace
 
-std::unique_ptr<Platform> make_sdl_platform(bool full_screen) {
-    return std::make_unique<SdlPlatform>(full_screen);
+std::unique_ptr<Platform> make_sdl_platform(bool full_screen, WindowExtent normal_picture) {
+    return std::make_unique<SdlPlatform>(full_screen, normal_picture);
 }
 
 }  // namespace platform

@@ -21,10 +21,13 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "platform/window_size.h"
 
 namespace platform {
 
 // full_screen: the first window opens in desktop full screen (F11 leaves it).
-std::unique_ptr<Platform> make_sdl_platform(bool full_screen = false);
+// normal_picture: the program's picture of normal size; smaller pictures open
+// their window at the whole factor nearest it (window_size.h). 0 x 0: factor 1.
+std::unique_ptr<Platform> make_sdl_platform(bool full_screen = false, WindowExtent normal_picture = {});
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/window_size.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/picture_fit.h"
 
@@ -19,12 +20,29 @@ std::string window_size_problem(int w, int h) {
     return "kelpra: bad window size " + std::to_string(w) + "x" + std::to_string(h);
 }
 
+int picture_base_factor(WindowExtent pic, WindowExtent normal) {
+    if (!known(pic) || !known(normal)) return 1;
+    // Nearest in the sum of the two sides' distances; a tie keeps the smaller factor.
+    const auto distance = [&](int f) {
+        return std::abs(pic.w * f - normal.w) + std::abs(pic.h * f - normal.h);
+    };
+    int best = 1;
+    for (int f = 2; pic.w * f <= 2 * normal.w && pic.h * f <= 2 * normal.h; ++f)
+        if (distance(f) < distance(best)) best = f;
+    return best;
+}
+
+int user_window_factor(WindowExtent win, WindowExtent pic, WindowExtent normal) {
+    if (!known(pic)) return 1;
+    return std::max(1, largest_whole_factor(win.w, win.h, pic.w, pic.h) / picture_base_factor(pic, normal));
+}
+
 WindowSizeChoice choose_window_size(const WindowSizeRequest& request) {
     const WindowExtent pic = request.new_pic;
     WindowSizeChoice keep{request.window, false};
     if (request.maximised || request.full_screen || !known(pic)) return keep;
     if (request.old_pic.w == pic.w && request.old_pic.h == pic.h) return keep;
-    const int factor = std::max(1, request.factor);
+    const int factor = std::max(1, request.factor) * picture_base_factor(pic, request.normal);
     const WindowExtent at_factor{pic.w * factor, pic.h * factor};
     if (!known(request.usable) || fits(at_factor, request.usable)) return {at_factor, true};
     const int whole = largest_whole_factor(request.usable.w, request.usable.h, pic.w, pic.h);

@@ -25,5 +25,9 @@ inline constexpr ModeTableRow MODE_TABLE[GRAPHICS_MODE_COUNT] = {
     {800, 600, 392, 8, 89, 42, 0.5, 0.5, 3.0, "KELPRA 7.2.4b ZT 800x600"},
 };
 
+// The start mode; its window size is the normal one, towards which a smaller
+// mode's window is enlarged by a whole factor.
+constexpr int NORMAL_GRAPHICS_MODE = 4;
+
 // Caption of the window before the first mode is set.
 inline constexpr const char* INITIAL_WINDOW_TITLE = "KELPRA Z.T.";

@@ -433,12 +433,13 @@ bool SessionRunner::run_scene_command(std::string_view cmd, const std::string& p
 bool SessionRunner::run_reading_command(std::string_view line, std::ostream& out, std::string& error) {
     std::string_view args = line;
     const std::string_view cmd = next_word(args);
-    // shot FILE and raw FILE: the screen as a PNG, or as palette indices.
+    // shot, indexed and raw FILE: the screen as a PNG, a palette PNG, or palette indices.
     using PictureWriter = bool (*)(const GrContext*, const char*);
     constexpr struct {
         std::string_view name;
         PictureWriter write;
-    } PICTURE_COMMANDS[] = {{"shot", gfx_write_png}, {"raw", gfx_write_raw_picture}};
+    } PICTURE_COMMANDS[] = {
+        {"shot", gfx_write_png}, {"indexed", gfx_write_indexed_png}, {"raw", gfx_write_raw_picture}};
     for (const auto& picture : PICTURE_COMMANDS) {
         if (cmd != picture.name) continue;
         const std::string path(trim(args));

@@ -11,6 +11,7 @@
 //   wait MS         passes while the virtual clock advances by MS milliseconds
 //                   (up to 600000: ten minutes)
 //   shot FILE.png   the screen as a PNG picture
+//   indexed FILE.png the screen as a palette PNG (indices as held, the smaller file)
 //   raw FILE        the screen as palette indices and palette (gfx_write_raw_picture),
 //                   for builds without PNG and for comparing pictures exactly
 //   dump [NAME]     every field of the state (or one) as name=value lines; the

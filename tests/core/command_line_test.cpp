@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/key_table_docs.h"
 #include "state/mode_table.h"
 
 namespace {
@@ -110,8 +111,10 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus) {
 TEST(CommandLine, HelpNamesEveryOptionAndWhereTheKeysAreExplained) {
     const std::string help = parse({"--help"}).out;
     for (const char* word : {"--fullscreen", "--full-speed", "-h,", "--help", "--version", "help text",
-                             "PgUp", "F1..F5", "ESC", "PrintScreen or F8", "F9"})
+                             "PgUp", "F1, F2, F3, F4, F5", "ESC", "PrintScreen, F8", "F9", "man kelpra"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
+    // The keys are the key table's essential ones, as the README lists them.
+    EXPECT_NE(help.find(key_table_plain()), std::string::npos);
     EXPECT_EQ(help.back(), '\n');
 }
 

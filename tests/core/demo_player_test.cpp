@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+#include "screen/box_layout.h"
 #include "state/key_codes.h"
 #include "tools/session_runner.h"
 
@@ -107,18 +112,18 @@ TEST(DemoPlayer, SpaceStopsTheShowAndPlaysTheIntroductionOnce) {
     EXPECT_EQ(s.intro_script_position, INTRO_SCRIPT_LENGTH);
 }
 
-// A key of the user during the show is dispatched and leaves the show running,
-// unless a scripted step is due in the same pass: the scripted key replaces it.
-TEST(DemoPlayer, UserKeyDuringTheShowGivesWayToADueStep) {
+// A key of the user during the show is dispatched and leaves the show running;
+// a scripted step due in the same pass waits for the next one instead of
+// overwriting the key.
+TEST(DemoPlayer, UserKeyDuringTheShowIsNotOverwrittenByADueStep) {
     struct Case {
         const char* name;
         int step_due;
-        int help_offset_after;
-        int position_after;
+        int position_after_next_pass;
     };
     constexpr Case CASES[] = {
-        {"no step due", 0, 1, 20},
-        {"step due", 1, 0, 21},
+        {"no step due", 0, 20},
+        {"step due", 1, 21},
     };
     for (const Case& c : CASES) {
         SessionRunner run;
@@ -131,10 +136,88 @@ TEST(DemoPlayer, UserKeyDuringTheShowGivesWayToADueStep) {
         s.help_offset = 0;
         run.headless().push_key(KEY_PGDN);
         run.passes(1);
-        EXPECT_EQ(s.help_offset, c.help_offset_after) << c.name;
-        EXPECT_EQ(s.demo_position, c.position_after) << c.name;
+        EXPECT_EQ(s.help_offset, 1) << c.name;
+        EXPECT_EQ(s.demo_position, 20) << c.name;
         EXPECT_EQ(s.demo_enabled, 1) << c.name;
+        run.passes(1);
+        EXPECT_EQ(s.demo_position, c.position_after_next_pass) << c.name;
     }
+}
+
+// A repeated step ("V" x 200) goes on after a user's key, one repetition a pass.
+TEST(DemoPlayer, RepeatedStepResumesAfterAUserKey) {
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    SimulationState& s = run.state();
+    s.demo_position = 14;
+    s.demo_step_due = 1;
+    run.passes(3);
+    ASSERT_EQ(s.demo_repeat, 3);
+    s.help_offset = 0;
+    run.headless().push_key(KEY_PGDN);
+    run.passes(1);
+    EXPECT_EQ(s.help_offset, 1);
+    EXPECT_EQ(s.demo_repeat, 3);
+    run.passes(1);
+    EXPECT_EQ(s.demo_repeat, 4);
+}
+
+// The introduction's passes after SPACE: SPACE itself plays its first step.
+constexpr int INTRO_PASSES = 1 + 1 + 1 + 1 + 1 + 1 + 1 + 12 + 1 + 1 + 1 + 51 + 1 + 1 + 200 + 1;
+
+// Lines of a script, run as kelpra-script runs them, so a prompt reads the lines after it.
+std::string run_lines(SessionRunner& run, std::initializer_list<const char*> lines) {
+    std::string script;
+    for (const char* line : lines) script += std::string(line) + "\n";
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    EXPECT_TRUE(run.run_script(in, out, err)) << err.str();
+    return out.str();
+}
+
+// ESC at any pass of the introduction opens the exit prompt at once (the
+// introduction's remaining steps run first), and its first y ends the program.
+TEST(DemoPlayer, EscDuringTheIntroductionOpensThePrompt) {
+    for (int pass = 1; pass <= INTRO_PASSES; ++pass) {
+        SessionRunner run;
+        ASSERT_TRUE(run.ok()) << run.start_error();
+        run_lines(run, {"key SPACE"});
+        run.passes(pass - 1);
+        ASSERT_EQ(run.state().intro_script_active, pass < INTRO_PASSES ? 1 : 0) << pass;
+        run_lines(run, {"key ESC", "key y"});
+        EXPECT_TRUE(run.ended()) << "ESC at pass " << pass << " of the introduction";
+        EXPECT_EQ(run.state().intro_script_position, INTRO_SCRIPT_LENGTH) << pass;
+    }
+}
+
+// A key during the introduction leaves the state the introduction leaves, field
+// for field. The introduction freezes the picture until its last step, so the
+// state after it differs only by the passes the animation ran since: the early
+// ESC gets the one pass that the late one had before its key.
+TEST(DemoPlayer, KeyDuringTheIntroductionLeavesTheStateTheIntroductionLeaves) {
+    SessionRunner early;
+    SessionRunner late;
+    ASSERT_TRUE(early.ok() && late.ok());
+    const std::string at_once = run_lines(early, {"key SPACE", "key ESC", "key n", "frames 1", "dump"});
+    run_lines(late, {"key SPACE"});
+    while (late.state().intro_script_active) late.passes(1);
+    const std::string waited = run_lines(late, {"key ESC", "key n", "dump"});
+    EXPECT_EQ(at_once, waited);
+    EXPECT_FALSE(early.ended());
+}
+
+// A click on a box during the introduction is the user's too: its key counts.
+TEST(DemoPlayer, ClickDuringTheIntroductionIsNotLost) {
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    run_lines(run, {"key SPACE", "frames 10"});
+    const int half_periods = run.state().half_periods;
+    const ScreenPoint plus = box_screen_position(run.state(), BOX_KEY_MORE_HALF_PERIODS);
+    run.headless().mouse_press(platform::BUTTON_LEFT, plus.x + 2, plus.y + 2);
+    run.headless().mouse_release(platform::BUTTON_LEFT, plus.x + 2, plus.y + 2);
+    run.drain();
+    EXPECT_EQ(run.state().intro_script_active, 0);
+    EXPECT_EQ(run.state().half_periods, half_periods + 1);
 }
 
 TEST(DemoPlayer, ShowStartsWithNInTheFirstPassAndWrapsIntoTheSecondCycle) {

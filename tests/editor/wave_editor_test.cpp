@@ -7,11 +7,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../files/temp_folder.h"
 #include "editor/editor_grid.h"
+#include "gfx/grx.h"
 #include "screen/box_layout.h"
 #include "state/key_codes.h"
 #include "tools/session_runner.h"
@@ -295,6 +299,101 @@ TEST_F(WaveEditor, TheCopiedLongitudinalWaveAndTheNewWaveIsAnimatedInEveryShow) 
     script("key L\nframes 3\n");
     EXPECT_EQ(s.show_type, 2);
     EXPECT_EQ(s.profile_y_forward, k);
+}
+
+// Every box of the editor shows its letter, and that key does what a click on
+// the box does while the box is offered: a whole run by keys builds the same
+// wave, with the same samples, state and picture, as the same run by clicks.
+TEST_F(WaveEditor, TheKeysTheBoxesShowDoWhatTheirClicksDo) {
+    const std::string drawing = "click " + at(grid.xl, 180) + "\nwait 500\nclick " + at(grid.xl + 30, 230) +
+                                "\nwait 500\nrclick 0 0\n";
+    const std::string by_clicks = "key f\n" + click(BOX_Y) + drawing + click(BOX_S) + click(BOX_S) +
+                                  click(BOX_RIGHT) + click(BOX_C) + click(BOX_S) + click(BOX_O) +
+                                  click(BOX_D) + click(BOX_LEFT) + click(BOX_O) + "frames 2\n" +
+                                  print_samples(k) + print_samples(k + 24) + "dump\n";
+    const std::string by_keys = "key f\nkey y\n" + drawing +
+                                "key s\nkey s\nkey Right\nkey c\nkey s\nkey o\nkey d\nkey Left\nkey o\n"
+                                "frames 2\n" +
+                                print_samples(k) + print_samples(k + 24) + "dump\n";
+    const std::string clicked = script(by_clicks);
+    const std::vector<uint8_t> clicked_picture = run.headless().picture();
+    ASSERT_EQ(run.state().editor_open, 0);
+    SessionRunner keyed;
+    ASSERT_TRUE(keyed.ok());
+    std::istringstream in("key SPACE\nframes 400\n" + by_keys);
+    std::ostringstream out, err;
+    ASSERT_TRUE(keyed.run_script(in, out, err)) << err.str();
+    EXPECT_EQ(keyed.state().editor_open, 0);
+    EXPECT_EQ(keyed.state().drawn_length, 31);
+    EXPECT_EQ(keyed.state().partner_index[k], TABULATED_PARTNER_SLOT);
+    // The runs differ only in the last press of the mouse, which the keys never made.
+    auto without_press = [](const std::string& dump) {
+        std::istringstream lines(dump);
+        std::string kept;
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("press_time_us=", 0) != 0) kept += line + "\n";
+        return kept;
+    };
+    EXPECT_TRUE(without_press(out.str()) == without_press(clicked));
+    EXPECT_TRUE(keyed.headless().picture() == clicked_picture);
+}
+
+// A key whose box is not offered in the stage does nothing, as a click there does.
+TEST_F(WaveEditor, AKeyOfABoxNotOfferedDoesNothing) {
+    struct Case {
+        const char* name;
+        std::string before;  // opens the editor and brings it to its stage
+        const char* key;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"smoothing before anything is drawn", "key f\n", "s", "y_smoothing_count"},
+        {"o before anything is drawn", "key f\n", "o", "editor_open"},
+        {"y in the tools", short_drawing(), "y", "editor_drawing"},
+        {"e in the tools", short_drawing(), "e", "editor_open"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        const Printed p(script(c.before + "dump " + c.field + "\nkey " + c.key + "\ndump " + c.field +
+                               "\ndump editor_open\nkey ESC\n"));
+        EXPECT_EQ(p.number(c.field, 1), p.number(c.field, 0)) << c.name;
+        EXPECT_EQ(p.number("editor_open", c.field == std::string("editor_open") ? 2 : 0), 1) << c.name;
+        EXPECT_EQ(run.state().editor_open, 0) << c.name;
+    }
+}
+
+// The drawing's prompt stands over the grid while the pen draws and goes when the
+// drawing ends, by the right click or the key that ends it.
+TEST_F(WaveEditor, TheDrawingPromptIsErasedWhenTheDrawingEnds) {
+    const SimulationState& s = run.state();
+    TempFolder tmp;
+    ASSERT_FALSE(tmp.path().empty());
+    // Pixels of the prompt's row (the top 8) that are not the background, in a raw picture.
+    auto prompt_row_inked = [&](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::string magic, palette_line, size_line, max_line;
+        std::getline(in, magic);
+        std::getline(in, palette_line);
+        std::getline(in, size_line);
+        std::getline(in, max_line);
+        const int w = std::atoi(size_line.c_str());
+        std::vector<char> row(static_cast<size_t>(w) * 8);
+        in.read(row.data(), static_cast<std::streamsize>(row.size()));
+        int inked = 0;
+        for (int i = 0; i < w * 8; ++i)
+            inked += (i % w) < s.anim_width && row[i] != s.colour_background ? 1 : 0;
+        return inked;
+    };
+    for (const char* ending : {"rclick 0 0", "key q"}) {
+        SetUp();
+        script("key f\n" + click(BOX_Y) + "click " + at(grid.xl, 180) + "\nwait 500\nclick " +
+               at(grid.xl + 30, 230) + "\nwait 100\ndump editor_drawing\nraw " + (tmp / "drawing.pgm") +
+               "\n" + ending + "\ndump editor_drawing\nraw " + (tmp / "drawn.pgm") + "\nkey ESC\n");
+        EXPECT_GT(prompt_row_inked(tmp / "drawing.pgm"), 100) << "the prompt while drawing";
+        EXPECT_EQ(prompt_row_inked(tmp / "drawn.pgm"), 0) << "the prompt after " << ending;
+        std::filesystem::remove(tmp / "drawing.pgm");
+        std::filesystem::remove(tmp / "drawn.pgm");
+    }
 }
 
 // ESC in every stage of a run: the editor is left at once, as its Exit box

@@ -53,7 +53,7 @@ const ChoiceCase CHOICE_CASES[] = {
      false,
      {1280, 960},
      true},
-    {"back to a small mode: the factor again",
+    {"back to the smallest mode: its base factor 3 times the user's",
      {1920, 1080},
      {1024, 768},
      1,
@@ -61,7 +61,27 @@ const ChoiceCase CHOICE_CASES[] = {
      {320, 200},
      false,
      false,
+     {960, 600},
+     true},
+    {"the smallest mode at the user's factor 2",
+     {3840, 2160},
+     {1600, 1200},
+     2,
+     {800, 600},
      {320, 200},
+     false,
+     false,
+     {1920, 1200},
+     true},
+    {"the smallest mode on a small screen: the largest factor that fits",
+     {900, 700},
+     {800, 600},
+     1,
+     {800, 600},
+     {320, 200},
+     false,
+     false,
+     {640, 400},
      true},
     {"mode larger than the screen: reduced",
      {1024, 700},
@@ -146,6 +166,7 @@ TEST(WindowSize, ChoiceForANewPicture) {
         request.new_pic = c.new_pic;
         request.maximised = c.maximised;
         request.full_screen = c.full_screen;
+        request.normal = {800, 600};
         const WindowSizeChoice choice = choose_window_size(request);
         EXPECT_EQ(choice.size.w, c.want.w) << c.name;
         EXPECT_EQ(choice.size.h, c.want.h) << c.name;
@@ -161,6 +182,24 @@ TEST(WindowSize, ChoiceForANewPicture) {
             EXPECT_LE(choice.size.h, c.usable.h) << c.name;
         }
     }
+}
+
+// Each mode's picture and the whole factor its window opens at: only the
+// smallest is enlarged, to the factor nearest the normal 800 x 600.
+TEST(WindowSize, BaseFactorOfEachModesPicture) {
+    constexpr struct {
+        WindowExtent pic;
+        int base;
+    } CASES[] = {{{320, 200}, 3}, {{640, 350}, 1}, {{640, 480}, 1}, {{800, 600}, 1}, {{1024, 768}, 1}};
+    constexpr WindowExtent NORMAL{800, 600};
+    for (const auto& c : CASES)
+        EXPECT_EQ(picture_base_factor(c.pic, NORMAL), c.base) << c.pic.w << "x" << c.pic.h;
+    EXPECT_EQ(picture_base_factor({320, 200}, {}), 1) << "no normal size: as the picture is";
+    // The user's factor counts in steps of it, so F1 and back to F5 gives 800 x 600 again.
+    EXPECT_EQ(user_window_factor({960, 600}, {320, 200}, NORMAL), 1);
+    EXPECT_EQ(user_window_factor({1920, 1200}, {320, 200}, NORMAL), 2);
+    EXPECT_EQ(user_window_factor({640, 400}, {320, 200}, NORMAL), 1);
+    EXPECT_EQ(user_window_factor({1600, 1200}, {800, 600}, NORMAL), 2);
 }
 
 TEST(WindowSize, MinimumIsThePictureWithinTheUsableArea) {
