@@ -70,6 +70,7 @@ constexpr KeyRow KEY_TABLE[] = {
     {"PrintScreen F8", "save the picture as a PNG in the pictures folder", "", WINDOW, true},
     {"F9", "start or stop recording a GIF in the pictures folder", "", WINDOW, true},
     {"F11 Alt+Enter", "full screen on or off", "", WINDOW, true},
+    {"Ctrl+S", "save the scene (what you have set) in the documents folder", "", WINDOW, true},
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ enum class KeyHandler {
 
 struct KeyRow {
     // Key names separated by single spaces: a character, or SPACE ESC Up Down
-    // Left Right PgUp PgDn F1..F11 PrintScreen Alt+Enter.
+    // Left Right PgUp PgDn F1..F11 PrintScreen Alt+Enter Ctrl+S.
     const char* keys;
     const char* action;  // what the keys do, in order
     const char* box;     // the panel box that stands for them; "" for keyboard only

@@ -63,12 +63,13 @@ std::set<int> box_keys(int first, int last) {
 
 // The window's keys, as both platforms read them (the page's names are the DOM's).
 bool window_takes(std::string_view name) {
-    const platform::WebModifiers none{}, alt{false, false, true, false};
+    const platform::WebModifiers none{}, alt{false, false, true, false}, ctrl{false, true, false, false};
     if (name == "PrintScreen" || name == "F8")
         return platform::key_from_dom(name, none) == platform::KEY_PRINT_SCREEN;
     if (name == "F9") return platform::key_from_dom(name, none) == platform::KEY_RECORD;
     if (name == "F11") return platform::is_dom_full_screen_key(name, none);
     if (name == "Alt+Enter") return platform::is_dom_full_screen_key("Enter", alt);
+    if (name == "Ctrl+S") return platform::key_from_dom("s", ctrl) == platform::KEY_SAVE_SCENE;
     return false;
 }
 
