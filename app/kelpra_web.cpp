@@ -5,6 +5,7 @@
 
 #include "core/command_line.h"
 #include "core/run_program.h"
+#include "language/language.h"
 #include "platform/web_platform.h"
 #include "tools/state_fields.h"
 
@@ -22,9 +23,11 @@ extern "C" const char* kelpra_web_dump() {
     return text.c_str();
 }
 
-// The page passes --full-speed when its address asks for it (index.html?full-speed).
+// The page passes --full-speed when its address asks for it (index.html?full-speed),
+// and the page's language as --lang=CODE.
 int main(int argc, char** argv) {
     const CommandLine command_line = parse_command_line(argc, argv);
+    set_language(command_line.language);
     static auto platform = platform::make_web_platform();  // lives as long as the page
     static SimulationState state;                          // large; one for the whole run
     running_state = &state;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "language/language.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -25,25 +26,28 @@ constexpr OptionRow OPTIONS[] = {
 // Kept short: the keys themselves are explained on screen (PgUp / PgDn move the
 // help text) and in the README; this only says where to look.
 constexpr const char* USAGE =
-    "Usage: kelpra [--fullscreen] [--full-speed]\n"
-    "       kelpra -h | --help | --version\n"
-    "\n"
-    "A teaching animation: special relativity shown as waves on a string.\n"
-    "\n"
-    "  --fullscreen  start in full screen\n"
-    "  --full-speed  draw as many frames as the machine allows (the animation\n"
-    "                then runs faster on a faster machine); by default it runs\n"
-    "                at 60 frames a second, slowed further by the delay (W, w)\n"
-    "  -h, --help    print this text and exit\n"
-    "  --version     print the version and exit\n"
-    "\n"
-    "Keys: the program's help text (French), under the control panel, explains\n"
-    "them; PgUp / PgDn move it. Every box of the panel stands for one key.\n"
-    "  SPACE stops the automatic show, A starts it again; F1..F5 choose the\n"
-    "  graphics mode (320 x 200 ... 1024 x 768), a second press on the lit F key\n"
-    "  steps to the next show; ESC then y leaves. PrintScreen or F8 saves the\n"
-    "  picture as a PNG in the pictures folder (the window title says where);\n"
-    "  F9 starts recording the animation as a GIF there, F9 again stops it.\n";
+    N_("Usage: kelpra [--fullscreen] [--full-speed] [--lang=CODE]\n"
+       "       kelpra -h | --help | --version\n"
+       "\n"
+       "A teaching animation: special relativity shown as waves on a string.\n"
+       "\n"
+       "  --fullscreen  start in full screen\n"
+       "  --full-speed  draw as many frames as the machine allows (the animation\n"
+       "                then runs faster on a faster machine); by default it runs\n"
+       "                at 60 frames a second, slowed further by the delay (W, w)\n"
+       "  --lang=CODE   the language of the texts: en, de or es (by default the\n"
+       "                desktop's: LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
+       "  -h, --help    print this text and exit\n"
+       "  --version     print the version and exit\n"
+       "\n"
+       "Keys: the program's help text (French), under the control panel, explains\n"
+       "them; PgUp / PgDn move it. Every box of the panel stands for one key.\n"
+       "  SPACE stops the automatic show, A starts it again; F1..F5 choose the\n"
+       "  graphics mode (320 x 200 ... 1024 x 768), a second press on the lit F key\n"
+       "  steps to the next show; ESC then y leaves. PrintScreen or F8 saves the\n"
+       "  picture as a PNG in the pictures folder (the window title says where);\n"
+       "  F9 starts recording the animation as a GIF there, F9 again stops it.\n");
+constexpr const char* LANG_OPTION = "--lang=";
 
 const OptionRow* find_option(const std::string& arg) {
     for (const OptionRow& row : OPTIONS)
@@ -89,14 +93,29 @@ CommandLine answer(int exit_status, std::string out, std::string err) {
 
 CommandLine parse_command_line(int argc, const char* const* argv) {
     CommandLine result;
+    result.language = language_index();
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg.starts_with(LANG_OPTION)) {
+            const std::string code = arg.substr(std::char_traits<char>::length(LANG_OPTION));
+            const int language = find_language(code);
+            if (language < 0)
+                return answer(2, "",
+                              fill_in(translate_in(result.language,
+                                                   N_("kelpra: no language '%s': there are %s (and fr, the "
+                                                      "program's own texts)\n")),
+                                      {shown_argument(code), language_codes_list()}));
+            result.language = language;
+            continue;
+        }
         const OptionRow* row = find_option(arg);
         if (row == nullptr)
             return answer(2, "",
-                          "kelpra: unknown argument '" + shown_argument(arg) + "' (try kelpra --help)\n");
+                          fill_in(translate_in(result.language,
+                                               N_("kelpra: unknown argument '%s' (try kelpra --help)\n")),
+                                  {shown_argument(arg)}));
         switch (row->option) {
-            case Option::HELP: return answer(0, USAGE, "");
+            case Option::HELP: return answer(0, translate_in(result.language, USAGE), "");
             case Option::VERSION: return answer(0, std::string("kelpra ") + KELPRA_VERSION + "\n", "");
             case Option::FULL_SCREEN: result.full_screen = true; break;
             case Option::FULL_SPEED: result.full_speed = true; break;

@@ -16,11 +16,15 @@ struct CommandLine {
     bool run = true;           // open the window and animate
     bool full_screen = false;  // --fullscreen: start in full screen
     bool full_speed = false;   // --full-speed: passes as fast as the machine allows
+    int language = 0;          // --lang=CODE, else the language chosen when parsing began
     int exit_status = 0;       // when !run: 0 for --help/--version, 2 for a bad argument
     std::string out;           // text for standard output when !run
     std::string err;           // one line for standard error when !run
 };
 
 // Arguments are read in order: the first unknown one is the error, and the
-// first --help or --version answers (nothing after it is looked at).
+// first --help or --version answers (nothing after it is looked at), in the
+// language chosen so far (--lang before it counts). An unknown --lang code is
+// refused with exit status 2, naming the languages there are. Parsing chooses
+// no language itself: the caller sets `language`.
 CommandLine parse_command_line(int argc, const char* const* argv);
