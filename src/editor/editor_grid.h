@@ -21,8 +21,11 @@ enum class EditorPrompt { TRANSVERSE, LONGITUDINAL, STATUS_LEAD };
 constexpr int EDITOR_PROMPT_COUNT = 3;
 // CP437, in the chosen language.
 std::string_view editor_prompt(EditorPrompt which);
-// The program's own texts (UTF-8), for the checks of the catalogs.
+// The program's own texts (UTF-8), for the checks of the catalogs: the prompts
+// and lead, and the status line's two patterns (values at each %s).
 std::span<const char* const> editor_prompt_texts();
+std::span<const char* const> editor_status_texts();
+constexpr int EDITOR_STATUS_CELLS = 42;  // the status line's padded length
 
 // Grid geometry in pixels of the animation area.
 struct EditorGrid {

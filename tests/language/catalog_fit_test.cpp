@@ -29,7 +29,6 @@ namespace {
 constexpr int CELL = PANEL_CELL_WIDTH;      // every panel font, 8x16 and 8x8, is 8 wide
 constexpr int EXIT_CELL = 24;               // the exit prompt's big font
 constexpr int DISTANCE_CAPTION_CELLS = 20;  // the 35 blanks that erase it, less the value's 15
-constexpr int STATUS_CELLS = 42;
 
 int cells(const char* utf8) { return static_cast<int>(utf8_to_cp437(translate(utf8)).size()); }
 
@@ -109,8 +108,15 @@ TEST_F(CatalogFit, EveryTranslationFitsItsPlaceInEveryMode) {
                 fits(prompts[0], mode, x, first, s.anim_width);
                 fits(prompts[1], mode, x, CELL * cells(prompts[1]), s.anim_width);
                 fits(prompts[0], mode, 0, -x, 0);  // not left of the screen either
+                // The status line: its lead, then either pattern with numbers of
+                // four characters, padded to its cells.
                 const EditorGrid grid = editor_grid(s);
-                fits(prompts[2], mode, grid.xl, CELL * (cells(prompts[2]) + STATUS_CELLS), s.anim_width);
+                for (const char* status : editor_status_texts()) {
+                    const int n = static_cast<int>(
+                        utf8_to_cp437(fill_in(translate(status), {"-999", "-999", "-999", "-999"})).size());
+                    fits(status, mode, grid.xl, CELL * (cells(prompts[2]) + std::max(n, EDITOR_STATUS_CELLS)),
+                         s.anim_width);
+                }
             }
             if (mode >= 2) {
                 // The help window spans the grid up to the components group's right edge.
