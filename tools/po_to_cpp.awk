@@ -10,8 +10,12 @@ function flush() {
     if (have_id && !fuzzy && msgid != "" && msgstr != "") {
         key = msgctxt_set ? msgctxt "\" \"\\004\" \"" msgid : msgid
         # The program looks up only its own texts (src/, app/).
-        if (refs ~ /[: ](src|app)\//)
-            entries[file_count] = entries[file_count] "    {\"" key "\", \"" msgstr "\"},\n"
+        if (refs ~ /[: ](src|app)\//) {
+            sources = refs
+            gsub(/#: /, " ", sources)
+            sub(/^ /, "", sources)
+            entries[file_count] = entries[file_count] "    {\"" key "\", \"" msgstr "\", \"" sources "\"},\n"
+        }
         if (refs ~ /web\/index\.html/)
             page[file_count] = page[file_count] "    \"" msgid "\": \"" msgstr "\",\n"
         if (msgctxt_set && msgctxt == "the language's own name") names[file_count] = msgstr
@@ -72,7 +76,7 @@ END {
         print ""
         print "constexpr CatalogEntry CATALOG_" i "[] = {"
         printf "%s", entries[i]
-        print "    {nullptr, nullptr},"
+        print "    {nullptr, nullptr, nullptr},"
         print "};"
     }
     print ""

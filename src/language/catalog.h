@@ -10,6 +10,7 @@
 struct CatalogEntry {
     const char* key;
     const char* translation;
+    const char* sources;  // the files that hold the text, as the catalog names them
 };
 
 struct Catalog {

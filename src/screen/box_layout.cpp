@@ -269,6 +269,8 @@ void build_editor_group(SimulationState& state, const KeyGeometry& k, int mode) 
 
 }  // namespace
 
+const char* editor_label_text(int j) { return j >= 0 && j < BOX_LABEL_COUNT ? EDITOR_TEXTS[j].text : ""; }
+
 bool is_hidden_box(int i) { return i >= 0 && i < BOX_COUNT && PANEL_BOXES[i].hidden; }
 
 KeyGeometry key_geometry(int box_w, int box_h) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -47,8 +48,10 @@ class CatalogFit : public ScreenTest {
         std::string text;
     };
     std::map<int, Tightest> tightest_;
+    std::set<std::string> covered_;  // the program's own texts checked so far
     // One text in one place: `width` pixels drawn from `x`, where `room_end` is free.
     void fits(const char* entry, int mode, int x, int width, int room_end) {
+        covered_.insert(entry);
         const int overflow = x + width - room_end;
         const double share = room_end > x ? double(width) / double(room_end - x) : 0.0;
         Tightest& t = tightest_[language_index()];
@@ -96,9 +99,9 @@ TEST_F(CatalogFit, EveryTranslationFitsItsPlaceInEveryMode) {
                         if (k.x > x && k.y < label.y + PANEL_CELL_HEIGHT && k.y + k.h > label.y)
                             end = std::min(end, k.x);
                     }
-                    const std::string entry = "editor label " + std::to_string(j) + " " + label.text;
+                    const char* entry = editor_label_text(j);
                     const int extra = j == EDITOR_SMOOTHING_LABEL ? 4 * CELL : 0;
-                    fits(entry.c_str(), mode, x, CELL * len + extra, end);
+                    fits(entry, mode, x, CELL * len + extra, end);
                 }
                 // Over the grid: both prompts from where the first stands centred,
                 // the status line after its lead.
@@ -111,6 +114,7 @@ TEST_F(CatalogFit, EveryTranslationFitsItsPlaceInEveryMode) {
                 // The status line: its lead, then either pattern with numbers of
                 // four characters, padded to its cells.
                 const EditorGrid grid = editor_grid(s);
+                fits(prompts[2], mode, grid.xl, CELL * cells(prompts[2]), s.anim_width);
                 for (const char* status : editor_status_texts()) {
                     const int n = static_cast<int>(
                         utf8_to_cp437(fill_in(translate(status), {"-999", "-999", "-999", "-999"})).size());
@@ -141,6 +145,24 @@ TEST_F(CatalogFit, EveryTranslationFitsItsPlaceInEveryMode) {
                 for (const char* title : title_panel_texts())
                     fits(title, mode, 5, CELL * cells(title), static_cast<int>(s.title_panel_width) - 1);
             }
+        }
+    }
+
+    // And every text of the screen's, the editor's and the commands' tables
+    // that a catalog translates is one of those checked: a new text drawn on
+    // the screen needs its place here.
+    const std::string_view drawn_in[] = {"src/screen/", "src/editor/", "src/commands/"};
+    for (int c = 0; c < CATALOG_COUNT; ++c) {
+        for (size_t k = 0; k < CATALOGS[c].count; ++k) {
+            const CatalogEntry& e = CATALOGS[c].entries[k];
+            const std::string_view key = e.key, sources = e.sources;
+            if (key.find('\4') != std::string_view::npos) continue;  // a key's letter, not a text
+            bool drawn = false;
+            for (std::string_view folder : drawn_in)
+                drawn = drawn || sources.find(folder) != std::string_view::npos;
+            if (!drawn) continue;
+            EXPECT_TRUE(covered_.count(std::string(key)))
+                << "\"" << key << "\" (" << sources << ") has no place in this test";
         }
     }
 }
