@@ -19,7 +19,7 @@ PROGRAM_PACKAGES = build-essential cmake libsdl2-dev zlib1g-dev libpng-dev libgi
 # test tools (Xvfb, the probe's Xlib and XTEST), and the packaging checks.
 TEST_PACKAGES = libgtest-dev googletest libbenchmark-dev \
                 xvfb xdotool x11-utils libx11-dev libxtst-dev \
-                dpkg-dev desktop-file-utils appstream librsvg2-bin groff-base clang-format
+                dpkg-dev desktop-file-utils appstream librsvg2-bin groff-base clang-format gettext
 PACKAGES = $(PROGRAM_PACKAGES) $(TEST_PACKAGES)
 
 # Debian packages of the browser build and its tests; `make run` never installs them.
@@ -82,8 +82,9 @@ format:
 	@tools/lint.sh --fix
 
 lint:
-	@bash tools/install_deps.sh clang-format git
+	@bash tools/install_deps.sh clang-format git gettext
 	@tools/lint.sh
+	@tools/catalogs.sh --check
 
 test: lint build web web-test-deps
 	cmake -S . -B $(BUILD)-san -DCMAKE_BUILD_TYPE=Debug -DKELPRA_SANITIZE=ON -DKELPRA_BENCH=OFF -DKELPRA_WERROR=ON

@@ -1,4 +1,4 @@
-// kelpra-script [FILE]: runs the program headless from a script (standard input
+// kelpra-script [--lang=CODE] [FILE]: runs the program headless from a script (standard input
 // without FILE). Exit status: the program's own (0), 2 for a bad script line, a
 // script that cannot be read, output that cannot be written or a program that
 // could not start.
@@ -10,9 +10,11 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "core/terminal_text.h"
 #include "files/temporary_files.h"
+#include "language/language.h"
 #include "tools/session_runner.h"
 
 namespace {
@@ -33,8 +35,20 @@ std::string script_problem(int fd, const std::string& name) {
 int main(int argc, char** argv) {
     // Ctrl-C, kill or a closed pipe during `record ... wait` removes the hidden file first.
     files::remove_temporaries_on_signals();
+    // --lang=CODE first: the program starts in that language (else in the
+    // program's own texts, whatever the environment says, so that runs compare).
+    constexpr std::string_view LANG_OPTION = "--lang=";
+    if (argc > 1 && std::string_view(argv[1]).starts_with(LANG_OPTION)) {
+        if (!set_language(std::string_view(argv[1]).substr(LANG_OPTION.size()))) {
+            std::cerr << "kelpra-script: no language '" << terminal_safe(argv[1] + LANG_OPTION.size()) << "': there are "
+                      << language_codes_list() << '\n';
+            return 2;
+        }
+        --argc;
+        ++argv;
+    }
     if (argc > 2) {
-        std::cerr << "usage: kelpra-script [FILE]\n";
+        std::cerr << "usage: kelpra-script [--lang=CODE] [FILE]\n";
         return 2;
     }
     std::ifstream file;

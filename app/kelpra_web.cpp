@@ -11,6 +11,7 @@
 #include "core/page_query.h"
 #include "core/run_program.h"
 #include "files/whole_file.h"
+#include "language/language.h"
 #include "platform/web_platform.h"
 #include "scenes/scene.h"
 #include "tools/state_fields.h"
@@ -66,8 +67,9 @@ extern "C" int kelpra_web_open_scene(const char* name, const char* text) {
 }
 
 // The page passes its address's query unread (index.html?full-speed); its
-// words are the program's options (page_query.h). A word the program does not
-// take is said on the page, which then shows why the program did not start.
+// words are the program's options (page_query.h), the page's language among
+// them (lang=CODE). A word the program does not take is said on the page,
+// which then shows why the program did not start.
 int main(int argc, char** argv) {
     const CommandLine command_line = parse_page_query(argc > 1 ? argv[1] : "");
     if (!command_line.run) {
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
         platform::web_program_ended(command_line.exit_status);
         return command_line.exit_status;
     }
+    set_language(command_line.language);
     static auto platform = platform::make_web_platform();  // lives as long as the page
     static SimulationState state;                          // large; one for the whole run
     running_state = &state;

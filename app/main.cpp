@@ -1,12 +1,14 @@
 // kelpra: the program. It opens its window in the 800 x 600 mode (with the
 // scene of a FILE.kelpra argument) and runs the animation until the user
-// leaves. Options: kelpra --help.
+// leaves, in the desktop's language (or --lang). Options: kelpra --help.
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/command_line.h"
 #include "core/run_program.h"
 #include "core/std_output.h"
 #include "files/temporary_files.h"
+#include "language/language.h"
 #include "platform/sdl_platform.h"
 #include "state/mode_table.h"
 
@@ -16,7 +18,10 @@ int main(int argc, char** argv) {
     // Before the window library's own handlers: a signal that ends the program
     // (its terminal closed, Ctrl-C, kill) removes a recording's hidden file first.
     files::remove_temporaries_on_signals();
+    set_language(
+        language_from_environment([](const char* name) -> const char* { return std::getenv(name); }));
     const CommandLine command_line = parse_command_line(argc, argv);
+    set_language(command_line.language);
     if (!command_line.run) {
         // --help or --version that could not be written is not an answer.
         if (!command_line.out.empty() && !print_all(stdout, command_line.out, stderr, "kelpra")) return 1;

@@ -1,23 +1,41 @@
 #include "commands/exit_prompt.h"
 
+#include <cstring>
+#include <string>
+
+#include "gfx/cp437.h"
 #include "gfx/grx.h"
+#include "language/language.h"
 #include "state/key_codes.h"
 
 namespace {
 
-constexpr char PROMPT[] = "Exit ? (y/n)";
-constexpr int PROMPT_CHARS = 12;
-// Half the size of the prompt in 24 x 48 cells, so that it stands centred.
-constexpr int PROMPT_HALF_WIDTH = PROMPT_CHARS * 24 / 2;
+constexpr const char* PROMPT = N_("Exit ? (y/n)");
+// The letter that answers yes where the prompt is translated (j in German);
+// y and Y answer yes in every language.
+constexpr ContextText YES_KEY = NC_("the key that answers yes to the exit prompt", "y");
+constexpr int PROMPT_CELL_WIDTH = 24;  // the prompt's font has 24 x 48 cells
 constexpr int PROMPT_HALF_HEIGHT = 48 / 2;
 // While nothing comes, the prompt rests between polls instead of keeping a core busy.
 constexpr int PROMPT_IDLE_MS = 5;
 
+bool answers_yes(int key) {
+    if (key == 'y' || key == 'Y') return true;
+    const char* yes = translate(YES_KEY);
+    if (yes[0] == '\0' || yes[1] != '\0') return false;
+    const int lower = yes[0] >= 'A' && yes[0] <= 'Z' ? yes[0] - 'A' + 'a' : yes[0];
+    return key == lower || key == lower - 'a' + 'A';
+}
+
 }  // namespace
 
+std::string exit_prompt_text() { return utf8_to_cp437(translate(PROMPT)); }
+
 bool confirm_exit(SimulationState& s) {
+    const std::string prompt = exit_prompt_text();
+    const int chars = static_cast<int>(prompt.size());
     GrSetContext(nullptr);
-    GrDrawString(PROMPT, PROMPT_CHARS, s.anim_width / 2 - PROMPT_HALF_WIDTH,
+    GrDrawString(prompt.c_str(), chars, s.anim_width / 2 - chars * PROMPT_CELL_WIDTH / 2,
                  s.anim_height / 2 - PROMPT_HALF_HEIGHT, &s.exit_prompt_text);
     // Mouse events are read and dropped: only a key answers.
     GrMouseEvent ev{};
@@ -28,7 +46,7 @@ bool confirm_exit(SimulationState& s) {
         else if (ev.flags == 0)
             GrSleep(PROMPT_IDLE_MS);
     }
-    if (s.current_key == 'y' || s.current_key == 'Y') {
+    if (answers_yes(s.current_key)) {
         s.current_key = KEY_ESC;
         s.exit_requested = 1;
         return true;

@@ -6,7 +6,13 @@
 // current_key is ESC when the exit was confirmed (y or Y), else -1.
 #pragma once
 
+#include <string>
+
 #include "state/simulation_state.h"
 
-// Returns true when the user confirmed with y or Y; also sets exit_requested then.
+// The prompt in the chosen language (CP437), drawn centred on the animation.
+std::string exit_prompt_text();
+
+// Returns true when the user confirmed with y or Y (or the chosen language's
+// letter for yes, which its prompt names); also sets exit_requested then.
 bool confirm_exit(SimulationState& state);

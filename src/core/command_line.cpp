@@ -6,6 +6,7 @@
 
 #include "commands/key_table_docs.h"
 #include "core/terminal_text.h"
+#include "language/language.h"
 
 namespace {
 
@@ -27,21 +28,24 @@ constexpr OptionRow OPTIONS[] = {
 // Kept short: the options, then the keys that matter from the key table (the
 // same as the README's); every key is in the man page and on screen.
 constexpr const char* USAGE =
-    "Usage: kelpra [--fullscreen] [--full-speed] [FILE.kelpra]\n"
-    "       kelpra -h | --help | --version\n"
-    "\n"
-    "A teaching animation: special relativity shown as waves on a string.\n"
-    "\n"
-    "  --fullscreen  start in full screen\n"
-    "  --full-speed  draw as many frames as the machine allows (the animation\n"
-    "                then runs faster on a faster machine); by default it runs\n"
-    "                at 60 frames a second, slowed further by the delay (W, w)\n"
-    "  -h, --help    print this text and exit\n"
-    "  --version     print the version and exit\n"
-    "  FILE.kelpra   open this scene (a set-up saved with Ctrl+S) at start\n"
-    "\n"
-    "Keys (all of them: man kelpra; the help text under the panel, in French,\n"
-    "explains them, PgUp / PgDn move it). Every box of the panel stands for one key.\n";
+    N_("Usage: kelpra [--fullscreen] [--full-speed] [--lang=CODE] [FILE.kelpra]\n"
+       "       kelpra -h | --help | --version\n"
+       "\n"
+       "A teaching animation: special relativity shown as waves on a string.\n"
+       "\n"
+       "  --fullscreen  start in full screen\n"
+       "  --full-speed  draw as many frames as the machine allows (the animation\n"
+       "                then runs faster on a faster machine); by default it runs\n"
+       "                at 60 frames a second, slowed further by the delay (W, w)\n"
+       "  --lang=CODE   the language of the texts: en, de or es (by default the\n"
+       "                desktop's: LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
+       "  -h, --help    print this text and exit\n"
+       "  --version     print the version and exit\n"
+       "  FILE.kelpra   open this scene (a set-up saved with Ctrl+S) at start\n"
+       "\n"
+       "Keys (all of them: man kelpra; the help text under the panel, in French,\n"
+       "explains them, PgUp / PgDn move it). Every box of the panel stands for one key.\n");
+constexpr const char* LANG_OPTION = "--lang=";
 
 const OptionRow* find_option(const std::string& arg) {
     for (const OptionRow& row : OPTIONS)
@@ -67,21 +71,38 @@ CommandLine answer(int exit_status, std::string out, std::string err) {
 
 CommandLine parse_command_line(int argc, const char* const* argv) {
     CommandLine result;
+    result.language = language_index();
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg.starts_with(LANG_OPTION)) {
+            const std::string code = arg.substr(std::char_traits<char>::length(LANG_OPTION));
+            const int language = find_language(code);
+            if (language < 0)
+                return answer(2, "",
+                              fill_in(translate_in(result.language,
+                                                   N_("kelpra: no language '%s': there are %s (and fr, the "
+                                                      "program's own texts)\n")),
+                                      {terminal_safe(code), language_codes_list()}));
+            result.language = language;
+            continue;
+        }
         const OptionRow* row = find_option(arg);
         if (row == nullptr && is_scene_file_name(arg)) {
             if (!result.open_path.empty())
                 return answer(2, "",
-                              "kelpra: one scene at a time: '" + terminal_safe(arg) + "' is a second\n");
+                              fill_in(translate_in(result.language,
+                                                   N_("kelpra: one scene at a time: '%s' is a second\n")),
+                                      {terminal_safe(arg)}));
             result.open_path = arg;
             continue;
         }
         if (row == nullptr)
             return answer(2, "",
-                          "kelpra: unknown argument '" + terminal_safe(arg) + "' (try kelpra --help)\n");
+                          fill_in(translate_in(result.language,
+                                               N_("kelpra: unknown argument '%s' (try kelpra --help)\n")),
+                                  {terminal_safe(arg)}));
         switch (row->option) {
-            case Option::HELP: return answer(0, USAGE + key_table_plain(), "");
+            case Option::HELP: return answer(0, translate_in(result.language, USAGE) + key_table_plain(), "");
             case Option::VERSION: return answer(0, std::string("kelpra ") + KELPRA_VERSION + "\n", "");
             case Option::FULL_SCREEN: result.full_screen = true; break;
             case Option::FULL_SPEED: result.full_speed = true; break;

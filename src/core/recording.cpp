@@ -7,6 +7,7 @@
 #include "core/screenshot.h"
 #include "core/terminal_text.h"
 #include "gfx/grx.h"
+#include "language/language.h"
 
 namespace {
 
@@ -265,10 +266,10 @@ int recording_frames_taken() { return rec().frames_taken; }
 
 std::string recording_title_notice(int64_t elapsed_us) {
     const int64_t seconds = elapsed_us < 0 ? 0 : elapsed_us / US_PER_S;
-    char text[48];
-    std::snprintf(text, sizeof text, "enregistrement %lld:%02lld", static_cast<long long>(seconds / 60),
+    char time[32];
+    std::snprintf(time, sizeof time, "%lld:%02lld", static_cast<long long>(seconds / 60),
                   static_cast<long long>(seconds % 60));
-    return text;
+    return fill_in(translate(N_("enregistrement %s")), {time});
 }
 
 std::string scripted_recording_path(const std::string& path, int n) {
@@ -286,13 +287,15 @@ std::string scripted_recording_path(const std::string& path, int n) {
 
 std::string recording_outcome_notice(const RecordingOutcome& out, const std::string& home) {
     if (!out.saved) {
-        const std::string reason =
-            out.error_number != 0 ? short_save_failure(out.error_number) : std::string("aucune image");
-        if (out.folder.empty()) return "animation non enregistrée : " + reason;
-        return "animation non enregistrée dans " + shown_path(out.folder, home) + " : " + reason;
+        const std::string reason = out.error_number != 0 ? short_save_failure(out.error_number)
+                                                         : std::string(translate(N_("aucune image")));
+        if (out.folder.empty()) return fill_in(translate(N_("animation non enregistrée : %s")), {reason});
+        return fill_in(translate(N_("animation non enregistrée dans %s : %s")),
+                       {shown_path(out.folder, home), reason});
     }
-    std::string text = "animation enregistrée : " + shown_path(out.path, home);
-    if (out.capped) text += " (taille maximale atteinte)";
-    if (out.dropped > 0) text += " (" + std::to_string(out.dropped) + " images perdues)";
+    std::string text = fill_in(translate(N_("animation enregistrée : %s")), {shown_path(out.path, home)});
+    if (out.capped) text += translate(N_(" (taille maximale atteinte)"));
+    if (out.dropped > 0)
+        text += fill_in(translate(N_(" (%s images perdues)")), {std::to_string(out.dropped)});
     return text;
 }

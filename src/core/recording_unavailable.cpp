@@ -6,6 +6,7 @@
 
 #include "core/recording.h"
 #include "gfx/grx.h"
+#include "language/language.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ bool on_key(int key) {
 void install_recording() { gfx_set_key_hook(on_key); }
 
 void toggle_recording() {
-    gfx_show_title_notice("enregistrement impossible dans cette version", UNAVAILABLE_NOTICE_MS);
+    gfx_show_title_notice(translate(N_("enregistrement impossible dans cette version")),
+                          UNAVAILABLE_NOTICE_MS);
 }
 
 void check_recording_cap() {}

@@ -16,6 +16,7 @@
 #include "files/regular_file.h"
 #include "gfx/context.h"
 #include "gfx/grx.h"
+#include "language/language.h"
 
 namespace {
 
@@ -30,17 +31,17 @@ struct FailureWords {
 };
 // The failures a user can do something about; any other says what the system says.
 constexpr FailureWords FAILURE_WORDS[] = {
-    {EACCES, "accès refusé"},
-    {EPERM, "accès refusé"},
-    {EROFS, "disque en lecture seule"},
-    {ENOSPC, "disque plein"},
-    {EFBIG, "fichier trop grand"},  // a file size limit (ulimit -f): as a full disk
-    {EDQUOT, "quota atteint"},
-    {ENOENT, "dossier introuvable"},
-    {ENOTDIR, "ce n'est pas un dossier"},
-    {EEXIST, "trop d'images dans la même seconde"},
-    {ENXIO, "aucun dossier pour les images"},  // see NO_FOLDER_ERROR
-    {0, "erreur d'écriture"},                  // a failure that left no errno
+    {EACCES, N_("accès refusé")},
+    {EPERM, N_("accès refusé")},
+    {EROFS, N_("disque en lecture seule")},
+    {ENOSPC, N_("disque plein")},
+    {EFBIG, N_("fichier trop grand")},  // a file size limit (ulimit -f): as a full disk
+    {EDQUOT, N_("quota atteint")},
+    {ENOENT, N_("dossier introuvable")},
+    {ENOTDIR, N_("ce n'est pas un dossier")},
+    {EEXIST, N_("trop d'images dans la même seconde")},
+    {ENXIO, N_("aucun dossier pour les images")},  // see NO_FOLDER_ERROR
+    {0, N_("erreur d'écriture")},                  // a failure that left no errno
 };
 
 // The errno a save without any folder reports: "No such device or address"
@@ -254,7 +255,7 @@ ScreenshotResult save_screenshot(const GrContext* ctx, const ScreenshotEnv& env,
 
 std::string short_save_failure(int error_number) {
     for (const FailureWords& row : FAILURE_WORDS)
-        if (row.error_number == error_number) return row.words;
+        if (row.error_number == error_number) return translate(row.words);
     return std::strerror(error_number);
 }
 
@@ -270,9 +271,11 @@ std::string shown_path(const std::string& path, const std::string& home) {
 }
 
 std::string screenshot_notice(const ScreenshotResult& result, const std::string& home) {
-    if (result.saved) return "image enregistrée : " + shown_path(result.path, home);
-    if (result.folder.empty()) return "image non enregistrée : " + result.reason;
-    return "image non enregistrée dans " + shown_path(result.folder, home) + " : " + result.reason;
+    if (result.saved)
+        return fill_in(translate(N_("image enregistrée : %s")), {shown_path(result.path, home)});
+    if (result.folder.empty()) return fill_in(translate(N_("image non enregistrée : %s")), {result.reason});
+    return fill_in(translate(N_("image non enregistrée dans %s : %s")),
+                   {shown_path(result.folder, home), result.reason});
 }
 
 std::tm local_wall_time() {

@@ -9,9 +9,12 @@
 
 #include "editor/pen_trace.h"
 #include "editor/sample_tables.h"
+#include "gfx/cp437.h"
 #include "gfx/gr_font.h"
 #include "gfx/grx.h"
+#include "language/language.h"
 #include "screen/box_layout.h"
+#include "screen/cp437_table.h"
 #include "state/key_codes.h"
 
 namespace {
@@ -24,8 +27,18 @@ constexpr int64_t CLICK_PAUSE_US = 400000;     // and pauses this long after a p
 constexpr int EMPTY_POLL_REST_MS = 1;          // between polls that found nothing
 constexpr double SAMPLE_OFFSET_LIMIT = 1.0e6;  // far outside any screen
 
-constexpr char LEAD_TEXT[] = "DRAW IN THE GRID. ";
-constexpr int STATUS_CELLS = 42;  // the longest status text, numbers of four digits
+// The texts over the grid: the two prompts and the lead of the status line.
+constexpr const char* GRID_TEXTS[EDITOR_PROMPT_COUNT] = {
+    N_("DRAW in The GRID, then hit a key, or click right button to end"),
+    N_("DRAW in The GRID. x wave drawn, automatic end here. DRAW in The GRID"),
+    N_("DRAW IN THE GRID. "),
+};
+constexpr int STATUS_CELLS = EDITOR_STATUS_CELLS;  // the longest status text, numbers of four digits
+// The status line before the first point and after it: the last point, the mouse.
+constexpr const char* STATUS_TEXTS[] = {
+    N_("Point x= ,y= :Mouse x=%s,y=%s  "),
+    N_("Point x=%s,y=%s: Mouse x=%s,y=%s "),
+};
 
 int64_t now_us() { return static_cast<int64_t>(gfx_clock_ms()) * 1000; }
 
@@ -46,19 +59,18 @@ std::vector<double> samples_from_points(const std::vector<double>& points, int n
     return samples;
 }
 
-// The status line after LEAD_TEXT: the last point (its index and height above
+// The status line after its lead text: the last point (its index and height above
 // the zero line) and the mouse, in grid coordinates; before the first point only
 // the mouse.
 std::string status_text(const Pen& pen, int mouse_x, int mouse_y, const EditorGrid& g) {
-    char status[128];
-    if (pen.count == 0)
-        std::snprintf(status, sizeof status, "Point x= ,y= :Mouse x=%d,y=%d  ", mouse_x - g.xl,
-                      g.mid - mouse_y);
-    else
-        std::snprintf(status, sizeof status, "Point x=%d,y=%d: Mouse x=%d,y=%d ", pen.count - 1,
-                      g.mid - static_cast<int>(pen.last_y), mouse_x - g.xl, g.mid - mouse_y);
+    const std::string mx = std::to_string(mouse_x - g.xl), my = std::to_string(g.mid - mouse_y);
+    std::string text = pen.count == 0
+                           ? fill_in(translate(STATUS_TEXTS[0]), {mx, my})
+                           : fill_in(translate(STATUS_TEXTS[1]),
+                                     {std::to_string(pen.count - 1),
+                                      std::to_string(g.mid - static_cast<int>(pen.last_y)), mx, my});
+    text = utf8_to_cp437(text);
     // Padded to one length, so that a shorter text clears what a longer one left.
-    std::string text = status;
     if (text.size() < static_cast<size_t>(STATUS_CELLS)) text.append(STATUS_CELLS - text.size(), ' ');
     return text;
 }
@@ -90,6 +102,15 @@ void store_tracing(SimulationState& s, int which, std::vector<double> points, in
 }
 
 }  // namespace
+
+std::string_view editor_prompt(EditorPrompt which) {
+    static const Cp437Table<EDITOR_PROMPT_COUNT> table(GRID_TEXTS);
+    return table[static_cast<int>(which)];
+}
+
+std::span<const char* const> editor_prompt_texts() { return GRID_TEXTS; }
+
+std::span<const char* const> editor_status_texts() { return STATUS_TEXTS; }
 
 int sample_offset_px(double v) {
     if (!(v == v)) return 0;
@@ -163,9 +184,10 @@ TraceEnd draw_profile_in_grid(SimulationState& s, int which) {
     const EditorGrid g = editor_grid(s);
     const int px = s.pixels_per_unit;
     GrSetContext(nullptr);
-    write_text(s, LEAD_TEXT, g.xl, g.status_y);
+    const std::string lead(editor_prompt(EditorPrompt::STATUS_LEAD));
+    write_text(s, lead.c_str(), g.xl, g.status_y);
     const int status_x =
-        g.xl + GrFontStringWidth(s.panel_text.font, LEAD_TEXT, static_cast<int>(std::strlen(LEAD_TEXT)));
+        g.xl + GrFontStringWidth(s.panel_text.font, lead.c_str(), static_cast<int>(lead.size()));
 
     // The points are kept here until the tracing has ended well: a tracing cut
     // short changes nothing.

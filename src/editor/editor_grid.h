@@ -9,7 +9,23 @@
 // to the first, stored right to left (sample i is the point of column n - i).
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "state/simulation_state.h"
+
+// The texts over the grid: the prompt of a transverse drawing, of a
+// longitudinal one (both start where the first stands centred), and the lead of
+// the status line under the grid.
+enum class EditorPrompt { TRANSVERSE, LONGITUDINAL, STATUS_LEAD };
+constexpr int EDITOR_PROMPT_COUNT = 3;
+// CP437, in the chosen language.
+std::string_view editor_prompt(EditorPrompt which);
+// The program's own texts (UTF-8), for the checks of the catalogs: the prompts
+// and lead, and the status line's two patterns (values at each %s).
+std::span<const char* const> editor_prompt_texts();
+std::span<const char* const> editor_status_texts();
+constexpr int EDITOR_STATUS_CELLS = 42;  // the status line's padded length
 
 // Grid geometry in pixels of the animation area.
 struct EditorGrid {

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr char PROMPT_TRANSVERSE[] = "DRAW in The GRID, then hit a key, or click right button to end";
-constexpr char PROMPT_LONGITUDINAL[] = "DRAW in The GRID. x wave drawn, automatic end here. DRAW in The GRID";
 constexpr int SMOOTHING_CELLS = 4;
 constexpr int IDLE_POLL_MS = 2;  // rest between polls that found nothing
 
@@ -42,13 +40,15 @@ PanelBox editor_panel(const SimulationState& s) {
     return {box_screen_position(s, EDITOR_GROUP_BOX), b.w, b.h};
 }
 
-void write_prompt(const SimulationState& s, const char* prompt) {
+// Both prompts start where the transverse one stands centred.
+void write_prompt(const SimulationState& s, EditorPrompt which) {
     GrTextOption opt = s.panel_text;
     opt.bg = s.colour_background;
-    const int first_width =
-        GrFontStringWidth(opt.font, PROMPT_TRANSVERSE, static_cast<int>(std::strlen(PROMPT_TRANSVERSE)));
+    const std::string_view first = editor_prompt(EditorPrompt::TRANSVERSE);
+    const std::string_view prompt = editor_prompt(which);
+    const int first_width = GrFontStringWidth(opt.font, first.data(), static_cast<int>(first.size()));
     GrSetContext(nullptr);
-    GrDrawString(prompt, static_cast<int>(std::strlen(prompt)), (s.anim_width - first_width) / 2, 0, &opt);
+    GrDrawString(prompt.data(), static_cast<int>(prompt.size()), (s.anim_width - first_width) / 2, 0, &opt);
 }
 
 // A drawing's prompt goes when the drawing ends: blanks over it, on the same background.
@@ -139,7 +139,7 @@ void cmd_draw_transverse(SimulationState& s, EditorRun& run) {
     restore_panel(s);
     light(s, BOX_EDITOR_DRAWN);
     draw_editor_grid(s, 0, false, false);
-    write_prompt(s, PROMPT_TRANSVERSE);
+    write_prompt(s, EditorPrompt::TRANSVERSE);
     const TraceEnd end = draw_profile_in_grid(s, 0);
     erase_prompt(s, PROMPT_TRANSVERSE);
     switch (end.result) {
@@ -169,7 +169,7 @@ void cmd_draw_longitudinal(SimulationState& s, EditorRun& run) {
     light_first_wave_box(s, run);
     light(s, BOX_EDITOR_SECOND_DRAWN);
     draw_editor_grid(s, s.drawn_length, false, false);
-    write_prompt(s, PROMPT_LONGITUDINAL);
+    write_prompt(s, EditorPrompt::LONGITUDINAL);
     const TraceEnd end = draw_profile_in_grid(s, 1);
     erase_prompt(s, PROMPT_LONGITUDINAL);
     if (end.escape) {

@@ -3,7 +3,9 @@
 
 #include <cstring>
 
+#include "gfx/cp437.h"
 #include "gfx/grx.h"
+#include "language/language.h"
 #include "screen/box_drawing.h"
 #include "screen/panel_fonts.h"
 #include "state/mode_table.h"
@@ -36,14 +38,11 @@ constexpr GroupCaption GROUP_CAPTIONS[] = {
     {TIME_STEP_GROUP_BOX, "dt=", CaptionRow::MIDDLE},
     {HALF_PERIODS_GROUP_BOX, "nhp=", CaptionRow::MIDDLE},
     {DELAY_GROUP_BOX, "dly=", CaptionRow::MIDDLE},
-    {PAUSE_GROUP_BOX, "pause", CaptionRow::UPPER_KEY},
-    {PAUSE_GROUP_BOX, "move", CaptionRow::LOWER_KEY},
+    {PAUSE_GROUP_BOX, N_("pause"), CaptionRow::UPPER_KEY},
+    {PAUSE_GROUP_BOX, N_("move"), CaptionRow::LOWER_KEY},
     {RESET_GROUP_BOX, " t=0", CaptionRow::UPPER_KEY},
     {RESET_GROUP_BOX, "t=v=or=0", CaptionRow::LOWER_KEY},
 };
-// Group captions are drawn as strips of this many cells, so a shorter caption
-// also clears what an older one left.
-constexpr int GROUP_CAPTION_CELLS = 8;
 // Groups whose caption x moves past the caption, to where the values go.
 constexpr int FIRST_READOUT_GROUP = SPEED_GROUP_BOX;
 constexpr int LAST_READOUT_GROUP = DELAY_GROUP_BOX;
@@ -52,24 +51,25 @@ constexpr int FIRST_CAPTIONED_GROUP = SPEED_GROUP_BOX;
 constexpr int LAST_CAPTIONED_GROUP = RESET_GROUP_BOX;
 
 // Texts of the wave-editor panel: each stands right of a key box, except the
-// title (beside = -1), which sits near the bottom middle.
+// title (beside = -1), which sits near the bottom middle. Most go on from the
+// key's letter drawn just left of them ("e" "xit"); a translation need not.
 struct EditorText {
     const char* text;
     int beside;
 };
 constexpr EditorText EDITOR_TEXTS[BOX_LABEL_COUNT] = {
-    {"wave,draw 2\xF8", BOX_EDITOR_SECOND_DRAWN},
-    {"o x=y if y", BOX_EDITOR_SECOND_COPIED},
-    {"xit", BOX_EDITOR_EXIT},
-    {"wave,draw 1\xF8", BOX_EDITOR_DRAWN},
-    {"moothing:", BOX_EDITOR_SMOOTH},
-    {"ancel s.and r.", BOX_EDITOR_CANCEL},
-    {"rotate w.", BOX_EDITOR_ROTATE_LEFT},
-    {"worked w.", BOX_EDITOR_WORK_X},
-    {"show xy w.", BOX_EDITOR_SHOW_XY},
-    {" Wave drawing", -1},
-    {"ick-up y w.", BOX_EDITOR_PICKED_Y},
-    {"ick-up xy w.", BOX_EDITOR_PICKED_XY},
+    {N_("wave,draw 2°"), BOX_EDITOR_SECOND_DRAWN},
+    {N_("o x=y if y"), BOX_EDITOR_SECOND_COPIED},
+    {N_("xit"), BOX_EDITOR_EXIT},
+    {N_("wave,draw 1°"), BOX_EDITOR_DRAWN},
+    {N_("moothing:"), BOX_EDITOR_SMOOTH},
+    {N_("ancel s.and r."), BOX_EDITOR_CANCEL},
+    {N_("rotate w."), BOX_EDITOR_ROTATE_LEFT},
+    {N_("worked w."), BOX_EDITOR_WORK_X},
+    {N_("show xy w."), BOX_EDITOR_SHOW_XY},
+    {N_(" Wave drawing"), -1},
+    {N_("ick-up y w."), BOX_EDITOR_PICKED_Y},
+    {N_("ick-up xy w."), BOX_EDITOR_PICKED_XY},
 };
 static_assert(EDITOR_TEXTS[EDITOR_SMOOTHING_LABEL].beside == BOX_EDITOR_SMOOTH);
 
@@ -104,6 +104,11 @@ void set_label(BoxLabel& label, const char* text, int x, int y) {
     if (text) std::strncpy(label.text, text, sizeof label.text - 1);
     label.x = x;
     label.y = y;
+}
+
+// A caption of the program's own texts (UTF-8), in the chosen language, as CP437.
+void set_text_label(BoxLabel& label, const char* utf8, int x, int y) {
+    set_label(label, utf8_to_cp437(translate(utf8)).c_str(), x, y);
 }
 
 void set_box(Box& b, int w, int h, int x, int y, int kind, int parent) {
@@ -228,10 +233,10 @@ void build_editor_group(SimulationState& state, const KeyGeometry& k, int mode) 
     for (int j = 0; j < BOX_LABEL_COUNT; ++j) {
         const EditorText& t = EDITOR_TEXTS[j];
         if (t.beside < 0) {
-            set_label(g.labels[j], t.text, g.w / 2, g.h - main.h / 2);
+            set_text_label(g.labels[j], t.text, g.w / 2, g.h - main.h / 2);
         } else {
             const Box& b = state.box_table[t.beside];
-            set_label(g.labels[j], t.text, b.x + k.kw + 2, b.y + 2);
+            set_text_label(g.labels[j], t.text, b.x + k.kw + 2, b.y + 2);
         }
     }
 
@@ -263,6 +268,8 @@ void build_editor_group(SimulationState& state, const KeyGeometry& k, int mode) 
 }
 
 }  // namespace
+
+const char* editor_label_text(int j) { return j >= 0 && j < BOX_LABEL_COUNT ? EDITOR_TEXTS[j].text : ""; }
 
 bool is_hidden_box(int i) { return i >= 0 && i < BOX_COUNT && PANEL_BOXES[i].hidden; }
 
@@ -382,7 +389,7 @@ void build_box_layout(SimulationState& state, int mode) {
             case CaptionRow::UPPER_KEY: y = k.ya + 1; break;
             case CaptionRow::LOWER_KEY: y = k.yb + 1; break;
         }
-        set_label(b.labels[b.label_count], gc.text, k.caption_column, y);
+        set_text_label(b.labels[b.label_count], gc.text, k.caption_column, y);
         ++b.label_count;
     }
     if (mode != 0) draw_group_captions(state);

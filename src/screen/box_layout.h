@@ -24,6 +24,14 @@ inline constexpr auto HIDDEN_BOXES = boxes_where<0, BOX_COUNT - 1, is_hidden_row
 
 bool is_hidden_box(int i);
 
+// The program's own text of the editor group's label j (UTF-8), for the checks
+// of the catalogs; "" outside the labels.
+const char* editor_label_text(int j);
+
+// Group captions are drawn as strips of this many cells, so a shorter caption
+// also clears what an older one left (and a longer one is cut).
+constexpr int GROUP_CAPTION_CELLS = 8;
+
 // The editor group's label that the smoothing count is written after: the layout
 // moves its x past its text, where the wave editor writes the count.
 constexpr int EDITOR_SMOOTHING_LABEL = 4;

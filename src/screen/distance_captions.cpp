@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "gfx/grx.h"
+#include "screen/cp437_table.h"
 
 namespace {
 
-constexpr const char* CAPTION_S1 = "S0 S1 red pts dist.=";
-constexpr const char* CAPTION_S2 = "S0 S2 red pts dist.=";
+constexpr const char* CAPTIONS[] = {N_("S0 S1 red pts dist.="), N_("S0 S2 red pts dist.=")};
 // As wide as a caption and the value written after it.
 constexpr const char* BLANK_35 = "                                   ";
 
@@ -24,8 +24,11 @@ void draw_at(const SimulationState& s, DistanceCaption which, const char* text) 
 }  // namespace
 
 const char* distance_caption(DistanceCaption which) {
-    return which == DistanceCaption::S0_S1 ? CAPTION_S1 : CAPTION_S2;
+    static const Cp437Table<2> table(CAPTIONS);
+    return table[which == DistanceCaption::S0_S1 ? 0 : 1].data();
 }
+
+std::span<const char* const> distance_caption_texts() { return CAPTIONS; }
 
 void draw_distance_caption(const SimulationState& s, DistanceCaption which) {
     draw_at(s, which, distance_caption(which));

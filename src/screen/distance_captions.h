@@ -7,12 +7,17 @@
 // whether to draw at all (never in graphics mode 0).
 #pragma once
 
+#include <span>
+
 #include "state/simulation_state.h"
 
 enum class DistanceCaption { S0_S1, S0_S2 };
 
-// The caption's text (plain ASCII, so also its CP437 bytes).
+// The caption's text in the chosen language (CP437). A translation is at most
+// as long as the program's own caption, so that the 35 blanks still cover it.
 const char* distance_caption(DistanceCaption which);
+// The program's own captions (UTF-8), for the checks of the catalogs.
+std::span<const char* const> distance_caption_texts();
 
 void draw_distance_caption(const SimulationState& state, DistanceCaption which);
 void erase_distance_caption(const SimulationState& state, DistanceCaption which);

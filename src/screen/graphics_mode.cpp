@@ -6,6 +6,7 @@
 #include "gfx/grx.h"
 #include "screen/box_drawing.h"
 #include "screen/box_layout.h"
+#include "screen/cp437_table.h"
 #include "screen/distance_captions.h"
 #include "screen/help_text.h"
 #include "screen/readouts.h"
@@ -42,11 +43,16 @@ constexpr NamedColour NAMED_COLOURS[] = {
 };
 // clang-format on
 
-const std::string& credit_text(int mode) {
-    static const std::string small = utf8_to_cp437("Use keys in this mode. F4 standard mode.");
-    // Short enough to end before the red-point distance captions, which share its row.
-    static const std::string standard = utf8_to_cp437("Waves and relativity: KELPRA 7.2.4b");
-    return mode == 0 ? small : standard;
+// The line under the animation: mode 0's, and the others' (short enough to end
+// before the red-point distance captions, which share its row).
+constexpr const char* CREDIT_TEXTS[2] = {
+    N_("Use keys in this mode. F4 standard mode."),
+    N_("Waves and relativity: KELPRA 7.2.4b"),
+};
+
+std::string_view credit_text(int mode) {
+    static const Cp437Table<2> table(CREDIT_TEXTS);
+    return table[mode == 0 ? 0 : 1];
 }
 
 void allocate_colours(SimulationState& s) {
@@ -166,7 +172,9 @@ void release_screen(SimulationState& s) {
     s.exit_prompt_text.font = nullptr;
 }
 
-const char* credit_line_for_mode(int mode) { return credit_text(mode).c_str(); }
+const char* credit_line_for_mode(int mode) { return credit_text(mode).data(); }
+
+std::span<const char* const> credit_line_texts() { return CREDIT_TEXTS; }
 
 void build_fonts(SimulationState& s) {
     // Every character of the big font is built, not only the letters: the exit

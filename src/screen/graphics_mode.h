@@ -4,6 +4,8 @@
 // the mouse, the distance captions, the help text and the title panel.
 #pragma once
 
+#include <span>
+
 #include "state/simulation_state.h"
 
 // The caller sets graphics_mode first. Returns false when the window cannot be
@@ -24,3 +26,5 @@ void confine_mouse_to_panel(const SimulationState& state, int mode);
 
 // The text of the line under the animation area in mode m (CP437).
 const char* credit_line_for_mode(int mode);
+// The program's own texts of that line (UTF-8), for the checks of the catalogs.
+std::span<const char* const> credit_line_texts();

@@ -25,13 +25,26 @@ constexpr double GRAPH_UNITS = 15.0;  // the graph spans this many length units
 constexpr double PLANE_ARROW_UNITS = 3.0;
 constexpr int ANGLE_GREY_LEVEL = 200;
 
-// Title by show, without the plane wave.
-constexpr const char* TITLES_BY_SHOW[SHOW_COUNT] = {
-    "Line wave",    "Cental w. on line", "Central wave", "Central wave",
-    "Central wave", "Central wave",      "Central wave",
+// The title panel's texts: a title by show, the plane wave's, the notice.
+enum TitleText : int {
+    LINE_WAVE,
+    CENTRAL_ON_LINE,
+    CENTRAL_WAVE,
+    PLANE_WAVE,
+    AUTOMATIC_SHOW,
+    TITLE_TEXT_COUNT
 };
-constexpr const char* PLANE_WAVE_TITLE = "Plane wave";
-constexpr const char* AUTOMATIC_SHOW_NOTICE = "Automatic show";
+constexpr const char* TITLE_TEXTS[TITLE_TEXT_COUNT] = {
+    N_("Line wave"), N_("Cental w. on line"), N_("Central wave"), N_("Plane wave"), N_("Automatic show"),
+};
+constexpr TitleText TITLES_BY_SHOW[SHOW_COUNT] = {
+    LINE_WAVE, CENTRAL_ON_LINE, CENTRAL_WAVE, CENTRAL_WAVE, CENTRAL_WAVE, CENTRAL_WAVE, CENTRAL_WAVE,
+};
+
+const Cp437Table<TITLE_TEXT_COUNT>& title_table() {
+    static const Cp437Table<TITLE_TEXT_COUNT> table(TITLE_TEXTS);
+    return table;
+}
 
 const Cp437Table<SHOW_COUNT * SHOW_CAPTION_LINES>& caption_table() {
     static const Cp437Table<SHOW_COUNT * SHOW_CAPTION_LINES> table(&SHOW_CAPTIONS[0][0]);
@@ -39,12 +52,6 @@ const Cp437Table<SHOW_COUNT * SHOW_CAPTION_LINES>& caption_table() {
 }
 
 bool valid_mode(int mode) { return mode >= 0 && mode < GRAPHICS_MODE_COUNT; }
-
-int text_length(const char* text) {
-    int n = 0;
-    while (text[n] != '\0') ++n;
-    return n;
-}
 
 // Rounds half away from zero.
 int round_half_away(double d) { return trunc_to_pixel(d > 0.0 ? d + 0.5 : d - 0.5); }
@@ -89,11 +96,15 @@ std::string_view show_caption(int show_type, int line) {
     return caption_table()[show_type * SHOW_CAPTION_LINES + line];
 }
 
-const char* title_panel_title(int show_type, int plane_wave) {
-    if (plane_wave) return PLANE_WAVE_TITLE;
-    if (show_type < 0 || show_type >= SHOW_COUNT) return TITLES_BY_SHOW[SHOW_COUNT - 1];
-    return TITLES_BY_SHOW[show_type];
+std::string_view title_panel_title(int show_type, int plane_wave) {
+    if (plane_wave) return title_table()[PLANE_WAVE];
+    if (show_type < 0 || show_type >= SHOW_COUNT) return title_table()[TITLES_BY_SHOW[SHOW_COUNT - 1]];
+    return title_table()[TITLES_BY_SHOW[show_type]];
 }
+
+std::string_view title_panel_notice() { return title_table()[AUTOMATIC_SHOW]; }
+
+std::span<const char* const> title_panel_texts() { return TITLE_TEXTS; }
 
 void compute_title_panel_geometry(SimulationState& state, int mode) {
     if (mode < FIRST_LARGE_MODE || !valid_mode(mode)) return;
@@ -128,11 +139,12 @@ void draw_title_panel(SimulationState& state, int mode) {
     GrClearContext(s.colour_dark_green);
     GrBox(0, 0, wi - 1, hi - 1, s.colour_brownish);
     GrTextOption title = s.title_text;
-    const char* text = title_panel_title(s.show_type, s.plane_wave);
-    GrDrawString(text, text_length(text), 5, 2, &title);
+    const std::string_view text = title_panel_title(s.show_type, s.plane_wave);
+    GrDrawString(text.data(), static_cast<int>(text.size()), 5, 2, &title);
     if (s.demo_enabled) {
         title.fg = s.colour_red;
-        GrDrawString(AUTOMATIC_SHOW_NOTICE, text_length(AUTOMATIC_SHOW_NOTICE), 5, hi - 10, &title);
+        const std::string_view notice = title_panel_notice();
+        GrDrawString(notice.data(), static_cast<int>(notice.size()), 5, hi - 10, &title);
     }
 
     // 6. axes

@@ -10,8 +10,10 @@
 #include "core/recording.h"
 #include "core/terminal_text.h"
 #include "gfx/grx.h"
+#include "language/language.h"
 #include "platform/platform.h"
 #include "scenes/scene_file.h"
+#include "screen/box_drawing.h"
 #include "screen/graphics_mode.h"
 #include "state/key_codes.h"
 #include "tools/state_fields.h"
@@ -345,6 +347,25 @@ bool SessionRunner::queue_input(std::string_view line, std::string& error, bool&
     return false;
 }
 
+// The texts of the screen come in the new language as a mode change brings
+// them: the current mode's screen is set up again, its lights as they were.
+bool SessionRunner::choose_language(std::string_view code, std::string& error) {
+    const int language = find_language(code);
+    if (code.empty() || language < 0) {
+        error = "lang takes a language: " + language_codes_list() + ", or fr for the program's own texts";
+        return false;
+    }
+    set_language(language);
+    SimulationState& s = *state_;
+    if (!set_graphics_mode(s, s.graphics_mode)) {
+        error = gfx_last_error();
+        return false;
+    }
+    toggle_box(s, s.selected_wave - s.wave_set_offset);
+    toggle_box(s, BOX_KEY_FORWARD + s.compression_components);
+    return true;
+}
+
 bool SessionRunner::run_command(std::string_view line, std::ostream& out, std::string& error) {
     line = trim(line);
     if (line.empty() || line.front() == '#') return true;
@@ -374,6 +395,7 @@ bool SessionRunner::run_command(std::string_view line, std::ostream& out, std::s
         while (!ended_ && platform_->clock_us() < until) passes(1);
         return true;
     }
+    if (cmd == "lang") return choose_language(trim(args), error);
     if (cmd == "save" || cmd == "open") return run_scene_command(cmd, std::string(trim(args)), error);
     if (cmd == "drop") {
         const std::string path(trim(args));

@@ -78,6 +78,9 @@ class SessionRunner {
     // there is no feeder). The soak feeds the wave editor this way.
     void set_modal_feeder(std::function<void()> feeder) { modal_feeder_ = std::move(feeder); }
 
+    // lang CODE: the texts in another language from here on.
+    bool choose_language(std::string_view code, std::string& error);
+
     bool ended() const { return ended_; }
     int exit_status() const { return exit_status_; }
     SimulationState& state() { return *state_; }

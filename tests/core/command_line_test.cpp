@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands/key_table_docs.h"
+#include "language/language.h"
 #include "state/mode_table.h"
 
 namespace {
@@ -116,6 +117,44 @@ TEST(CommandLine, HelpNamesEveryOptionAndWhereTheKeysAreExplained) {
     // The keys are the key table's essential ones, as the README lists them.
     EXPECT_NE(help.find(key_table_plain()), std::string::npos);
     EXPECT_EQ(help.back(), '\n');
+}
+
+TEST(CommandLine, LangChoosesALanguageAndRefusesUnknownCodes) {
+    struct LangCase {
+        std::vector<std::string> args;
+        int exit_status;
+        const char* language;   // the code chosen, when the program runs
+        const char* out_start;  // the start of standard output ("" for none)
+        const char* err;
+    };
+    const LangCase cases[] = {
+        {{"--lang=de"}, 0, "de", "", ""},
+        {{"--lang=es_ES.UTF-8", "--fullscreen"}, 0, "es", "", ""},
+        {{"--lang=en", "--lang=fr"}, 0, "", "", ""},
+        {{"--lang=de", "--help"}, 0, "de", "Aufruf: kelpra", ""},
+        {{"--lang=es", "--bogus"},
+         2,
+         "es",
+         "",
+         "kelpra: argumento desconocido '--bogus' (pruebe kelpra --help)\n"},
+        {{"--lang=xx"},
+         2,
+         "",
+         "",
+         "kelpra: no language 'xx': there are en, de, es (and fr, the program's own texts)\n"},
+        {{"--lang="}, 0, "", "", ""},
+        {{"--lang"}, 2, "", "", "kelpra: unknown argument '--lang' (try kelpra --help)\n"},
+    };
+    for (const LangCase& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const CommandLine cl = parse(c.args);
+        EXPECT_EQ(cl.exit_status, c.exit_status);
+        EXPECT_EQ(cl.err, c.err);
+        EXPECT_EQ(cl.out.rfind(c.out_start, 0), 0u) << cl.out;
+        if (cl.run) {
+            EXPECT_STREQ(language_code(cl.language), c.language);
+        }
+    }
 }
 
 TEST(CommandLine, VersionIsTheOneTheWindowTitlesCarry) {

@@ -20,8 +20,7 @@ TEST(TitlePanelTitle, ChosenByShowAndPlaneWave) {
         {6, 0, "Central wave"}, {0, 1, "Plane wave"},        {1, 1, "Plane wave"},   {3, 1, "Plane wave"},
     };
     for (const Case& c : CASES) {
-        EXPECT_STREQ(title_panel_title(c.show, c.plane), c.title)
-            << "show " << c.show << " plane " << c.plane;
+        EXPECT_EQ(title_panel_title(c.show, c.plane), c.title) << "show " << c.show << " plane " << c.plane;
     }
 }
 

@@ -18,6 +18,7 @@
 
 #include "gfx/context.h"
 #include "gfx/grx.h"
+#include "language/language.h"
 #include "state/key_codes.h"
 #include "tools/state_fields.h"
 
@@ -140,6 +141,39 @@ TEST(SessionRunner, ExitPromptAnsweredByTheNextLines) {
             EXPECT_EQ(run.state().current_key, -1) << c.answer;
         }
     }
+}
+
+// The translated prompt names its own letter for yes, which answers as y does.
+TEST(SessionRunner, TheExitPromptTakesTheLanguagesYes) {
+    struct Case {
+        const char* language;
+        const char* answer;
+        bool ends;
+    };
+    const Case cases[] = {{"de", "key j", true},  {"de", "key J", true},  {"de", "key y", true},
+                          {"de", "key s", false}, {"es", "key s", true},  {"es", "key j", false},
+                          {"en", "key y", true},  {"fr", "key j", false}, {"fr", "key y", true}};
+    for (const Case& c : cases) {
+        SessionRunner run;
+        ASSERT_TRUE(run.ok()) << run.start_error();
+        const Outcome o =
+            run_script(run, std::string("lang ") + c.language + "\nkey SPACE\nframes 400\nkey ESC\n" +
+                                c.answer + "\nframes 2\n");
+        EXPECT_TRUE(o.ok) << o.err;
+        EXPECT_EQ(run.ended(), c.ends) << c.language << " " << c.answer;
+    }
+    set_language(0);
+}
+
+TEST(SessionRunner, LangRefusesACodeWithoutACatalog) {
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    for (const char* line : {"lang", "lang xx"}) {
+        const Outcome o = run_script(run, std::string(line) + "\n");
+        EXPECT_FALSE(o.ok) << line;
+        EXPECT_NE(o.err.find("en, de, es"), std::string::npos) << o.err;
+    }
+    EXPECT_EQ(language_index(), 0);
 }
 
 std::string file_bytes(const std::string& path) {

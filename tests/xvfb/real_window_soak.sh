@@ -38,7 +38,8 @@ mkdir -p "$tmp/home/.config" "$tmp/home/Bilder" "$tmp/cwd"
 echo 'XDG_PICTURES_DIR="$HOME/Bilder"' >"$tmp/home/.config/user-dirs.dirs"
 # The sanitized build's leak check leaves out what libdbus keeps after SDL_Quit.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$(realpath "$0")")/lsan.supp"
-(cd "$tmp/cwd" && HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" exec "$kelpra") \
+# --lang=fr: y is then the only yes, which the soak keeps from the exit prompt.
+(cd "$tmp/cwd" && HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" exec "$kelpra" --lang=fr) \
     >"$tmp/stdout" 2>"$tmp/stderr" &
 app=$!
 

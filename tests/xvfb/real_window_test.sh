@@ -15,7 +15,8 @@ app= xvfb=
 start_xvfb 1280x1024x24 "$home" || fail "Xvfb did not start"
 
 mkdir -p "$home/Pictures"
-HOME=$home XDG_CONFIG_HOME=$home/.config "$kelpra" >/tmp/kelpra-real-window.$$.log 2>&1 &
+# --lang=fr: the program's own notice below, whatever language the desktop has.
+HOME=$home XDG_CONFIG_HOME=$home/.config "$kelpra" --lang=fr >/tmp/kelpra-real-window.$$.log 2>&1 &
 app=$!
 read -r win w h < <("$probe" find "KELPRA 7.2.4b ZT 800x600") || fail "no window with the mode-4 title"
 [ "$w" = 800 ] && [ "$h" = 600 ] || fail "window is ${w}x${h}, not 800x600"

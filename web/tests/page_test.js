@@ -351,7 +351,8 @@ async function queryCases(browser, url, results) {
   for (const [query, said] of QUERIES) {
     const page = await browser.newPage();
     try {
-      await page.goto(url + query);
+      // In the program's own texts, whose words the page's message is checked for.
+      await page.goto(url + query + "&lang=fr");
       if (said === null) {
         await until("the first picture", () => page.evaluate(() => !!(window.Module && window.Module.kelpraPage &&
                                                                     window.Module.kelpraPage.firstPictureMs)));
@@ -368,6 +369,44 @@ async function queryCases(browser, url, results) {
       console.log(`FAIL query ${query}: ${e.message}`);
     }
     await page.close();
+  }
+}
+
+// The page in another language: ?lang=CODE, then the menu, which the next
+// visit remembers; the program itself gets the language too.
+async function languageCases(browser, origin, url, downloads, results) {
+  const t0 = Date.now();
+  try {
+    const { page, problems } = await open(browser, url.replace(/\?.*$/, "") + "?lang=de", downloads);
+    const text = (id) => page.evaluate((i) => document.getElementById(i).textContent, id);
+    assert((await text("full-screen")) === "Vollbild", `button "${await text("full-screen")}"`);
+    assert(await page.evaluate(() => document.documentElement.lang === "de"), "the page's lang is not de");
+    const names = await page.evaluate(() => Array.from(document.querySelectorAll("#language option"), (o) => o.textContent));
+    assert(names.join(",") === "Français,English,Deutsch,Español", `menu ${names}`);
+    await page.keyboard.press("Space");
+    await field(page, "demo_enabled", 0);
+    await until("the end of the introduction", async () => (await dump(page)).intro_script_active === "0", 60000);
+    await page.keyboard.press("Escape");
+    await field(page, "current_key", 27);
+    await sleep(200);
+    await page.keyboard.press("j");
+    await until("the German end message", () =>
+      page.evaluate(() => /KELPRA ist beendet/.test(document.getElementById("message").textContent)));
+    // The menu: Español, then a visit without ?lang keeps it.
+    await page.goto(url.replace(/\?.*$/, ""));
+    await until("the menu", () => page.evaluate(() => !!document.getElementById("language")));
+    await Promise.all([page.waitForNavigation(), page.select("#language", "es")]);
+    await until("the Spanish page", async () => (await text("full-screen")) === "pantalla completa");
+    await page.goto(url.replace(/\?.*$/, ""));
+    await until("the Spanish page again", async () => (await text("picture")) === "imagen");
+    await page.evaluate(() => localStorage.removeItem("kelpra-language"));
+    if (problems.length) throw new Error(problems.join("; "));
+    await page.close();
+    results.passed++;
+    console.log(`ok   ${origin}: the page's languages (${Date.now() - t0} ms)`);
+  } catch (e) {
+    results.failed++;
+    console.log(`FAIL ${origin}: the page's languages: ${e.message}`);
   }
 }
 
@@ -405,9 +444,13 @@ async function runAll(browser, origin, url, downloads, results) {
   let server;
   try {
     const url = await new Promise((resolve) => { server = serve(pageDir, 0, (s, u) => resolve(u)); });
-    await runAll(browser, "http", url, downloads, results);
+    // ?lang=fr: the program's own texts, whatever the browser's languages, so
+    // that its pictures are the native tool's.
+    await runAll(browser, "http", url + "?lang=fr", downloads, results);
     await queryCases(browser, url, results);
-    await runAll(browser, "file", "file://" + path.resolve(pageDir, "index.html"), downloads, results);
+    await runAll(browser, "file", "file://" + path.resolve(pageDir, "index.html") + "?lang=fr", downloads, results);
+    await languageCases(browser, "http", url, downloads, results);
+    await languageCases(browser, "file", "file://" + path.resolve(pageDir, "index.html"), downloads, results);
   } finally {
     if (server) server.close();
     await browser.close();
