@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "platform/cp437.h"
+#include "screen/help_text.h"
 
 namespace {
 
-enum class Option { HELP, VERSION, FULL_SCREEN, FULL_SPEED };
+enum class Option { HELP, HELP_TEXT, VERSION, FULL_SCREEN, FULL_SPEED };
 
 struct OptionRow {
     const char* name;
@@ -17,6 +18,7 @@ struct OptionRow {
 constexpr OptionRow OPTIONS[] = {
     {"-h", Option::HELP},
     {"--help", Option::HELP},
+    {"--help-text", Option::HELP_TEXT},
     {"--version", Option::VERSION},
     {"--fullscreen", Option::FULL_SCREEN},
     {"--full-speed", Option::FULL_SPEED},
@@ -26,7 +28,7 @@ constexpr OptionRow OPTIONS[] = {
 // help text) and in the README; this only says where to look.
 constexpr const char* USAGE =
     "Usage: kelpra [--fullscreen] [--full-speed]\n"
-    "       kelpra -h | --help | --version\n"
+    "       kelpra -h | --help | --help-text | --version\n"
     "\n"
     "A teaching animation: special relativity shown as waves on a string.\n"
     "\n"
@@ -35,6 +37,7 @@ constexpr const char* USAGE =
     "                then runs faster on a faster machine); by default it runs\n"
     "                at 60 frames a second, slowed further by the delay (W, w)\n"
     "  -h, --help    print this text and exit\n"
+    "  --help-text   print the program's whole help text (UTF-8) and exit\n"
     "  --version     print the version and exit\n"
     "\n"
     "Keys: the program's help text (French), under the control panel, explains\n"
@@ -97,6 +100,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
                           "kelpra: unknown argument '" + shown_argument(arg) + "' (try kelpra --help)\n");
         switch (row->option) {
             case Option::HELP: return answer(0, USAGE, "");
+            case Option::HELP_TEXT: return answer(0, help_text_document(), "");
             case Option::VERSION: return answer(0, std::string("kelpra ") + KELPRA_VERSION + "\n", "");
             case Option::FULL_SCREEN: result.full_screen = true; break;
             case Option::FULL_SPEED: result.full_speed = true; break;
