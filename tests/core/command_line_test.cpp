@@ -117,8 +117,8 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndWhereTheKeysAreExplained) {
     const std::string help = parse({"--help"}).out;
-    for (const char* word : {"--fullscreen", "--full-speed", "-h,", "--help", "--help-text", "--version", "help text",
-                             "PgUp", "F1..F5", "ESC", "PrintScreen or F8", "F9"})
+    for (const char* word : {"--fullscreen", "--full-speed", "-h,", "--help", "--help-text", "--version",
+                             "help text", "PgUp", "F1..F5", "ESC", "PrintScreen or F8", "F9"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     EXPECT_EQ(help.back(), '\n');
 }
