@@ -63,12 +63,16 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
         s.mouse_event.key = 0;
     }
     const bool key_pressed = (s.mouse_event.flags & GR_M_KEYPRESS) != 0;
+    // A press of a button is the user's, as a key is: a step of the show falling
+    // due in the same pass would replace the click's key, and the show repeats
+    // its steps pass after pass, so nearly every click during it was lost.
+    const bool button_pressed = (s.mouse_event.flags & (GR_M_LEFT_DOWN | GR_M_RIGHT_DOWN)) != 0;
     // 8. The automatic show.
     if (s.demo_enabled) {
         if (key_pressed) {
             s.current_key = s.mouse_event.key;
             if (s.current_key == ' ') stop_demo_on_space(s);
-        } else {
+        } else if (!button_pressed) {
             check_demo_wait(s);
         }
     }
