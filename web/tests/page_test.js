@@ -128,9 +128,10 @@ const CASES = [
     assert((await dump(page)).demo_enabled === "1", "the automatic show is not running");
   }],
   ["the first click after load counts, during the automatic show too", async ({ page }) => {
-    // Past the show's opening steps, which choose wave 1 themselves; at step 14
-    // it repeats V, a step due in every pass, which took every click's place.
-    await until("the show's step 14", async () => Number((await dump(page)).demo_position) >= 14);
+    // Past the show's opening steps, which choose wave 1 themselves: at step 14
+    // of its 147-step cycle it repeats V, a step due in every pass, which took
+    // every click's place, and chooses no wave for seconds.
+    await until("the show's step 14", async () => Number((await dump(page)).demo_position) % 147 === 14);
     assert((await dump(page)).selected_wave !== "5", "wave 5 is selected already");
     await page.mouse.click(135, 510);  // the box of wave 5
     await field(page, "selected_wave", 5);
