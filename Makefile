@@ -3,6 +3,7 @@
 #   make test  installs everything, builds everything, runs every test (plain and sanitized, and the browser build's)
 # two for the browser (the web toolchain is installed only for these and for test):
 #   make web       the page folder build-web/kelpra-web (index.html + kelpra.js, works from file://)
+#                  and the same page in one file, build-web/kelpra.html, to hand out
 #   make web-run   the same, served on 127.0.0.1 at a free port (its URL is printed)
 # and two for handing it on:
 #   make install PREFIX=/some/where   installs the program and its desktop files (DESTDIR honoured)
@@ -62,6 +63,7 @@ web: deps-web
 	    -DKELPRA_NATIVE_BUILD=$(CURDIR)/$(BUILD)
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS)
 	@echo "The page folder: $(WEB_BUILD)/kelpra-web (open index.html, or make web-run)"
+	@echo "The page in one file, to hand out: $(WEB_BUILD)/kelpra.html"
 
 # puppeteer-core for the page's tests, as the committed lockfile pins it, into
 # the build folder; PUPPETEER_SKIP_DOWNLOAD: the browser is Debian's chromium.
@@ -91,6 +93,7 @@ test: lint build web web-test-deps
 	cmake --build $(BUILD)-san -j$(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 	cd $(BUILD)-san && ctest --output-on-failure -j$(JOBS) -LE real_window
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j$(JOBS) --target kelpra-web-tests
 	cd $(WEB_BUILD) && $(WEB_ENV) ctest --output-on-failure -j$(JOBS)
 
 # make install PREFIX=/opt/kelpra, or DESTDIR=/tmp/stage for a staged tree.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The translation catalogs under po/: the template po/kelpra.pot is made from
 # the program's own text tables (every text marked N_() or NC_() in src/ and
-# app/, and the page's in web/index.html) and from the desktop entry's and the
+# app/, and the page's in web/page_texts.js) and from the desktop entry's and the
 # AppStream metadata's templates (data/*.in), one catalog <code>.po per language.
 #   tools/catalogs.sh            writes the template, merges it into every catalog and
 #                                writes data/org.example.kelpra.desktop and .metainfo.xml
@@ -17,10 +17,6 @@ cd "$(dirname "$0")/.."
 mode=${1:-update}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-# The page's script, its lines kept where they stand, as JavaScript for xgettext.
-awk '/^<script>$/ { inside = 1; print ""; next } /^<\/script>$/ { inside = 0 } { print inside ? $0 : "" }' \
-    web/index.html >"$work/index.html.js"
 
 DESKTOP=data/org.example.kelpra.desktop
 METAINFO=data/org.example.kelpra.metainfo.xml
@@ -55,9 +51,8 @@ make_template() {
         { cat "$work/xgettext.err"; return 1; }
     # xgettext asks for a bug address the project does not have; other warnings show.
     grep -v -e 'msgid-bugs-address' -e 'MSGID_BUGS_ADDRESS' -e 'Makevars' "$work/xgettext.err" >&2
-    (cd "$work" && xgettext --from-code=UTF-8 --language=JavaScript --keyword= --keyword=N_ \
-        --add-comments=TRANSLATORS: --add-location=file -o page.pot index.html.js) || return 1
-    sed -i 's|^#: index.html.js$|#: web/index.html|' "$work/page.pot"
+    xgettext --from-code=UTF-8 --language=JavaScript --keyword= --keyword=N_ \
+        --add-comments=TRANSLATORS: --add-location=file -o "$work/page.pot" web/page_texts.js || return 1
     xgettext --language=Desktop --add-location=file -o "$work/desktop.pot" "$DESKTOP.in" || return 1
     (cd "$work" && xgettext --its=/usr/share/gettext/its/metainfo.its --add-location=file \
         -o metainfo.pot kelpra.metainfo.xml) || return 1

@@ -1,7 +1,7 @@
 # Compiles gettext catalogs into the program: reads po/<code>.po files and
 # writes the C++ tables of src/language/catalog.h (the program's own texts, those
 # of src/ and app/) on standard output, or with
-# -v js=1 the page's entries (those of web/index.html, and each language's own
+# -v js=1 the page's entries (those of web/page_texts.js, and each language's own
 # name) as window.KELPRA_CATALOGS for the page. The po strings are C string
 # literals already, and as such JavaScript's too, so they are copied as they stand.
 # Fuzzy and untranslated entries and the header are left out: their texts stay
@@ -16,7 +16,7 @@ function flush() {
             sub(/^ /, "", sources)
             entries[file_count] = entries[file_count] "    {\"" key "\", \"" msgstr "\", \"" sources "\"},\n"
         }
-        if (refs ~ /web\/index\.html/)
+        if (refs ~ /web\/page_texts\.js/)
             page[file_count] = page[file_count] "    \"" msgid "\": \"" msgstr "\",\n"
         if (msgctxt_set && msgctxt == "the language's own name") names[file_count] = msgstr
     }

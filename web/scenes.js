@@ -6,17 +6,9 @@
 // in the tools bar.
 "use strict";
 (function () {
-  // The page's own texts, in one table.
-  var TEXTS = {
-    open: "ouvrir",
-    openTitle: "Ouvrir une scène (.kelpra)",
-    link: "lien",
-    linkTitle: "Mettre la scène dans l’adresse et la copier",
-    linkCopied: "lien copié",
-    linkReady: "lien dans la barre d’adresse",
-    badLink: "Le lien ne contient pas de scène lisible.",
-    notOpened: "scène non ouverte : le fichier n’a pas pu être lu"
-  };
+  // The page's texts (page_texts.js), in the page's language.
+  var T = window.PAGE_TEXTS;
+
   // Read no more than the program takes: a larger file is refused by it, as on the desktop.
   var MAX_BYTES = 256 * 1024 + 1;
   var PREFIX = "#scene=";
@@ -59,13 +51,13 @@
     var ok = Module._kelpra_web_open_scene(namePtr, textPtr);
     Module._free(namePtr);
     Module._free(textPtr);
-    if (!ok) say(TEXTS.notOpened);
+    if (!ok) say(T.sceneNotOpened);
   }
 
   function openFile(file) {
     if (!file) return;
     file.slice(0, MAX_BYTES).text().then(function (text) { openText(file.name, text); },
-                                          function () { say(TEXTS.notOpened); });
+                                          function () { say(T.sceneNotOpened); });
   }
 
   // ---- links: the short form of the scene, deflated where the browser can, base64url
@@ -106,16 +98,16 @@
       history.replaceState(null, "", PREFIX + code);
       var url = location.href;
       if (navigator.clipboard && navigator.clipboard.writeText)
-        navigator.clipboard.writeText(url).then(function () { say(TEXTS.linkCopied); },
-                                                function () { say(TEXTS.linkReady); });
-      else say(TEXTS.linkReady);
+        navigator.clipboard.writeText(url).then(function () { say(T.linkCopied); },
+                                                function () { say(T.linkReady); });
+      else say(T.linkReady);
     });
   }
 
   function openFragment() {
     if (location.hash.indexOf(PREFIX) !== 0) return;
     decodeScene(decodeURIComponent(location.hash.slice(PREFIX.length)))
-      .then(function (text) { openText("lien.kelpra", text); }, function () { say(TEXTS.badLink); });
+      .then(function (text) { openText("lien.kelpra", text); }, function () { say(T.badLink); });
   }
 
   // ---- the buttons, made as the page's others (no focus kept: SPACE stays the program's)
@@ -138,8 +130,8 @@
     return b;
   }
   tools.insertBefore(status, tools.firstChild);
-  tools.appendChild(button("open-scene", TEXTS.open, TEXTS.openTitle, function () { picker.click(); }));
-  tools.appendChild(button("scene-link", TEXTS.link, TEXTS.linkTitle, makeLink));
+  tools.appendChild(button("open-scene", T.sceneOpen.label, T.sceneOpen.title, function () { picker.click(); }));
+  tools.appendChild(button("scene-link", T.sceneLink.label, T.sceneLink.title, makeLink));
   document.body.appendChild(picker);
 
   // A file dropped anywhere on the page.

@@ -7,10 +7,11 @@
 #include "commands/key_table_docs.h"
 #include "core/terminal_text.h"
 #include "language/language.h"
+#include "screen/help_text.h"
 
 namespace {
 
-enum class Option { HELP, VERSION, FULL_SCREEN, FULL_SPEED };
+enum class Option { HELP, HELP_TEXT, VERSION, FULL_SCREEN, FULL_SPEED };
 
 struct OptionRow {
     const char* name;
@@ -20,6 +21,7 @@ struct OptionRow {
 constexpr OptionRow OPTIONS[] = {
     {"-h", Option::HELP},
     {"--help", Option::HELP},
+    {"--help-text", Option::HELP_TEXT},
     {"--version", Option::VERSION},
     {"--fullscreen", Option::FULL_SCREEN},
     {"--full-speed", Option::FULL_SPEED},
@@ -29,7 +31,7 @@ constexpr OptionRow OPTIONS[] = {
 // same as the README's); every key is in the man page and on screen.
 constexpr const char* USAGE =
     N_("Usage: kelpra [--fullscreen] [--full-speed] [--lang=CODE] [FILE.kelpra]\n"
-       "       kelpra -h | --help | --version\n"
+       "       kelpra -h | --help | --help-text | --version\n"
        "\n"
        "A teaching animation: special relativity shown as waves on a string.\n"
        "\n"
@@ -40,6 +42,7 @@ constexpr const char* USAGE =
        "  --lang=CODE   the language of the texts: en, de or es (by default the\n"
        "                desktop's: LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
        "  -h, --help    print this text and exit\n"
+       "  --help-text   print the program's whole help text (UTF-8) and exit\n"
        "  --version     print the version and exit\n"
        "  FILE.kelpra   open this scene (a set-up saved with Ctrl+S) at start\n"
        "\n"
@@ -103,6 +106,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
                                   {terminal_safe(arg)}));
         switch (row->option) {
             case Option::HELP: return answer(0, translate_in(result.language, USAGE) + key_table_plain(), "");
+            case Option::HELP_TEXT: return answer(0, help_text_document(), "");
             case Option::VERSION: return answer(0, std::string("kelpra ") + KELPRA_VERSION + "\n", "");
             case Option::FULL_SCREEN: result.full_screen = true; break;
             case Option::FULL_SPEED: result.full_speed = true; break;

@@ -80,12 +80,16 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
     open_dropped_scenes(s);
     const bool key_pressed = (s.mouse_event.flags & GR_M_KEYPRESS) != 0;
     const bool intro_was_playing = s.intro_script_active && !s.demo_enabled;
+    // A press of a button is the user's, as a key is: a step of the show falling
+    // due in the same pass would replace the click's key, and the show repeats
+    // its steps pass after pass, so nearly every click during it was lost.
+    const bool button_pressed = (s.mouse_event.flags & (GR_M_LEFT_DOWN | GR_M_RIGHT_DOWN)) != 0;
     // 8. The automatic show.
     if (s.demo_enabled) {
         if (key_pressed) {
             s.current_key = s.mouse_event.key;
             if (s.current_key == ' ') stop_demo_on_space(s);
-        } else {
+        } else if (!button_pressed) {
             check_demo_wait(s);
         }
     }
@@ -93,7 +97,7 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
     if (!is_busy_event(s) && gfx_close_requested() == 0) return false;
     // 10. The key of this pass: the introduction script, or a click, a pressed key winning.
     // A key or a press while the introduction plays ends it at once, then counts.
-    if (intro_was_playing && (key_pressed || (s.mouse_event.flags & (GR_M_LEFT_DOWN | GR_M_RIGHT_DOWN))))
+    if (intro_was_playing && (key_pressed || button_pressed))
         finish_intro_at_once(s);
     if (s.intro_script_active && !s.demo_enabled) {
         play_intro_step(s);

@@ -137,22 +137,30 @@ EM_JS(void, kelpra_web_set_cursor, (int visible, const uint32_t* argb, int w, in
 
 EM_JS(int, kelpra_web_hidden, (), { return document.hidden ? 1 : 0; });
 
-// A w x h RGBA picture as a PNG download named name.
+// A w x h RGBA picture as a PNG download named name. The page hears of it
+// (onPicture) or of why it failed (onPictureFailed, "" when the browser gave
+// no PNG).
 EM_JS(void, kelpra_web_download, (const uint32_t* rgba, int w, int h, const char* name), {
     var file = UTF8ToString(name);
-    var c = document.createElement('canvas');
-    c.width = w; c.height = h;
-    c.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + w * h * 4).buffer), w, h), 0, 0);
-    c.toBlob(function(blob) {
-        var a = document.createElement('a');
-        a.href = URL.createObjectURL(blob);
-        a.download = file;
-        document.body.appendChild(a);
-        a.click();
-        a.remove();
-        setTimeout(function() { URL.revokeObjectURL(a.href); }, 60000);
-        if (Module['onPicture']) Module['onPicture'](file);
-    }, 'image/png');
+    var failed = function(why) { if (Module['onPictureFailed']) Module['onPictureFailed'](why); };
+    try {
+        var c = document.createElement('canvas');
+        c.width = w; c.height = h;
+        c.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + w * h * 4).buffer), w, h), 0, 0);
+        c.toBlob(function(blob) {
+            if (!blob) { failed(""); return; }
+            try {
+                var a = document.createElement('a');
+                a.href = URL.createObjectURL(blob);
+                a.download = file;
+                document.body.appendChild(a);
+                a.click();
+                a.remove();
+                setTimeout(function() { URL.revokeObjectURL(a.href); }, 60000);
+            } catch (e) { failed(String(e && e.message || e)); return; }
+            if (Module['onPicture']) Module['onPicture'](file);
+        }, 'image/png');
+    } catch (e) { failed(String(e && e.message || e)); }
 });
 
 // A text file (a scene) as a download named name.

@@ -133,6 +133,15 @@ const Cp437Table<DEMO_BANNER_COUNT>& banner_table() {
 
 }  // namespace
 
+std::string help_text_document() {
+    std::string text;
+    for (const char* line : HELP_LINES) {
+        text += line;
+        text += '\n';
+    }
+    return text;
+}
+
 std::string_view help_line(int k) { return help_table()[k]; }
 
 std::string_view demo_banner(int mode) {

@@ -7,12 +7,17 @@
 // once on first use.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "state/simulation_state.h"
 
 // The help text, line by line (UTF-8 source of the CP437 text drawn).
 extern const char* const HELP_LINES[HELP_LINE_COUNT];
+
+// The whole help text as UTF-8, one line per help line, each ended by '\n':
+// what `kelpra --help-text` prints and what the page's help panel is built from.
+std::string help_text_document();
 
 // Banners shown while the automatic show runs.
 enum DemoBanner : int { DEMO_BANNER_MODES_2_4 = 0, DEMO_BANNER_MODE_3 = 1, DEMO_BANNER_COUNT = 2 };

@@ -8,11 +8,12 @@
 
 #include "commands/key_table_docs.h"
 #include "language/language.h"
+#include "screen/help_text.h"
 #include "state/mode_table.h"
 
 namespace {
 
-enum class Outcome { RUN, RUN_FULL_SCREEN, RUN_FULL_SPEED, RUN_BOTH, HELP, VERSION, BAD };
+enum class Outcome { RUN, RUN_FULL_SCREEN, RUN_FULL_SPEED, RUN_BOTH, HELP, HELP_TEXT, VERSION, BAD };
 
 struct Case {
     std::vector<std::string> args;  // after the program name
@@ -33,6 +34,9 @@ const Case CASES[] = {
      "kelpra: unknown argument '--bogus' (try kelpra --help)\n"},
     {{"--help"}, Outcome::HELP, 0, ""},
     {{"--version"}, Outcome::VERSION, 0, ""},
+    {{"--help-text"}, Outcome::HELP_TEXT, 0, ""},
+    {{"--fullscreen", "--help-text", "--nonsense"}, Outcome::HELP_TEXT, 0, ""},
+    {{"--help-text", "--help"}, Outcome::HELP_TEXT, 0, ""},
     {{"--fullscreen", "--help"}, Outcome::HELP, 0, ""},
     {{"--version", "--help"}, Outcome::VERSION, 0, ""},
     {{"--help", "--nonsense"}, Outcome::HELP, 0, ""},
@@ -97,6 +101,10 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus) {
                 EXPECT_FALSE(cl.run);
                 EXPECT_EQ(cl.out.rfind("Usage: kelpra", 0), 0u) << cl.out;
                 break;
+            case Outcome::HELP_TEXT:
+                EXPECT_FALSE(cl.run);
+                EXPECT_EQ(cl.out.rfind(HELP_LINES[0], 0), 0u) << cl.out;
+                break;
             case Outcome::VERSION:
                 EXPECT_FALSE(cl.run);
                 EXPECT_EQ(cl.out, "kelpra 7.2.4b\n");
@@ -111,8 +119,9 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndWhereTheKeysAreExplained) {
     const std::string help = parse({"--help"}).out;
-    for (const char* word : {"--fullscreen", "--full-speed", "-h,", "--help", "--version", "help text",
-                             "PgUp", "F1, F2, F3, F4, F5", "ESC", "PrintScreen, F8", "F9", "man kelpra"})
+    for (const char* word : {"--fullscreen", "--full-speed", "-h,", "--help", "--help-text", "--version",
+                             "help text", "PgUp", "F1, F2, F3, F4, F5", "ESC", "PrintScreen, F8", "F9",
+                             "man kelpra"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     // The keys are the key table's essential ones, as the README lists them.
     EXPECT_NE(help.find(key_table_plain()), std::string::npos);
@@ -155,6 +164,21 @@ TEST(CommandLine, LangChoosesALanguageAndRefusesUnknownCodes) {
             EXPECT_STREQ(language_code(cl.language), c.language);
         }
     }
+}
+
+// The text a reader gets beside the window is the one on screen: every line, in
+// order, as UTF-8 (the accents and the PC font's arrows as themselves), one per line.
+TEST(CommandLine, HelpTextIsEveryHelpLineInOrder) {
+    const std::string text = parse({"--help-text"}).out;
+    std::size_t at = 0;
+    for (int k = 0; k < HELP_LINE_COUNT; ++k) {
+        const std::string line = std::string(HELP_LINES[k]) + "\n";
+        ASSERT_EQ(text.compare(at, line.size(), line), 0) << "line " << k;
+        at += line.size();
+    }
+    EXPECT_EQ(at, text.size());
+    EXPECT_NE(text.find("relativité"), std::string::npos);
+    EXPECT_NE(text.find("\xe2\x96\xb2,\xe2\x96\xbc :"), std::string::npos);  // ▲,▼
 }
 
 TEST(CommandLine, VersionIsTheOneTheWindowTitlesCarry) {

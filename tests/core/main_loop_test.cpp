@@ -94,6 +94,19 @@ TEST_F(MainLoop, FrozenPictureStillTakesKeys) {
     EXPECT_EQ(s().help_offset, 1);
 }
 
+// During the automatic show a click counts as a key does, also in the passes
+// where the show's next step falls due (which, repeating, is nearly all of them).
+TEST_F(MainLoop, ClickDuringTheShowIsNotReplacedByItsStep) {
+    s().demo_enabled = 1;
+    s().selected_wave = 1;
+    s().demo_wait_s = 0.0;  // a step due in every pass
+    run.headless().mouse_move(135, 510);
+    run.headless().mouse_press(platform::BUTTON_LEFT, 135, 510);  // the box of wave 5
+    run.passes(2);
+    EXPECT_EQ(s().selected_wave, 5);
+    EXPECT_EQ(s().demo_enabled, 1);
+}
+
 // Nobody sees the window (minimised or hidden): nothing is drawn or presented,
 // time and the introduction stand, and each pass waits for the desktop instead
 // of spinning; everything goes on from where it was once the window is seen.

@@ -15,7 +15,9 @@ if (!pageDir || !nativeScript) {
   console.error("usage: node page_test.js PAGE_DIR NATIVE_KELPRA_SCRIPT [CHROMIUM]");
   process.exit(2);
 }
-const VIEW = { width: 800, height: 600, deviceScaleFactor: 1 };
+// The row of the page's buttons beside the picture: the canvas is VIEW less it, 800 x 600.
+const TOOLS_W = 72;
+const VIEW = { width: 800 + TOOLS_W, height: 600, deviceScaleFactor: 1 };
 const STEP_TIMEOUT_MS = 20000;
 
 // ---- helpers ------------------------------------------------------------------
@@ -96,12 +98,13 @@ function sameAtFactor(shown, picture, k, x0, y0) {
 
 // ---- the cases ------------------------------------------------------------------
 
-async function open(browser, url, downloads) {
+async function open(browser, url, downloads, view = VIEW, beforeLoad = null) {
   const page = await browser.newPage();
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   const problems = [];
   page.on("console", (m) => { if (m.type() === "error") problems.push(`console: ${m.text()}`); });
   page.on("pageerror", (e) => problems.push(`page error: ${e.message}`));
-  await page.setViewport(VIEW);
+  await page.setViewport(view);
   const cdp = await page.createCDPSession();
   await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
   const loadStart = Date.now();
@@ -123,6 +126,15 @@ const CASES = [
     assert(colours.size > 3, `only ${colours.size} colours`);
     assert((await page.title()).startsWith("KELPRA"), `title "${await page.title()}"`);
     assert((await dump(page)).demo_enabled === "1", "the automatic show is not running");
+  }],
+  ["the first click after load counts, during the automatic show too", async ({ page }) => {
+    // Past the show's opening steps, which choose wave 1 themselves: at step 14
+    // of its 147-step cycle it repeats V, a step due in every pass, which took
+    // every click's place, and chooses no wave for seconds.
+    await until("the show's step 14", async () => Number((await dump(page)).demo_position) % 147 === 14);
+    assert((await dump(page)).selected_wave !== "5", "wave 5 is selected already");
+    await page.mouse.click(135, 510);  // the box of wave 5
+    await field(page, "selected_wave", 5);
   }],
   ["SPACE stops the automatic show", async ({ page }) => {
     await page.keyboard.press("Space");
@@ -170,6 +182,18 @@ const CASES = [
     await page.click("#picture");
     const name = await until("the download", () => fs.readdirSync(downloads).find((f) => !before.has(f) && f.endsWith(".png")));
     assert(/^kelpra-\d{8}-\d{6}\.png$/.test(name), `file name ${name}`);
+    // The tab says so for a few seconds, as the desktop's title does, then is the program's again.
+    await until("the title's notice", async () => (await page.title()) === `Image téléchargée : ${name}`);
+    await until("the program's title back", async () => (await page.title()).startsWith("KELPRA"), 8000);
+  }],
+  ["a failed download says why in the title", async ({ page }) => {
+    await page.evaluate(() => {
+      window.realToBlob = HTMLCanvasElement.prototype.toBlob;
+      HTMLCanvasElement.prototype.toBlob = function (done) { done(null); };
+    });
+    await page.keyboard.press("F8");
+    await until("the failure in the title", async () => (await page.title()).startsWith("Image non enregistrée : "));
+    await page.evaluate(() => { HTMLCanvasElement.prototype.toBlob = window.realToBlob; });
   }],
   ["a held F8 saves one picture, not one at every auto-repeat", async ({ page, downloads }) => {
     await sleep(1100);  // a new second: a new file name
@@ -239,7 +263,7 @@ const CASES = [
   }],
   ["a window resize fills the page sharply", async ({ page }) => {
     // Twice the picture: pixel for pixel at factor 2, centred.
-    await page.setViewport({ width: 1700, height: 1200, deviceScaleFactor: 1 });
+    await page.setViewport({ width: 1700 + TOOLS_W, height: 1200, deviceScaleFactor: 1 });
     await page.keyboard.press("p");
     await until("the larger canvas", () => page.evaluate(() => window.Module.canvas.width === 1700));
     await sleep(300);
@@ -247,7 +271,7 @@ const CASES = [
     const problem = sameAtFactor(both.shown, both.picture, 2, 50, 0);
     assert(!problem, `at factor 2 the canvas ${problem}`);
     // Between factors: the picture's proportions, centred on black.
-    await page.setViewport({ width: 1000, height: 600, deviceScaleFactor: 1 });
+    await page.setViewport({ width: 1000 + TOOLS_W, height: 600, deviceScaleFactor: 1 });
     await until("the wider canvas", () => page.evaluate(() => window.Module.canvas.width === 1000));
     await sleep(300);
     const shown = await canvasPixels(page, "shown");
@@ -321,6 +345,21 @@ const CASES = [
       fs.rmSync(dir, { recursive: true, force: true });
     }
   }],
+  ["the help panel beside the picture holds every help line, in order", async ({ page }) => {
+    await page.keyboard.press("?");
+    await until("the help panel", () => page.evaluate(() => !document.getElementById("help").hidden));
+    const shown = await page.evaluate(() =>
+      Array.from(document.querySelectorAll("#help-text p"), (p) => p.textContent));
+    const lines = helpLines();
+    assert(shown.length === lines.length, `${shown.length} lines shown, the program has ${lines.length}`);
+    shown.forEach((line, k) => assert(line === lines[k], `line ${k}: "${line}", the program's "${lines[k]}"`));
+    const [picture, panel] = await page.evaluate(() =>
+      [window.Module.canvas, document.getElementById("help")].map((e) => e.getBoundingClientRect().toJSON()));
+    assert(picture.right <= panel.left && picture.width > 300, `the panel ${JSON.stringify(panel)} is over the picture ${JSON.stringify(picture)}`);
+    await page.keyboard.press("?");
+    await until("the help panel closed", () => page.evaluate(() => document.getElementById("help").hidden));
+    await until("the canvas back", () => page.evaluate(() => window.Module.canvas.width === 800));
+  }],
   ["ESC n goes on, ESC y ends with the page's message", async ({ page }) => {
     await page.keyboard.press("Escape");
     await field(page, "current_key", 27);
@@ -335,6 +374,7 @@ const CASES = [
     await until("the end message", () =>
       page.evaluate(() => /KELPRA est terminé/.test(document.getElementById("message").textContent)));
     assert(await page.evaluate(() => !!document.querySelector("#message button")), "no way to start again");
+    await endMessageAlone(page);
   }],
 ];
 
@@ -396,9 +436,9 @@ async function languageCases(browser, origin, url, downloads, results) {
     await page.goto(url.replace(/\?.*$/, ""));
     await until("the menu", () => page.evaluate(() => !!document.getElementById("language")));
     await Promise.all([page.waitForNavigation(), page.select("#language", "es")]);
-    await until("the Spanish page", async () => (await text("full-screen")) === "pantalla completa");
+    await until("the Spanish page", async () => (await text("full-screen")) === "Pantalla completa");
     await page.goto(url.replace(/\?.*$/, ""));
-    await until("the Spanish page again", async () => (await text("picture")) === "imagen");
+    await until("the Spanish page again", async () => (await text("picture")) === "Imagen");
     await page.evaluate(() => localStorage.removeItem("kelpra-language"));
     if (problems.length) throw new Error(problems.join("; "));
     await page.close();
@@ -410,12 +450,214 @@ async function languageCases(browser, origin, url, downloads, results) {
   }
 }
 
+// The end message stands alone: the last picture (its exit prompt) and the buttons are gone.
+async function endMessageAlone(page) {
+  const shown = await page.evaluate(() => ["canvas", "tools"].map((id) => getComputedStyle(document.getElementById(id)).display));
+  assert(shown.every((d) => d === "none"), `the picture and the buttons still show (${shown.join(", ")})`);
+}
+
+// The program's help text, from the desktop program itself.
+function helpLines() {
+  const r = spawnSync(path.join(path.dirname(nativeScript), "kelpra"), ["--help-text"], { encoding: "utf8" });
+  assert(r.status === 0, `kelpra --help-text failed: ${r.stderr}`);
+  return r.stdout.replace(/\n$/, "").split("\n");
+}
+
+// ---- a tablet: touch and the keys on screen ------------------------------------------
+
+// The canvas is 1600 x 1200 CSS pixels: the picture at factor 2 from its top left corner.
+const TABLET = { width: 1600 + TOOLS_W, height: 1200, deviceScaleFactor: 1, hasTouch: true };
+const at = (x, y) => [2 * x + 1, 2 * y + 1];  // the picture pixel (x, y) on the page
+async function touch(page, type, points) {
+  const cdp = page.cdp || (page.cdp = await page.createCDPSession());
+  await cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+}
+async function press(page, xy, ms) {
+  await touch(page, "touchStart", [xy]);
+  await sleep(ms);
+  await touch(page, "touchEnd", []);
+}
+const tapOn = (page, selector) => page.tap(selector);
+const WAVE_5 = [135, 510], WAVE_8 = [225, 510], SPEED_UP = [375, 415];
+
+const TOUCH_CASES = [
+  ["the keys on screen show at once, beside the picture, big enough for a finger", async ({ page }) => {
+    const boxes = await page.evaluate(() => {
+      const picture = window.Module.canvas.getBoundingClientRect();
+      return Array.from(document.querySelectorAll("#tools button"), (b) => {
+        const r = b.getBoundingClientRect();
+        return { id: b.id, w: r.width, h: r.height, over: r.left < picture.right && r.top < picture.bottom, title: b.title };
+      });
+    });
+    for (const id of ["key-space", "key-escape", "key-y", "key-n", "key-page-up", "key-page-down", "help-button"]) {
+      const b = boxes.find((x) => x.id === id);
+      assert(b && b.w >= 44 && b.h >= 44, `${id}: ${JSON.stringify(b)}`);
+      assert(!b.over, `${id} lies over the picture`);
+      assert(b.title, `${id} has no tooltip`);
+    }
+  }],
+  ["the SPACE on screen stops the show", async ({ page }) => {
+    await tapOn(page, "#key-space");
+    await field(page, "demo_enabled", 0);
+    await until("the end of the introduction", async () => (await dump(page)).intro_script_active === "0", 60000);
+  }],
+  ["a tap selects a wave box, only the first finger counts", async ({ page }) => {
+    await page.touchscreen.tap(...at(...WAVE_5));
+    await field(page, "selected_wave", 5);
+    await touch(page, "touchStart", [at(...WAVE_8), at(...WAVE_5)]);
+    await touch(page, "touchEnd", []);
+    await field(page, "selected_wave", 8);
+    await sleep(200);
+    assert((await dump(page)).selected_wave === "8", "the second finger counted");
+  }],
+  ["a long press stars the wave box", async ({ page }) => {
+    await press(page, at(...WAVE_5), 800);
+    await field(page, "selected_wave", 5);
+    await field(page, "marked_wave", 5);
+  }],
+  ["a held tap on a repeating box repeats", async ({ page }) => {
+    const speed = async () => Number((await dump(page)).speed_s1);
+    const s0 = await speed();
+    await page.touchscreen.tap(...at(...SPEED_UP));
+    await sleep(300);
+    const s1 = await speed();
+    assert(s1 > s0, `a tap did not speed up (${s0} -> ${s1})`);
+    await press(page, at(...SPEED_UP), 1500);
+    await sleep(300);
+    const s2 = await speed();
+    assert(s2 - s1 > 3 * (s1 - s0), `held: ${s1} -> ${s2}, a tap ${s0} -> ${s1}`);
+  }],
+  ["a finger stroke draws a profile in the editor", async ({ page }) => {
+    await page.keyboard.press("f");
+    await field(page, "editor_open", 1);
+    await page.touchscreen.tap(...at(378, 477));  // y: draw the transverse wave
+    await sleep(300);
+    const before = rgba(await canvasPixels(page, "picture"));
+    await touch(page, "touchStart", [at(152, 150)]);
+    for (let y = 160; y <= 230; y += 10) {
+      await touch(page, "touchMove", [at(152, y)]);
+      await sleep(30);
+    }
+    await sleep(1500);
+    await touch(page, "touchEnd", []);
+    await sleep(300);
+    const after = rgba(await canvasPixels(page, "picture"));
+    await press(page, at(400, 100), 800);  // a long press is the right click that ends the drawing
+    let changed = 0;
+    for (let y = 225; y <= 235; ++y)
+      for (let x = 152; x < 650; ++x) if (before.readUInt32LE(4 * (y * 800 + x)) !== after.readUInt32LE(4 * (y * 800 + x))) ++changed;
+    assert(changed > 10, `the finger drew ${changed} pixels at its height`);
+    await page.touchscreen.tap(...at(511, 499));  // Ok
+    await sleep(200);
+    await page.touchscreen.tap(...at(378, 457));  // Exit
+    await field(page, "editor_open", 0);
+  }],
+  ["no touch scrolled or zoomed the page", async ({ page }) => {
+    const view = await page.evaluate(() => [window.scrollX, window.scrollY, window.visualViewport.scale]);
+    assert(view[0] === 0 && view[1] === 0 && view[2] === 1, `scroll ${view[0]},${view[1]}, zoom ${view[2]}`);
+  }],
+  ["a focused button leaves SPACE to the program; Enter presses it", async ({ page }) => {
+    await page.focus("#about-button");
+    await page.keyboard.press("Space");
+    await field(page, "current_key", 32);
+    assert(await page.evaluate(() => document.getElementById("about").hidden), "SPACE pressed the focused button");
+    await page.keyboard.press("Enter");
+    await until("the about panel", () => page.evaluate(() => !document.getElementById("about").hidden));
+    const about = await page.evaluate(() => document.getElementById("about").textContent);
+    for (const word of ["MIT", "console-data", "console-setup-linux"]) assert(about.includes(word), `no ${word} in the about panel`);
+    await page.keyboard.press("Enter");
+    await until("the about panel closed", () => page.evaluate(() => document.getElementById("about").hidden));
+  }],
+  ["the keys on screen move the help, open and answer the exit prompt", async ({ page }) => {
+    const offset = Number((await dump(page)).help_offset);
+    await tapOn(page, "#key-page-down");
+    await field(page, "help_offset", offset + 1);
+    await tapOn(page, "#key-page-up");
+    await field(page, "help_offset", offset);
+    await tapOn(page, "#key-escape");
+    await field(page, "current_key", 27);
+    await sleep(200);
+    await tapOn(page, "#key-n");
+    await sleep(300);
+    assert(await page.evaluate(() => !/termin/.test(document.getElementById("message").textContent)), "ended on n");
+    await tapOn(page, "#key-escape");
+    await sleep(200);
+    await tapOn(page, "#key-y");
+    await until("the end message", () =>
+      page.evaluate(() => /KELPRA est terminé/.test(document.getElementById("message").textContent)));
+    await endMessageAlone(page);
+  }],
+];
+
+// ---- without Pointer Events: the mouse as ever ---------------------------------------
+
+const NO_POINTER_EVENTS_CASES = [
+  ["the mouse clicks the picture and the page's buttons", async ({ page }) => {
+    assert(await page.evaluate(() => window.PointerEvent === undefined), "Pointer Events are there");
+    await page.click("#keys-button");
+    await page.click("#key-space");
+    await field(page, "demo_enabled", 0);
+    await until("the end of the introduction", async () => (await dump(page)).intro_script_active === "0", 60000);
+    await page.mouse.click(135, 510);
+    await field(page, "selected_wave", 5);
+  }],
+];
+
+// ---- the one file -------------------------------------------------------------------------
+
+// The first rows the page hands the picture (the whole first picture), as a hash;
+// the pointer's arrow is drawn the same way, and is smaller.
+function hookFirstPicture() {
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (img, x, y) {
+    if (!window.firstPicture && img.width >= 320) {
+      let h = 2166136261;
+      for (let i = 0; i < img.data.length; ++i) h = Math.imul(h ^ img.data[i], 16777619) >>> 0;
+      window.firstPicture = `${img.width}x${img.height}@${y}:${h}`;
+    }
+    return put.apply(this, arguments);
+  };
+}
+
+async function firstPictureOf(browser, url, requests) {
+  const page = await browser.newPage();
+  await page.setViewport(VIEW);
+  await page.evaluateOnNewDocument(hookFirstPicture);
+  if (requests) page.on("request", (r) => requests.push(r.url()));
+  await page.goto(url);
+  const first = await until("the first picture", () => page.evaluate(() => window.firstPicture));
+  await page.close();
+  return first;
+}
+
+async function singleFileCase(browser, results) {
+  const name = "kelpra.html opened alone from file:// gives the folder page's first picture";
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "kelpra-alone-"));
+  try {
+    fs.copyFileSync(path.join(pageDir, "..", "kelpra.html"), path.join(dir, "kelpra.html"));
+    const requests = [];
+    const alone = await firstPictureOf(browser, "file://" + path.join(dir, "kelpra.html"), requests);
+    const folder = await firstPictureOf(browser, "file://" + path.resolve(pageDir, "index.html"));
+    assert(alone === folder, `alone ${alone}, the folder page ${folder}`);
+    assert(/^800x600@0:/.test(alone), `the first picture is ${alone}`);
+    const others = requests.filter((u) => !u.endsWith("/kelpra.html") && !u.startsWith("data:"));
+    assert(others.length === 0, `it asked for ${others.join(", ")}`);
+    results.passed++;
+    console.log(`ok   ${name}`);
+  } catch (e) {
+    results.failed++;
+    console.log(`FAIL ${name}: ${e.message}`);
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 // ---- the runs -------------------------------------------------------------------
 
-async function runAll(browser, origin, url, downloads, results) {
-  const session = await open(browser, url, downloads);
+async function runAll(browser, origin, url, downloads, results, cases = CASES, view = VIEW, beforeLoad = null) {
+  const session = await open(browser, url, downloads, view, beforeLoad);
   console.log(`${origin}: first picture ${session.firstPictureMs.toFixed(0)} ms after the page began loading`);
-  for (const [name, run] of CASES) {
+  for (const [name, run] of cases) {
     const t0 = Date.now();
     try {
       await run({ ...session, downloads, browser });
@@ -448,9 +690,14 @@ async function runAll(browser, origin, url, downloads, results) {
     // that its pictures are the native tool's.
     await runAll(browser, "http", url + "?lang=fr", downloads, results);
     await queryCases(browser, url, results);
-    await runAll(browser, "file", "file://" + path.resolve(pageDir, "index.html") + "?lang=fr", downloads, results);
+    const fileUrl = "file://" + path.resolve(pageDir, "index.html");
+    await runAll(browser, "file", fileUrl + "?lang=fr", downloads, results);
+    await runAll(browser, "tablet", url + "?lang=fr", downloads, results, TOUCH_CASES, TABLET);
+    await runAll(browser, "no Pointer Events", fileUrl + "?lang=fr", downloads, results, NO_POINTER_EVENTS_CASES, VIEW,
+                 () => { delete window.PointerEvent; });
+    await singleFileCase(browser, results);
     await languageCases(browser, "http", url, downloads, results);
-    await languageCases(browser, "file", "file://" + path.resolve(pageDir, "index.html"), downloads, results);
+    await languageCases(browser, "file", fileUrl, downloads, results);
   } finally {
     if (server) server.close();
     await browser.close();

@@ -1,0 +1,22 @@
+// node make_page_docs.js OUT.js HELP.txt NAME=FILE...
+// The texts the page shows beside the picture, as one script: the help text's
+// lines (from the program itself) and the notices the about panel shows.
+"use strict";
+const fs = require("fs");
+
+const [out, helpFile, ...notices] = process.argv.slice(2);
+if (!out || !helpFile) {
+  console.error("usage: node make_page_docs.js OUT.js HELP.txt NAME=FILE...");
+  process.exit(2);
+}
+const help = fs.readFileSync(helpFile, "utf8").replace(/\n$/, "").split("\n");
+const docs = {
+  help,
+  notices: notices.map((arg) => {
+    const eq = arg.indexOf("=");
+    return { name: arg.slice(0, eq), text: fs.readFileSync(arg.slice(eq + 1), "utf8") };
+  }),
+};
+// JSON is a JavaScript literal; "<" escaped so no text can end a <script> it is inlined in.
+const json = JSON.stringify(docs).replace(/</g, "\\u003c");
+fs.writeFileSync(out, "// Made by web/tools/make_page_docs.js at build time.\nwindow.KELPRA_PAGE_DOCS = " + json + ";\n");
