@@ -67,6 +67,8 @@ update)
     make_template po/kelpra.pot || exit 1
     for po in po/*.po; do
         msgmerge --quiet --update --backup=none --no-fuzzy-matching "$po" po/kelpra.pot || exit 1
+        # Texts the program no longer has go, rather than staying behind as #~ entries.
+        msgattrib --no-obsolete -o "$po" "$po" || exit 1
     done
     make_data data || exit 1
     catalogs=(po/*.po)
