@@ -66,21 +66,47 @@ function nativeRgb(script) {
   return { w, h, rgb };
 }
 
-// Pixels of the picture canvas (the program's last picture at its own size) or the shown canvas.
-// Both at once with "both", so no pass runs between them.
-async function canvasPixels(page, which) {
-  return page.evaluate((which) => {
-    const read = (c) => {
-      const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
-      let s = "";
-      for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
-      return { w: c.width, h: c.height, data: btoa(s) };
-    };
-    const picture = window.Module.kelpraPage.picture, shown = window.Module.canvas;
-    if (which === "both") return { picture: read(picture), shown: read(shown) };
-    return read(which === "picture" ? picture : shown);
-  }, which);
+// Pixels of the picture (the program's last picture at its own size) or of
+// what the page shows: a screenshot of the viewport as the compositor drew it,
+// the page's own controls hidden for it.
+async function screenshot(page) {
+  const hide = (on) => page.evaluate((on) => {
+    for (const e of document.body.children) if (!e.contains(window.Module.canvas)) e.style.visibility = on ? "hidden" : "";
+  }, on);
+  await hide(true);
+  const png = await page.screenshot({ encoding: "base64" });
+  await hide(false);
+  return png;
 }
+async function canvasPixels(page, which) {
+  const png = which === "picture" ? null : await screenshot(page);
+  return page.evaluate(async (png) => {
+    let c = window.Module.kelpraPage.picture;
+    if (png) {
+      const bitmap = await createImageBitmap(await (await fetch("data:image/png;base64," + png)).blob());
+      c = document.createElement("canvas");
+      c.width = bitmap.width; c.height = bitmap.height;
+      c.getContext("2d").drawImage(bitmap, 0, 0);
+    }
+    const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    let s = "";
+    for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+    return { w: c.width, h: c.height, data: btoa(s) };
+  }, png);
+}
+// The shown page and the picture it shows: read while the picture stays the
+// same (something may still tick in a frozen show), after a display frame.
+async function shownWithPicture(page) {
+  for (let tries = 0; ; ++tries) {
+    const picture = await canvasPixels(page, "picture");
+    await sleep(100);
+    const shown = await canvasPixels(page, "shown");
+    if ((await canvasPixels(page, "picture")).data === picture.data || tries === 10) return { shown, picture };
+  }
+}
+// The page's output size in device pixels, as the program last measured it.
+const outputIs = (page, w) => until(`a ${w} pixels wide output`, () =>
+  page.evaluate((w) => window.Module.kelpraPage.outW === w, w));
 const rgba = (p) => Buffer.from(p.data, "base64");
 
 // The picture the page's canvas shows pixel for pixel at whole factor k from (x0, y0).
@@ -205,13 +231,13 @@ const CASES = [
     await field(page, "selected_wave", 5);
     // HiDPI: twice the device pixels, the same picture pixel under the pointer.
     await page.setViewport({ ...VIEW, deviceScaleFactor: 2 });
-    await until("the HiDPI canvas", () => page.evaluate(() => window.Module.canvas.width === 1600));
+    await outputIs(page, 1600);
     await page.keyboard.press("7");
     await field(page, "selected_wave", 7);
     await page.mouse.click(135, 510);
     await field(page, "selected_wave", 5);
     await page.setViewport(VIEW);
-    await until("the canvas back", () => page.evaluate(() => window.Module.canvas.width === 800));
+    await outputIs(page, 800);
   }],
   ["the editor draws with the mouse", async ({ page }) => {
     await page.keyboard.press("f");
@@ -241,14 +267,14 @@ const CASES = [
     // Twice the picture: pixel for pixel at factor 2, centred.
     await page.setViewport({ width: 1700, height: 1200, deviceScaleFactor: 1 });
     await page.keyboard.press("p");
-    await until("the larger canvas", () => page.evaluate(() => window.Module.canvas.width === 1700));
+    await outputIs(page, 1700);
     await sleep(300);
-    const both = await canvasPixels(page, "both");
+    const both = await shownWithPicture(page);
     const problem = sameAtFactor(both.shown, both.picture, 2, 50, 0);
     assert(!problem, `at factor 2 the canvas ${problem}`);
     // Between factors: the picture's proportions, centred on black.
     await page.setViewport({ width: 1000, height: 600, deviceScaleFactor: 1 });
-    await until("the wider canvas", () => page.evaluate(() => window.Module.canvas.width === 1000));
+    await outputIs(page, 1000);
     await sleep(300);
     const shown = await canvasPixels(page, "shown");
     const s = rgba(shown);
