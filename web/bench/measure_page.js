@@ -7,7 +7,8 @@
 // program at delay 0, at its reference pace and with index.html?full-speed
 // (after SPACE and the introduction, w until the delay is 0, so every pass
 // draws a new picture) beside the bare present loop on the same page, in
-// interleaved rounds, all counted as the presents that drew a new picture; the
+// interleaved rounds, all counted as the presents that brought a new picture
+// (and beside them the paints, at most one a display frame); the
 // time from the start of loading to the first picture; and the page folder's
 // size, plain and gzipped.
 //
@@ -81,7 +82,8 @@ async function passRate(browser, folder, prepare, query, seconds) {
   await sleep(seconds * 1000);
   const b = await counters(page);
   await page.close();
-  return { rate: (b.presents - a.presents) * 1000 / (b.now - a.now), firstPictureMs };
+  return { rate: (b.presents - a.presents) * 1000 / (b.now - a.now),
+           paints: (b.paints - a.paints) * 1000 / (b.now - a.now), firstPictureMs };
 }
 
 async function passRates(buildWeb, seconds, rounds) {
@@ -92,7 +94,8 @@ async function passRates(buildWeb, seconds, rounds) {
     const p = await passRate(browser, program, toDelayZero, "?full-speed", seconds);
     const bare = await passRate(browser, path.join(buildWeb, "bare-present-loop"), null, "", seconds);
     console.log(`round ${i + 1}: program ${paced.rate.toFixed(0)} passes/s at its reference pace, ` +
-                `${p.rate.toFixed(0)} at full speed, bare loop ${bare.rate.toFixed(0)} passes/s ` +
+                `${p.rate.toFixed(0)} at full speed (${p.paints.toFixed(0)} paints/s), ` +
+                `bare loop ${bare.rate.toFixed(0)} passes/s (${bare.paints.toFixed(0)} paints/s) ` +
                 `(ratio ${(p.rate / bare.rate).toFixed(2)}), first picture ${p.firstPictureMs.toFixed(0)} ms after the start of loading`);
   }
   await browser.close();
@@ -142,14 +145,13 @@ async function startDisplay() {
 }
 
 // Makes the page's viewport w x h: headless by emulation, in a window by
-// resizing the window (full screen for the screen's own size).
+// resizing the window (the screen's own size is the window in full screen,
+// from the start).
 async function sizeTo(browser, page, w, h, inWindow) {
   if (!inWindow) { await page.setViewport({ width: w, height: h }); return; }
   const cdp = await page.createCDPSession();
   const { windowId } = await cdp.send("Browser.getWindowForTarget");
-  if (`${w}x${h}x24` === SCREEN) {
-    await cdp.send("Browser.setWindowBounds", { windowId, bounds: { windowState: "fullscreen" } });
-  } else {
+  if (`${w}x${h}x24` !== SCREEN) {
     for (let i = 0; i < 3; ++i) {
       const inner = await page.evaluate(() => [innerWidth, innerHeight, outerWidth, outerHeight]);
       if (inner[0] === w && inner[1] === h) break;
@@ -164,7 +166,8 @@ async function sizeTo(browser, page, w, h, inWindow) {
 async function cpuRun(url, prepare, w, h, seconds, display) {
   const browser = await launch(display
     ? { headless: false, defaultViewport: null, env: { ...process.env, DISPLAY: display.display },
-        args: [`--app=about:blank`, "--window-position=0,0", `--window-size=${w},${h}`] }
+        args: [`--app=about:blank`, "--window-position=0,0", `--window-size=${w},${h}`,
+               ...(`${w}x${h}x24` === SCREEN ? ["--start-fullscreen"] : [])] }
     : {});
   try {
     const page = (await browser.pages())[0] || (await browser.newPage());
