@@ -167,7 +167,7 @@ async function cpuRun(url, prepare, w, h, seconds, display) {
   const browser = await launch(display
     ? { headless: false, defaultViewport: null, env: { ...process.env, DISPLAY: display.display },
         args: [`--app=about:blank`, "--window-position=0,0", `--window-size=${w},${h}`,
-               ...(`${w}x${h}x24` === SCREEN ? ["--start-fullscreen"] : [])] }
+               ...(`${w}x${h}x24` === SCREEN ? ["--kiosk"] : [])] }
     : {});
   try {
     const page = (await browser.pages())[0] || (await browser.newPage());
