@@ -120,6 +120,26 @@ function sameAtFactor(shown, picture, k, x0, y0) {
   return "";
 }
 
+// Between whole factors the picture is enlarged by k and reduced smoothly to w x h
+// at (x0, y0): an output pixel whose two taps (in each direction) fall in one
+// picture pixel shows that pixel's colour. Counts those pixels and the ones that
+// differ from it by more than 2 levels (blur, or the wrong cell).
+function sharpMisses(shown, picture, k, x0, y0, w, h) {
+  const s = rgba(shown), p = rgba(picture);
+  let cells = 0, misses = 0;
+  for (let oy = 0; oy < h; ++oy)
+    for (let ox = 0; ox < w; ++ox) {
+      const ax = Math.floor((ox + 0.5) * k * picture.w / w - 0.5), ay = Math.floor((oy + 0.5) * k * picture.h / h - 0.5);
+      const px = Math.floor(ax / k), py = Math.floor(ay / k);
+      if (ax < 0 || ay < 0 || Math.floor((ax + 1) / k) !== px || Math.floor((ay + 1) / k) !== py) continue;
+      ++cells;
+      const si = 4 * ((y0 + oy) * shown.w + x0 + ox), pi = 4 * (py * picture.w + px);
+      for (let c = 0; c < 3; ++c)
+        if (Math.abs(s[si + c] - p[pi + c]) > 2) { ++misses; break; }
+    }
+  return { cells, misses };
+}
+
 // ---- the cases ------------------------------------------------------------------
 
 async function open(browser, url, downloads) {
@@ -281,6 +301,13 @@ const CASES = [
     const black = (x, y) => s[4 * (y * 1000 + x)] === 0 && s[4 * (y * 1000 + x) + 1] === 0 && s[4 * (y * 1000 + x) + 2] === 0;
     assert(black(50, 300) && black(950, 300), "no black beside the picture");
     assert(!black(150, 100), "no picture in the middle");
+    // Between whole factors (4/3): sharp, not blurred, at the picture's rectangle.
+    await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
+    await outputIs(page, 1280);
+    await sleep(300);
+    const between = await shownWithPicture(page);
+    const { cells, misses } = sharpMisses(between.shown, between.picture, 2, 106, 0, 1067, 800);
+    assert(cells > 200000 && misses <= cells / 100, `${misses} of ${cells} pixels inside a cell differ from it`);
     await page.setViewport(VIEW);
     await page.keyboard.press("P");
   }],
