@@ -175,7 +175,7 @@
     });
   }
 
-  // The canvas changes size with the panels too, not only with the window.
+  // The picture's area changes size with the panels too, not only with the window.
   function pictureResized() {
     var page = window.Module && window.Module.kelpraPage;
     if (page) page.resized = true;
@@ -269,7 +269,7 @@
   makePanel("help", T.helpHeading, fillHelp);
   makePanel("about", T.aboutHeading, fillAbout);
   touchInput();
-  if (window.ResizeObserver) new ResizeObserver(pictureResized).observe(canvas);
+  if (window.ResizeObserver) new ResizeObserver(pictureResized).observe(canvas.parentElement || canvas);
 
   window.KelpraPageUi = {
     toggleFullScreen: toggleFullScreen,

@@ -15,6 +15,7 @@
 #include "platform/close_latch.h"
 #include "platform/input_queue.h"
 #include "platform/picture_fit.h"
+#include "platform/web_display.h"
 #include "platform/web_input_map.h"
 #include "platform/window_size.h"
 
@@ -29,87 +30,18 @@ std::deque<std::string>& dropped_files() {
 }  // namespace
 
 // ---- the page side ----------------------------------------------------------
-// Module.canvas is the page's canvas; Module.kelpraPage keeps what these
-// functions share: the picture at its own size (an unattached canvas), the
-// enlarged copy for sharp scaling, and the resize flag.
+// Module.kelpraPage keeps what these functions share with the display's
+// (web/page_display.js, web_display.h).
 
 // clang-format off
 EM_JS(void, kelpra_web_init, (), {
     var page = Module['kelpraPage'] = Module['kelpraPage'] || {};
-    page.resized = true;
-    window.addEventListener('resize', function() { page.resized = true; });
-    page.picture = document.createElement('canvas');
-    page.pictureCtx = page.picture.getContext('2d');
-    page.big = null;
-    page.ctx = Module['canvas'].getContext('2d', {alpha: false});
     // Zero-delay yields go through a message port: timers nested this deep wait 4 ms at least.
     var waiting = [];
     var channel = new MessageChannel();
     channel.port1.onmessage = function() { var wake = waiting.shift(); if (wake) wake(); };
     page.postTask = function(f) { waiting.push(f); channel.port2.postMessage(0); };
     window.addEventListener('contextmenu', function(e) { e.preventDefault(); });
-});
-
-// Sizes the canvas's drawing buffer to its shown size in device pixels; true
-// when that changed (the canvas is then blank and must be drawn again).
-EM_JS(int, kelpra_web_output_size, (int* out_w, int* out_h, int* css_w, int* css_h), {
-    var page = Module['kelpraPage'];
-    var c = Module['canvas'];
-    // A new devicePixelRatio (the window moved to another screen) fires no resize event.
-    var dpr = window.devicePixelRatio || 1;
-    var changed = page.resized || page.dpr !== dpr;
-    page.resized = false;
-    page.dpr = dpr;
-    var cw = Math.max(1, c.clientWidth), ch = Math.max(1, c.clientHeight);
-    if (changed) {
-        var w = Math.max(1, Math.round(cw * dpr)), h = Math.max(1, Math.round(ch * dpr));
-        if (c.width != w) c.width = w;
-        if (c.height != h) c.height = h;
-    }
-    HEAP32[out_w >> 2] = c.width;
-    HEAP32[out_h >> 2] = c.height;
-    HEAP32[css_w >> 2] = cw;
-    HEAP32[css_h >> 2] = ch;
-    return changed ? 1 : 0;
-});
-
-// Rows first .. first + rows - 1 of the w x h picture, RGBA bytes.
-EM_JS(void, kelpra_web_put_rows, (const uint32_t* rgba, int w, int h, int first, int rows), {
-    var page = Module['kelpraPage'];
-    var pic = page.picture;
-    if (pic.width != w || pic.height != h) { pic.width = w; pic.height = h; }
-    var data = new Uint8ClampedArray(HEAPU8.buffer, rgba, w * rows * 4);
-    page.pictureCtx.putImageData(new ImageData(data, w, rows), 0, first);
-});
-
-// The picture into its rectangle of the canvas: at a whole factor k without
-// smoothing (only rows first .. first + rows - 1 unless whole), else enlarged to
-// k = nearest without smoothing (the enlarged copy only in those rows unless
-// whole or new) and reduced smoothly to w x h. black first paints the black
-// around it, which nothing else draws on.
-EM_JS(void, kelpra_web_show, (int x0, int y0, int w, int h, int nearest, int sharp, int first, int rows, int whole, int black), {
-    var page = Module['kelpraPage'];
-    var c = Module['canvas'], ctx = page.ctx, pic = page.picture;
-    if (!page.firstPictureMs) page.firstPictureMs = performance.now();
-    page.presents = (page.presents || 0) + 1;
-    if (black) { ctx.fillStyle = '#000'; ctx.fillRect(0, 0, c.width, c.height); }
-    if (!sharp) {
-        ctx.imageSmoothingEnabled = false;
-        if (whole) ctx.drawImage(pic, x0, y0, w, h);
-        else ctx.drawImage(pic, 0, first, pic.width, rows, x0, y0 + first * nearest, pic.width * nearest, rows * nearest);
-        return;
-    }
-    var bw = pic.width * nearest, bh = pic.height * nearest;
-    var big = page.big || (page.big = document.createElement('canvas'));
-    var resized = big.width != bw || big.height != bh;
-    if (resized) { big.width = bw; big.height = bh; }
-    var bctx = big.getContext('2d');
-    bctx.imageSmoothingEnabled = false;
-    if (whole || resized) bctx.drawImage(pic, 0, 0, bw, bh);
-    else bctx.drawImage(pic, 0, first, pic.width, rows, 0, first * nearest, bw, rows * nearest);
-    ctx.imageSmoothingEnabled = true;
-    ctx.imageSmoothingQuality = 'high';
-    ctx.drawImage(big, x0, y0, w, h);
 });
 
 EM_JS(void, kelpra_web_set_title, (const char* title), {
@@ -216,6 +148,7 @@ class WebPlatform final : public Platform {
   public:
     WebPlatform() : input_(EVENT_QUEUE_CAPACITY, InputQueue::Growth::FIXED), start_ms_(emscripten_get_now()) {
         kelpra_web_init();
+        kelpra_display_init();
         last_yield_ms_ = start_ms_;
         const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
         emscripten_set_keydown_callback(window, this, EM_TRUE, &WebPlatform::on_key_down);
@@ -291,17 +224,22 @@ class WebPlatform final : public Platform {
     void yield_if_due() {
         if (emscripten_get_now() - last_yield_ms_ >= YIELD_EVERY_MS) yield(0);
     }
-    // Reads the canvas size; when it or the picture's changed, all must be
-    // drawn again, the black around the picture too.
+    // Reads the canvas's area; when it or the picture's size changed, the
+    // canvas is placed again and all of it put.
     void refit() {
         int out_w = 0, out_h = 0;
-        const bool changed = kelpra_web_output_size(&out_w, &out_h, &css_w_, &css_h_) != 0;
+        const bool changed = kelpra_display_area(&out_w, &out_h, &css_w_, &css_h_, &css_x_, &css_y_) != 0;
         if (changed || fit_.out_w != out_w || fit_.out_h != out_h || fit_.pic_w != pic_w_ ||
             fit_.pic_h != pic_h_) {
             fit_ = fit_picture(out_w, out_h, pic_w_, pic_h_);
             update_cursor(false);
-            shown_since_fit_ = false;
+            placed_ = false;
         }
+    }
+    void place() {
+        kelpra_display_place(fit_.x0, fit_.y0, fit_.w, fit_.h, pic_w_, pic_h_, fit_.nearest,
+                             fit_.sharp ? 1 : 0);
+        placed_ = true;
     }
     void update_cursor(bool force);
 
@@ -314,7 +252,8 @@ class WebPlatform final : public Platform {
     PictureFit fit_{};
     int pic_w_ = 0, pic_h_ = 0;
     int css_w_ = 0, css_h_ = 0;
-    bool shown_since_fit_ = false;
+    int css_x_ = 0, css_y_ = 0;  // the area's top left corner in the page
+    bool placed_ = false;        // the canvas has the size and place of fit_
     bool cursor_visible_ = true;
     int cursor_scale_ = 0;
     Rgb cursor_fg_{255, 160, 0};
@@ -335,15 +274,14 @@ void WebPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const 
     if (band.row_count > 0) {
         if (band.palette_changed) fill_rgba_table(changed_rows_.palette().data(), lut_);
         changed_rows_.take(pixels, pitch, band, lut_.data());
-        kelpra_web_put_rows(changed_rows_.converted_row(band.first_row), w, h, band.first_row,
-                            band.row_count);
     }
-    const bool black = !shown_since_fit_;
-    if (black || band.row_count > 0) {
-        kelpra_web_show(fit_.x0, fit_.y0, fit_.w, fit_.h, fit_.nearest, fit_.sharp ? 1 : 0, band.first_row,
-                        band.row_count, black || band.whole ? 1 : 0, black ? 1 : 0);
-        shown_since_fit_ = true;
+    int first = band.first_row, count = band.row_count;
+    if (!placed_) {
+        place();
+        first = 0;
+        count = h;
     }
+    if (count > 0) kelpra_display_rows(changed_rows_.converted_row(0), w, h, first, count);
     yield_if_due();
 }
 
@@ -392,9 +330,9 @@ EM_BOOL WebPlatform::on_key_down(int, const EmscriptenKeyboardEvent* e, void* us
 EM_BOOL WebPlatform::on_mouse(int type, const EmscriptenMouseEvent* e, void* user) {
     auto* self = static_cast<WebPlatform*>(user);
     int px = 0, py = 0;
-    // The canvas fills the page from its top left corner: client coordinates are its own.
-    window_to_picture(self->fit_, self->css_w_, self->css_h_, static_cast<int>(e->clientX),
-                      static_cast<int>(e->clientY), px, py);
+    // Client coordinates from the top left corner of the canvas's area, where the fit is measured.
+    window_to_picture(self->fit_, self->css_w_, self->css_h_, static_cast<int>(e->clientX) - self->css_x_,
+                      static_cast<int>(e->clientY) - self->css_y_, px, py);
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
         self->input_.push_motion_merged(px, py);
         return EM_FALSE;

@@ -1,19 +1,20 @@
 // WebPlatform: the program in a browser page, as WebAssembly (emscripten). The
 // only code that includes emscripten headers.
 //
-// Invariants: the page gives a canvas (Module.canvas) that fills the browser
-// window; the picture fills the largest rectangle of its aspect in it, centred
-// on black, pixel for pixel at whole factors and sharply scaled between them
-// (picture_fit.h, as on the desktop), in device pixels (devicePixelRatio), and
-// clicks map back to picture pixels by the same cells. Keys come from the
-// DOM's key values (web_input_map.h): layout-aware, each press once, and the
-// browser's own use of a program key (reload on F5, help on F1, scrolling) is
-// prevented. Every wait yields to the page (ASYNCIFY): sleep_ms() by a timer,
-// and a pass that never sleeps yields at its present when the page has not had
-// the thread for a while, so the page never freezes. A present converts only
-// the rows that changed and draws only those at a whole factor; between whole
-// factors it enlarges only those, and paints the black around the picture only
-// when the canvas or the picture changed size.
+// Invariants: the page gives a canvas (Module.canvas) inside an area of its
+// own (the canvas's parent, black); the picture fills the largest rectangle of
+// its aspect in that area, centred, pixel for pixel at whole factors and
+// sharply scaled between them (picture_fit.h, as on the desktop), in device
+// pixels (devicePixelRatio), and clicks map back to picture pixels by the same
+// cells. Keys come from the DOM's key values (web_input_map.h): layout-aware,
+// each press once, and the browser's own use of a program key (reload on F5,
+// help on F1, scrolling) is prevented. Every wait yields to the page
+// (ASYNCIFY): sleep_ms() by a timer, and a pass that never sleeps yields at its
+// present when the page has not had the thread for a while, so the page never
+// freezes. A present converts only the rows that changed (between whole
+// factors also enlarges only those, by the whole factor above) and hands them
+// to the page, which puts them into the canvas once a display frame; the
+// browser's compositor does the scaling (web_display.h).
 // PrintScreen and F8 are KEY_PRINT_SCREEN; offer_picture() then downloads the
 // picture as a PNG made by the browser (canvas.toBlob); Ctrl+S is
 // KEY_SAVE_SCENE, and offer_text_file() downloads the scene.

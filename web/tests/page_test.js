@@ -68,21 +68,47 @@ function nativeRgb(script) {
   return { w, h, rgb };
 }
 
-// Pixels of the picture canvas (the program's last picture at its own size) or the shown canvas.
-// Both at once with "both", so no pass runs between them.
-async function canvasPixels(page, which) {
-  return page.evaluate((which) => {
-    const read = (c) => {
-      const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
-      let s = "";
-      for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
-      return { w: c.width, h: c.height, data: btoa(s) };
-    };
-    const picture = window.Module.kelpraPage.picture, shown = window.Module.canvas;
-    if (which === "both") return { picture: read(picture), shown: read(shown) };
-    return read(which === "picture" ? picture : shown);
-  }, which);
+// Pixels of the picture (the program's last picture at its own size) or of
+// what the page shows: a screenshot of the viewport as the compositor drew it,
+// the page's own controls hidden for it.
+async function screenshot(page) {
+  const hide = (on) => page.evaluate((on) => {
+    for (const e of document.body.children) if (!e.contains(window.Module.canvas)) e.style.visibility = on ? "hidden" : "";
+  }, on);
+  await hide(true);
+  const png = await page.screenshot({ encoding: "base64" });
+  await hide(false);
+  return png;
 }
+async function canvasPixels(page, which) {
+  const png = which === "picture" ? null : await screenshot(page);
+  return page.evaluate(async (png) => {
+    let c = window.Module.kelpraPage.picture;
+    if (png) {
+      const bitmap = await createImageBitmap(await (await fetch("data:image/png;base64," + png)).blob());
+      c = document.createElement("canvas");
+      c.width = bitmap.width; c.height = bitmap.height;
+      c.getContext("2d").drawImage(bitmap, 0, 0);
+    }
+    const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    let s = "";
+    for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+    return { w: c.width, h: c.height, data: btoa(s) };
+  }, png);
+}
+// The shown page and the picture it shows: read while the picture stays the
+// same (something may still tick in a frozen show), after a display frame.
+async function shownWithPicture(page) {
+  for (let tries = 0; ; ++tries) {
+    const picture = await canvasPixels(page, "picture");
+    await sleep(100);
+    const shown = await canvasPixels(page, "shown");
+    if ((await canvasPixels(page, "picture")).data === picture.data || tries === 10) return { shown, picture };
+  }
+}
+// The page's output size in device pixels, as the program last measured it.
+const outputIs = (page, w) => until(`a ${w} pixels wide output`, () =>
+  page.evaluate((w) => window.Module.kelpraPage.outW === w, w));
 const rgba = (p) => Buffer.from(p.data, "base64");
 
 // The picture the page's canvas shows pixel for pixel at whole factor k from (x0, y0).
@@ -94,6 +120,26 @@ function sameAtFactor(shown, picture, k, x0, y0) {
       if (s[si] !== p[pi] || s[si + 1] !== p[pi + 1] || s[si + 2] !== p[pi + 2]) return `differs at ${x},${y}`;
     }
   return "";
+}
+
+// Between whole factors the picture is enlarged by k and reduced smoothly to w x h
+// at (x0, y0): an output pixel whose two taps (in each direction) fall in one
+// picture pixel shows that pixel's colour. Counts those pixels and the ones that
+// differ from it by more than 2 levels (blur, or the wrong cell).
+function sharpMisses(shown, picture, k, x0, y0, w, h) {
+  const s = rgba(shown), p = rgba(picture);
+  let cells = 0, misses = 0;
+  for (let oy = 0; oy < h; ++oy)
+    for (let ox = 0; ox < w; ++ox) {
+      const ax = Math.floor((ox + 0.5) * k * picture.w / w - 0.5), ay = Math.floor((oy + 0.5) * k * picture.h / h - 0.5);
+      const px = Math.floor(ax / k), py = Math.floor(ay / k);
+      if (ax < 0 || ay < 0 || Math.floor((ax + 1) / k) !== px || Math.floor((ay + 1) / k) !== py) continue;
+      ++cells;
+      const si = 4 * ((y0 + oy) * shown.w + x0 + ox), pi = 4 * (py * picture.w + px);
+      for (let c = 0; c < 3; ++c)
+        if (Math.abs(s[si + c] - p[pi + c]) > 2) { ++misses; break; }
+    }
+  return { cells, misses };
 }
 
 // ---- the cases ------------------------------------------------------------------
@@ -229,13 +275,13 @@ const CASES = [
     await field(page, "selected_wave", 5);
     // HiDPI: twice the device pixels, the same picture pixel under the pointer.
     await page.setViewport({ ...VIEW, deviceScaleFactor: 2 });
-    await until("the HiDPI canvas", () => page.evaluate(() => window.Module.canvas.width === 1600));
+    await outputIs(page, 1600);
     await page.keyboard.press("7");
     await field(page, "selected_wave", 7);
     await page.mouse.click(135, 510);
     await field(page, "selected_wave", 5);
     await page.setViewport(VIEW);
-    await until("the canvas back", () => page.evaluate(() => window.Module.canvas.width === 800));
+    await outputIs(page, 800);
   }],
   ["the editor draws with the mouse", async ({ page }) => {
     await page.keyboard.press("f");
@@ -265,20 +311,27 @@ const CASES = [
     // Twice the picture: pixel for pixel at factor 2, centred.
     await page.setViewport({ width: 1700 + TOOLS_W, height: 1200, deviceScaleFactor: 1 });
     await page.keyboard.press("p");
-    await until("the larger canvas", () => page.evaluate(() => window.Module.canvas.width === 1700));
+    await outputIs(page, 1700);
     await sleep(300);
-    const both = await canvasPixels(page, "both");
+    const both = await shownWithPicture(page);
     const problem = sameAtFactor(both.shown, both.picture, 2, 50, 0);
     assert(!problem, `at factor 2 the canvas ${problem}`);
     // Between factors: the picture's proportions, centred on black.
     await page.setViewport({ width: 1000 + TOOLS_W, height: 600, deviceScaleFactor: 1 });
-    await until("the wider canvas", () => page.evaluate(() => window.Module.canvas.width === 1000));
+    await outputIs(page, 1000);
     await sleep(300);
     const shown = await canvasPixels(page, "shown");
     const s = rgba(shown);
     const black = (x, y) => s[4 * (y * 1000 + x)] === 0 && s[4 * (y * 1000 + x) + 1] === 0 && s[4 * (y * 1000 + x) + 2] === 0;
     assert(black(50, 300) && black(950, 300), "no black beside the picture");
     assert(!black(150, 100), "no picture in the middle");
+    // Between whole factors (4/3): sharp, not blurred, at the picture's rectangle.
+    await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
+    await outputIs(page, 1280);
+    await sleep(300);
+    const between = await shownWithPicture(page);
+    const { cells, misses } = sharpMisses(between.shown, between.picture, 2, 106, 0, 1067, 800);
+    assert(cells > 200000 && misses <= cells / 100, `${misses} of ${cells} pixels inside a cell differ from it`);
     await page.setViewport(VIEW);
     await page.keyboard.press("P");
   }],
