@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     constexpr std::string_view LANG_OPTION = "--lang=";
     if (argc > 1 && std::string_view(argv[1]).starts_with(LANG_OPTION)) {
         if (!set_language(std::string_view(argv[1]).substr(LANG_OPTION.size()))) {
-            std::cerr << "kelpra-script: no language '" << terminal_safe(argv[1] + LANG_OPTION.size()) << "': there are "
-                      << language_codes_list() << '\n';
+            std::cerr << "kelpra-script: no language '" << terminal_safe(argv[1] + LANG_OPTION.size())
+                      << "': there are " << language_codes_list() << '\n';
             return 2;
         }
         --argc;

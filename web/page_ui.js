@@ -149,10 +149,12 @@
 
   function fillHelp(panel) {
     var docs = window.KELPRA_PAGE_DOCS || { help: [] };
+    var language = window.KELPRA_LANGUAGE || "";
+    var lines = (docs.helpByLanguage && docs.helpByLanguage[language]) || docs.help;
     var text = document.createElement("div");
     text.id = "help-text";
-    text.setAttribute("lang", "fr");
-    docs.help.forEach(function (line) {
+    text.setAttribute("lang", language || "fr");
+    lines.forEach(function (line) {
       var p = document.createElement("p");
       p.textContent = line;
       text.appendChild(p);

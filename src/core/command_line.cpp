@@ -106,7 +106,7 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
                                   {terminal_safe(arg)}));
         switch (row->option) {
             case Option::HELP: return answer(0, translate_in(result.language, USAGE) + key_table_plain(), "");
-            case Option::HELP_TEXT: return answer(0, help_text_document(), "");
+            case Option::HELP_TEXT: return answer(0, help_text_document(result.language), "");
             case Option::VERSION: return answer(0, std::string("kelpra ") + KELPRA_VERSION + "\n", "");
             case Option::FULL_SCREEN: result.full_screen = true; break;
             case Option::FULL_SPEED: result.full_speed = true; break;

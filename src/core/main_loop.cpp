@@ -97,8 +97,7 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
     if (!is_busy_event(s) && gfx_close_requested() == 0) return false;
     // 10. The key of this pass: the introduction script, or a click, a pressed key winning.
     // A key or a press while the introduction plays ends it at once, then counts.
-    if (intro_was_playing && (key_pressed || button_pressed))
-        finish_intro_at_once(s);
+    if (intro_was_playing && (key_pressed || button_pressed)) finish_intro_at_once(s);
     if (s.intro_script_active && !s.demo_enabled) {
         play_intro_step(s);
     } else {

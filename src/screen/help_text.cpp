@@ -2,6 +2,7 @@
 #include "screen/help_text.h"
 
 #include "gfx/grx.h"
+#include "language/language.h"
 #include "screen/cp437_table.h"
 #include "screen/panel_fonts.h"
 #include "state/mode_table.h"
@@ -133,10 +134,10 @@ const Cp437Table<DEMO_BANNER_COUNT>& banner_table() {
 
 }  // namespace
 
-std::string help_text_document() {
+std::string help_text_document(int language) {
     std::string text;
     for (const char* line : HELP_LINES) {
-        text += line;
+        text += translate_in(language, line);
         text += '\n';
     }
     return text;

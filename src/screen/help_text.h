@@ -17,7 +17,7 @@ extern const char* const HELP_LINES[HELP_LINE_COUNT];
 
 // The whole help text as UTF-8, one line per help line, each ended by '\n':
 // what `kelpra --help-text` prints and what the page's help panel is built from.
-std::string help_text_document();
+std::string help_text_document(int language = 0);
 
 // Banners shown while the automatic show runs.
 enum DemoBanner : int { DEMO_BANNER_MODES_2_4 = 0, DEMO_BANNER_MODE_3 = 1, DEMO_BANNER_COUNT = 2 };

@@ -119,9 +119,9 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndWhereTheKeysAreExplained) {
     const std::string help = parse({"--help"}).out;
-    for (const char* word : {"--fullscreen", "--full-speed", "-h,", "--help", "--help-text", "--version",
-                             "help text", "PgUp", "F1, F2, F3, F4, F5", "ESC", "PrintScreen, F8", "F9",
-                             "man kelpra"})
+    for (const char* word :
+         {"--fullscreen", "--full-speed", "-h,", "--help", "--help-text", "--version", "help text", "PgUp",
+          "F1, F2, F3, F4, F5", "ESC", "PrintScreen, F8", "F9", "man kelpra"})
         EXPECT_NE(help.find(word), std::string::npos) << word;
     // The keys are the key table's essential ones, as the README lists them.
     EXPECT_NE(help.find(key_table_plain()), std::string::npos);
@@ -178,6 +178,11 @@ TEST(CommandLine, HelpTextIsEveryHelpLineInOrder) {
     }
     EXPECT_EQ(at, text.size());
     EXPECT_NE(text.find("relativité"), std::string::npos);
+    // In the language asked for, as the screen shows it then.
+    const std::string german = parse({"--lang=de", "--help-text"}).out;
+    const std::string first = std::string(translate_in(find_language("de"), HELP_LINES[0])) + "\n";
+    EXPECT_NE(first, std::string(HELP_LINES[0]) + "\n");
+    EXPECT_EQ(german.compare(0, first.size(), first), 0) << german.substr(0, 80);
     EXPECT_NE(text.find("\xe2\x96\xb2,\xe2\x96\xbc :"), std::string::npos);  // ▲,▼
 }
 

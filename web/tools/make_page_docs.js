@@ -9,9 +9,16 @@ if (!out || !helpFile) {
   console.error("usage: node make_page_docs.js OUT.js HELP.txt NAME=FILE...");
   process.exit(2);
 }
-const help = fs.readFileSync(helpFile, "utf8").replace(/\n$/, "").split("\n");
+// The help text of every language, each after a line "@@ CODE" ("" the program's own).
+const helpByLanguage = {};
+let current = null;
+for (const line of fs.readFileSync(helpFile, "utf8").replace(/\n$/, "").split("\n")) {
+  if (line.startsWith("@@ ")) helpByLanguage[(current = line.slice(3))] = [];
+  else if (current !== null) helpByLanguage[current].push(line);
+}
 const docs = {
-  help,
+  help: helpByLanguage[""] || [],
+  helpByLanguage,
   notices: notices.map((arg) => {
     const eq = arg.indexOf("=");
     return { name: arg.slice(0, eq), text: fs.readFileSync(arg.slice(eq + 1), "utf8") };
