@@ -1,8 +1,8 @@
 #include "editor/wave_editor.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "commands/panel_clicks.h"
 #include "editor/editor_grid.h"
@@ -40,21 +40,22 @@ PanelBox editor_panel(const SimulationState& s) {
     return {box_screen_position(s, EDITOR_GROUP_BOX), b.w, b.h};
 }
 
-// Both prompts start where the transverse one stands centred.
-void write_prompt(const SimulationState& s, EditorPrompt which) {
+// Both prompts start where the transverse one stands centred; a prompt's
+// blanks (erase) take its place, on the same background, when its drawing ends.
+void draw_prompt(const SimulationState& s, EditorPrompt which, bool erase) {
     GrTextOption opt = s.panel_text;
     opt.bg = s.colour_background;
     const std::string_view first = editor_prompt(EditorPrompt::TRANSVERSE);
     const std::string_view prompt = editor_prompt(which);
+    const std::string blanks(prompt.size(), ' ');
+    const std::string_view shown = erase ? std::string_view(blanks) : prompt;
     const int first_width = GrFontStringWidth(opt.font, first.data(), static_cast<int>(first.size()));
     GrSetContext(nullptr);
-    GrDrawString(prompt.data(), static_cast<int>(prompt.size()), (s.anim_width - first_width) / 2, 0, &opt);
+    GrDrawString(shown.data(), static_cast<int>(shown.size()), (s.anim_width - first_width) / 2, 0, &opt);
 }
 
-// A drawing's prompt goes when the drawing ends: blanks over it, on the same background.
-void erase_prompt(const SimulationState& s, const char* prompt) {
-    write_prompt(s, std::string(std::strlen(prompt), ' ').c_str());
-}
+void write_prompt(const SimulationState& s, EditorPrompt which) { draw_prompt(s, which, false); }
+void erase_prompt(const SimulationState& s, EditorPrompt which) { draw_prompt(s, which, true); }
 
 void write_count(const SimulationState& s, const EditorRun& run, int count) {
     const PanelBox p = editor_panel(s);
@@ -141,7 +142,7 @@ void cmd_draw_transverse(SimulationState& s, EditorRun& run) {
     draw_editor_grid(s, 0, false, false);
     write_prompt(s, EditorPrompt::TRANSVERSE);
     const TraceEnd end = draw_profile_in_grid(s, 0);
-    erase_prompt(s, PROMPT_TRANSVERSE);
+    erase_prompt(s, EditorPrompt::TRANSVERSE);
     switch (end.result) {
         case TraceResult::TRACE_CLOSED: run.exit_requested = true; return;
         case TraceResult::TRACE_NO_POINT:
@@ -171,7 +172,7 @@ void cmd_draw_longitudinal(SimulationState& s, EditorRun& run) {
     draw_editor_grid(s, s.drawn_length, false, false);
     write_prompt(s, EditorPrompt::LONGITUDINAL);
     const TraceEnd end = draw_profile_in_grid(s, 1);
-    erase_prompt(s, PROMPT_LONGITUDINAL);
+    erase_prompt(s, EditorPrompt::LONGITUDINAL);
     if (end.escape) {
         cmd_leave(s, run);
         return;
