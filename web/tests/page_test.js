@@ -322,11 +322,13 @@ const CASES = [
     await sleep(300);
     const shown = await canvasPixels(page, "shown");
     const s = rgba(shown);
-    const black = (x, y) => s[4 * (y * 1000 + x)] === 0 && s[4 * (y * 1000 + x) + 1] === 0 && s[4 * (y * 1000 + x) + 2] === 0;
+    // The screenshot is the whole page, the column of buttons too: its rows are shown.w wide.
+    const at = (x, y) => 4 * (y * shown.w + x);
+    const black = (x, y) => s[at(x, y)] === 0 && s[at(x, y) + 1] === 0 && s[at(x, y) + 2] === 0;
     assert(black(50, 300) && black(950, 300), "no black beside the picture");
     assert(!black(150, 100), "no picture in the middle");
     // Between whole factors (4/3): sharp, not blurred, at the picture's rectangle.
-    await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
+    await page.setViewport({ width: 1280 + TOOLS_W, height: 800, deviceScaleFactor: 1 });
     await outputIs(page, 1280);
     await sleep(300);
     const between = await shownWithPicture(page);
@@ -352,7 +354,10 @@ const CASES = [
   }],
   ["the link puts the scene in the address and a new page starts in it", async ({ page, browser, downloads }) => {
     await page.keyboard.press("ArrowUp");
+    const show = (await dump(page)).show_type;
     await page.keyboard.press("L");
+    // The link is made at the click: only once the program has taken L.
+    await until("the next show", async () => (await dump(page)).show_type !== show);
     await page.click("#scene-link");
     const url = await until("the link", async () => { const u = page.url(); return u.includes("#scene=") && u; });
     const code = url.slice(url.indexOf("#scene=") + 7);
