@@ -11,6 +11,7 @@
 #include "screen/readouts.h"
 #include "screen/title_panel.h"
 #include "state/mode_table.h"
+#include "wave/derived_constants.h"
 #include "wave/select_wave.h"
 
 namespace {
@@ -104,7 +105,7 @@ void set_axes(SimulationState& s, int h_anim) {
 void fit_compression_node(SimulationState& s) {
     const int w = s.anim_width;
     auto update = [&s] {
-        s.compression_radius = s.tan_roots[s.compression_node] / s.compression_k;
+        s.compression_radius = node_radius(s, s.compression_node);
         s.compression_radius_px = s.pixels_per_unit * s.compression_radius;
     };
     update();
