@@ -13,6 +13,7 @@
 #include <numbers>
 
 #include "gfx/grx.h"
+#include "state/area_defaults.h"
 #include "state/mode_table.h"
 #include "state/simulation_state.h"
 #include "wave/derived_constants.h"
@@ -39,16 +40,12 @@ inline constexpr RenderColours RENDER_COLOURS[] = {
 inline void set_area_geometry(SimulationState& s, int w, int h) {
     s.anim_width = w;
     s.anim_height = h;
-    s.axis_y_s1_default = h / 2 + h / 6;
-    s.axis_y_s0 = s.axis_y_s0_default = h / 2 - h / 6;
-    s.axis_y_mid = h / 2;
-    s.axis_y_lower = h / 2 + h / 4;
-    s.axis_y_upper = h / 2 - h / 4;
+    set_default_axes(s);
+    s.axis_y_s0 = s.axis_y_s0_default;
     s.axis_y_s1 = s.axis_y_s1_default;
     s.view_centre_x = (w / 2) - 1e-13;
     s.view_centre_y = (h / 2) - 1e-13;
-    for (double& x : s.scroll_x_per_show) x = w / 2;
-    s.scroll_x_per_show[0] = w / 4;
+    set_start_scrolls(s);
     s.scroll_x = s.scroll_x_per_show[s.show_type];
 }
 
