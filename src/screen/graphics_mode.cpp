@@ -202,6 +202,11 @@ void setup_mouse(SimulationState& s, int mode) {
     GrMouseDisplayCursor();
 }
 
+void set_screen_colours(SimulationState& s) {
+    allocate_colours(s);
+    fill_grey_palette(s);
+}
+
 bool set_graphics_mode(SimulationState& s, int mode) {
     if (mode < 0 || mode >= GRAPHICS_MODE_COUNT) return false;
     const ModeTableRow& row = MODE_TABLE[mode];
@@ -242,9 +247,7 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     // The window in the mode's size and its title.
     if (!GrSetMode(row.width, row.height, row.bits_per_pixel)) return false;
     GrSetWindowTitle(row.title);
-    // Colours, then the grey shades from what is left of the colour table.
-    allocate_colours(s);
-    fill_grey_palette(s);
+    set_screen_colours(s);
     // The blank screen and the credit line.
     GrClearScreen(s.colour_navy);
     GrTextXY(0, s.anim_height - 1, s.credit_line, s.colour_grey, s.colour_navy);
