@@ -1,6 +1,7 @@
 # Two entry points for a fresh Debian machine:
 #   make run   installs what the program needs, builds it alone, starts it
 #   make test  installs everything, builds everything, runs every test (plain and sanitized, and the browser build's)
+#   make check the same build, its native tests alone: the quick round while working
 # two for the browser (the web toolchain is installed only for these and for test):
 #   make web       the page folder build-web/kelpra-web (index.html + kelpra.js, works from file://)
 #                  and the same page in one file, build-web/kelpra.html, to hand out
@@ -103,6 +104,12 @@ install: build
 
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# The native build's tests alone (no lint, no sanitized build, no browser): the
+# quick round while working; make test before handing in.
+.PHONY: check
+check: build
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/kelpra_bench_*; do echo "== $$b"; $$b; done

@@ -2,7 +2,8 @@
 // shown maximised or in full screen on 1920 x 1080 (1440 x 1080 from 1600 x
 // 1200) and 320 x 200 there (1728 x 1080 from 1920 x 1200), drawn whole (a new
 // size, a palette change, an expose) and as bands of changed rows: the
-// animation area of the program (392 rows from the top) and one text line.
+// animation area of the program (392 rows from the top) and one text line,
+// and as one part of changed pixels: a clock's digits, 16 columns of those rows.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -45,10 +46,23 @@ void draw_band(benchmark::State& state, int pic_w, int pic_h, int first_row, int
     state.counters["out_rows"] = rows;
 }
 
+void draw_part(benchmark::State& state, int pic_w, int pic_h, platform::PixelRun columns,
+               platform::PixelRun rows) {
+    Setup s(pic_w, pic_h, 1920, 1080);
+    platform::OutputPart part;
+    for (auto _ : state) {
+        part = s.scaler.draw_part(s.picture.data(), pic_w, columns, rows, s.output.data(), 1920);
+        benchmark::ClobberMemory();
+    }
+    state.counters["out_px"] = static_cast<double>(part.columns.count) * part.rows.count;
+}
+
 BENCHMARK_CAPTURE(draw_all, 800x600_on_1920x1080, 800, 600)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(draw_all, 320x200_on_1920x1080, 320, 200)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(draw_band, 800x600_animation_392_rows, 800, 600, 0, 392)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(draw_band, 800x600_text_line_16_rows, 800, 600, 500, 16)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(draw_part, 800x600_animation_16_columns, 800, 600, {400, 16}, {0, 392})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "screen/box_layout.h"
 #include "screen/distance_captions.h"
 #include "screen/readouts.h"
+#include "wave/derived_constants.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void place_clock_set(SimulationState& s) {
         if (m > (MAX_CLOCKS - 1) / 2) m = (MAX_CLOCKS - 1) / 2;
         for (int i = 0; i <= 2 * m; ++i) {
             const int d = i - m;
-            const double r = s.tan_roots[d < 0 ? -d : d] / s.compression_k;
+            const double r = node_radius(s, d < 0 ? -d : d);
             add_clock(s, d < 0 ? -r : r);
         }
         return;

@@ -4,6 +4,7 @@
 #include "screen/box_layout.h"
 #include "screen/distance_captions.h"
 #include "screen/readouts.h"
+#include "state/area_defaults.h"
 #include "wave/kinematics.h"
 
 namespace {
@@ -57,9 +58,7 @@ void reset_motion_and_view(SimulationState& s) {
     s.unit_origin = 0.0;
     s.clock_count = 0;
     // 3. Every show's horizontal position back to its start.
-    const int width = s.anim_width;
-    for (double& x : s.scroll_x_per_show) x = width / 2;
-    s.scroll_x_per_show[0] = width / 4;
+    set_start_scrolls(s);
     if (s.show_type >= 0 && s.show_type < SHOW_COUNT) s.scroll_x = s.scroll_x_per_show[s.show_type];
     // 4. Display settings, each box following its setting.
     for (const ResetSetting& r : RESET_SETTINGS) {
@@ -76,19 +75,14 @@ void reset_motion_and_view(SimulationState& s) {
         if (s.third_system_on) erase_distance_caption(s, DistanceCaption::S0_S2);
     }
     // 6-7. Axes of both arrangements at their defaults.
-    const int h = s.anim_height;
-    s.axis_y_s0_default = h / 2 - h / 6;
-    s.axis_y_s1_default = h / 2 + h / 6;
-    s.axis_y_mid = h / 2;
-    s.axis_y_lower = h / 2 + h / 4;
-    s.axis_y_upper = h / 2 - h / 4;
+    set_default_axes(s);
     if (s.third_system_on) {
-        s.axis_y_s0 = h / 2;
-        s.axis_y_s1 = h / 2 + h / 4;
-        s.axis_y_s2 = h / 2 - h / 4;
+        s.axis_y_s0 = s.axis_y_mid;
+        s.axis_y_s1 = s.axis_y_lower;
+        s.axis_y_s2 = s.axis_y_upper;
         s.current_key = 'T';  // the T command later in the order hides the third system
     } else {
-        s.axis_y_s0 = h / 2 - h / 6;
-        s.axis_y_s1 = h / 2 + h / 6;
+        s.axis_y_s0 = s.axis_y_s0_default;
+        s.axis_y_s1 = s.axis_y_s1_default;
     }
 }

@@ -3,6 +3,7 @@
 #include "screen/box_drawing.h"
 #include "screen/box_layout.h"
 #include "screen/readouts.h"
+#include "wave/derived_constants.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void more_half_periods_or_nodes(SimulationState& s) {
     if (counts_nodes(s)) {
         const int next = s.compression_node + 1;
         if (next < TAN_ROOT_COUNT && s.compression_k > 0.0) {
-            const double radius = s.tan_roots[next] / s.compression_k;
+            const double radius = node_radius(s, next);
             // The sphere of the next node must fit across the animation area.
             if (2.0 * s.pixels_per_unit * radius <= s.anim_width - 1) s.compression_node = next;
         }

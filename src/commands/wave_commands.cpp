@@ -11,6 +11,7 @@
 #include "screen/readouts.h"
 #include "screen/select_wave_redraw.h"
 #include "screen/title_panel.h"
+#include "wave/derived_constants.h"
 #include "wave/select_wave.h"
 
 namespace {
@@ -93,7 +94,7 @@ void step_amplitude(SimulationState& s, const AmplitudeAxis& axis, int sign) {
 bool compression_case(const SimulationState& s) { return s.show_type == COMPRESSION_SHOW && !s.plane_wave; }
 
 void compute_compression_radius(SimulationState& s) {
-    s.compression_radius = s.tan_roots[s.compression_node] / s.compression_k;
+    s.compression_radius = node_radius(s, s.compression_node);
     s.compression_radius_px = s.pixels_per_unit * s.compression_radius;
 }
 

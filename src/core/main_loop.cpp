@@ -23,7 +23,8 @@ constexpr uint64_t PASS_RATE_EVERY_MS = 5000;
 
 void draw_distance(const SimulationState& s, double origin, double contraction, ScreenPoint at) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.2f        ", origin + (contraction - 1.0) * s.relative_origin);
+    std::snprintf(text, sizeof text, "%.2f        ",
+                  red_point_distance(s.relative_origin, contraction, origin));
     GrDrawString(text, DISTANCE_CHARS, at.x, at.y, &s.distance_caption_text);
 }
 

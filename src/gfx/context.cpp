@@ -1,15 +1,9 @@
-// Creating, selecting, clearing and reading contexts.
+// Creating contexts and reading a given one (current_context.cpp: the current one).
 #include "gfx/context.h"
 
-#include <cstring>
 #include <new>
 
-#include "gfx/gfx_state.h"
 #include "gfx/grx.h"
-#include "gfx/write_mode.h"
-
-using gfx_detail::current_context;
-using gfx_detail::state;
 
 namespace gfx_detail {
 
@@ -43,34 +37,6 @@ GrContext* GrCreateContext(int w, int h) {
     return ctx;
 }
 
-void GrDestroyContext(GrContext* ctx) {
-    auto& s = state();
-    if (!ctx || ctx == &s.screen) return;
-    if (s.current == ctx) s.current = &s.screen;
-    delete ctx;
-}
-
-void GrSetContext(GrContext* ctx) { state().current = ctx ? ctx : &state().screen; }
-
-GrContext* GrCurrentContext() { return state().current; }
-
-GrContext* GrScreenContext() { return &state().screen; }
-
-static void clear_whole(GrContext& ctx, GrColor c) {
-    if (c < 0 || ctx.pixels.empty()) return;
-    // Rows are contiguous: one span covers the whole context.
-    gfx_detail::fill_span(ctx.pixels.data(), int(ctx.pixels.size()), c);
-}
-
-void GrClearContext(GrColor c) { clear_whole(current_context(), c); }
-
-void GrClearScreen(GrColor c) { clear_whole(state().screen, c); }
-
-int GrSizeX() { return current_context().width; }
-int GrSizeY() { return current_context().height; }
-int GrMaxX() { return current_context().width - 1; }
-int GrMaxY() { return current_context().height - 1; }
-
 int GrContextWidth(const GrContext* ctx) { return ctx ? ctx->width : 0; }
 int GrContextHeight(const GrContext* ctx) { return ctx ? ctx->height : 0; }
 
@@ -78,8 +44,6 @@ GrColor GrPixelC(const GrContext* ctx, int x, int y) {
     if (!ctx || x < 0 || y < 0 || x >= ctx->width || y >= ctx->height) return -1;
     return ctx->row(y)[x];
 }
-
-GrColor GrPixel(int x, int y) { return GrPixelC(&current_context(), x, y); }
 
 const uint8_t* gfx_context_pixels(const GrContext* ctx) {
     return ctx && !ctx->pixels.empty() ? ctx->pixels.data() : nullptr;

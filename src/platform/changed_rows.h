@@ -1,12 +1,19 @@
-// ChangedRows: which rows of an 8-bit picture changed since the last present,
-// and the picture converted to 32-bit pixels, so the window converts only the
-// pixels that changed and uploads only the band of rows that holds them.
+// ChangedRows: which rows and columns of an 8-bit picture changed since the
+// last present, and the picture converted to 32-bit pixels, so the window
+// converts only the pixels that changed and uploads and draws only the
+// rectangles that hold them.
 //
-// Use: update() finds the band, take() then takes the band's rows into the kept
-// copy and converts the pixels that differ through the colour table.
+// Use: update() finds the band and the parts, take() then takes the parts'
+// pixels into the kept copy and converts the ones that differ through the
+// colour table.
 // Invariants: after take() the kept copy equals the picture given and
 // converted_row() holds lut[index] for every pixel of it. The band covers every
-// row that differs from the kept copy (one band, first to last changed row).
+// pixel that differs from the kept copy (one rectangle: first to last changed
+// row, and in those rows first to last changed column).
+// parts() then covers the changed pixels more closely, as runs of tiles
+// (TILE_COLUMNS x TILE_ROWS) cut to the band, so that changes far apart are
+// sent as several small rectangles; they lie inside the band, do not overlap,
+// and hold every changed pixel.
 // Everything counts as changed on the first update, after invalidate(), and
 // when the size or the palette differs from the last update; palette_changed
 // then says the colours must be mapped again (they differ, or nothing was
@@ -21,9 +28,15 @@
 
 namespace platform {
 
+struct PictureRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
 struct RowBand {
     int first_row = 0;
     int row_count = 0;             // 0: nothing changed
+    int first_column = 0;          // of the changed pixels in those rows
+    int column_count = 0;          // the picture's width when whole
     bool whole = false;            // every row, the picture's full height
     bool palette_changed = false;  // the colours must be mapped again
 };
@@ -39,15 +52,26 @@ class ChangedRows {
     void take(const uint8_t* pixels, int pitch, const RowBand& band, const uint32_t* lut);
     // The next update reports everything (the window lost what it showed).
     void invalidate() { valid_ = palette_valid_ = false; }
+    // The changed pixels of the last update, in rectangles; empty when nothing
+    // or everything (band.whole) changed.
+    const std::vector<PictureRect>& parts() const { return parts_; }
     const std::array<Rgb, 256>& palette() const { return palette_; }
     const uint32_t* converted_row(int y) const {
         return converted_.data() + static_cast<std::size_t>(y) * w_;
     }
 
+    static constexpr int TILE_COLUMNS = 32;
+    static constexpr int TILE_ROWS = 16;
+
   private:
+    void find_parts(const uint8_t* pixels, int pitch, RowBand& band);
+
     std::vector<uint8_t> rows_;        // w_ * h_ indices, packed
     std::vector<uint32_t> converted_;  // the same through the colour table
     std::array<Rgb, 256> palette_{};
+    std::vector<PictureRect> parts_;
+    std::vector<uint8_t> tile_changed_;          // one a tile column, for the strip of rows at hand
+    std::vector<int> reaching_, reaching_next_;  // parts_ that reach a strip's bottom
     int w_ = 0, h_ = 0;
     bool valid_ = false;
     bool palette_valid_ = false;

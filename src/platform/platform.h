@@ -50,6 +50,7 @@ constexpr int KEY_F2 = 0x13C;
 constexpr int KEY_F3 = 0x13D;
 constexpr int KEY_F4 = 0x13E;
 constexpr int KEY_F5 = 0x13F;
+constexpr int KEY_F6 = 0x140;
 constexpr int KEY_UP = 0x148;
 constexpr int KEY_PGUP = 0x149;
 constexpr int KEY_LEFT = 0x14B;

@@ -120,7 +120,7 @@ class SdlPlatform final : public Platform {
     bool make_texture(int w, int h);
     bool upload(const RowBand& band, const uint8_t* pixels, int w, int h, int pitch);
     bool present_band(const RowBand& band);
-    bool draw_sharp_in_software(const RowBand* band);
+    bool draw_sharp_in_software(const std::vector<PictureRect>* parts);
     void redraw();
     bool refresh_texture();
     bool output_size_changed() const;
@@ -166,7 +166,7 @@ class SdlPlatform final : public Platform {
     int sized_pic_w_ = 0, sized_pic_h_ = 0;
 
     // The texture holds the picture of the last present; only the pixels that
-    // changed since are converted and the band of rows holding them uploaded,
+    // changed since are converted and the rectangle holding them uploaded,
     // and an unchanged picture sends SDL nothing unless the window itself must
     // be drawn again (needs_render_).
     ChangedRows changed_rows_;
@@ -183,6 +183,7 @@ class SdlPlatform final : public Platform {
     bool scaler_draws_ = false;
     bool texture_stale_ = false;
     int drawn_out_w_ = 0, drawn_out_h_ = 0;  // renderer output size of the last redraw()
+    std::vector<SDL_Rect> sent_;             // the window's rectangles a present sends to the desktop
 
     InputQueue input_;
     bool drop_next_text_ = false;            // the last key-down was a keypad key not typing digits
@@ -402,24 +403,31 @@ void SdlPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const 
 }
 
 // The software renderer draws into the window's own framebuffer: at a whole
-// factor only the band of changed rows is copied there and sent to the
-// desktop, not the whole window. False when that cannot be done here.
+// factor only the parts of the picture that changed are copied there and sent
+// to the desktop, not the whole window. False when that cannot be done here.
 bool SdlPlatform::present_band(const RowBand& band) {
     if (!software_renderer_ || band.whole || band.row_count <= 0) return false;
-    if (fit_.sharp) return draw_sharp_in_software(&band);
+    if (fit_.sharp) return draw_sharp_in_software(&changed_rows_.parts());
     if (texture_stale_) return false;
     const int scale = fit_.nearest;
     if (scale < 1 || fit_.w != pic_w_ * scale || fit_.h != pic_h_ * scale || out_w_ != win_w_ ||
         out_h_ != win_h_)
         return false;
-    const SDL_Rect src{0, band.first_row, pic_w_, band.row_count};
-    SDL_Rect dst{fit_.x0, fit_.y0 + band.first_row * scale, pic_w_ * scale, band.row_count * scale};
-    if (SDL_RenderCopy(renderer_, texture_, &src, &dst) != 0 || SDL_RenderFlush(renderer_) != 0) return false;
     // Clipped to the window: a window smaller than the picture never comes here,
-    // but the rectangle the desktop is sent must lie inside it all the same.
-    SDL_Rect window_rect{0, 0, win_w_, win_h_}, sent{};
-    if (!SDL_IntersectRect(&dst, &window_rect, &sent)) return true;
-    return SDL_UpdateWindowSurfaceRects(window_, &sent, 1) == 0;
+    // but the rectangles the desktop is sent must lie inside it all the same.
+    const SDL_Rect window_rect{0, 0, win_w_, win_h_};
+    sent_.clear();
+    for (const PictureRect& part : changed_rows_.parts()) {
+        const SDL_Rect src{part.x, part.y, part.w, part.h};
+        const SDL_Rect dst{fit_.x0 + part.x * scale, fit_.y0 + part.y * scale, part.w * scale,
+                           part.h * scale};
+        if (SDL_RenderCopy(renderer_, texture_, &src, &dst) != 0) return false;
+        SDL_Rect sent{};
+        if (SDL_IntersectRect(&dst, &window_rect, &sent)) sent_.push_back(sent);
+    }
+    if (SDL_RenderFlush(renderer_) != 0) return false;
+    return sent_.empty() ||
+           SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size())) == 0;
 }
 
 bool SdlPlatform::upload(const RowBand& band, const uint8_t* pixels, int w, int h, int pitch) {
@@ -435,8 +443,9 @@ bool SdlPlatform::upload(const RowBand& band, const uint8_t* pixels, int w, int 
         return true;
     }
     if (picture_converted_) {
-        const SDL_Rect rows{0, band.first_row, pic_w_, band.row_count};
-        if (SDL_UpdateTexture(texture_, &rows, changed_rows_.converted_row(band.first_row),
+        const SDL_Rect part{band.first_column, band.first_row, band.column_count, band.row_count};
+        if (SDL_UpdateTexture(texture_, &part,
+                              changed_rows_.converted_row(band.first_row) + band.first_column,
                               pic_w_ * static_cast<int>(sizeof(uint32_t))) == 0) {
             if (band.whole) texture_stale_ = false;
             return true;
@@ -469,11 +478,11 @@ bool SdlPlatform::upload(const RowBand& band, const uint8_t* pixels, int w, int 
 }
 
 // The sharp scale drawn by our scaler into the software renderer's framebuffer
-// and sent to the desktop: everything (band nullptr) or only the output rows
-// that the band's picture rows touch. False when it cannot be done here (no
-// picture of this size converted yet, a framebuffer of another format or
-// size): SDL's own path draws it then.
-bool SdlPlatform::draw_sharp_in_software(const RowBand* band) {
+// and sent to the desktop: everything (parts nullptr) or only the output
+// pixels that these parts of the picture touch. False when it cannot be done
+// here (no picture of this size converted yet, a framebuffer of another
+// format or size): SDL's own path draws it then.
+bool SdlPlatform::draw_sharp_in_software(const std::vector<PictureRect>* parts) {
     if (!software_renderer_ || !fit_.sharp || !picture_converted_ || format_ == nullptr) return false;
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (surface == nullptr || surface->format == nullptr || surface->format->format != format_->format ||
@@ -484,17 +493,24 @@ bool SdlPlatform::draw_sharp_in_software(const RowBand* band) {
     auto* out = static_cast<uint32_t*>(surface->pixels);
     const int out_pitch = surface->pitch / 4;
     const uint32_t* picture = changed_rows_.converted_row(0);
-    SDL_Rect sent{0, 0, out_w_, out_h_};
-    if (band == nullptr) {
+    sent_.clear();
+    if (parts == nullptr) {
         sharp_scaler_.draw_all(picture, pic_w_, out, out_pitch);
+        sent_.push_back({0, 0, out_w_, out_h_});
     } else {
-        const OutputRows rows =
-            sharp_scaler_.draw_rows(picture, pic_w_, band->first_row, band->row_count, out, out_pitch);
-        sent = {fit_.x0, rows.first, fit_.w, rows.count};
+        // Neighbouring parts share the output pixels that blend both: drawn
+        // twice, the same both times, as each draws from the whole picture.
+        for (const PictureRect& part : *parts) {
+            const OutputPart drawn =
+                sharp_scaler_.draw_part(picture, pic_w_, {part.x, part.w}, {part.y, part.h}, out, out_pitch);
+            if (drawn.columns.count > 0 && drawn.rows.count > 0)
+                sent_.push_back(
+                    {drawn.columns.first, drawn.rows.first, drawn.columns.count, drawn.rows.count});
+        }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    if (sent.w <= 0 || sent.h <= 0) return true;
-    return SDL_UpdateWindowSurfaceRects(window_, &sent, 1) == 0;
+    return sent_.empty() ||
+           SDL_UpdateWindowSurfaceRects(window_, sent_.data(), static_cast<int>(sent_.size())) == 0;
 }
 
 // The whole texture from the converted rows, after the scaler drew without it.

@@ -87,16 +87,27 @@ void SharpScaler::set_fit(const PictureFit& fit) {
     for (std::vector<uint32_t>& row : spare_) row.resize(static_cast<std::size_t>(fit.w));
 }
 
-OutputRows SharpScaler::rows_touched(int first_row, int row_count) const {
-    const int first = std::max(first_row, 0);
-    const int last = std::min(first_row + row_count, fit_.pic_h) - 1;
-    if (!usable_ || row_count <= 0 || first > last) return {};
-    // The taps rise with the output row: the rows touched are one run.
+PixelRun SharpScaler::taps_touched(const std::vector<Tap>& taps, PixelRun run, int pic) {
+    const int first = std::max(run.first, 0);
+    const int last = std::min(run.first + run.count, pic) - 1;
+    if (run.count <= 0 || first > last) return {};
+    // The taps rise with the output pixel: the ones touched are one run.
     const auto begin =
-        std::partition_point(rows_.begin(), rows_.end(), [&](const Tap& t) { return t.second < first; });
-    const auto end = std::partition_point(begin, rows_.end(), [&](const Tap& t) { return t.first <= last; });
-    if (begin == end) return {};
-    return {fit_.y0 + static_cast<int>(begin - rows_.begin()), static_cast<int>(end - begin)};
+        std::partition_point(taps.begin(), taps.end(), [&](const Tap& t) { return t.second < first; });
+    const auto end = std::partition_point(begin, taps.end(), [&](const Tap& t) { return t.first <= last; });
+    return {static_cast<int>(begin - taps.begin()), static_cast<int>(end - begin)};
+}
+
+OutputRows SharpScaler::rows_touched(int first_row, int row_count) const {
+    return part_touched({0, fit_.pic_w}, {first_row, row_count}).rows;
+}
+
+OutputPart SharpScaler::part_touched(PixelRun columns, PixelRun rows) const {
+    if (!usable_) return {};
+    const PixelRun x = taps_touched(columns_, columns, fit_.pic_w);
+    const PixelRun y = taps_touched(rows_, rows, fit_.pic_h);
+    if (x.count == 0 || y.count == 0) return {};
+    return {{fit_.x0 + x.first, x.count}, {fit_.y0 + y.first, y.count}};
 }
 
 void SharpScaler::draw_all(const uint32_t* picture, int picture_pitch, uint32_t* out, int out_pitch) {
@@ -108,24 +119,31 @@ void SharpScaler::draw_all(const uint32_t* picture, int picture_pitch, uint32_t*
         fill_black(row(y) + fit_.x0 + fit_.w, fit_.out_w - fit_.x0 - fit_.w);
     }
     for (int y = fit_.y0 + fit_.h; y < fit_.out_h; ++y) fill_black(row(y), fit_.out_w);
-    draw_rect_rows(picture, picture_pitch, 0, fit_.h, out, out_pitch);
+    draw_rect_part(picture, picture_pitch, {0, fit_.w}, {0, fit_.h}, out, out_pitch);
 }
 
 OutputRows SharpScaler::draw_rows(const uint32_t* picture, int picture_pitch, int first_row, int row_count,
                                   uint32_t* out, int out_pitch) {
-    const OutputRows rows = rows_touched(first_row, row_count);
-    if (rows.count > 0)
-        draw_rect_rows(picture, picture_pitch, rows.first - fit_.y0, rows.count, out, out_pitch);
-    return rows;
+    return draw_part(picture, picture_pitch, {0, fit_.pic_w}, {first_row, row_count}, out, out_pitch).rows;
 }
 
-// Picture row 'row' blended across to the rectangle's width, into 'out'.
-void SharpScaler::across(const uint32_t* picture, int picture_pitch, int row, uint32_t* out) const {
+OutputPart SharpScaler::draw_part(const uint32_t* picture, int picture_pitch, PixelRun columns, PixelRun rows,
+                                  uint32_t* out, int out_pitch) {
+    const OutputPart part = part_touched(columns, rows);
+    if (part.rows.count > 0)
+        draw_rect_part(picture, picture_pitch, {part.columns.first - fit_.x0, part.columns.count},
+                       {part.rows.first - fit_.y0, part.rows.count}, out, out_pitch);
+    return part;
+}
+
+void SharpScaler::across(const uint32_t* picture, int picture_pitch, int row, PixelRun columns,
+                         uint32_t* out) const {
     const uint32_t* src = picture + static_cast<std::ptrdiff_t>(row) * picture_pitch;
     const Tap* tap = columns_.data();
     const uint16_t* lane_weights = column_lane_weights_.data();
-    int x = 0;
-    for (; x + LANE_PIXELS <= fit_.w; x += LANE_PIXELS) {
+    const int end = columns.first + columns.count;
+    int x = columns.first;
+    for (; x + LANE_PIXELS <= end; x += LANE_PIXELS) {
         const uint32_t a[LANE_PIXELS] = {src[tap[x].first], src[tap[x + 1].first], src[tap[x + 2].first],
                                          src[tap[x + 3].first]};
         const uint32_t b[LANE_PIXELS] = {src[tap[x].second], src[tap[x + 1].second], src[tap[x + 2].second],
@@ -136,16 +154,16 @@ void SharpScaler::across(const uint32_t* picture, int picture_pitch, int row, ui
         std::memcpy(&weights, lane_weights + 2 * x, sizeof weights);
         store4(out + x, mix4(wa, wb, weights));
     }
-    for (; x < fit_.w; ++x) out[x] = mix(src[tap[x].first], src[tap[x].second], tap[x].weight);
+    for (; x < end; ++x) out[x] = mix(src[tap[x].first], src[tap[x].second], tap[x].weight);
 }
 
 // Each picture row is blended across once a call: where an output row shows
 // it alone, straight into that row, which the rows blending it then read;
 // else into one of two spare rows (rows p and p + 1, the most one output row
 // takes, sit in different ones).
-void SharpScaler::draw_rect_rows(const uint32_t* picture, int picture_pitch, int first, int count,
+void SharpScaler::draw_rect_part(const uint32_t* picture, int picture_pitch, PixelRun columns, PixelRun rows,
                                  uint32_t* out, int out_pitch) {
-    const int end = first + count;
+    const int end = rows.first + rows.count;
     const auto dst_row = [&](int y) {
         return out + static_cast<std::ptrdiff_t>(fit_.y0 + y) * out_pitch + fit_.x0;
     };
@@ -161,31 +179,32 @@ void SharpScaler::draw_rect_rows(const uint32_t* picture, int picture_pitch, int
         if (h.row == p) return h.pixels;
         uint32_t* into = spare_[p & 1].data();
         if (y + 1 < end && rows_[y + 1].weight == 0 && rows_[y + 1].first == p) into = dst_row(y + 1);
-        across(picture, picture_pitch, p, into);
+        across(picture, picture_pitch, p, columns, into);
         h = {p, into};
         return static_cast<const uint32_t*>(into);
     };
-    const int w = fit_.w;
-    for (int y = first; y < end; ++y) {
+    const int x_end = columns.first + columns.count;
+    for (int y = rows.first; y < end; ++y) {
         uint32_t* dst = dst_row(y);
         const Tap& tap = rows_[y];
         if (tap.weight == 0) {
             Held& h = held[tap.first & 1];
             if (h.row != tap.first) {
-                across(picture, picture_pitch, tap.first, dst);
+                across(picture, picture_pitch, tap.first, columns, dst);
                 h = {tap.first, dst};
             } else if (h.pixels != dst) {
-                std::memcpy(dst, h.pixels, static_cast<std::size_t>(w) * sizeof(uint32_t));
+                std::memcpy(dst + columns.first, h.pixels + columns.first,
+                            static_cast<std::size_t>(columns.count) * sizeof(uint32_t));
             }
             continue;
         }
         const uint32_t* a = get(tap.first, y);
         const uint32_t* b = get(tap.second, y);
         const Lanes weight = Lanes{} + static_cast<uint16_t>(tap.weight);
-        int x = 0;
-        for (; x + LANE_PIXELS <= w; x += LANE_PIXELS)
+        int x = columns.first;
+        for (; x + LANE_PIXELS <= x_end; x += LANE_PIXELS)
             store4(dst + x, mix4(load4(a + x), load4(b + x), weight));
-        for (; x < w; ++x) dst[x] = mix(a[x], b[x], tap.weight);
+        for (; x < x_end; ++x) dst[x] = mix(a[x], b[x], tap.weight);
     }
 }
 

@@ -17,11 +17,12 @@
 // works as it is.
 //
 // Invariants: draw_all() writes every pixel of the out_w x out_h output (black,
-// 0, around the rectangle) and nothing beyond; draw_rows() writes only the
-// rectangle's pixels in the output rows it returns, and leaves the output
-// equal to what draw_all() would give for the same picture, provided the
-// output held draw_all()'s picture of a picture that differed only in the
-// rows given. Nothing is allocated while drawing.
+// 0, around the rectangle) and nothing beyond; draw_part() writes only the
+// rectangle's pixels in the output columns and rows it returns, and leaves the
+// output equal to what draw_all() would give for the same picture, provided
+// the output held draw_all()'s picture of a picture that differed only in the
+// columns and rows given (draw_rows(): in the rows given). Nothing is
+// allocated while drawing.
 #pragma once
 
 #include <cstdint>
@@ -31,9 +32,15 @@
 
 namespace platform {
 
-struct OutputRows {
-    int first = 0;  // output row (of the whole output, not of the rectangle)
+// A run of rows or of columns; of the output: counted in the whole output, not in the rectangle.
+struct PixelRun {
+    int first = 0;
     int count = 0;  // 0: none
+};
+using OutputRows = PixelRun;
+
+struct OutputPart {
+    PixelRun columns, rows;  // the part is empty when either count is 0
 };
 
 class SharpScaler {
@@ -43,12 +50,17 @@ class SharpScaler {
 
     // The output rows whose pixels depend on picture rows [first_row, first_row + row_count).
     OutputRows rows_touched(int first_row, int row_count) const;
+    // The output pixels that depend on the picture's pixels in these columns and rows.
+    OutputPart part_touched(PixelRun columns, PixelRun rows) const;
 
     // picture: fit.pic_h rows of fit.pic_w pixels, picture_pitch pixels apart;
     // out: fit.out_h rows of fit.out_w pixels, out_pitch pixels apart.
     void draw_all(const uint32_t* picture, int picture_pitch, uint32_t* out, int out_pitch);
     // Only the output rows touched by picture rows [first_row, first_row + row_count).
     OutputRows draw_rows(const uint32_t* picture, int picture_pitch, int first_row, int row_count,
+                         uint32_t* out, int out_pitch);
+    // Only the output pixels touched by the picture's pixels in these columns and rows.
+    OutputPart draw_part(const uint32_t* picture, int picture_pitch, PixelRun columns, PixelRun rows,
                          uint32_t* out, int out_pitch);
 
   private:
@@ -57,10 +69,13 @@ class SharpScaler {
         uint32_t weight = 0;        // of the second, in 256ths; 0 where nothing blends
     };
     static void make_taps(int len, int pic, int nearest, std::vector<Tap>& taps);
-    // The rectangle's output rows [first, first + count), relative to its top.
-    void draw_rect_rows(const uint32_t* picture, int picture_pitch, int first, int count, uint32_t* out,
-                        int out_pitch);
-    void across(const uint32_t* picture, int picture_pitch, int row, uint32_t* out) const;
+    // The taps that read picture pixels of run (indices into taps, relative to the rectangle).
+    static PixelRun taps_touched(const std::vector<Tap>& taps, PixelRun run, int pic);
+    // The rectangle's output pixels in columns and rows, both relative to its top left.
+    void draw_rect_part(const uint32_t* picture, int picture_pitch, PixelRun columns, PixelRun rows,
+                        uint32_t* out, int out_pitch);
+    // Picture row 'row' blended across into out[x] for x in columns (of the rectangle).
+    void across(const uint32_t* picture, int picture_pitch, int row, PixelRun columns, uint32_t* out) const;
 
     PictureFit fit_{};
     bool usable_ = false;

@@ -8,6 +8,7 @@
 #include "platform/toolchain_compat.h"
 #include "render/pixel_math.h"
 #include "render/system_view.h"
+#include "wave/derived_constants.h"
 #include "wave/kinematics.h"
 
 namespace {
@@ -124,8 +125,7 @@ void prepare_frame(SimulationState& s, FrameValues& frame) {
     // A node out of the table, or a wave number k <= 0 (which the commands never
     // give: they keep k within [pi/5, 2 pi]), gives the radius 0.
     const bool node_ok = s.compression_node >= 0 && s.compression_node < TAN_ROOT_COUNT;
-    s.compression_radius =
-        node_ok && s.compression_k > 0.0 ? s.tan_roots[s.compression_node] / s.compression_k : 0.0;
+    s.compression_radius = node_ok && s.compression_k > 0.0 ? node_radius(s, s.compression_node) : 0.0;
     s.compression_radius_px = s.compression_radius * n;
     frame.ct = s.time * s.wave_speed;
     frame.red_point_px_s0 = round_px(n * s.relative_origin);

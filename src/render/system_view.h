@@ -6,7 +6,7 @@
 // The values are copies taken when the view is made; they do not track the state.
 #pragma once
 
-#include "render/frame.h"
+#include "render/frame_values.h"
 #include "state/simulation_state.h"
 
 struct SystemView {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "gfx/grx.h"
-#include "screen/box_layout.h"
+#include "screen/box_position.h"
 #include "screen/panel_fonts.h"
 #include "screen/pixel_rounding.h"
 #include "wave/profiles.h"
@@ -146,7 +146,7 @@ void toggle_box(SimulationState& state, int i) {
     GrClearContext(state.colour_green);
     GrSetContext(nullptr);
     const Box& b = state.box_table[i];
-    if (is_hidden_box(i)) {
+    if (PANEL_BOXES[i].hidden) {
         GrBitBlt(nullptr, at.x + 1, at.y + 1, state.box_tile, 1, 1, b.w - 1, b.h - 1, GrXOR);
     } else if (i < WAVE_BOX_COUNT) {
         // A wave box always pictures the profile of its own key in the current set.

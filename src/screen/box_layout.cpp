@@ -297,18 +297,6 @@ KeyGeometry key_geometry(int box_w, int box_h) {
     return k;
 }
 
-ScreenPoint box_screen_position(const SimulationState& state, int i) {
-    ScreenPoint p{};
-    // The panel nests two levels; the bound only guards a corrupted parent chain.
-    for (int depth = 0; depth < BOX_COUNT && i >= 0 && i < BOX_COUNT; ++depth) {
-        const Box& b = state.box_table[i];
-        p.x += b.x;
-        p.y += b.y;
-        i = b.parent;
-    }
-    return p;
-}
-
 void build_box_layout(SimulationState& state, int mode) {
     if (mode < 0 || mode >= GRAPHICS_MODE_COUNT) return;
     const ModeTableRow& row = MODE_TABLE[mode];

@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "screen/box_position.h"  // box_screen_position, asked with the layout
 #include "state/box_types.h"
 #include "state/simulation_state.h"
 
@@ -54,7 +55,3 @@ KeyGeometry key_geometry(int box_w, int box_h);
 // the screen as the current context. The previous pictures must already have been
 // destroyed by the screen set-up.
 void build_box_layout(SimulationState& state, int mode);
-
-// Screen corner of box i: its offset plus the offsets of its ancestors. A box
-// number outside the table gives (0, 0).
-ScreenPoint box_screen_position(const SimulationState& state, int i);

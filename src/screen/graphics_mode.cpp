@@ -11,7 +11,9 @@
 #include "screen/help_text.h"
 #include "screen/readouts.h"
 #include "screen/title_panel.h"
+#include "state/area_defaults.h"
 #include "state/mode_table.h"
+#include "wave/derived_constants.h"
 #include "wave/select_wave.h"
 
 namespace {
@@ -94,14 +96,9 @@ void destroy_contexts(SimulationState& s) {
     }
 }
 
-void set_axes(SimulationState& s, int h_anim) {
-    const int h = h_anim / 2, sixth = h_anim / 6, quarter = h_anim / 4;
-    s.axis_y_s1_default = h + sixth;
-    s.axis_y_s0 = h - sixth;
-    s.axis_y_mid = h;
-    s.axis_y_lower = h + quarter;
-    s.axis_y_upper = h - quarter;
-    s.axis_y_s0_default = s.axis_y_s0;
+void set_axes(SimulationState& s) {
+    set_default_axes(s);
+    s.axis_y_s0 = s.axis_y_s0_default;
     s.axis_y_s1 = s.axis_y_s1_default;
     s.observer_follows_s1 = 0;
 }
@@ -110,7 +107,7 @@ void set_axes(SimulationState& s, int h_anim) {
 void fit_compression_node(SimulationState& s) {
     const int w = s.anim_width;
     auto update = [&s] {
-        s.compression_radius = s.tan_roots[s.compression_node] / s.compression_k;
+        s.compression_radius = node_radius(s, s.compression_node);
         s.compression_radius_px = s.pixels_per_unit * s.compression_radius;
     };
     update();
@@ -213,6 +210,11 @@ void setup_mouse(SimulationState& s, int mode) {
     GrMouseDisplayCursor();
 }
 
+void set_screen_colours(SimulationState& s) {
+    allocate_colours(s);
+    fill_grey_palette(s);
+}
+
 bool set_graphics_mode(SimulationState& s, int mode) {
     if (mode < 0 || mode >= GRAPHICS_MODE_COUNT) return false;
     const ModeTableRow& row = MODE_TABLE[mode];
@@ -228,15 +230,13 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     s.tick_half_height = mode == 0 ? 2.0 : 3.0;
     // Height and the rest lines of the systems.
     s.anim_height = row.anim_height;
-    set_axes(s, s.anim_height);
+    set_axes(s);
     // Width: a whole number of grid columns; the view's centre just inside the middle.
     s.anim_width =
         static_cast<int>(row.width / static_cast<int>(s.grid_col_step)) * static_cast<int>(s.grid_col_step);
     s.view_centre_x = (s.anim_width / 2) - 1e-13;
     s.view_centre_y = (s.anim_height / 2) - 1e-13;
-    // Each show's start scroll: the middle of the area, a quarter for show 1/7.
-    for (double& x : s.scroll_x_per_show) x = s.anim_width / 2;
-    s.scroll_x_per_show[0] = s.anim_width / 4;
+    set_start_scrolls(s);
     // The mode's amplitude factors, and the current show's scroll.
     s.amp_x_mode_factor = row.amp_x_mode_factor;
     s.amp_y_mode_factor = row.amp_y_mode_factor;
@@ -255,9 +255,7 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     // The window in the mode's size and its title.
     if (!GrSetMode(row.width, row.height, row.bits_per_pixel)) return false;
     GrSetWindowTitle(row.title);
-    // Colours, then the grey shades from what is left of the colour table.
-    allocate_colours(s);
-    fill_grey_palette(s);
+    set_screen_colours(s);
     // The blank screen and the credit line.
     GrClearScreen(s.colour_navy);
     GrTextXY(0, s.anim_height - 1, s.credit_line, s.colour_grey, s.colour_navy);

@@ -18,6 +18,10 @@ void release_screen(SimulationState& state);
 // The big font of the exit prompt and the text options of every screen text.
 void build_fonts(SimulationState& state);
 
+// The colour table of every mode: the named colours in their order, the key
+// and wave box colours, then the grey ramp from what is left of the table.
+void set_screen_colours(SimulationState& state);
+
 // Mouse detection and set-up for mode m: the pointer is kept on the panel.
 void setup_mouse(SimulationState& state, int mode);
 // The positions the program reads are held on the control panel of mode m,

@@ -13,6 +13,7 @@ using platform::KEY_F2;
 using platform::KEY_F3;
 using platform::KEY_F4;
 using platform::KEY_F5;
+using platform::KEY_F6;
 using platform::KEY_LEFT;
 using platform::KEY_PGDN;
 using platform::KEY_PGUP;

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int KEY_F6 = 0x140;
 constexpr int SHOW_KEYS[] = {'L', 'I'};
 
 constexpr int MOUSE_LEFT = 0x01;  // the platform's button bits

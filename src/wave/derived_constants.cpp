@@ -39,10 +39,10 @@ void derive_kinematic_factors(SimulationState& state) {
     state.doppler_fwd_s1 = s1.doppler_fwd;
     state.doppler_back_s1 = s1.doppler_back;
 
-    const double dv = state.speed_increment;
-    state.contraction_increment = std::sqrt(1.0 - dv * dv / (c * c));
-    state.doppler_fwd_increment = (1.0 + dv / c) / state.contraction_increment;
-    state.doppler_back_increment = (1.0 - dv / c) / state.contraction_increment;
+    const Factors increment = factors_of(state.speed_increment, c);
+    state.contraction_increment = increment.contraction;
+    state.doppler_fwd_increment = increment.doppler_fwd;
+    state.doppler_back_increment = increment.doppler_back;
 
     const Factors s2 = factors_of(state.speed_s2, c);
     state.contraction_s2 = s2.contraction;

@@ -63,6 +63,13 @@ inline double red_point_position(const SimulationState& state, int system) {
     return lab_position(state.relative_origin, k.contraction, system_origin(state, k));
 }
 
+// How far the red point of a system with contraction b whose origin stands at
+// x_k lies from the red point of S0 (at or): b or + x_k - or, as the distance
+// read-outs show it.
+inline double red_point_distance(double relative_origin, double contraction, double origin) {
+    return origin + (contraction - 1.0) * relative_origin;
+}
+
 // t' = (t - v X / c^2) / b + (phi + phi') / (2c): what a clock of the system at X reads.
 inline double own_time(const SimulationState& state, int system, double x) {
     const ConstMovingSystem k = moving_system(state, system);

@@ -128,7 +128,7 @@ TEST_F(Dispatcher, HandsOverToTheLaterCommandInTheSamePass) {
 
 TEST_F(Dispatcher, KeysOutsideTheOrderChangeNothing) {
     const int boxes_before[4] = {s.box_state[3], s.box_state[32], s.box_state[39], s.box_state[43]};
-    for (int k : std::initializer_list<int>{0x140 /* F6 */, KEY_SPACE, 'Z', 'E', 'q', 'Q', -1, 100000,
+    for (int k : std::initializer_list<int>{KEY_F6, KEY_SPACE, 'Z', 'E', 'q', 'Q', -1, 100000,
                                             platform::KEY_PRINT_SCREEN, platform::KEY_RECORD}) {
         EXPECT_FALSE(dispatch(k)) << k;
         EXPECT_EQ(s.current_key, k);

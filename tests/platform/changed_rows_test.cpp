@@ -12,11 +12,12 @@ namespace {
 constexpr int W = 21, H = 12, PITCH = 24;
 
 struct Picture {
-    int w = W, h = H, pitch = PITCH;
-    std::vector<uint8_t> pixels = std::vector<uint8_t>(PITCH * H);
+    int w, h, pitch;
+    std::vector<uint8_t> pixels;
     Rgb palette[256] = {};
-    Picture() {
-        for (int i = 0; i < PITCH * H; ++i) pixels[i] = static_cast<uint8_t>(i * 7);
+    explicit Picture(int w_ = W, int h_ = H, int pitch_ = PITCH)
+        : w(w_), h(h_), pitch(pitch_), pixels(static_cast<std::size_t>(pitch_) * h_) {
+        for (int i = 0; i < pitch * h; ++i) pixels[i] = static_cast<uint8_t>(i * 7);
         for (int i = 0; i < 256; ++i)
             palette[i] = {static_cast<uint8_t>(i), 0, static_cast<uint8_t>(255 - i)};
     }
@@ -92,6 +93,115 @@ TEST(ChangedRows, BandCoversExactlyTheChangedRows) {
         // The copy now holds this picture: the same again is no change.
         EXPECT_EQ(update(rows, picture).row_count, 0);
     }
+}
+
+// Wider than a few tiles, taller than a few strips, the last ones cut short.
+constexpr int WIDE_W = 3 * ChangedRows::TILE_COLUMNS + 5, TALL_H = 3 * ChangedRows::TILE_ROWS + 3;
+
+struct Pixel {
+    int x, y;
+};
+
+std::vector<Pixel> vertical_line(int x) {
+    std::vector<Pixel> line;
+    for (int y = 0; y < TALL_H; ++y) line.push_back({x, y});
+    return line;
+}
+
+TEST(ChangedRows, ColumnsAndPartsCoverTheChangedPixelsClosely) {
+    constexpr int TC = ChangedRows::TILE_COLUMNS, TR = ChangedRows::TILE_ROWS;
+    struct Case {
+        const char* name;
+        std::vector<Pixel> changed;
+        int first_column, column_count;
+        std::vector<PictureRect> parts;
+    };
+    const Case cases[] = {
+        {"one pixel", {{40, 20}}, 40, 1, {{40, 20, 1, 1}}},
+        {"far apart: two small parts, not the band",
+         {{1, 1}, {WIDE_W - 1, TALL_H - 1}},
+         1,
+         WIDE_W - 1,
+         {{1, 1, TC - 1, 1}, {3 * TC, TALL_H - 1, 5, 1}}},
+        {"side by side in one strip: one part", {{TC - 1, 5}, {TC, 6}}, TC - 1, 2, {{TC - 1, 5, 2, 2}}},
+        {"a gap of a tile in one strip: two",
+         {{3, 5}, {2 * TC, 5}},
+         3,
+         2 * TC - 2,
+         {{3, 5, TC - 3, 1}, {2 * TC, 5, 1, 1}}},
+        {"a line down every strip: one tall part", vertical_line(50), 50, 1, {{50, 0, 1, TALL_H}}},
+        {"strips that meet: joined", {{50, TR - 1}, {50, TR}}, 50, 1, {{50, TR - 1, 1, 2}}},
+        {"a strip's part from its first changed row",
+         {{50, TR - 1}, {50, TR + 2}},
+         50,
+         1,
+         {{50, TR - 1, 1, 1}, {50, TR + 2, 1, 1}}},
+        {"other columns below: not joined",
+         {{50, TR - 1}, {10, TR}},
+         10,
+         41,
+         {{TC, TR - 1, 51 - TC, 1}, {10, TR, TC - 10, 1}}},
+        {"the last byte of a row, beyond the last 8-byte group",
+         {{WIDE_W - 1, 0}},
+         WIDE_W - 1,
+         1,
+         {{WIDE_W - 1, 0, 1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture picture(WIDE_W, TALL_H, WIDE_W + 3);
+        ChangedRows rows;
+        update(rows, picture);
+        for (const Pixel& p : c.changed) ++picture.at(p.x, p.y);
+        const RowBand band = update(rows, picture);
+        EXPECT_FALSE(band.whole);
+        EXPECT_EQ(band.first_column, c.first_column);
+        EXPECT_EQ(band.column_count, c.column_count);
+        const std::vector<PictureRect>& parts = rows.parts();
+        ASSERT_EQ(parts.size(), c.parts.size());
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(parts[i].x, c.parts[i].x);
+            EXPECT_EQ(parts[i].y, c.parts[i].y);
+            EXPECT_EQ(parts[i].w, c.parts[i].w);
+            EXPECT_EQ(parts[i].h, c.parts[i].h);
+        }
+        EXPECT_EQ(wrong_conversions(rows, picture), 0);
+    }
+}
+
+// Scattered changes: every changed pixel in exactly one part, every part inside
+// the band, and the parts hold far fewer pixels than the band.
+TEST(ChangedRows, PartsHoldEveryChangeOnceAndLieInTheBand) {
+    Picture picture(400, 200, 400);
+    ChangedRows rows;
+    update(rows, picture);
+    std::vector<Pixel> changed;
+    for (int i = 0; i < 9; ++i) changed.push_back({(i * 97) % 400, (i * 53) % 200});
+    for (const Pixel& p : changed) ++picture.at(p.x, p.y);
+    const RowBand band = update(rows, picture);
+    int part_pixels = 0;
+    for (const PictureRect& part : rows.parts()) {
+        EXPECT_GE(part.x, band.first_column);
+        EXPECT_LE(part.x + part.w, band.first_column + band.column_count);
+        EXPECT_GE(part.y, band.first_row);
+        EXPECT_LE(part.y + part.h, band.first_row + band.row_count);
+        part_pixels += part.w * part.h;
+    }
+    for (const Pixel& p : changed) {
+        int holding = 0;
+        for (const PictureRect& part : rows.parts())
+            holding += p.x >= part.x && p.x < part.x + part.w && p.y >= part.y && p.y < part.y + part.h;
+        EXPECT_EQ(holding, 1) << p.x << "," << p.y;
+    }
+    EXPECT_LT(part_pixels, band.column_count * band.row_count / 2);
+    EXPECT_EQ(wrong_conversions(rows, picture), 0);
+    // Nothing or everything changed: no parts.
+    update(rows, picture);
+    EXPECT_TRUE(rows.parts().empty());
+    rows.invalidate();
+    EXPECT_TRUE(update(rows, picture).whole);
+    EXPECT_TRUE(rows.parts().empty());
 }
 
 TEST(ChangedRows, KeepsTheColoursItWasLastGiven) {

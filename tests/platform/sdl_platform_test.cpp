@@ -347,6 +347,15 @@ TEST_F(SdlPlatformTest, PresentSendsOnlyChangesAndTheWindowShowsTheWholePicture)
     present();
     EXPECT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, palette), 0) << "palette";
 
+    // Changes far apart in rows and columns: only the parts holding them are
+    // drawn again, not the pixels between them (the scribble stays).
+    scribble(window, 160, 100);
+    pixels[20 * PIC_W + 5] = 4 - pixels[20 * PIC_W + 5];
+    pixels[180 * PIC_W + 300] = 4 - pixels[180 * PIC_W + 300];
+    present();
+    EXPECT_EQ(shown(160, 100).b, 3) << "a pixel between the changes was drawn again";
+    EXPECT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, palette), 1) << "the two changes";
+
     // The desktop lost the window's contents: it is drawn again from what it had.
     scribble(window, 3, 3);
     SDL_Event e = event(SDL_WINDOWEVENT);
@@ -410,9 +419,9 @@ std::vector<uint32_t> framebuffer(SDL_Window* window) {
     return out;
 }
 
-// At a non-whole size (1000 x 700: 3.125 from 4) a present of changed rows
-// draws and sends only the output rows they touch, and those rows are what a
-// whole redraw (an expose) gives.
+// At a non-whole size (1000 x 700: 3.125 from 4) a present of changed pixels
+// draws and sends only the output rows and columns they touch, and those are
+// what a whole redraw (an expose) gives.
 TEST_F(SdlPlatformTest, AtANonWholeSizeOnlyTheChangedRowsAreDrawnAgainAsAWholeRedrawWould) {
     MarkedPicture picture;
     std::vector<uint8_t>& pixels = picture.pixels;
@@ -421,10 +430,12 @@ TEST_F(SdlPlatformTest, AtANonWholeSizeOnlyTheChangedRowsAreDrawnAgainAsAWholeRe
     p->present(pixels.data(), PIC_W, PIC_H, PIC_W, picture.palette);
     scribble(window, 3, 3);      // the bar above the picture
     scribble(window, 500, 600);  // picture row 180
+    scribble(window, 950, 351);  // picture row 100, column 304
     std::fill_n(&pixels[100 * PIC_W + 10], 200, 3);
     p->present(pixels.data(), PIC_W, PIC_H, PIC_W, picture.palette);
     EXPECT_EQ(shown(3, 3).b, 3) << "the bar was drawn again";
     EXPECT_EQ(shown(500, 600).b, 3) << "a row far from the change was drawn again";
+    EXPECT_EQ(shown(950, 351).b, 3) << "a column far from the change was drawn again";
     // Row 100's cell is output rows 37 + 312.5 .. 37 + 315.6: inside it, its colours.
     EXPECT_EQ(shown(500, 37 + 314).r, 200) << "the changed row";
     EXPECT_EQ(shown(5, 37 + 314).b, 128) << "the changed row, beside the change";
@@ -440,7 +451,8 @@ TEST_F(SdlPlatformTest, AtANonWholeSizeOnlyTheChangedRowsAreDrawnAgainAsAWholeRe
     ASSERT_EQ(whole.size(), after_band.size());
     int differ = 0;
     for (std::size_t i = 0; i < whole.size(); ++i)
-        if (i != 3 * 1000 + 3 && i != 600 * 1000 + 500) differ += whole[i] != after_band[i];
+        if (i != 3 * 1000 + 3 && i != 600 * 1000 + 500 && i != 351 * 1000 + 950)
+            differ += whole[i] != after_band[i];
     EXPECT_EQ(differ, 0) << "pixels the band drew otherwise than a whole redraw";
 
     // Back at a whole factor SDL draws again, the changed row too.

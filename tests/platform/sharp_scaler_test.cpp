@@ -143,6 +143,60 @@ TEST(SharpScaler, EveryOutputPixelIsTheDocumentedBlend) {
     }
 }
 
+// The picture changed in columns x rows (runs that may stick out of it): the
+// output pixels the change shows in lie in the part 'touched' names, and
+// drawing that part over the old output gives what a full draw gives there,
+// writing nothing else ('draw' draws the part and returns what it drew).
+template <typename Draw>
+void expect_part_redrawn_as_a_full_draw(const SizeCase& c, PixelRun columns, PixelRun rows,
+                                        const std::string& name, OutputPart touched, Draw draw) {
+    const PictureFit fit = fit_picture(c.out_w, c.out_h, c.pic_w, c.pic_h);
+    const Picture before(c.pic_w, c.pic_h, 1);
+    SharpScaler scaler;
+    scaler.set_fit(fit);
+    Output drawn_before(c.out_w, c.out_h);
+    scaler.draw_all(before.pixels.data(), before.w, drawn_before.out(), drawn_before.pitch);
+    const Picture fresh(c.pic_w, c.pic_h, 2);
+    Picture after = before;
+    for (int y = std::max(rows.first, 0); y < std::min(rows.first + rows.count, c.pic_h); ++y)
+        for (int x = std::max(columns.first, 0); x < std::min(columns.first + columns.count, c.pic_w); ++x)
+            after.pixels[y * c.pic_w + x] = fresh.at(x, y);
+    Output drawn_after(c.out_w, c.out_h);
+    scaler.draw_all(after.pixels.data(), after.w, drawn_after.out(), drawn_after.pitch);
+
+    const auto in_part = [&](int ox, int oy) {
+        return ox >= touched.columns.first && ox < touched.columns.first + touched.columns.count &&
+               oy >= touched.rows.first && oy < touched.rows.first + touched.rows.count;
+    };
+    // The part the change must send holds every pixel it shows in.
+    int outside = 0;
+    for (int oy = 0; oy < c.out_h; ++oy)
+        for (int ox = 0; ox < c.out_w; ++ox)
+            outside += drawn_before.at(ox, oy) != drawn_after.at(ox, oy) && !in_part(ox, oy);
+    EXPECT_EQ(outside, 0) << name << ": changed output pixels outside the part";
+
+    // Drawn over the old picture, with the pixels outside the part marked:
+    // they must stay untouched, the others become the full draw's.
+    Output output = drawn_before;
+    for (int oy = 0; oy < c.out_h; ++oy)
+        for (int ox = 0; ox < c.out_w; ++ox)
+            if (!in_part(ox, oy)) output.at(ox, oy) = SENTINEL;
+    const OutputPart drawn = draw(scaler, after, output);
+    EXPECT_EQ(drawn.columns.first, touched.columns.first) << name;
+    EXPECT_EQ(drawn.columns.count, touched.columns.count) << name;
+    EXPECT_EQ(drawn.rows.first, touched.rows.first) << name;
+    EXPECT_EQ(drawn.rows.count, touched.rows.count) << name;
+    EXPECT_TRUE(output.border_intact()) << name;
+    int wrong = 0;
+    for (int oy = 0; oy < c.out_h; ++oy)
+        for (int ox = 0; ox < c.out_w; ++ox)
+            wrong += output.at(ox, oy) != (in_part(ox, oy) ? drawn_after.at(ox, oy) : SENTINEL);
+    EXPECT_EQ(wrong, 0) << name;
+}
+
+// At most this many output pixels of len for count of pic picture pixels (two blend at each end).
+int at_most(int count, int len, int pic) { return (count * len + pic - 1) / pic + 2; }
+
 TEST(SharpScaler, ABandOfChangedRowsRedrawsWhatAFullDrawWould) {
     struct Band {
         int first, count;
@@ -150,55 +204,67 @@ TEST(SharpScaler, ABandOfChangedRowsRedrawsWhatAFullDrawWould) {
     const Band bands[] = {{0, 1}, {-4, 6}, {17, 1}, {10, 37}, {0, 10000}, {-3, 2}};
     for (const SizeCase& c : SIZE_CASES) {
         const PictureFit fit = fit_picture(c.out_w, c.out_h, c.pic_w, c.pic_h);
-        const Picture before(c.pic_w, c.pic_h, 1);
         SharpScaler scaler;
         scaler.set_fit(fit);
-        Output drawn_before(c.out_w, c.out_h);
-        scaler.draw_all(before.pixels.data(), before.w, drawn_before.out(), drawn_before.pitch);
         for (Band band : bands) {
             band.first = std::min(band.first, c.pic_h - 1);
             const std::string name = std::string(c.name) + ", rows " + std::to_string(band.first) + " + " +
                                      std::to_string(band.count);
-            const Picture fresh(c.pic_w, c.pic_h, 2);
-            Picture after = before;
-            for (int y = std::max(band.first, 0); y < std::min(band.first + band.count, c.pic_h); ++y)
-                for (int x = 0; x < c.pic_w; ++x) after.pixels[y * c.pic_w + x] = fresh.at(x, y);
-            Output drawn_after(c.out_w, c.out_h);
-            scaler.draw_all(after.pixels.data(), after.w, drawn_after.out(), drawn_after.pitch);
-
             const OutputRows touched = scaler.rows_touched(band.first, band.count);
-            // The rows the band must send hold every row the change shows in.
-            for (int oy = 0; oy < c.out_h; ++oy) {
-                bool differs = false;
-                for (int ox = 0; ox < c.out_w; ++ox)
-                    differs |= drawn_before.at(ox, oy) != drawn_after.at(ox, oy);
-                if (differs) {
-                    EXPECT_TRUE(oy >= touched.first && oy < touched.first + touched.count)
-                        << name << ": changed output row " << oy << " not in the band's rows";
-                }
-            }
             const int rows_in_band =
                 std::max(0, std::min(band.first + band.count, c.pic_h) - std::max(band.first, 0));
-            EXPECT_LE(touched.count, (rows_in_band * fit.h + c.pic_h - 1) / c.pic_h + 2) << name;
+            EXPECT_LE(touched.count, at_most(rows_in_band, fit.h, c.pic_h)) << name;
+            // A band of rows is a part as wide as the rectangle.
+            const OutputPart part = touched.count > 0 ? OutputPart{{fit.x0, fit.w}, touched} : OutputPart{};
+            expect_part_redrawn_as_a_full_draw(
+                c, {0, c.pic_w}, {band.first, band.count}, name, part,
+                [&](SharpScaler& s, const Picture& after, Output& output) {
+                    const OutputRows drawn = s.draw_rows(after.pixels.data(), after.w, band.first, band.count,
+                                                         output.out(), output.pitch);
+                    return drawn.count > 0 ? OutputPart{{fit.x0, fit.w}, drawn} : OutputPart{};
+                });
+        }
+    }
+}
 
-            // Drawn over the old picture, with the rows outside the band's marked:
-            // they must stay untouched, the others become the full draw's.
-            Output output = drawn_before;
-            for (int oy = 0; oy < c.out_h; ++oy)
-                if (oy < touched.first || oy >= touched.first + touched.count)
-                    for (int ox = 0; ox < c.out_w; ++ox) output.at(ox, oy) = SENTINEL;
-            const OutputRows drawn = scaler.draw_rows(after.pixels.data(), after.w, band.first, band.count,
-                                                      output.out(), output.pitch);
-            EXPECT_EQ(drawn.first, touched.first) << name;
-            EXPECT_EQ(drawn.count, touched.count) << name;
-            EXPECT_TRUE(output.border_intact()) << name;
-            int wrong = 0;
-            for (int oy = 0; oy < c.out_h; ++oy)
-                for (int ox = 0; ox < c.out_w; ++ox) {
-                    const bool in_band = oy >= touched.first && oy < touched.first + touched.count;
-                    wrong += output.at(ox, oy) != (in_band ? drawn_after.at(ox, oy) : SENTINEL);
-                }
-            EXPECT_EQ(wrong, 0) << name;
+// A changed rectangle narrow in columns (a clock's digits, a wave's point):
+// only the output columns and rows it touches are drawn.
+TEST(SharpScaler, ARectangleOfChangedPixelsRedrawsWhatAFullDrawWould) {
+    struct Rect {
+        PixelRun columns, rows;
+    };
+    const Rect rects[] = {
+        {{5, 1}, {0, 10000}},  // one column, every row
+        {{0, 1}, {3, 2}},      // the left edge
+        {{-4, 6}, {-4, 6}},    // the top left corner, sticking out
+        {{13, 9}, {7, 11}},    // inside, not on a lane's first pixel
+        {{30, 3}, {17, 1}},    // the right edge at the small sizes
+        {{0, 10000}, {10, 37}},
+    };
+    for (const SizeCase& c : SIZE_CASES) {
+        const PictureFit fit = fit_picture(c.out_w, c.out_h, c.pic_w, c.pic_h);
+        SharpScaler scaler;
+        scaler.set_fit(fit);
+        for (Rect rect : rects) {
+            rect.columns.first = std::min(rect.columns.first, c.pic_w - 1);
+            rect.rows.first = std::min(rect.rows.first, c.pic_h - 1);
+            const std::string name = std::string(c.name) + ", columns " + std::to_string(rect.columns.first) +
+                                     " + " + std::to_string(rect.columns.count) + ", rows " +
+                                     std::to_string(rect.rows.first) + " + " +
+                                     std::to_string(rect.rows.count);
+            const OutputPart touched = scaler.part_touched(rect.columns, rect.rows);
+            EXPECT_EQ(touched.rows.first, scaler.rows_touched(rect.rows.first, rect.rows.count).first)
+                << name;
+            const int columns_in_rect =
+                std::max(0, std::min(rect.columns.first + rect.columns.count, c.pic_w) -
+                                std::max(rect.columns.first, 0));
+            EXPECT_LE(touched.columns.count, at_most(columns_in_rect, fit.w, c.pic_w)) << name;
+            expect_part_redrawn_as_a_full_draw(c, rect.columns, rect.rows, name, touched,
+                                               [&](SharpScaler& s, const Picture& after, Output& output) {
+                                                   return s.draw_part(after.pixels.data(), after.w,
+                                                                      rect.columns, rect.rows, output.out(),
+                                                                      output.pitch);
+                                               });
         }
     }
 }

@@ -1,7 +1,7 @@
 // A simulation state ready to be rendered, without the panel or a window: the
 // profiles and derived constants of the start-up, the geometry of one graphics
-// mode, the named colours and the grey ramp, the plane-wave angle and amplitudes,
-// the two overlay text options and the animation buffer.
+// mode, the screen's colours (by the screen set-up's own code), the plane-wave
+// angle and amplitudes, the two overlay text options and the animation buffer.
 // Shared by the render tests and the line-show benchmark.
 //
 // The values follow the screen set-up of a graphics mode (axes, area width, view
@@ -13,42 +13,24 @@
 #include <numbers>
 
 #include "gfx/grx.h"
+#include "screen/graphics_mode.h"
+#include "state/area_defaults.h"
 #include "state/mode_table.h"
 #include "state/simulation_state.h"
 #include "wave/derived_constants.h"
 #include "wave/profiles.h"
-
-struct RenderColours {
-    int r, g, b;
-    GrColor SimulationState::*field;
-};
-
-// Allocation order of the named colours.
-inline constexpr RenderColours RENDER_COLOURS[] = {
-    {0, 0, 0, &SimulationState::colour_black},          {0, 0, 140, &SimulationState::colour_dark_blue},
-    {255, 255, 255, &SimulationState::colour_fg},       {255, 0, 0, &SimulationState::colour_red},
-    {255, 200, 0, &SimulationState::colour_orange},     {255, 255, 255, &SimulationState::colour_white2},
-    {120, 100, 100, &SimulationState::colour_brownish}, {0, 150, 150, &SimulationState::colour_teal},
-    {0, 50, 20, &SimulationState::colour_dark_green},   {128, 128, 128, &SimulationState::colour_grey},
-    {140, 100, 40, &SimulationState::colour_brown},     {0, 255, 0, &SimulationState::colour_green},
-    {0, 0, 60, &SimulationState::colour_navy},
-};
 
 // The fields the screen set-up derives from the size of the animation area: the
 // axes, the view centre and the scroll of each show (scroll_x for the current one).
 inline void set_area_geometry(SimulationState& s, int w, int h) {
     s.anim_width = w;
     s.anim_height = h;
-    s.axis_y_s1_default = h / 2 + h / 6;
-    s.axis_y_s0 = s.axis_y_s0_default = h / 2 - h / 6;
-    s.axis_y_mid = h / 2;
-    s.axis_y_lower = h / 2 + h / 4;
-    s.axis_y_upper = h / 2 - h / 4;
+    set_default_axes(s);
+    s.axis_y_s0 = s.axis_y_s0_default;
     s.axis_y_s1 = s.axis_y_s1_default;
     s.view_centre_x = (w / 2) - 1e-13;
     s.view_centre_y = (h / 2) - 1e-13;
-    for (double& x : s.scroll_x_per_show) x = w / 2;
-    s.scroll_x_per_show[0] = w / 4;
+    set_start_scrolls(s);
     s.scroll_x = s.scroll_x_per_show[s.show_type];
 }
 
@@ -88,19 +70,7 @@ inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
     s.amp_x_plane = s.amp_x_mode_factor * 0.2;
     s.amp_y_plane = s.amp_y_mode_factor * 0.2;
     GrSetMode(row.width, row.height, 8);
-    GrResetColors();
-    for (const RenderColours& c : RENDER_COLOURS) s.*c.field = GrAllocColor(c.r, c.g, c.b);
-    s.colour_background = s.colour_dark_blue;
-    s.colour_moving = s.colour_fg;
-    // The grey ramp of the screen set-up, black below it and white above.
-    for (int i = 0; i <= 126; ++i) s.grey_palette[i] = s.colour_black;
-    for (int i = 129; i <= 255; ++i) s.grey_palette[i] = s.colour_white2;
-    int greys = GrNumFreeColors() / 2 + 1;
-    if (greys > 127) greys = 127;
-    for (int k = 0; k < greys; ++k) {
-        s.grey_palette[128 + k] = GrAllocColor(128 + k, 128 + k, 128 + k);
-        s.grey_palette[128 - k] = GrAllocColor(128 - k, 128 - k, 128 - k);
-    }
+    set_screen_colours(s);
     s.clock_time_text = {&GrFont_PC8x8, s.colour_brown, s.colour_background,
                          GR_TEXT_UP,    GR_ALIGN_LEFT,  GR_ALIGN_BOTTOM};
     s.unit_number_text = {&GrFont_PC8x8, s.colour_grey, s.colour_background,

@@ -1,0 +1,25 @@
+// The start geometry of the animation area, set by the screen set-up of a
+// graphics mode and again by the full reset: the rest lines of both
+// arrangements and each show's start scroll. Integer halves, sixths and
+// quarters of the area, as the pictures are drawn from them.
+#pragma once
+
+#include "state/simulation_state.h"
+
+// From anim_height: S0 at h/2 - h/6 and S1 at h/2 + h/6 (two systems), the
+// middle h/2 and the rows h/2 ± h/4 (three systems). The axes in use are the
+// caller's to set.
+inline void set_default_axes(SimulationState& s) {
+    const int h = s.anim_height;
+    s.axis_y_s0_default = h / 2 - h / 6;
+    s.axis_y_s1_default = h / 2 + h / 6;
+    s.axis_y_mid = h / 2;
+    s.axis_y_lower = h / 2 + h / 4;
+    s.axis_y_upper = h / 2 - h / 4;
+}
+
+// From anim_width: the middle of the area for every show, a quarter for show 1/7.
+inline void set_start_scrolls(SimulationState& s) {
+    for (double& x : s.scroll_x_per_show) x = s.anim_width / 2;
+    s.scroll_x_per_show[0] = s.anim_width / 4;
+}
