@@ -16,7 +16,7 @@ struct CommandLine {
     bool run = true;           // open the window and animate
     bool full_screen = false;  // --fullscreen: start in full screen
     bool full_speed = false;   // --full-speed: passes as fast as the machine allows
-    std::string open_path;     // FILE.kelpra: the scene to open once the window is up
+    std::string open_path;     // FILE.kelpra or FILE.kelpra-lesson: opened once the window is up
     int exit_status = 0;       // when !run: 0 for --help/--version, 2 for a bad argument
     std::string out;           // text for standard output when !run
     std::string err;           // one line for standard error when !run
@@ -24,5 +24,6 @@ struct CommandLine {
 
 // Arguments are read in order: the first unknown one is the error, and the
 // first --help or --version answers (nothing after it is looked at). An
-// argument ending in .kelpra is a scene to open; only one may be given.
+// argument ending in .kelpra is a scene to open, one ending in .kelpra-lesson a
+// lesson to play; only one may be given.
 CommandLine parse_command_line(int argc, const char* const* argv);
