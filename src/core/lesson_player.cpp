@@ -149,7 +149,8 @@ bool open_lesson_path(SimulationState& s, const std::string& path) {
     if (!load_lesson_file(path, scene_start_values(), lesson, error)) {
         std::fprintf(stderr, "%s\n", scene_message(SceneMessage::LESSON_NOT_OPENED_LINE, error).c_str());
         const std::string shown = error.rfind(path, 0) == 0 ? name + error.substr(path.size()) : error;
-        gfx_show_title_notice(scene_message(SceneMessage::LESSON_NOT_OPENED, shown).c_str(), LESSON_NOTICE_MS);
+        gfx_show_title_notice(scene_message(SceneMessage::LESSON_NOT_OPENED, shown).c_str(),
+                              LESSON_NOTICE_MS);
         return false;
     }
     if (!start_lesson(s, std::move(lesson))) return false;

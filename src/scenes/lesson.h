@@ -55,8 +55,8 @@ using LessonSceneLoader = std::function<bool(const std::string& name, const Simu
 // The lesson of text; scene files are read through load_file by the names the
 // lesson gives (names that leave the lesson's folder are refused before).
 // False with error on the first bad line.
-bool read_lesson(std::string_view text, const SimulationState& start_values, const LessonSceneLoader& load_file,
-                 Lesson& lesson, SceneError& error);
+bool read_lesson(std::string_view text, const SimulationState& start_values,
+                 const LessonSceneLoader& load_file, Lesson& lesson, SceneError& error);
 
 // The lesson file at path, its scene files read from the same folder. False
 // with error "<path>: line N: reason".

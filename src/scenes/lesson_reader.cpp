@@ -24,9 +24,9 @@ struct NamedKey {
 
 // The keys a lesson may press besides the characters: those of the commands.
 constexpr NamedKey KEY_NAMES[] = {
-    {"Up", KEY_UP},   {"Down", KEY_DOWN}, {"Left", KEY_LEFT}, {"Right", KEY_RIGHT},
+    {"Up", KEY_UP},     {"Down", KEY_DOWN}, {"Left", KEY_LEFT}, {"Right", KEY_RIGHT},
     {"PgUp", KEY_PGUP}, {"PgDn", KEY_PGDN}, {"F1", KEY_F1},     {"F2", KEY_F2},
-    {"F3", KEY_F3},   {"F4", KEY_F4},     {"F5", KEY_F5},
+    {"F3", KEY_F3},     {"F4", KEY_F4},     {"F5", KEY_F5},
 };
 
 // Keys a lesson must not press: SPACE and A would end or restart the show,
@@ -152,7 +152,8 @@ class Reader {
             return fail(SceneMessage::LESSON_CAPTION_LINES, {}, LESSON_CAPTION_LINES);
         const int length = utf8_length(value);
         if (length < 0) return fail(SceneMessage::LESSON_NOT_UTF8);
-        if (length > LESSON_CAPTION_CHARS) return fail(SceneMessage::LESSON_CAPTION_LONG, {}, LESSON_CAPTION_CHARS);
+        if (length > LESSON_CAPTION_CHARS)
+            return fail(SceneMessage::LESSON_CAPTION_LONG, {}, LESSON_CAPTION_CHARS);
         step_->caption.emplace_back(value);
         return true;
     }
@@ -176,7 +177,8 @@ class Reader {
             const int code = key_code(word);
             if (code == -2) return fail(SceneMessage::LESSON_KEY_REFUSED, std::string(word));
             if (code < 0) return fail(SceneMessage::LESSON_UNKNOWN_KEY, std::string(word));
-            if (++presses > LESSON_MAX_KEYS) return fail(SceneMessage::LESSON_TOO_MANY_KEYS, {}, LESSON_MAX_KEYS);
+            if (++presses > LESSON_MAX_KEYS)
+                return fail(SceneMessage::LESSON_TOO_MANY_KEYS, {}, LESSON_MAX_KEYS);
             step_->keys.push_back({code, static_cast<int>(count)});
         }
         return true;
@@ -192,7 +194,8 @@ class Reader {
         double s = 0.0;
         if (!parse_scene_double(value, s) || !std::isfinite(s))
             return fail(SceneMessage::LESSON_WAIT, std::string(value));
-        if (s < 0.0 || s > LESSON_MAX_WAIT_S) return fail(SceneMessage::OUT_OF_RANGE, "wait", 0.0, LESSON_MAX_WAIT_S);
+        if (s < 0.0 || s > LESSON_MAX_WAIT_S)
+            return fail(SceneMessage::OUT_OF_RANGE, "wait", 0.0, LESSON_MAX_WAIT_S);
         step_->wait_s = s;
         return true;
     }
@@ -235,8 +238,8 @@ class Reader {
 
 }  // namespace
 
-bool read_lesson(std::string_view text, const SimulationState& start_values, const LessonSceneLoader& load_file,
-                 Lesson& lesson, SceneError& error) {
+bool read_lesson(std::string_view text, const SimulationState& start_values,
+                 const LessonSceneLoader& load_file, Lesson& lesson, SceneError& error) {
     lesson = Lesson{};
     error = SceneError{};
     Reader reader(start_values, load_file, lesson, error);

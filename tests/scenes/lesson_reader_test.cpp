@@ -16,18 +16,19 @@ struct FakeFolder {
     std::map<std::string, std::string> files;
     std::vector<std::string> asked;
     LessonSceneLoader loader() {
-        return [this](const std::string& name, const SimulationState& start, Scene& scene, std::string& error) {
-            asked.push_back(name);
-            const auto it = files.find(name);
-            if (it == files.end()) {
-                error = name + ": no such file";
+        return
+            [this](const std::string& name, const SimulationState& start, Scene& scene, std::string& error) {
+                asked.push_back(name);
+                const auto it = files.find(name);
+                if (it == files.end()) {
+                    error = name + ": no such file";
+                    return false;
+                }
+                SceneError problem;
+                if (read_scene(it->second, start, scene, problem)) return true;
+                error = name + ": " + scene_error_text(problem);
                 return false;
-            }
-            SceneError problem;
-            if (read_scene(it->second, start, scene, problem)) return true;
-            error = name + ": " + scene_error_text(problem);
-            return false;
-        };
+            };
     }
 };
 
@@ -126,12 +127,13 @@ TEST(LessonReader, NamesTheLineAndWhyOfEachBadLine) {
 }
 
 TEST(LessonReader, SceneFilesStayInTheLessonsFolder) {
-    for (const char* name : {"/etc/passwd", "../x.kelpra", "a/../../x.kelpra", "a/..", "..", "a\\..\\x.kelpra"}) {
+    for (const char* name :
+         {"/etc/passwd", "../x.kelpra", "a/../../x.kelpra", "a/..", "..", "a\\..\\x.kelpra"}) {
         FakeFolder folder;
         Lesson lesson;
         SceneError error;
-        EXPECT_FALSE(read_lesson(std::string("KELPRA lesson 1\nstep\nscene = ") + name + "\n", scene_start_values(),
-                                 folder.loader(), lesson, error))
+        EXPECT_FALSE(read_lesson(std::string("KELPRA lesson 1\nstep\nscene = ") + name + "\n",
+                                 scene_start_values(), folder.loader(), lesson, error))
             << name;
         EXPECT_EQ(error.reason, std::string("'") + name + "': a scene file must be in the lesson's folder");
         EXPECT_TRUE(folder.asked.empty()) << name;
