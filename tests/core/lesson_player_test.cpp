@@ -31,7 +31,7 @@ TEST(LessonPlayer, TheShippedLessonPlaysItsSevenShowsToTheEnd) {
     SimulationState& s = run.state();
     EXPECT_EQ(lesson_step_now(s), 0);
     EXPECT_EQ(s.show_type, 0);
-    EXPECT_DOUBLE_EQ(s.speed_s1, 3.0);  // from the scene file beside the lesson
+    EXPECT_DOUBLE_EQ(s.speed_s1, 3.0);  // from its first step's scene
     ASSERT_EQ(s.lesson_caption.size(), 4u);
     EXPECT_EQ(s.lesson_caption[0], "1/7 A wave on a line");
     // Each show in turn, each with its own caption, then the end.
@@ -108,10 +108,15 @@ TEST(LessonPlayer, ABadLessonSaysWhyAndTheShowGoesOn) {
     EXPECT_EQ(error, folder / "escape.kelpra-lesson" +
                          ": line 3: '../show.kelpra': a scene file must be in the lesson's folder");
     EXPECT_EQ(s.demo_enabled, 1);
-    // A good one dropped on the window plays.
-    const std::string opened = run_lines(run, "drop " + EXAMPLE + "\nframes 2\ntitle\n", ok);
-    EXPECT_NE(opened.find("leçon ouverte : seven-shows.kelpra-lesson"), std::string::npos) << opened;
+    // A good one dropped on the window plays, its scene read from beside it.
+    write_text(folder / "twins.kelpra", "KELPRA scene 1\nspeed_s1 = 4\n");
+    write_text(folder / "twins.kelpra-lesson", "KELPRA lesson 1\nstep\nscene = twins.kelpra\nkeys = p\n");
+    const std::string opened =
+        run_lines(run, "drop " + folder / "twins.kelpra-lesson" + "\nframes 2\ntitle\n", ok);
+    EXPECT_NE(opened.find("leçon ouverte : twins.kelpra-lesson"), std::string::npos) << opened;
     EXPECT_EQ(lesson_step_now(s), 0);
+    EXPECT_DOUBLE_EQ(s.speed_s1, 4.0);
+    EXPECT_EQ(s.time_step, 0.0);
 }
 
 }  // namespace

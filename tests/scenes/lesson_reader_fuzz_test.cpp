@@ -76,7 +76,8 @@ const char* const SEED =
 
 bool load_twins(const std::string& name, const SimulationState& start, Scene& scene, std::string& error) {
     SceneError problem;
-    if (name == "twins.kelpra" && read_scene("KELPRA scene 1\nspeed_s1 = 3\nclocks = -1 0 1\n", start, scene, problem))
+    if (name == "twins.kelpra" &&
+        read_scene("KELPRA scene 1\nspeed_s1 = 3\nclocks = -1 0 1\n", start, scene, problem))
         return true;
     error = name + ": no such file";
     return false;
