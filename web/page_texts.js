@@ -42,11 +42,13 @@
     pictureFailed: N_("Image non enregistrée : {why}"),
     pictureFailedCanvas: N_("le navigateur n’a pas pu en faire un PNG"),
     // Scenes: the open and link buttons and what they say.
-    sceneOpen: { label: N_("ouvrir"), title: N_("Ouvrir une scène (.kelpra)") },
+    sceneOpen: { label: N_("ouvrir"), title: N_("Ouvrir une scène (.kelpra) ou une leçon (.kelpra-lesson)") },
     sceneLink: { label: N_("lien"), title: N_("Mettre la scène dans l’adresse et la copier") },
     linkCopied: N_("lien copié"),
     linkReady: N_("lien dans la barre d’adresse"),
     badLink: N_("Le lien ne contient pas de scène lisible."),
+    badLessonLink: N_("Le lien ne contient pas de leçon lisible."),
+    lessonLinkReady: N_("lien de la leçon dans la barre d’adresse"),
     sceneNotOpened: N_("scène non ouverte : le fichier n’a pas pu être lu"),
   };
 

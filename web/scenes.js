@@ -1,6 +1,8 @@
 // Scenes on the page: the "ouvrir" button and a file dropped on the page open a
 // scene, the "lien" button puts the scene in the address (#scene=...) and copies
-// it, and a page opened with such an address starts in that scene. Ctrl+S is the
+// it, and a page opened with such an address starts in that scene. A lesson
+// (.kelpra-lesson) opens the same ways and plays; once opened its address is
+// #lesson=..., which plays it again. Ctrl+S is the
 // program's own key: it downloads the scene. The program reads and checks every
 // scene itself (the same reader as the desktop's); what it says about one shows
 // in the tools bar.
@@ -12,6 +14,8 @@
   // Read no more than the program takes: a larger file is refused by it, as on the desktop.
   var MAX_BYTES = 256 * 1024 + 1;
   var PREFIX = "#scene=";
+  var LESSON_PREFIX = "#lesson=";
+  var LESSON_EXTENSION = ".kelpra-lesson";
   var Module = window.Module;
   var tools = document.getElementById("tools");
   var status = document.createElement("span");
@@ -33,13 +37,13 @@
   var onTitle = Module.onTitle;
   Module.onTitle = function (title) {
     if (onTitle) onTitle(title);
-    var at = title.indexOf("scène");
+    var at = title.search(/scène|leçon/);
     if (at >= 0) say(title.slice(at));
   };
 
-  function openText(name, text) {
+  function openText(name, text, fromLink) {
     if (!ready) {
-      pending.push([name, text]);
+      pending.push([name, text, fromLink]);
       return;
     }
     // A NUL would end the C string early: shown as a character the reader refuses.
@@ -52,6 +56,19 @@
     Module._free(namePtr);
     Module._free(textPtr);
     if (!ok) say(T.sceneNotOpened);
+    else if (isLesson(name) && !fromLink) shareLesson(text);
+  }
+
+  function isLesson(name) {
+    return name.length > LESSON_EXTENSION.length && name.slice(-LESSON_EXTENSION.length) === LESSON_EXTENSION;
+  }
+
+  // The lesson's own address, so that copying it shares the lesson.
+  function shareLesson(text) {
+    encodeScene(text).then(function (code) {
+      history.replaceState(null, "", LESSON_PREFIX + code);
+      say(T.lessonLinkReady);
+    });
   }
 
   function openFile(file) {
@@ -105,15 +122,18 @@
   }
 
   function openFragment() {
-    if (location.hash.indexOf(PREFIX) !== 0) return;
-    decodeScene(decodeURIComponent(location.hash.slice(PREFIX.length)))
-      .then(function (text) { openText("lien.kelpra", text); }, function () { say(T.badLink); });
+    var lesson = location.hash.indexOf(LESSON_PREFIX) === 0;
+    if (!lesson && location.hash.indexOf(PREFIX) !== 0) return;
+    var code = location.hash.slice((lesson ? LESSON_PREFIX : PREFIX).length);
+    decodeScene(decodeURIComponent(code)).then(function (text) {
+      openText(lesson ? "lien" + LESSON_EXTENSION : "lien.kelpra", text, true);
+    }, function () { say(lesson ? T.badLessonLink : T.badLink); });
   }
 
   // ---- the buttons, made as the page's others (no focus kept: SPACE stays the program's)
   var picker = document.createElement("input");
   picker.type = "file";
-  picker.accept = ".kelpra,text/plain";
+  picker.accept = ".kelpra," + LESSON_EXTENSION + ",text/plain";
   picker.className = "gone";
   picker.addEventListener("change", function () {
     openFile(picker.files[0]);
@@ -146,7 +166,7 @@
   Module.onRuntimeInitialized = function () {
     if (onReady) onReady();
     ready = true;
-    pending.splice(0).forEach(function (p) { openText(p[0], p[1]); });
+    pending.splice(0).forEach(function (p) { openText(p[0], p[1], p[2]); });
   };
   openFragment();
 })();

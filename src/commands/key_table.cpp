@@ -10,6 +10,7 @@ constexpr KeyRow KEY_TABLE[] = {
     {"SPACE", "stop the automatic show (only SPACE does; other keys act while it goes on)", "", MAIN_LOOP,
      true},
     {"A", "start the automatic show again", "", DISPATCHER, true},
+    {"] [", "while a lesson plays: the next step at once, or the step before", "", MAIN_LOOP, false},
     {"ESC", "leave: asks \"Exit ? (y/n)\"; y leaves, any other key goes on", "x, far right", DISPATCHER,
      true},
     {"Up Down", "speed of S1 up or down by 0.004 c, composed relativistically",

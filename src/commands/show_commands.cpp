@@ -119,6 +119,12 @@ void back_to_first_show(SimulationState& state) {
 }
 
 void start_automatic_show(SimulationState& state) {
+    // A lesson still playing gives way to the show, and its caption to the show's.
+    if (state.lesson_playing) {
+        state.lesson_playing = 0;
+        state.lesson_caption.clear();
+        draw_show_captions(state, state.graphics_mode);
+    }
     state.demo_enabled = 1;
     state.demo_step_due = 1;
     state.demo_position = 0;

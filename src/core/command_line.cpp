@@ -1,6 +1,7 @@
 #include "core/command_line.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 
@@ -30,7 +31,7 @@ constexpr OptionRow OPTIONS[] = {
 // Kept short: the options, then the keys that matter from the key table (the
 // same as the README's); every key is in the man page and on screen.
 constexpr const char* USAGE =
-    N_("Usage: kelpra [--fullscreen] [--full-speed] [--lang=CODE] [FILE.kelpra]\n"
+    N_("Usage: kelpra [--fullscreen] [--full-speed] [--lang=CODE] [FILE.kelpra | FILE.kelpra-lesson]\n"
        "       kelpra -h | --help | --help-text | --version\n"
        "\n"
        "A teaching animation: special relativity shown as waves on a string.\n"
@@ -45,6 +46,7 @@ constexpr const char* USAGE =
        "  --help-text   print the program's whole help text (UTF-8) and exit\n"
        "  --version     print the version and exit\n"
        "  FILE.kelpra   open this scene (a set-up saved with Ctrl+S) at start\n"
+       "  FILE.kelpra-lesson  play this lesson (] next step, [ back, SPACE stops)\n"
        "\n"
        "Keys (all of them: man kelpra; the help text under the panel, in French,\n"
        "explains them, PgUp / PgDn move it). Every box of the panel stands for one key.\n");
@@ -56,9 +58,11 @@ const OptionRow* find_option(const std::string& arg) {
     return nullptr;
 }
 
+// A scene, or a lesson (LESSON_EXTENSION): the program tells them apart on opening.
 bool is_scene_file_name(const std::string& arg) {
-    constexpr std::string_view EXTENSION = ".kelpra";
-    return arg.size() > EXTENSION.size() && std::string_view(arg).ends_with(EXTENSION);
+    for (const std::string_view extension : {".kelpra", ".kelpra-lesson"})
+        if (arg.size() > extension.size() && std::string_view(arg).ends_with(extension)) return true;
+    return false;
 }
 
 CommandLine answer(int exit_status, std::string out, std::string err) {

@@ -16,7 +16,7 @@ struct CommandLine {
     bool run = true;           // open the window and animate
     bool full_screen = false;  // --fullscreen: start in full screen
     bool full_speed = false;   // --full-speed: passes as fast as the machine allows
-    std::string open_path;     // FILE.kelpra: the scene to open once the window is up
+    std::string open_path;     // FILE.kelpra or FILE.kelpra-lesson: opened once the window is up
     int language = 0;          // --lang=CODE, else the language chosen when parsing began
     int exit_status = 0;       // when !run: 0 for --help/--version, 2 for a bad argument
     std::string out;           // text for standard output when !run
@@ -28,5 +28,6 @@ struct CommandLine {
 // language chosen so far (--lang before it counts). An unknown --lang code is
 // refused with exit status 2, naming the languages there are. Parsing chooses
 // no language itself: the caller sets `language`. An argument ending in
-// .kelpra is a scene to open; only one may be given.
+// .kelpra is a scene to open, one ending in .kelpra-lesson a lesson to play;
+// only one may be given.
 CommandLine parse_command_line(int argc, const char* const* argv);

@@ -13,7 +13,17 @@ namespace {
 // The player shows the delay in every graphics mode, also in the smallest one.
 void show_delay(SimulationState& s) { draw_delay_readout(s); }
 
+PlayedScript lesson_script{nullptr, 0, nullptr, nullptr};
+
+bool playing_lesson(const SimulationState& s) { return s.lesson_playing && lesson_script.steps != nullptr; }
+
+const DemoStep& step_at(const SimulationState& s, int position) {
+    return playing_lesson(s) ? lesson_script.steps[position] : demo_step_at(position);
+}
+
 }  // namespace
+
+void set_played_script(const PlayedScript& script) { lesson_script = script; }
 
 void check_demo_wait(SimulationState& s) {
     s.demo_now = wall_clock_seconds();
@@ -23,6 +33,10 @@ void check_demo_wait(SimulationState& s) {
 void stop_demo_on_space(SimulationState& s) {
     s.demo_enabled = 0;
     s.demo_step_due = 0;
+    if (playing_lesson(s)) {
+        lesson_script.end(s);
+        return;
+    }
     s.intro_script_active = 1;
     draw_title_panel(s, s.graphics_mode);
     draw_help_text(s, s.graphics_mode, 0);
@@ -56,11 +70,21 @@ void finish_intro_at_once(SimulationState& s) {
 }
 
 void play_demo_step(SimulationState& s) {
+    const bool lesson = playing_lesson(s);
+    const int length = lesson ? lesson_script.length : DEMO_SCRIPT_LENGTH;
     int p = s.demo_position;
+    if (lesson && (p < 0 || p >= length)) {
+        // The last step's wait is over: a lesson ends where the show would start over.
+        s.demo_enabled = 0;
+        s.demo_step_due = 0;
+        lesson_script.end(s);
+        return;
+    }
     // Every cycle has steps with a positive count, so this ends.
-    while (demo_step_at(p).count <= 0) p = (p + 1) % DEMO_SCRIPT_LENGTH;
+    while (step_at(s, p).count <= 0) p = (p + 1) % length;
     s.demo_position = p;
-    const DemoStep& step = demo_step_at(p);
+    if (lesson && s.demo_repeat == 0) lesson_script.arrive(s, p);
+    const DemoStep& step = step_at(s, p);
     s.current_key = step.key;
     ++s.demo_repeat;
     s.demo_wait_s = 0.0;
@@ -72,7 +96,7 @@ void play_demo_step(SimulationState& s) {
     }
     s.demo_step_time = wall_clock_seconds();
     s.demo_wait_s = step.wait_s;
-    s.demo_position = (p + 1) % DEMO_SCRIPT_LENGTH;
+    s.demo_position = lesson ? p + 1 : (p + 1) % length;
     s.frame_delay_ms = s.saved_frame_delay;
     show_delay(s);
     s.demo_repeat = 0;

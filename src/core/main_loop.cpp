@@ -7,6 +7,7 @@
 #include "commands/panel_clicks.h"
 #include "core/demo_player.h"
 #include "core/frame_pacing.h"
+#include "core/lesson_player.h"
 #include "core/pass_rate.h"
 #include "core/recording.h"
 #include "core/scene_commands.h"
@@ -37,7 +38,12 @@ bool is_busy_event(const SimulationState& s) {
 void open_dropped_scenes(SimulationState& s) {
     platform::Platform* p = gfx_platform();
     std::string path;
-    while (p != nullptr && p->take_dropped_file(path)) open_scene_path(s, path);
+    while (p != nullptr && p->take_dropped_file(path)) {
+        if (is_lesson_path(path))
+            open_lesson_path(s, path);
+        else
+            open_scene_path(s, path);
+    }
 }
 
 }  // namespace
@@ -79,6 +85,12 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
         s.mouse_event.key = 0;
     }
     open_dropped_scenes(s);
+    // ] and [ step a lesson forward and back; no command takes them.
+    if ((s.mouse_event.flags & GR_M_KEYPRESS) && (s.mouse_event.key == ']' || s.mouse_event.key == '[')) {
+        step_lesson(s, s.mouse_event.key == ']' ? 1 : -1);
+        s.mouse_event.flags &= ~GR_M_KEYPRESS;
+        s.mouse_event.key = 0;
+    }
     const bool key_pressed = (s.mouse_event.flags & GR_M_KEYPRESS) != 0;
     const bool intro_was_playing = s.intro_script_active && !s.demo_enabled;
     // A press of a button is the user's, as a key is: a step of the show falling

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/init_state.h"
+#include "core/lesson_player.h"
 #include "core/main_loop.h"
 #include "core/scene_commands.h"
 #include "gfx/grx.h"
@@ -26,7 +27,10 @@ int run_program(platform::Platform& platform, bool full_speed, SimulationState& 
         std::fprintf(stderr, "kelpra: %s\n", gfx_last_error());
         return 1;
     }
-    if (!open_path.empty()) open_scene_path(state, open_path);
+    if (is_lesson_path(open_path))
+        open_lesson_path(state, open_path);
+    else if (!open_path.empty())
+        open_scene_path(state, open_path);
     const int status = run_main_loop(state);
     release_screen(state);
     return status;

@@ -144,6 +144,8 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     s.demo_enabled = 0;
     s.demo_step_due = 0;
     s.intro_script_active = 0;
+    s.lesson_playing = 0;
+    s.lesson_caption.clear();
     s.current_key = -1;
     place_built_waves(s, scene);
     copy_settings(s, v);

@@ -44,6 +44,26 @@ constexpr MessageText MESSAGES[] = {
     {SceneMessage::SAVED_LINE, "%s"},
     {SceneMessage::NOT_SAVED_LINE, "kelpra: scene not saved: %s"},
     {SceneMessage::NOT_OPENED_LINE, "kelpra: scene not opened: %s"},
+    // Lessons: the reasons, then the title's and standard error's notices.
+    {SceneMessage::NOT_A_LESSON, "not a KELPRA lesson (the first line should be \"KELPRA lesson 1\")"},
+    {SceneMessage::NEWER_LESSON, "a lesson of format %g, from a newer KELPRA (this one reads format %g)"},
+    {SceneMessage::LESSON_STEP_FIRST, "a step starts with a line 'step'"},
+    {SceneMessage::LESSON_TOO_MANY_STEPS, "more than %g steps"},
+    {SceneMessage::LESSON_NO_STEPS, "the lesson has no step"},
+    {SceneMessage::LESSON_CAPTION_LINES, "a step takes at most %g caption lines"},
+    {SceneMessage::LESSON_CAPTION_LONG, "a caption line takes at most %g characters"},
+    {SceneMessage::LESSON_NOT_UTF8, "the caption is not UTF-8 text"},
+    {SceneMessage::LESSON_REPEAT, "'%s': a key is repeated 1 to %g times (Up*51)"},
+    {SceneMessage::LESSON_UNKNOWN_KEY, "unknown key '%s'"},
+    {SceneMessage::LESSON_KEY_REFUSED, "a lesson may not press '%s'"},
+    {SceneMessage::LESSON_TOO_MANY_KEYS, "a step presses at most %g keys"},
+    {SceneMessage::LESSON_WAIT, "wait takes seconds or 'key', not '%s'"},
+    {SceneMessage::LESSON_SCENE_PATH, "'%s': a scene file must be in the lesson's folder"},
+    {SceneMessage::LESSON_SCENE_BAD, "%s"},
+    {SceneMessage::LESSON_SCENE_OPEN, "the scene begun here has no line 'end'"},
+    {SceneMessage::LESSON_OPENED, "leçon ouverte : %s"},
+    {SceneMessage::LESSON_NOT_OPENED, "leçon non ouverte : %s"},
+    {SceneMessage::LESSON_NOT_OPENED_LINE, "kelpra: lesson not opened: %s"},
 };
 
 }  // namespace

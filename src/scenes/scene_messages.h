@@ -36,6 +36,26 @@ enum class SceneMessage {
     SAVED_LINE,
     NOT_SAVED_LINE,
     NOT_OPENED_LINE,
+    // Lessons.
+    NOT_A_LESSON,
+    NEWER_LESSON,
+    LESSON_STEP_FIRST,
+    LESSON_TOO_MANY_STEPS,
+    LESSON_NO_STEPS,
+    LESSON_CAPTION_LINES,
+    LESSON_CAPTION_LONG,
+    LESSON_NOT_UTF8,
+    LESSON_REPEAT,
+    LESSON_UNKNOWN_KEY,
+    LESSON_KEY_REFUSED,
+    LESSON_TOO_MANY_KEYS,
+    LESSON_WAIT,
+    LESSON_SCENE_PATH,
+    LESSON_SCENE_BAD,
+    LESSON_SCENE_OPEN,
+    LESSON_OPENED,
+    LESSON_NOT_OPENED,
+    LESSON_NOT_OPENED_LINE,
 };
 
 // The message with its arguments filled in (text arguments first, then numbers).

@@ -1,6 +1,7 @@
 // The title panel and the show captions of graphics modes 3 and 4.
 #include "screen/title_panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -195,6 +196,16 @@ void draw_show_captions(SimulationState& state, int mode) {
     GrSetClipBox(x, y, MODE_TABLE[mode].width, b.y + 3 + 4 * h);
     GrClearClipBox(state.colour_navy);
     GrResetClipBox();
+    // A lesson's step shows its own lines in their place.
+    if (state.lesson_playing && !state.lesson_caption.empty()) {
+        const int lines = std::min(static_cast<int>(state.lesson_caption.size()), SHOW_CAPTION_LINES);
+        for (int line = 0; line < lines; ++line) {
+            const std::string& text = state.lesson_caption[line];
+            GrDrawString(text.data(), static_cast<int>(text.size()), x, y, &state.show_caption_text);
+            y += h + 1;
+        }
+        return;
+    }
     if (state.show_type < 0 || state.show_type >= SHOW_COUNT) return;
     for (int line = 0; line < SHOW_CAPTION_LINES; ++line) {
         const std::string_view text = show_caption(state.show_type, line);

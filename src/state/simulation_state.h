@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "gfx/gr_types.h"
@@ -177,6 +178,10 @@ struct SimulationState {
     int intro_script_position = 0;
     int intro_script_repeat = 0;
     int intro_script_length = 16;
+    // A lesson played by the show's player (lesson_player.h), and the caption
+    // lines (CP437) its current step shows in place of the show's.
+    int lesson_playing = 0;
+    std::vector<std::string> lesson_caption;
 
     // ---- 9. Input
     int current_key = -1;

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "core/init_state.h"
+#include "core/lesson_player.h"
 #include "core/main_loop.h"
 #include "core/recording.h"
 #include "core/terminal_text.h"
@@ -396,7 +397,8 @@ bool SessionRunner::run_command(std::string_view line, std::ostream& out, std::s
         return true;
     }
     if (cmd == "lang") return choose_language(trim(args), error);
-    if (cmd == "save" || cmd == "open") return run_scene_command(cmd, std::string(trim(args)), error);
+    if (cmd == "save" || cmd == "open" || cmd == "lesson")
+        return run_scene_command(cmd, std::string(trim(args)), error);
     if (cmd == "drop") {
         const std::string path(trim(args));
         if (path.empty()) {
@@ -434,13 +436,24 @@ bool SessionRunner::run_recording_command(std::string_view line, std::string& er
 }
 
 // save FILE: the scene in a new file; open FILE: the scene of a file, applied
-// between two passes as the program applies one. A bad file changes nothing.
+// between two passes as the program applies one; lesson FILE: the lesson of a
+// file, started there. A bad file changes nothing.
 bool SessionRunner::run_scene_command(std::string_view cmd, const std::string& path, std::string& error) {
     if (path.empty()) {
         error = std::string(cmd) + " takes a file name";
         return false;
     }
     if (cmd == "save") return save_scene_file(path, *state_, scene_start_values(), error);
+    if (cmd == "lesson") {
+        Lesson lesson;
+        if (!load_lesson_file(path, scene_start_values(), lesson, error)) return false;
+        gfx_set_platform(feeder_.get());
+        if (!start_lesson(*state_, std::move(lesson))) {
+            error = gfx_last_error();
+            return false;
+        }
+        return true;
+    }
     Scene scene;
     if (!load_scene_file(path, scene_start_values(), scene, error)) return false;
     gfx_set_platform(feeder_.get());

@@ -26,6 +26,7 @@
 //                   failure there fails the run as well.
 //   save FILE       the scene (what the user has set) in a new file, never over one
 //   open FILE       the scene of a file, shown as the program shows an opened one
+//   lesson FILE     the lesson of a file, started as the program starts one
 //   drop FILE       FILE dropped on the window, then one pass (which opens it)
 //   close           the window's close box
 // Input commands run passes until their events are taken. A prompt of the program

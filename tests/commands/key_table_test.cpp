@@ -83,8 +83,9 @@ TEST(KeyTable, EveryListedKeyIsHandled) {
             switch (row.handler) {
                 case KeyHandler::DISPATCHER: EXPECT_TRUE(dispatched.contains(code)) << name; break;
                 case KeyHandler::MAIN_LOOP:
-                    // The main loop's own key: SPACE, which no command of the order takes.
-                    EXPECT_EQ(code, KEY_SPACE) << name;
+                    // The main loop's own keys: SPACE, and a lesson's ] and [, which
+                    // no command of the order takes.
+                    EXPECT_TRUE(code == KEY_SPACE || code == ']' || code == '[') << name;
                     EXPECT_FALSE(dispatched.contains(code)) << name;
                     break;
                 case KeyHandler::EDITOR:

@@ -9,6 +9,7 @@
 
 #include "core/init_state.h"
 #include "scenes/scene.h"
+#include "text_mutation.h"
 #include "tools/session_runner.h"
 
 #ifndef SCENE_FUZZ_FILES
@@ -50,23 +51,7 @@ const char* const PIECES[] = {"=",
                               "help_offset = 97"};
 
 std::string mutate(std::string text, std::mt19937& random) {
-    std::uniform_int_distribution<int> kind(0, 4);
-    const int edits = 1 + static_cast<int>(random() % 8);
-    for (int e = 0; e < edits; ++e) {
-        const size_t at = text.empty() ? 0 : random() % (text.size() + 1);
-        switch (kind(random)) {
-            case 0:
-                if (!text.empty() && at < text.size()) text[at] = static_cast<char>(random());
-                break;
-            case 1: text.insert(at, PIECES[random() % std::size(PIECES)]); break;
-            case 2:
-                if (at < text.size()) text.erase(at, random() % 40);
-                break;
-            case 3: text.insert(at, text.substr(random() % (text.size() + 1), random() % 80)); break;
-            default: text.insert(at, 1, static_cast<char>('0' + random() % 10)); break;
-        }
-    }
-    return text;
+    return mutate_text(std::move(text), PIECES, random);
 }
 
 }  // namespace

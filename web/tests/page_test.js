@@ -418,6 +418,38 @@ const CASES = [
     await until("the help panel closed", () => page.evaluate(() => document.getElementById("help").hidden));
     await until("the canvas back", () => page.evaluate(() => window.Module.canvas.width === 800));
   }],
+  ["a lesson opens with the open button, its address plays it again and ] steps it", async ({ page, browser, downloads }) => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), "kelpra-lesson-"));
+    let url;
+    try {
+      fs.writeFileSync(path.join(dir, "heights.kelpra-lesson"),
+        "KELPRA lesson 1\nstep\nscene\nshow_type = 4\nspeed_s1 = 3\nend\ncaption = Les hauteurs\nwait = key\nstep\nkeys = L\n");
+      const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#open-scene")]);
+      await chooser.accept([path.join(dir, "heights.kelpra-lesson")]);
+      await field(page, "show_type", 4);
+      url = await until("the lesson's address", async () => { const u = page.url(); return u.includes("#lesson=") && u; });
+      assert(/#lesson=[tz][A-Za-z0-9_-]+$/.test(url), `the address is not URL-safe: ${url}`);
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+    const other = await open(browser, url, downloads);
+    try {
+      await field(other.page, "show_type", 4);
+      await other.page.keyboard.press("]");
+      await field(other.page, "show_type", 5);
+      assert(!other.problems.length, other.problems.join("; "));
+    } finally {
+      await other.page.close();
+    }
+    const bad = await open(browser, url.split("#")[0] + "#lesson=z!!", downloads);
+    try {
+      await until("the message", () => bad.page.evaluate(() =>
+        document.getElementById("scene-status").textContent === "Le lien ne contient pas de leçon lisible."));
+      assert((await dump(bad.page)).demo_enabled === "1", "the automatic show stopped");
+    } finally {
+      await bad.page.close();
+    }
+  }],
   ["ESC n goes on, ESC y ends with the page's message", async ({ page }) => {
     await page.keyboard.press("Escape");
     await field(page, "current_key", 27);
