@@ -23,6 +23,7 @@
     picture: { label: N_("Image"), title: N_("Enregistrer l’image (Impr. écran, F8)") },
     help: { label: "?", title: N_("Texte d’aide à côté de l’image (touche ?)") },
     keys: { label: N_("Touches"), title: N_("Montrer ou cacher les touches à l’écran") },
+    guide: { label: N_("Guide"), title: N_("Le guide pour la classe (en anglais)") },
     about: { label: N_("À propos"), title: N_("Licence de KELPRA et des polices") },
     close: { label: N_("Fermer"), title: N_("Fermer ce panneau") },
     language: N_("Langue"),
@@ -35,6 +36,7 @@
     keyPageDown: { label: "Pg↓", title: N_("Descend le texte d’aide d’une ligne (pg-down)") },
     // Panels.
     helpHeading: N_("Texte d’aide de KELPRA"),
+    guideHeading: N_("KELPRA en classe"),
     aboutHeading: N_("À propos de KELPRA"),
     aboutIntro: N_("KELPRA est sous licence MIT. Les polices de la console viennent des paquets Debian console-data et console-setup-linux ; leurs notes de copyright suivent."),
     // The tab's title for a few seconds after F8 or the picture button.

@@ -36,6 +36,7 @@
     { id: "key-n", text: T.keyNo, key: ["n", "KeyN"], group: "keys" },
     { id: "key-page-up", text: T.keyPageUp, key: ["PageUp", "PageUp"], group: "keys", repeats: true },
     { id: "key-page-down", text: T.keyPageDown, key: ["PageDown", "PageDown"], group: "keys", repeats: true },
+    { id: "guide-button", text: T.guide, action: function () { togglePanel("guide"); } },
     { id: "about-button", text: T.about, action: function () { togglePanel("about"); } },
   ];
 
@@ -162,6 +163,51 @@
     panel.appendChild(text);
   }
 
+  // The classroom guide from its markdown: headings, paragraphs, lists and, as
+  // they stand, tables and code; its pictures are the program's own screen, so
+  // they stay out of the page (their captions remain). Text only: no HTML of
+  // the file is ever read as HTML.
+  function fillGuide(panel) {
+    var docs = window.KELPRA_PAGE_DOCS || {};
+    var text = document.createElement("div");
+    text.id = "guide-text";
+    text.setAttribute("lang", "en");
+    var plain = function (s) {
+      return s.replace(/!\[([^\]]*)\]\([^)]*\)/g, "($1)").replace(/\[([^\]]*)\]\([^)]*\)/g, "$1")
+        .replace(/\*\*([^*]+)\*\*/g, "$1").replace(/`([^`]*)`/g, "$1");
+    };
+    var para = null, list = null, pre = null;
+    function end() { para = null; list = null; pre = null; }
+    (docs.guide || "").split("\n").forEach(function (line) {
+      var m;
+      if (/^<!--/.test(line)) return;
+      if ((m = /^(#{1,4}) (.*)$/.exec(line))) {
+        end();
+        var h = document.createElement(m[1].length <= 2 ? "h3" : "h4");
+        h.textContent = plain(m[2]);
+        text.appendChild(h);
+      } else if (/^\s*$/.test(line)) {
+        end();
+      } else if (/^\|/.test(line) || /^    /.test(line)) {
+        if (!pre) { end(); pre = document.createElement("pre"); text.appendChild(pre); }
+        pre.textContent += (pre.textContent ? "\n" : "") + plain(line);
+      } else if ((m = /^\s*(?:[-*]|\d+\.) (.*)$/.exec(line))) {
+        if (!list) { end(); list = document.createElement("ul"); text.appendChild(list); }
+        var li = document.createElement("li");
+        li.textContent = plain(m[1]);
+        list.appendChild(li);
+        para = li;
+      } else if (para) {
+        para.textContent += " " + plain(line.trim());
+      } else {
+        para = document.createElement("p");
+        para.textContent = plain(line.trim());
+        text.appendChild(para);
+      }
+    });
+    panel.appendChild(text);
+  }
+
   function fillAbout(panel) {
     var docs = window.KELPRA_PAGE_DOCS || { notices: [] };
     var intro = document.createElement("p");
@@ -269,6 +315,7 @@
   makeButtons();
   keepMouseToThePage(tools, true);
   makePanel("help", T.helpHeading, fillHelp);
+  makePanel("guide", T.guideHeading, fillGuide);
   makePanel("about", T.aboutHeading, fillAbout);
   touchInput();
   if (window.ResizeObserver) new ResizeObserver(pictureResized).observe(canvas.parentElement || canvas);

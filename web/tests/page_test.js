@@ -418,6 +418,22 @@ const CASES = [
     await until("the help panel closed", () => page.evaluate(() => document.getElementById("help").hidden));
     await until("the canvas back", () => page.evaluate(() => window.Module.canvas.width === 800));
   }],
+  ["the guide button opens the classroom guide beside the picture, every section of it", async ({ page }) => {
+    await page.click("#guide-button");
+    await until("the guide panel", () => page.evaluate(() => !document.getElementById("guide").hidden));
+    const headings = await page.evaluate(() =>
+      Array.from(document.querySelectorAll("#guide-text h3, #guide-text h4"), (h) => h.textContent));
+    const want = fs.readFileSync(path.join(__dirname, "..", "..", "doc", "guide.md"), "utf8")
+      .split("\n").filter((l) => /^#{1,4} /.test(l)).map((l) => l.replace(/^#+ /, "").replace(/`/g, ""));
+    assert(headings.join("|") === want.join("|"), `the guide's headings: ${headings.join(" | ")}`);
+    const text = await page.evaluate(() => document.getElementById("guide-text").textContent);
+    assert(!/\]\(|<!--/.test(text), "markdown links or comments shown as they stand");
+    const [picture, panel] = await page.evaluate(() =>
+      [window.Module.canvas, document.getElementById("guide")].map((e) => e.getBoundingClientRect().toJSON()));
+    assert(picture.right <= panel.left, "the guide is over the picture");
+    await page.click("#guide-button");
+    await until("the guide closed", () => page.evaluate(() => document.getElementById("guide").hidden));
+  }],
   ["a lesson opens with the open button, its address plays it again and ] steps it", async ({ page, browser, downloads }) => {
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), "kelpra-lesson-"));
     let url;

@@ -1,6 +1,7 @@
-// node make_page_docs.js OUT.js HELP.txt NAME=FILE...
+// node make_page_docs.js OUT.js HELP.txt [GUIDE=guide.md] NAME=FILE...
 // The texts the page shows beside the picture, as one script: the help text's
-// lines (from the program itself) and the notices the about panel shows.
+// lines (from the program itself), the classroom guide (doc/guide.md, as its
+// markdown) and the notices the about panel shows.
 "use strict";
 const fs = require("fs");
 
@@ -16,10 +17,12 @@ for (const line of fs.readFileSync(helpFile, "utf8").replace(/\n$/, "").split("\
   if (line.startsWith("@@ ")) helpByLanguage[(current = line.slice(3))] = [];
   else if (current !== null) helpByLanguage[current].push(line);
 }
+const guideArg = notices.find((arg) => arg.startsWith("GUIDE="));
 const docs = {
   help: helpByLanguage[""] || [],
   helpByLanguage,
-  notices: notices.map((arg) => {
+  guide: guideArg ? fs.readFileSync(guideArg.slice(6), "utf8") : "",
+  notices: notices.filter((arg) => arg !== guideArg).map((arg) => {
     const eq = arg.indexOf("=");
     return { name: arg.slice(0, eq), text: fs.readFileSync(arg.slice(eq + 1), "utf8") };
   }),
