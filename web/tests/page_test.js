@@ -411,9 +411,11 @@ const CASES = [
     const lines = helpLines();
     assert(shown.length === lines.length, `${shown.length} lines shown, the program has ${lines.length}`);
     shown.forEach((line, k) => assert(line === lines[k], `line ${k}: "${line}", the program's "${lines[k]}"`));
-    const [picture, panel] = await page.evaluate(() =>
-      [window.Module.canvas, document.getElementById("help")].map((e) => e.getBoundingClientRect().toJSON()));
-    assert(picture.right <= panel.left && picture.width > 300, `the panel ${JSON.stringify(panel)} is over the picture ${JSON.stringify(picture)}`);
+    // The program places the picture anew at its next pass after the area shrank.
+    await until("the picture beside the help", () => page.evaluate(() => {
+      const [picture, panel] = [window.Module.canvas, document.getElementById("help")].map((e) => e.getBoundingClientRect());
+      return picture.right <= panel.left && picture.width > 300;
+    }));
     await page.keyboard.press("?");
     await until("the help panel closed", () => page.evaluate(() => document.getElementById("help").hidden));
     await until("the canvas back", () => page.evaluate(() => window.Module.canvas.width === 800));
@@ -428,9 +430,11 @@ const CASES = [
     assert(headings.join("|") === want.join("|"), `the guide's headings: ${headings.join(" | ")}`);
     const text = await page.evaluate(() => document.getElementById("guide-text").textContent);
     assert(!/\]\(|<!--/.test(text), "markdown links or comments shown as they stand");
-    const [picture, panel] = await page.evaluate(() =>
-      [window.Module.canvas, document.getElementById("guide")].map((e) => e.getBoundingClientRect().toJSON()));
-    assert(picture.right <= panel.left, "the guide is over the picture");
+    // The program places the picture anew at its next pass after the area shrank.
+    await until("the picture beside the guide", () => page.evaluate(() => {
+      const [picture, panel] = [window.Module.canvas, document.getElementById("guide")].map((e) => e.getBoundingClientRect());
+      return picture.right <= panel.left;
+    }));
     await page.click("#guide-button");
     await until("the guide closed", () => page.evaluate(() => document.getElementById("guide").hidden));
   }],
