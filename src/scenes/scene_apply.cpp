@@ -16,6 +16,7 @@
 #include "screen/readouts.h"
 #include "screen/title_panel.h"
 #include "state/moving_system.h"
+#include "wave/kinematics.h"
 #include "wave/select_wave.h"
 
 namespace {
@@ -28,15 +29,14 @@ void derive_motion(SimulationState& s, int system, bool from_speed) {
     const MovingSystem k = mutable_moving_system(s, system);
     const double c = s.wave_speed;
     if (from_speed) {
-        const double v = k.speed;
-        k.contraction = std::sqrt(1.0 - v * v / (c * c));
-        k.doppler_fwd = (v / c + 1.0) / k.contraction;
-        k.doppler_back = (1.0 - v / c) / k.contraction;
+        const MotionFactors f = motion_factors(k.speed, c);
+        k.contraction = f.contraction;
+        k.doppler_fwd = f.doppler_fwd;
+        k.doppler_back = f.doppler_back;
         return;
     }
-    const double a = k.doppler_fwd;
-    k.contraction = 2.0 / (a + k.doppler_back);
-    k.speed = c * (a * a - 1.0) / (a * a + 1.0);
+    k.contraction = contraction_of(k.doppler_fwd, k.doppler_back);
+    k.speed = speed_of(k.doppler_fwd, c);
 }
 
 // The editor-built waves of the scene in their slots, shown or not as saved;

@@ -4,21 +4,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "wave/kinematics.h"
+
 namespace {
 
 // The iteration converges fast; the count is fixed so the values never change.
 constexpr int TAN_ROOT_ITERATIONS = 20;
-
-struct Factors {
-    double contraction;
-    double doppler_fwd;
-    double doppler_back;
-};
-
-Factors factors_of(double v, double c) {
-    const double b = std::sqrt(1.0 - v * v / (c * c));
-    return {b, (v / c + 1.0) / b, (1.0 - v / c) / b};
-}
 
 }  // namespace
 
@@ -34,17 +25,17 @@ void compute_tan_roots(double out[TAN_ROOT_COUNT]) {
 
 void derive_kinematic_factors(SimulationState& state) {
     const double c = state.wave_speed;
-    const Factors s1 = factors_of(state.speed_s1, c);
+    const MotionFactors s1 = motion_factors(state.speed_s1, c);
     state.contraction_s1 = s1.contraction;
     state.doppler_fwd_s1 = s1.doppler_fwd;
     state.doppler_back_s1 = s1.doppler_back;
 
-    const Factors increment = factors_of(state.speed_increment, c);
+    const MotionFactors increment = motion_factors(state.speed_increment, c);
     state.contraction_increment = increment.contraction;
     state.doppler_fwd_increment = increment.doppler_fwd;
     state.doppler_back_increment = increment.doppler_back;
 
-    const Factors s2 = factors_of(state.speed_s2, c);
+    const MotionFactors s2 = motion_factors(state.speed_s2, c);
     state.contraction_s2 = s2.contraction;
     state.doppler_fwd_s2 = s2.doppler_fwd;
     state.doppler_back_s2 = s2.doppler_back;

@@ -48,9 +48,8 @@ bool compose_speed(SimulationState& state, int system, int sign) {
         k.doppler_back = k.doppler_back * state.doppler_fwd_increment;
     }
 
-    const double a = k.doppler_fwd;
-    const double b_new = 2.0 / (a + k.doppler_back);
-    const double v_new = c * (a * a - 1.0) / (a * a + 1.0);
+    const double b_new = contraction_of(k.doppler_fwd, k.doppler_back);
+    const double v_new = speed_of(k.doppler_fwd, c);
 
     // The red point keeps its place while the rest of the string takes the new contraction.
     k.origin_at_t0 = k.origin_at_t0 + xr * (k.contraction - b_new) + t * (k.speed - v_new);

@@ -10,6 +10,8 @@
 // S0 is the system at rest (v = 0, b = a = a' = 1, phases and origin 0).
 #pragma once
 
+#include <cmath>
+
 #include "state/moving_system.h"
 #include "state/simulation_state.h"
 
@@ -28,6 +30,26 @@ void copy_s1_to_s2(SimulationState& state);
 
 // The wave part of the reset key: time 0, both systems at rest, relative_origin 0.
 void reset_kinematics(SimulationState& state);
+
+// ---- A motion's factors. From a speed v (|v| < c): the contraction b and the
+// Doppler factors of the forward and the backward wave; back from the factors:
+// b = 2 / (a_fwd + a_back) and v = c (a_fwd^2 - 1) / (a_fwd^2 + 1), as a speed
+// step composes them. The start-up, a speed step and an opened scene use these.
+struct MotionFactors {
+    double contraction;
+    double doppler_fwd;
+    double doppler_back;
+};
+inline MotionFactors motion_factors(double v, double c) {
+    const double b = std::sqrt(1.0 - v * v / (c * c));
+    return {b, (v / c + 1.0) / b, (1.0 - v / c) / b};
+}
+inline double contraction_of(double doppler_fwd, double doppler_back) {
+    return 2.0 / (doppler_fwd + doppler_back);
+}
+inline double speed_of(double doppler_fwd, double c) {
+    return c * (doppler_fwd * doppler_fwd - 1.0) / (doppler_fwd * doppler_fwd + 1.0);
+}
 
 // ---- Coordinates of a system (X and results in S0 units unless said otherwise).
 // Each formula is written once, inline. The overloads on plain values are what
