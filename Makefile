@@ -79,7 +79,7 @@ web-run: web
 run: program
 	./$(BUILD)/app/kelpra
 
-# Formatting (.clang-format) and the layers' include order (src/README.md).
+# Formatting (.clang-format) and the layers' include order (cmake/layers.cmake, src/README.md).
 format:
 	@bash tools/install_deps.sh clang-format git
 	@tools/lint.sh --fix

@@ -2,8 +2,26 @@
 # listed before it, so the build itself keeps the arrows pointing down.
 # Included by the top CMakeLists.txt for both builds (desktop and browser).
 
-# The layers, bottom up.
-set(KELPRA_LAYERS language files platform gfx state wave render screen commands editor scenes core tools)
+# The layers, bottom up, one a line: the one list of them. Both builds add the
+# folders in this order; src/README.md lists them in it too (make lint checks
+# that, and reads the include order from here). A new layer is one line here,
+# its folder with a CMakeLists.txt that calls kelpra_layer(), and its line in
+# src/README.md.
+set(KELPRA_LAYERS
+    language
+    files
+    platform
+    gfx
+    state
+    wave
+    render
+    screen
+    commands
+    editor
+    scenes
+    core
+    tools
+)
 
 # kelpra_layer(<name>
 #   [SOURCES <file>...]          without sources: a header-only layer

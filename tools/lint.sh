@@ -2,8 +2,10 @@
 # The checks that keep the house as src/README.md draws it:
 # - every C++ file of the project is formatted as .clang-format says, by
 #   clang-format 14 (Debian 12's, which the Makefile's clang-format installs);
+# - src/README.md lists the layers of KELPRA_LAYERS (cmake/layers.cmake), all
+#   of them and in that order, and src/ has no other folder;
 # - no file of src/ includes a header of a layer above its own: the layers are
-#   the folders in the order src/README.md lists them, bottom up;
+#   the folders in the order of KELPRA_LAYERS, bottom up;
 # - inside a layer, no files include each other in a circle.
 # Usage: tools/lint.sh [--fix]   (--fix formats the files instead of checking)
 # Prints what is wrong and exits 1; prints one line and exits 0 when all holds.
@@ -32,12 +34,25 @@ if ! "$clang_format" --dry-run --Werror "${files[@]}" 2>/tmp/kelpra-lint.$$; the
 fi
 rm -f /tmp/kelpra-lint.$$
 
-# The layer order: the lines "- `name/` — ..." of src/README.md, bottom up.
-mapfile -t layers < <(sed -n 's/^- `\([a-z_]*\)\/`.*/\1/p' src/README.md)
+# The layer order: KELPRA_LAYERS, bottom up, one name a line (comments after #
+# are skipped). src/README.md lists the same names in its lines "- `name/` — ...".
+mapfile -t layers < <(awk '/^set\(KELPRA_LAYERS/ { on = 1; sub(/^set\(KELPRA_LAYERS/, "") }
+    on { sub(/#.*/, ""); done = sub(/\).*/, ""); for (i = 1; i <= NF; i++) print $i; if (done) exit }' \
+    cmake/layers.cmake)
+if [ "${#layers[@]}" = 0 ]; then
+    echo "cmake/layers.cmake: no list of layers (set(KELPRA_LAYERS ...)) found"
+    exit 1
+fi
+mapfile -t readme_layers < <(sed -n 's/^- `\([a-z_]*\)\/`.*/\1/p' src/README.md)
+if [ "${readme_layers[*]}" != "${layers[*]}" ]; then
+    echo "src/README.md lists the layers as: ${readme_layers[*]}"
+    echo "  KELPRA_LAYERS (cmake/layers.cmake): ${layers[*]}"
+    status=1
+fi
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
 for layer in "${layers[@]}"; do
-    [ -d "src/$layer" ] || { echo "src/README.md names $layer/, which src/ does not have"; status=1; continue; }
+    [ -d "src/$layer" ] || { echo "KELPRA_LAYERS names $layer, which src/ does not have"; status=1; continue; }
     while IFS=: read -r file line text; do
         included=$(sed -n 's/^#include "\([a-z_]*\)\/.*/\1/p' <<<"$text")
         [ -n "$included" ] && [ -n "${rank[$included]+x}" ] || continue
@@ -64,7 +79,7 @@ for layer in "${layers[@]}"; do
 done
 for dir in src/*/; do
     name=$(basename "$dir")
-    [ -n "${rank[$name]+x}" ] || { echo "src/$name/ is not in src/README.md's list of layers"; status=1; }
+    [ -n "${rank[$name]+x}" ] || { echo "src/$name/ is not in KELPRA_LAYERS (cmake/layers.cmake)"; status=1; }
 done
 
 [ "$status" = 0 ] &&
