@@ -14,8 +14,8 @@
 
 #include "core/terminal_text.h"
 #include "files/temporary_files.h"
+#include "harness/session_runner.h"
 #include "language/language.h"
-#include "tools/session_runner.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // kelpra-soak --seed S --events N [--mode M] [--dump]: feeds the headless program
 // N random events from seed S and checks its state after every pass (see
-// tools/soak_runner.h). Mode M (0..4) keeps the run in one graphics mode.
+// harness/soak_runner.h). Mode M (0..4) keeps the run in one graphics mode.
 // Exit status: 0 when every check held, 1 at the first failed check (the report,
 // with the last events, goes to standard error), 2 for bad options.
 #include <charconv>
@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "tools/soak_runner.h"
+#include "harness/soak_runner.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "core/page_query.h"
 #include "core/run_program.h"
 #include "files/whole_file.h"
+#include "harness/state_fields.h"
 #include "language/language.h"
 #include "platform/web_platform.h"
 #include "scenes/scene.h"
-#include "tools/state_fields.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "cpu_clock_loop.h"
-#include "tools/session_runner.h"
+#include "harness/session_runner.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "cpu_clock_loop.h"
+#include "harness/session_runner.h"
 #include "platform/changed_rows.h"
 #include "platform/sharp_scaler.h"
-#include "tools/session_runner.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "core/gif_encoder.h"
 #include "core/recording.h"
 #include "cpu_clock_loop.h"
-#include "tools/session_runner.h"
+#include "harness/session_runner.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "core/init_state.h"
 #include "core/lesson_player.h"
 #include "files/regular_file.h"
+#include "harness/session_runner.h"
 #include "scenes/lesson.h"
 #include "scenes/scene.h"
-#include "tools/session_runner.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ set(KELPRA_LAYERS
     editor
     scenes
     core
-    tools
+    harness
 )
 
 # kelpra_layer(<name>

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/session_runner.h"
+#include "harness/session_runner.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "harness/session_runner.h"
 #include "screen/box_layout.h"
 #include "state/key_codes.h"
-#include "tools/session_runner.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "tools/session_runner.h"
+#include "harness/session_runner.h"
 
 namespace {
 

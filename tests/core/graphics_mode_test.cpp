@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "gfx/grx.h"
+#include "harness/session_runner.h"
 #include "screen/readouts.h"
 #include "state/mode_table.h"
-#include "tools/session_runner.h"
 
 namespace {
 

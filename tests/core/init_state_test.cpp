@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "tools/session_runner.h"
+#include "harness/session_runner.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "../files/temp_folder.h"
-#include "tools/session_runner.h"
+#include "harness/session_runner.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "gfx/grx.h"
-#include "tools/session_runner.h"
+#include "harness/session_runner.h"
 
 namespace {
 

@@ -23,10 +23,10 @@
 
 #include "core/recording_file.h"
 #include "gfx/grx.h"
+#include "harness/session_runner.h"
 #include "recording_support.h"
 #include "scoped_env.h"
 #include "state/key_codes.h"
-#include "tools/session_runner.h"
 
 using recording_test::read_gif;
 using recording_test::ReadGif;

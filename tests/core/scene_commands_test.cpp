@@ -11,8 +11,8 @@
 #include <string>
 
 #include "../files/temp_folder.h"
+#include "harness/session_runner.h"
 #include "scoped_env.h"
-#include "tools/session_runner.h"
 
 namespace {
 

@@ -22,10 +22,10 @@
 #include "../files/temp_folder.h"
 #include "core/std_output.h"
 #include "gfx/grx.h"
+#include "harness/session_runner.h"
+#include "harness/state_fields.h"
 #include "platform/platform.h"
 #include "scoped_env.h"
-#include "tools/session_runner.h"
-#include "tools/state_fields.h"
 
 namespace fs = std::filesystem;
 

@@ -16,9 +16,9 @@
 #include "../files/temp_folder.h"
 #include "editor/editor_grid.h"
 #include "gfx/grx.h"
+#include "harness/session_runner.h"
 #include "screen/box_layout.h"
 #include "state/key_codes.h"
-#include "tools/session_runner.h"
 #include "wave/profiles.h"
 
 namespace {

@@ -9,10 +9,10 @@
 
 #include "core/init_state.h"
 #include "core/lesson_player.h"
+#include "harness/session_runner.h"
 #include "scenes/lesson.h"
 #include "state/key_codes.h"
 #include "text_mutation.h"
-#include "tools/session_runner.h"
 
 #ifndef LESSON_FUZZ_FILES
 #define LESSON_FUZZ_FILES 20000

@@ -12,7 +12,7 @@
 
 #include "editor/sample_tables.h"
 #include "files/temp_folder.h"
-#include "tools/session_runner.h"
+#include "harness/session_runner.h"
 #include "wave/profiles.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/init_state.h"
+#include "harness/session_runner.h"
 #include "scenes/scene.h"
 #include "text_mutation.h"
-#include "tools/session_runner.h"
 
 #ifndef SCENE_FUZZ_FILES
 #define SCENE_FUZZ_FILES 20000

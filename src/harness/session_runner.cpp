@@ -1,4 +1,4 @@
-#include "tools/session_runner.h"
+#include "harness/session_runner.h"
 
 #include <charconv>
 #include <cstdio>
@@ -11,13 +11,13 @@
 #include "core/recording.h"
 #include "core/terminal_text.h"
 #include "gfx/grx.h"
+#include "harness/state_fields.h"
 #include "language/language.h"
 #include "platform/platform.h"
 #include "scenes/scene_file.h"
 #include "screen/box_drawing.h"
 #include "screen/graphics_mode.h"
 #include "state/key_codes.h"
-#include "tools/state_fields.h"
 
 namespace {
 

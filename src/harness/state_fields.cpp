@@ -1,7 +1,7 @@
 // Every scalar field of the simulation state, by name, in a fixed order: what
 // `dump` prints. A field added to the state that a session should be able to
 // check is added here too.
-#include "tools/state_fields.h"
+#include "harness/state_fields.h"
 
 const StateField STATE_FIELDS[] = {
     {"show_type", {.i = &SimulationState::show_type}, FIELD_INT},

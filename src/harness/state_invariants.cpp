@@ -1,4 +1,4 @@
-#include "tools/state_invariants.h"
+#include "harness/state_invariants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/state_fields.h"
 #include "state/moving_system.h"
-#include "tools/state_fields.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The state checks of the soak: a started program passes them, and each kind of
 // damage is caught and named.
-#include "tools/state_invariants.h"
+#include "harness/state_invariants.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <limits>
 #include <string>
 
-#include "tools/session_runner.h"
+#include "harness/session_runner.h"
 
 namespace {
 

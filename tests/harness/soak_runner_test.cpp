@@ -1,7 +1,7 @@
 // The random-input soak, bounded: a fixed seed per graphics mode and one run
 // that wanders over every mode, each checked after every pass; and the soak's
 // own promise that one seed always gives one run.
-#include "tools/soak_runner.h"
+#include "harness/soak_runner.h"
 
 #include <gtest/gtest.h>
 

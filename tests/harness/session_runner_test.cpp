@@ -1,6 +1,6 @@
 // The session-script runner: its command language, its dumps and whole
 // scripted sessions checked by their final state.
-#include "tools/session_runner.h"
+#include "harness/session_runner.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -18,9 +18,9 @@
 
 #include "gfx/context.h"
 #include "gfx/grx.h"
+#include "harness/state_fields.h"
 #include "language/language.h"
 #include "state/key_codes.h"
-#include "tools/state_fields.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/session_runner.h"
+#include "harness/session_runner.h"
 
 namespace {
 

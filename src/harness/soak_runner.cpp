@@ -1,4 +1,4 @@
-#include "tools/soak_runner.h"
+#include "harness/soak_runner.h"
 
 #include <array>
 #include <cstdio>
@@ -7,11 +7,11 @@
 
 #include "commands/dispatcher.h"
 #include "editor/editor_grid.h"
+#include "harness/session_runner.h"
+#include "harness/state_fields.h"
+#include "harness/state_invariants.h"
 #include "screen/box_layout.h"
 #include "state/key_codes.h"
-#include "tools/session_runner.h"
-#include "tools/state_fields.h"
-#include "tools/state_invariants.h"
 
 namespace {
 

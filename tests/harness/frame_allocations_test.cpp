@@ -9,8 +9,8 @@
 #include <new>
 #include <ostream>
 
+#include "harness/session_runner.h"
 #include "state/key_codes.h"
-#include "tools/session_runner.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "../files/temp_folder.h"
 #include "files/regular_file.h"
-#include "tools/session_runner.h"
+#include "harness/session_runner.h"
 
 namespace {
 
