@@ -6,6 +6,7 @@
 #include "gfx/cp437.h"
 #include "gfx/grx.h"
 #include "language/language.h"
+#include "screen/graphics_mode.h"
 #include "state/key_codes.h"
 
 namespace {
@@ -14,8 +15,6 @@ constexpr const char* PROMPT = N_("Exit ? (y/n)");
 // The letter that answers yes where the prompt is translated (j in German);
 // y and Y answer yes in every language.
 constexpr ContextText YES_KEY = NC_("the key that answers yes to the exit prompt", "y");
-constexpr int PROMPT_CELL_WIDTH = 24;  // the prompt's font has 24 x 48 cells
-constexpr int PROMPT_HALF_HEIGHT = 48 / 2;
 // While nothing comes, the prompt rests between polls instead of keeping a core busy.
 constexpr int PROMPT_IDLE_MS = 5;
 
@@ -35,8 +34,9 @@ bool confirm_exit(SimulationState& s) {
     const std::string prompt = exit_prompt_text();
     const int chars = static_cast<int>(prompt.size());
     GrSetContext(nullptr);
-    GrDrawString(prompt.c_str(), chars, s.anim_width / 2 - chars * PROMPT_CELL_WIDTH / 2,
-                 s.anim_height / 2 - PROMPT_HALF_HEIGHT, &s.exit_prompt_text);
+    // Centred on the animation area, in the big font's cells.
+    GrDrawString(prompt.c_str(), chars, s.anim_width / 2 - chars * BIG_FONT_CELL_WIDTH / 2,
+                 s.anim_height / 2 - BIG_FONT_CELL_HEIGHT / 2, &s.exit_prompt_text);
     // Mouse events are read and dropped: only a key answers.
     GrMouseEvent ev{};
     while (s.current_key == KEY_ESC && gfx_close_requested() == 0) {

@@ -177,7 +177,8 @@ void build_fonts(SimulationState& s) {
     // Every character of the big font is built, not only the letters: the exit
     // prompt "Exit ? (y/n)" needs the blank, "?", "(", "/" and ")" as well.
     GrUnloadFont(s.big_font);
-    s.big_font = GrBuildConvertedFont(&GrFont_PC8x16, GR_FONTCVT_RESIZE, 24, 48, 0, 255);
+    s.big_font = GrBuildConvertedFont(&GrFont_PC8x16, GR_FONTCVT_RESIZE, BIG_FONT_CELL_WIDTH,
+                                      BIG_FONT_CELL_HEIGHT, 0, 255);
     s.panel_font_default = &GrFont_PC8x16;
     s.panel_font_small = &GrFont_PC8x8;
     s.small_font = &GrFont_PC6x8;

@@ -27,9 +27,9 @@
 
 namespace {
 
-constexpr int CELL = PANEL_CELL_WIDTH;      // every panel font, 8x16 and 8x8, is 8 wide
-constexpr int EXIT_CELL = 24;               // the exit prompt's big font
-constexpr int DISTANCE_CAPTION_CELLS = 20;  // the 35 blanks that erase it, less the value's 15
+constexpr int CELL = PANEL_CELL_WIDTH;          // every panel font, 8x16 and 8x8, is 8 wide
+constexpr int EXIT_CELL = BIG_FONT_CELL_WIDTH;  // the exit prompt's big font
+constexpr int DISTANCE_CAPTION_CELLS = 20;      // the 35 blanks that erase it, less the value's 15
 
 int cells(const char* utf8) { return static_cast<int>(utf8_to_cp437(translate(utf8)).size()); }
 
