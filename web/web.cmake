@@ -6,7 +6,7 @@
 #   kelpra-script.js  the session runner for node, for the native comparison
 #   the GoogleTest suites that need neither SDL nor zlib/libpng, run by node
 # Debian's emscripten runs offline: no ports (SDL, zlib, libpng) are used.
-set(KELPRA_WEB_LAYERS language files platform gfx state wave render screen commands editor scenes core tools)
+set(KELPRA_WEB_LAYERS language files platform gfx capture state wave render screen commands editor scenes core tools)
 foreach(layer IN LISTS KELPRA_WEB_LAYERS)
   add_subdirectory(src/${layer})
 endforeach()

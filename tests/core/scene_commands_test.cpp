@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "../capture/scoped_env.h"
 #include "../files/temp_folder.h"
-#include "scoped_env.h"
 #include "tools/session_runner.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/gif_recorder.h"
+#include "capture/gif_recorder.h"
 
 inline constexpr int64_t RECORDING_FRAME_MIN_US = 20000;
 inline constexpr int64_t RECORDING_CAP_US = 120LL * 1000 * 1000;  // two minutes

@@ -1,11 +1,11 @@
-#include "core/recording.h"
+#include "capture/recording.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 
-#include "core/screenshot.h"
-#include "core/terminal_text.h"
+#include "capture/screenshot.h"
+#include "capture/terminal_text.h"
 #include "gfx/grx.h"
 #include "language/language.h"
 

@@ -4,7 +4,7 @@
 // recording.cpp, which the desktop builds use instead.
 #include <string>
 
-#include "core/recording.h"
+#include "capture/recording.h"
 #include "gfx/grx.h"
 #include "language/language.h"
 

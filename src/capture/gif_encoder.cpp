@@ -1,4 +1,4 @@
-#include "core/gif_encoder.h"
+#include "capture/gif_encoder.h"
 
 #include <gif_lib.h>
 #include <unistd.h>

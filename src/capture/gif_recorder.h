@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/recording_file.h"
+#include "capture/recording_file.h"
 #include "platform/platform.h"
 
 struct RecordingOutcome {

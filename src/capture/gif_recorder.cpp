@@ -1,10 +1,10 @@
-#include "core/gif_recorder.h"
+#include "capture/gif_recorder.h"
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
-#include "core/gif_encoder.h"
+#include "capture/gif_encoder.h"
 
 struct GifRecorder::Session {
     int number = 0;
