@@ -1,0 +1,100 @@
+#include "capture/gif_lzw.h"
+
+namespace {
+
+constexpr int MIN_CODE_BITS = 8;
+constexpr int CLEAR_CODE = 1 << MIN_CODE_BITS;
+constexpr int END_CODE = CLEAR_CODE + 1;
+constexpr int FIRST_FREE_CODE = CLEAR_CODE + 2;
+constexpr int MAX_CODE_BITS = 12;
+// The table is cleared once the code after it would be 4095: a full table of
+// 4096 codes is where decoders differ most.
+constexpr int LAST_CODE = (1 << MAX_CODE_BITS) - 1;
+
+}  // namespace
+
+void GifLzw::begin(std::vector<uint8_t>* out) {
+    out_ = out;
+    bit_buffer_ = 0;
+    bit_count_ = 0;
+    block_size_ = 0;
+    prefix_ = -1;
+    out_->push_back(MIN_CODE_BITS);
+    clear_table();
+    put_code(CLEAR_CODE);
+}
+
+void GifLzw::clear_table() {
+    if (++generation_ == 0) {  // the stamps wrapped (after 4 billion clears): start them afresh
+        stamps_.fill(0);
+        generation_ = 1;
+    }
+    next_code_ = FIRST_FREE_CODE;
+    code_bits_ = MIN_CODE_BITS + 1;
+}
+
+void GifLzw::add(const uint8_t* pixels, std::size_t count) {
+    constexpr uint32_t mask = (1u << TABLE_BITS) - 1;
+    std::size_t i = 0;
+    if (prefix_ < 0 && count > 0) prefix_ = pixels[i++];
+    for (; i < count; ++i) {
+        const uint8_t k = pixels[i];
+        const uint32_t key = static_cast<uint32_t>(prefix_) << 8 | k;
+        uint32_t slot = (key * 2654435761u) >> (32 - TABLE_BITS);
+        while (stamps_[slot] == generation_ && keys_[slot] != key) slot = (slot + 1) & mask;
+        if (stamps_[slot] == generation_) {
+            prefix_ = codes_[slot];
+            continue;
+        }
+        put_code(prefix_);
+        stamps_[slot] = generation_;
+        keys_[slot] = key;
+        codes_[slot] = static_cast<uint16_t>(next_code_++);
+        // The decoder adds this string one code later; it widens its codes once
+        // its next code no longer fits, which is when ours exceeds the width.
+        if (next_code_ > (1 << code_bits_) && code_bits_ < MAX_CODE_BITS) ++code_bits_;
+        if (next_code_ == LAST_CODE) {
+            put_code(CLEAR_CODE);
+            clear_table();
+        }
+        prefix_ = k;
+    }
+}
+
+void GifLzw::end() {
+    if (prefix_ >= 0) {
+        put_code(prefix_);
+        // The decoder adds a string on reading that last code, and may widen
+        // before the end code as after any other.
+        if (next_code_ + 1 > (1 << code_bits_) && code_bits_ < MAX_CODE_BITS) ++code_bits_;
+    }
+    put_code(END_CODE);
+    if (bit_count_ > 0) put_byte(static_cast<uint8_t>(bit_buffer_));
+    bit_buffer_ = 0;
+    bit_count_ = 0;
+    flush_block();
+    out_->push_back(0);  // the block terminator
+    prefix_ = -1;
+}
+
+void GifLzw::put_code(int code) {
+    bit_buffer_ |= static_cast<uint32_t>(code) << bit_count_;
+    bit_count_ += code_bits_;
+    while (bit_count_ >= 8) {
+        put_byte(static_cast<uint8_t>(bit_buffer_));
+        bit_buffer_ >>= 8;
+        bit_count_ -= 8;
+    }
+}
+
+void GifLzw::put_byte(uint8_t byte) {
+    block_[static_cast<std::size_t>(block_size_++)] = byte;
+    if (block_size_ == static_cast<int>(block_.size())) flush_block();
+}
+
+void GifLzw::flush_block() {
+    if (block_size_ == 0) return;
+    out_->push_back(static_cast<uint8_t>(block_size_));
+    out_->insert(out_->end(), block_.begin(), block_.begin() + block_size_);
+    block_size_ = 0;
+}
