@@ -26,8 +26,8 @@ struct GifRecorder::Impl {
     const bool wait_when_full;
     const uint64_t size_cap_bytes;
     GifSession session;
-    int dropped = 0;           // in the current file
-    bool ending = false;       // end() came: the file ends once its pictures are encoded
+    int dropped = 0;      // in the current file
+    bool ending = false;  // end() came: the file ends once its pictures are encoded
     int64_t end_us = 0;
     int end_dropped = 0;
     std::deque<RecordingOutcome> outcomes;

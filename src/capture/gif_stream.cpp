@@ -14,8 +14,8 @@ constexpr uint8_t GLOBAL_TABLE_FLAGS = 0x80 | 0x70 | 0x07;
 constexpr uint8_t LOCAL_TABLE_FLAGS = 0x80 | 0x07;
 constexpr uint8_t DISPOSE_DO_NOT = 1;  // each frame draws over the ones before
 constexpr uint8_t TRANSPARENT_FLAG = 1;
-constexpr uint8_t LOOP_FOREVER[] = {EXTENSION, APPLICATION_LABEL, 11, 'N', 'E', 'T', 'S', 'C', 'A', 'P',
-                                    'E',       '2',               '.', '0', 3,   1,   0,   0,   0};
+constexpr uint8_t LOOP_FOREVER[] = {
+    EXTENSION, APPLICATION_LABEL, 11, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 3, 1, 0, 0, 0};
 // Comparing a picture with the canvas costs far less per pixel than coding it.
 constexpr int64_t COMPARE_PIXELS_PER_UNIT = 8;
 
