@@ -25,7 +25,8 @@ std::vector<uint8_t> decode(const std::vector<uint8_t>& bytes, std::string& erro
         const size_t n = bytes[at++];
         if (n == 0) break;
         if (at + n > bytes.size()) return error = "a sub-block beyond the end", out;
-        data.insert(data.end(), bytes.begin() + static_cast<long>(at), bytes.begin() + static_cast<long>(at + n));
+        data.insert(data.end(), bytes.begin() + static_cast<long>(at),
+                    bytes.begin() + static_cast<long>(at + n));
         at += n;
     }
     if (at != bytes.size()) return error = "bytes after the terminator", out;
@@ -58,7 +59,8 @@ std::vector<uint8_t> decode(const std::vector<uint8_t>& bytes, std::string& erro
         }
         if (code == end) break;
         if (previous >= 0) {
-            if (code > next || next >= 4096) return error = "code " + std::to_string(code) + " beyond the table", out;
+            if (code > next || next >= 4096)
+                return error = "code " + std::to_string(code) + " beyond the table", out;
             prefix[next] = previous;
             suffix[next] = code == next ? first[previous] : first[code];
             first[next] = first[previous];

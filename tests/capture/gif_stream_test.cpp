@@ -47,8 +47,8 @@ struct Case {
 
 std::string write_bytes(const TempFolder& tmp, const std::vector<uint8_t>& bytes) {
     const std::string path = tmp.path() + "/s.gif";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
