@@ -1,5 +1,7 @@
 #include "capture/gif_lzw.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MIN_CODE_BITS = 8;
@@ -25,40 +27,59 @@ void GifLzw::begin(std::vector<uint8_t>* out) {
 }
 
 void GifLzw::clear_table() {
-    if (++generation_ == 0) {  // the stamps wrapped (after 4 billion clears): start them afresh
-        stamps_.fill(0);
+    if (++generation_ == 0) {  // the generations wrapped (after 4 billion clears): start afresh
+        slots_.fill(0);
         generation_ = 1;
     }
     next_code_ = FIRST_FREE_CODE;
     code_bits_ = MIN_CODE_BITS + 1;
+    std::fill(last_child_.begin(), last_child_.begin() + CLEAR_CODE, NO_CHILD);
 }
 
 void GifLzw::add(const uint8_t* pixels, std::size_t count) {
     constexpr uint32_t mask = (1u << TABLE_BITS) - 1;
     std::size_t i = 0;
     if (prefix_ < 0 && count > 0) prefix_ = pixels[i++];
+    // The string so far in a local: the compiler keeps it in a register.
+    uint32_t prefix = static_cast<uint32_t>(prefix_);
+    uint64_t generation = static_cast<uint64_t>(generation_) << 32;
     for (; i < count; ++i) {
-        const uint8_t k = pixels[i];
-        const uint32_t key = static_cast<uint32_t>(prefix_) << 8 | k;
-        uint32_t slot = (key * 2654435761u) >> (32 - TABLE_BITS);
-        while (stamps_[slot] == generation_ && keys_[slot] != key) slot = (slot + 1) & mask;
-        if (stamps_[slot] == generation_) {
-            prefix_ = codes_[slot];
+        const uint32_t k = pixels[i];
+        const uint32_t cached = last_child_[prefix];
+        if (cached >> 16 == k) {
+            prefix = cached & 0xFFFF;
             continue;
         }
-        put_code(prefix_);
-        stamps_[slot] = generation_;
-        keys_[slot] = key;
-        codes_[slot] = static_cast<uint16_t>(next_code_++);
+        const uint32_t key = prefix << 8 | k;
+        const uint64_t wanted = generation | static_cast<uint64_t>(key) << 12;
+        uint32_t slot = (key * 2654435761u) >> (32 - TABLE_BITS);
+        uint64_t entry = slots_[slot];
+        while (entry >= generation && (entry & ~uint64_t{0xFFF}) != wanted) {
+            slot = (slot + 1) & mask;
+            entry = slots_[slot];
+        }
+        if (entry >= generation) {  // this generation's, with the key: the string is known
+            const uint32_t code = static_cast<uint32_t>(entry & 0xFFF);
+            last_child_[prefix] = k << 16 | code;
+            prefix = code;
+            continue;
+        }
+        put_code(static_cast<int>(prefix));
+        const auto code = static_cast<uint32_t>(next_code_++);
+        last_child_[prefix] = k << 16 | code;
+        last_child_[code] = NO_CHILD;
+        slots_[slot] = wanted | code;
         // The decoder adds this string one code later; it widens its codes once
         // its next code no longer fits, which is when ours exceeds the width.
         if (next_code_ > (1 << code_bits_) && code_bits_ < MAX_CODE_BITS) ++code_bits_;
         if (next_code_ == LAST_CODE) {
             put_code(CLEAR_CODE);
             clear_table();
+            generation = static_cast<uint64_t>(generation_) << 32;
         }
-        prefix_ = k;
+        prefix = k;
     }
+    prefix_ = static_cast<int>(prefix);
 }
 
 void GifLzw::end() {

@@ -20,19 +20,23 @@ class GifLzw {
     void end();
 
   private:
-    static constexpr int TABLE_BITS = 14;  // twice the 4096 codes and more: short probes
+    static constexpr int TABLE_BITS = 13;  // twice the 4096 codes: short probes
     void put_code(int code);
     void put_byte(uint8_t byte);
     void flush_block();
     void clear_table();
 
     std::vector<uint8_t>* out_ = nullptr;
-    // The strings in the table: a key prefix << 8 | index, its code, in a hash
-    // table; a slot is in use when its stamp is the table's generation, so
-    // clearing the table writes nothing.
-    std::array<uint32_t, 1 << TABLE_BITS> keys_{};
-    std::array<uint16_t, 1 << TABLE_BITS> codes_{};
-    std::array<uint32_t, 1 << TABLE_BITS> stamps_{};
+    // The strings in the table, hashed: a slot holds the table's generation,
+    // the string's key (its prefix code << 8 | its last index) and its code, so
+    // one load tells whether it holds the string, and clearing the table (a new
+    // generation) writes nothing.
+    std::array<uint64_t, 1 << TABLE_BITS> slots_{};
+    // Of each code, the string one index longer last looked up or made
+    // (index << 16 | code, NO_CHILD for none): a run of one colour, most of a
+    // picture, finds its strings without the hash table.
+    static constexpr uint32_t NO_CHILD = 0xFFFFFFFF;
+    std::array<uint32_t, 4096> last_child_{};
     uint32_t generation_ = 0;
     int next_code_ = 0;
     int code_bits_ = 0;
