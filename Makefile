@@ -14,12 +14,13 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # Debian packages. The program alone (`make run`): compiler, CMake, SDL2, zlib,
-# libpng and giflib (recordings), and the console fonts it reads at start-up.
-PROGRAM_PACKAGES = build-essential cmake libsdl2-dev zlib1g-dev libpng-dev libgif-dev \
+# libpng, and the console fonts it reads at start-up.
+PROGRAM_PACKAGES = build-essential cmake libsdl2-dev zlib1g-dev libpng-dev \
                    console-data console-setup-linux
-# Everything else `make test` needs: GoogleTest and Google Benchmark, the X11
-# test tools (Xvfb, the probe's Xlib and XTEST), and the packaging checks.
-TEST_PACKAGES = libgtest-dev googletest libbenchmark-dev \
+# Everything else `make test` needs: GoogleTest and Google Benchmark, giflib
+# (its reader checks the program's own GIFs), the X11 test tools (Xvfb, the
+# probe's Xlib and XTEST), and the packaging checks.
+TEST_PACKAGES = libgtest-dev googletest libbenchmark-dev libgif-dev \
                 xvfb xdotool x11-utils libx11-dev libxtst-dev \
                 dpkg-dev desktop-file-utils appstream librsvg2-bin groff-base clang-format gettext
 PACKAGES = $(PROGRAM_PACKAGES) $(TEST_PACKAGES)

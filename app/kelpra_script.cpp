@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/terminal_text.h"
+#include "capture/terminal_text.h"
 #include "files/temporary_files.h"
 #include "harness/session_runner.h"
 #include "language/language.h"

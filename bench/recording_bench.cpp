@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "core/gif_encoder.h"
-#include "core/recording.h"
+#include "capture/gif_encoder.h"
+#include "capture/recording.h"
 #include "cpu_clock_loop.h"
 #include "harness/session_runner.h"
 

@@ -12,6 +12,7 @@ set(KELPRA_LAYERS
     files
     platform
     gfx
+    capture
     state
     wave
     render

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "capture/terminal_text.h"
 #include "commands/key_table_docs.h"
-#include "core/terminal_text.h"
 #include "language/language.h"
 #include "screen/help_text.h"
 

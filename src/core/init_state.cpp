@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "capture/recording.h"
 #include "commands/wave_commands.h"
 #include "core/demo_player.h"
 #include "core/process_clock.h"
-#include "core/recording.h"
 #include "editor/wave_editor.h"
 #include "gfx/grx.h"
 #include "screen/box_drawing.h"

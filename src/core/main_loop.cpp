@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "capture/recording.h"
+#include "capture/screenshot.h"
 #include "commands/dispatcher.h"
 #include "commands/panel_clicks.h"
 #include "core/demo_player.h"
 #include "core/frame_pacing.h"
 #include "core/lesson_player.h"
 #include "core/pass_rate.h"
-#include "core/recording.h"
 #include "core/scene_commands.h"
-#include "core/screenshot.h"
 #include "gfx/grx.h"
 #include "render/frame_renderer.h"
 #include "state/key_codes.h"

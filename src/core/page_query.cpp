@@ -1,6 +1,6 @@
 #include "core/page_query.h"
 
-#include "core/terminal_text.h"
+#include "capture/terminal_text.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <string>
 
-#include "core/screenshot.h"
+#include "capture/screenshot.h"
 #include "state/simulation_state.h"
 
 struct SceneSaveResult {

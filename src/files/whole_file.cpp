@@ -45,15 +45,26 @@ std::string temporary_name(const std::string& folder, const std::string& base, i
 }
 
 // Renames without ever replacing: EEXIST when the name is taken. Filesystems
-// that cannot do that in one step (EINVAL) get a hard link and an unlink.
+// that cannot do that in one step (EINVAL) get a hard link and an unlink; those
+// without hard links either (the browser's memory, EMLINK) get the name
+// claimed by creating it exclusively, and the file renamed over that claim.
 int rename_new(const std::string& from, const std::string& to) {
 #ifdef RENAME_NOREPLACE  // not in every C library (the browser build's)
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
 #endif
-    if (::link(from.c_str(), to.c_str()) != 0) return errno;
-    ::unlink(from.c_str());
-    return 0;
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return 0;
+    }
+    if (errno != EMLINK && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+    const int claim = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+    if (claim < 0) return errno;
+    ::close(claim);
+    if (::rename(from.c_str(), to.c_str()) == 0) return 0;
+    const int e = errno;
+    ::unlink(to.c_str());
+    return e;
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include <istream>
 #include <ostream>
 
+#include "capture/recording.h"
+#include "capture/terminal_text.h"
 #include "core/init_state.h"
 #include "core/lesson_player.h"
 #include "core/main_loop.h"
-#include "core/recording.h"
-#include "core/terminal_text.h"
 #include "gfx/grx.h"
 #include "harness/state_fields.h"
 #include "language/language.h"

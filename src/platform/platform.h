@@ -131,6 +131,14 @@ class Platform {
     virtual bool offer_text_file(const std::string& /*text*/, const std::string& /*file_name*/) {
         return false;
     }
+    // Hands a finished file (a recording) at path to the user as file_name of
+    // type mime in the platform's own way: a browser downloads it and removes
+    // the file. True when it did; false with *why* empty where the platform has
+    // no such way (the file stays where it is), or with why it failed.
+    virtual bool offer_file(const std::string& /*path*/, const std::string& /*file_name*/,
+                            const char* /*mime*/, std::string& /*why*/) {
+        return false;
+    }
     // The path of a file the user dropped on the window, oldest first; false
     // when none is waiting.
     virtual bool take_dropped_file(std::string& /*path*/) { return false; }

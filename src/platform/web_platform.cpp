@@ -108,6 +108,28 @@ EM_JS(void, kelpra_web_download_text, (const char* text, const char* name), {
     if (Module['onSceneSaved']) Module['onSceneSaved'](file);
 });
 
+// A file of the program's own file system (a finished recording) as a
+// download named name; the file is removed either way. 1 when downloaded, else
+// 0 with the browser's reason in why.
+EM_JS(int, kelpra_web_download_file, (const char* path, const char* name, const char* mime, char* why, int why_size), {
+    var file = UTF8ToString(path);
+    try {
+        var a = document.createElement('a');
+        a.href = URL.createObjectURL(new Blob([FS.readFile(file)], { type: UTF8ToString(mime) }));
+        a.download = UTF8ToString(name);
+        document.body.appendChild(a);
+        a.click();
+        a.remove();
+        setTimeout(function() { URL.revokeObjectURL(a.href); }, 60000);
+        FS.unlink(file);
+        return 1;
+    } catch (e) {
+        try { FS.unlink(file); } catch (ignored) {}
+        stringToUTF8(String(e && e.message || e), why, why_size);
+        return 0;
+    }
+});
+
 EM_JS(void, kelpra_web_ended, (int status), {
     if (Module['onProgramEnd']) Module['onProgramEnd'](status);
 });
@@ -206,6 +228,14 @@ class WebPlatform final : public Platform {
     bool offer_text_file(const std::string& text, const std::string& file_name) override {
         kelpra_web_download_text(text.c_str(), file_name.c_str());
         return true;
+    }
+    bool offer_file(const std::string& path, const std::string& file_name, const char* mime,
+                    std::string& why) override {
+        char reason[256] = {};
+        if (kelpra_web_download_file(path.c_str(), file_name.c_str(), mime, reason, sizeof reason) != 0)
+            return true;
+        why = reason[0] != 0 ? reason : "download failed";
+        return false;
     }
     bool take_dropped_file(std::string& path) override {
         if (dropped_files().empty()) return false;

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
+#include "../capture/scoped_env.h"
 #include "../files/temp_folder.h"
 #include "harness/session_runner.h"
-#include "scoped_env.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // node measure_page.js BUILD_WEB [SECONDS] [ROUNDS]
 // node measure_page.js --cpu BUILD_WEB [SECONDS] [headless|window]...
+// node measure_page.js --recording BUILD_WEB [SECONDS] [ROUNDS]
 // The page's figures in Debian's Chromium (needs puppeteer-core on NODE_PATH,
 // as the page tests do).
 //
@@ -19,6 +20,11 @@
 // browser of its own, headless and in a real window under Xvfb 1920 x 1080
 // (with openbox when it is installed; 1920 x 1080 is the window in full
 // screen). Also the program's passes and the paints of either page per second.
+//
+// With --recording, in headless Chromium at 800 x 600: the program's passes
+// per second at its reference pace while F9 records (the GIF encoded in slices
+// of each pass) beside the same without recording, in interleaved rounds; then
+// F9 again, and what the tab's title says of the file (its pictures dropped, if any).
 "use strict";
 const { execSync, spawn } = require("child_process");
 const fs = require("fs");
@@ -71,7 +77,7 @@ const launch = (extra = {}) => {
 
 // ---- passes per second ---------------------------------------------------------
 
-async function passRate(browser, folder, prepare, query, seconds) {
+async function passRate(browser, folder, prepare, query, seconds, after = null) {
   const page = await browser.newPage();
   await page.setViewport({ width: 800, height: 600 });
   await page.goto("file://" + path.resolve(folder, "index.html") + query);
@@ -81,6 +87,7 @@ async function passRate(browser, folder, prepare, query, seconds) {
   const a = await counters(page);
   await sleep(seconds * 1000);
   const b = await counters(page);
+  if (after) await after(page);
   await page.close();
   return { rate: (b.presents - a.presents) * 1000 / (b.now - a.now),
            paints: (b.paints - a.paints) * 1000 / (b.now - a.now), firstPictureMs };
@@ -103,6 +110,37 @@ async function passRates(buildWeb, seconds, rounds) {
   const gzipped = Number(execSync(`tar -C '${program}' -cf - . | gzip -9 | wc -c`).toString());
   const js = Number(execSync(`gzip -9 < '${path.join(program, "kelpra.js")}' | wc -c`).toString());
   console.log(`page folder: ${plain} bytes, ${gzipped} gzipped (tar | gzip -9); kelpra.js alone ${js} gzipped`);
+}
+
+// ---- passes per second while recording ----------------------------------------
+
+async function recordingRates(buildWeb, seconds, rounds) {
+  const browser = await launch();
+  const program = path.join(buildWeb, "kelpra-web");
+  const downloads = fs.mkdtempSync(path.join(require("os").tmpdir(), "kelpra-recording-"));
+  for (let i = 0; i < rounds; ++i) {
+    const plain = await passRate(browser, program, toDelayZero, "", seconds);
+    let title = "";
+    const recording = await passRate(browser, program, async (page) => {
+      const cdp = await page.createCDPSession();
+      await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+      await toDelayZero(page);
+      await page.keyboard.press("F9");
+    }, "", seconds, async (page) => {
+      await page.keyboard.press("F9");
+      const t0 = Date.now();
+      while (!(title = await page.title()).includes(".gif") && Date.now() - t0 < 20000) await sleep(50);
+      const name = (title.match(/kelpra-\d{8}-\d{6}(-\d+)?\.gif/) || [""])[0];
+      while (name && !fs.existsSync(path.join(downloads, name)) && Date.now() - t0 < 20000) await sleep(50);
+    });
+    console.log(`round ${i + 1}: ${recording.rate.toFixed(1)} passes/s while recording, ` +
+                `${plain.rate.toFixed(1)} without; then the title: "${title}"`);
+  }
+  await browser.close();
+  const files = fs.readdirSync(downloads);
+  const sizes = files.map((f) => fs.statSync(path.join(downloads, f)).size);
+  console.log(`${files.length} recordings downloaded, ${sizes.join(", ")} bytes`);
+  fs.rmSync(downloads, { recursive: true, force: true });
 }
 
 // ---- CPU -----------------------------------------------------------------------
@@ -211,14 +249,17 @@ async function cpu(buildWeb, seconds, kinds) {
 
 (async () => {
   const args = process.argv.slice(2);
-  if (args[0] === "--cpu" && args[1]) {
+  if (args[0] === "--recording" && args[1]) {
+    await recordingRates(args[1], Number(args[2] || 20), Number(args[3] || 2));
+  } else if (args[0] === "--cpu" && args[1]) {
     const kinds = args.slice(3).length ? args.slice(3) : ["headless", "window"];
     await cpu(args[1], Number(args[2] || 10), kinds);
-  } else if (args[0] && args[0] !== "--cpu") {
+  } else if (args[0] && !args[0].startsWith("--")) {
     await passRates(args[0], Number(args[1] || 20), Number(args[2] || 2));
   } else {
     console.error("usage: node measure_page.js BUILD_WEB [SECONDS] [ROUNDS]\n" +
-                  "       node measure_page.js --cpu BUILD_WEB [SECONDS] [headless|window]...");
+                  "       node measure_page.js --cpu BUILD_WEB [SECONDS] [headless|window]...\n" +
+                  "       node measure_page.js --recording BUILD_WEB [SECONDS] [ROUNDS]");
     process.exit(2);
   }
 })().catch((e) => {

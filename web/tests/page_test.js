@@ -7,6 +7,7 @@ const { spawnSync } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
+const { readGif } = require("./gif_reader.js");
 const puppeteer = require("puppeteer-core");
 const { serve } = require("../serve.js");
 
@@ -254,6 +255,34 @@ const CASES = [
     await until("the download", () => fresh().length > 0);
     await sleep(1000);
     assert(fresh().length === 1, `${fresh().length} pictures: ${fresh().join(", ")}`);
+  }],
+  ["F9 records the picture and F9 again downloads the GIF, the tab saying so", async ({ page, downloads }) => {
+    await sleep(1100);  // a new second: a new file name
+    const before = new Set(fs.readdirSync(downloads));
+    await page.keyboard.press("F9");
+    await until("the recording's time in the title", async () => (await page.title()).includes("enregistrement 0:0"));
+    await sleep(1500);
+    await page.keyboard.press("F9");
+    const name = await until("the download", () => fs.readdirSync(downloads).find((f) => !before.has(f) && f.endsWith(".gif")));
+    assert(/^kelpra-\d{8}-\d{6}\.gif$/.test(name), `file name ${name}`);
+    await until("the title's notice", async () => (await page.title()).endsWith(`animation téléchargée : ${name}`));
+    const gif = readGif(fs.readFileSync(path.join(downloads, name)));
+    assert(gif.w === 800 && gif.h === 600 && gif.loops, `${gif.w} x ${gif.h}, loops ${gif.loops}`);
+    const cs = gif.frames.reduce((sum, f) => sum + f.delay, 0);
+    assert(gif.frames.length >= 10 && cs >= 140 && cs <= 400, `${gif.frames.length} frames over ${cs} cs`);
+  }],
+  ["a recording whose download fails says why in the title", async ({ page }) => {
+    await sleep(1100);
+    await page.keyboard.press("F9");
+    await until("the recording's time in the title", async () => (await page.title()).includes("enregistrement 0:0"));
+    await sleep(300);
+    await page.evaluate(() => {
+      window.realCreateObjectURL = URL.createObjectURL;
+      URL.createObjectURL = () => { throw new Error("no room left"); };
+    });
+    await page.keyboard.press("F9");
+    await until("the failure in the title", async () => (await page.title()).endsWith("animation non téléchargée : no room left"));
+    await page.evaluate(() => { URL.createObjectURL = window.realCreateObjectURL; });
   }],
   ["F3, F4, F5 change modes without a reload and the canvas follows", async ({ page }) => {
     const sizes = { F3: [640, 480, 2], F4: [1024, 768, 3], F5: [800, 600, 4] };

@@ -2,12 +2,15 @@
 // Runs every *.script session of SESSIONS_DIR with the desktop's kelpra-script
 // and with kelpra-script.js under node; each must give the same standard
 // output, exit status and raw pictures (palette indices and palette), byte for
-// byte. @OUT@ in a script is the run's own folder for its pictures.
+// byte, and the same GIF recordings frame by frame (pixels, palette, delay).
+// A raw picture X-first.pgm beside a recording X.gif is its first frame.
+// @OUT@ in a script is the run's own folder for its pictures.
 "use strict";
 const { spawnSync } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
+const { readGif, differenceOfFrames } = require("./gif_reader.js");
 
 const [nativeScript, nodeScript, sessionsDir] = process.argv.slice(2);
 if (!nativeScript || !nodeScript || !sessionsDir) {
@@ -25,7 +28,33 @@ function run(command, args, script, outDir) {
   const r = spawnSync(command, args, { input, maxBuffer: 1 << 28 });
   const pictures = {};
   for (const name of fs.readdirSync(outDir).sort()) pictures[name] = fs.readFileSync(path.join(outDir, name));
-  return { status: r.status, stdout: r.stdout, stderr: r.stderr.toString(), pictures };
+  // The paths of the files written (a recording's) name the run's own folder.
+  const stdout = Buffer.from(r.stdout.toString("latin1").split(outDir).join("@OUT@"), "latin1");
+  return { status: r.status, stdout, stderr: r.stderr.toString(), pictures };
+}
+
+// The picture of a raw file: its palette (as a colour table) and indices.
+function readRaw(bytes) {
+  const m = /^P5\n# palette ([0-9a-f]{1536})\n(\d+) (\d+)\n255\n/.exec(bytes.subarray(0, 1600).toString("latin1"));
+  if (!m) throw new Error("not a raw picture");
+  return { palette: Buffer.from(m[1], "hex"), pixels: bytes.subarray(Buffer.byteLength(m[0], "latin1")) };
+}
+
+// What is wrong with the recording name of both runs, or "".
+function compareRecordings(name, native, web) {
+  let a, b;
+  try { a = readGif(native.pictures[name]); } catch (e) { return `${name} (native) cannot be read: ${e.message}`; }
+  try { b = readGif(web.pictures[name]); } catch (e) { return `${name} (node) cannot be read: ${e.message}`; }
+  if (a.frames.length < 2) return `${name}: ${a.frames.length} frames, a moving picture has more`;
+  const difference = differenceOfFrames(a, b);
+  if (difference) return `${name}: ${difference}`;
+  const firstName = name.replace(/\.gif$/, "-first.pgm");
+  if (native.pictures[firstName]) {
+    const raw = readRaw(native.pictures[firstName]);
+    if (!Buffer.from(a.frames[0].picture).equals(raw.pixels) || !Buffer.from(a.frames[0].palette).equals(raw.palette))
+      return `${name}: the first frame is not the picture of ${firstName}`;
+  }
+  return "";
 }
 
 function firstDifference(a, b) {
@@ -55,8 +84,13 @@ for (const file of fs.readdirSync(sessionsDir).filter((f) => f.endsWith(".script
   if (names.length === 0) problems.push("the session wrote no picture");
   for (const name of names) {
     const other = web.pictures[name];
-    if (other && !native.pictures[name].equals(other))
+    if (!other) continue;
+    if (name.endsWith(".gif")) {
+      const problem = compareRecordings(name, native, web);
+      if (problem) problems.push(problem);
+    } else if (!native.pictures[name].equals(other)) {
       problems.push(`${name} differs from byte ${firstDifference(native.pictures[name], other)}`);
+    }
   }
   if (problems.length === 0) {
     ++passed;

@@ -3,7 +3,7 @@
 // it was taken from, palette exact; the delays follow the virtual clock; a
 // palette change, a mode change (a second file), the exit prompt, a failed write
 // (no file left), the window title, and the same script giving the same file.
-#include "core/recording.h"
+#include "capture/recording.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "core/recording_file.h"
+#include "capture/recording_file.h"
 #include "gfx/grx.h"
 #include "harness/session_runner.h"
 #include "recording_support.h"

@@ -1,4 +1,4 @@
-#include "core/screenshot.h"
+#include "capture/screenshot.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/terminal_text.h"
+#include "capture/terminal_text.h"
 #include "files/regular_file.h"
 #include "gfx/context.h"
 #include "gfx/grx.h"

@@ -6,7 +6,8 @@
 // clock, so a scripted run on the virtual clock gives the same file every time.
 // The file goes to the screenshots' pictures folder as kelpra-YYYYMMDD-HHMMSS.gif
 // (recording_file.h); with no pictures folder there is none (never the current
-// folder). A change of the picture's size (a graphics mode) ends the
+// folder). A browser then downloads the file under that name (the platform's
+// offer_file) and keeps no copy. A change of the picture's size (a graphics mode) ends the
 // file and starts the next. RECORDING_CAP_US of recording or RECORDING_CAP_BYTES
 // of file end it cleanly. While recording, the window title says so with the
 // elapsed time (never drawn into the picture); at the end it says where the file
@@ -17,13 +18,16 @@
 #include <cstdint>
 #include <string>
 
-#include "core/gif_recorder.h"
+#include "capture/gif_recorder.h"
 
 inline constexpr int64_t RECORDING_FRAME_MIN_US = 20000;
 inline constexpr int64_t RECORDING_CAP_US = 120LL * 1000 * 1000;  // two minutes
 inline constexpr uint64_t RECORDING_CAP_BYTES = 200ULL * 1000 * 1000;
 // Pictures that can wait for the encoder before one is dropped.
 inline constexpr int RECORDING_SLOTS = 8;
+// Where the encoding is done in the main loop's slices (the browser), the
+// real time given to it once a pass: a third of a 60 Hz display frame.
+inline constexpr int64_t RECORDING_SLICE_US = 5000;
 
 // Hooks recording into the drawing library (the key and the presented
 // pictures). Called once the program has started.

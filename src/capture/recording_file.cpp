@@ -1,9 +1,9 @@
-#include "core/recording_file.h"
+#include "capture/recording_file.h"
 
 #include <cerrno>
 #include <cstring>
 
-#include "core/screenshot.h"
+#include "capture/screenshot.h"
 
 namespace {
 

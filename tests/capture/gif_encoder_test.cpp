@@ -1,7 +1,7 @@
 // The GIF encoder on small pictures, read back with giflib's reader: what each
 // frame stores (the changed rectangle, transparency, colour tables), the
 // delays with their rounding carried, the loop, and a write that fails.
-#include "core/gif_encoder.h"
+#include "capture/gif_encoder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

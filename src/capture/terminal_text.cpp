@@ -1,4 +1,4 @@
-#include "core/terminal_text.h"
+#include "capture/terminal_text.h"
 
 #include <cstdio>
 

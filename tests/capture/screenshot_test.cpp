@@ -1,7 +1,7 @@
 // Screenshots: the folder table, the names, a folder that cannot be written,
 // the title's notice, and PrintScreen through the real main loop on the
 // headless platform.
-#include "core/screenshot.h"
+#include "capture/screenshot.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "core/recording.h"
+#include "capture/recording.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 
-#include "core/screenshot.h"
-#include "core/terminal_text.h"
+#include "capture/screenshot.h"
+#include "capture/terminal_text.h"
 #include "gfx/grx.h"
 #include "language/language.h"
 
@@ -48,10 +48,28 @@ Recording& rec() {
     return r;
 }
 
-// What the worker has finished: said on the title and on the standard streams.
+// A browser hands the finished file to the user as a download (the file is
+// not kept); elsewhere it stays where it was written.
+void offer_download(Recording& r, RecordingOutcome& out) {
+    platform::Platform* p = gfx_platform();
+    if (p == nullptr || !out.saved || !r.script_path.empty()) return;
+    const std::string name = out.path.substr(out.path.rfind('/') + 1);
+    std::string why;
+    if (p->offer_file(out.path, name, "image/gif", why)) {
+        out.downloaded = true;
+        out.path = name;
+    } else if (!why.empty()) {
+        out.saved = false;
+        out.download_failed = true;
+        out.error = why;
+    }
+}
+
+// What the encoder has finished: said on the title and on the standard streams.
 void take_outcomes(Recording& r) {
     RecordingOutcome out;
     while (r.recorder->take_outcome(out)) {
+        offer_download(r, out);
         if (out.saved) {
             std::fprintf(stdout, "%s\n", out.path.c_str());
             std::fflush(stdout);
@@ -120,6 +138,7 @@ bool end_if_capped(Recording& r, int64_t now_us) {
 void on_present(const GrContext* screen) {
     Recording& r = rec();
     if (!r.recorder) return;
+    r.recorder->work_for(RECORDING_SLICE_US);
     take_outcomes(r);
     const int64_t now = gfx_clock_us();
     if (r.capped_unseen) {
@@ -222,7 +241,10 @@ void toggle_recording() {
 
 void check_recording_cap() {
     Recording& r = rec();
-    if (r.recorder) end_if_capped(r, gfx_clock_us());
+    if (!r.recorder) return;
+    end_if_capped(r, gfx_clock_us());
+    r.recorder->work_for(RECORDING_SLICE_US);
+    take_outcomes(r);
 }
 
 void set_recording_never_drops(bool never) { rec().never_drop = never; }
@@ -286,6 +308,7 @@ std::string scripted_recording_path(const std::string& path, int n) {
 }
 
 std::string recording_outcome_notice(const RecordingOutcome& out, const std::string& home) {
+    if (out.download_failed) return fill_in(translate(N_("animation non téléchargée : %s")), {out.error});
     if (!out.saved) {
         const std::string reason = out.error_number != 0 ? short_save_failure(out.error_number)
                                                          : std::string(translate(N_("aucune image")));
@@ -293,7 +316,9 @@ std::string recording_outcome_notice(const RecordingOutcome& out, const std::str
         return fill_in(translate(N_("animation non enregistrée dans %s : %s")),
                        {shown_path(out.folder, home), reason});
     }
-    std::string text = fill_in(translate(N_("animation enregistrée : %s")), {shown_path(out.path, home)});
+    std::string text =
+        out.downloaded ? fill_in(translate(N_("animation téléchargée : %s")), {out.path})
+                       : fill_in(translate(N_("animation enregistrée : %s")), {shown_path(out.path, home)});
     if (out.capped) text += translate(N_(" (taille maximale atteinte)"));
     if (out.dropped > 0)
         text += fill_in(translate(N_(" (%s images perdues)")), {std::to_string(out.dropped)});
