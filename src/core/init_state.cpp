@@ -7,7 +7,6 @@
 #include "core/demo_player.h"
 #include "core/process_clock.h"
 #include "core/recording.h"
-#include "editor/wave_editor.h"
 #include "gfx/grx.h"
 #include "screen/box_drawing.h"
 #include "screen/box_layout.h"
@@ -40,8 +39,6 @@ void fill_amplitude_tables(SimulationState& s) {
 void init_simulation_state(SimulationState& s) {
     // Only what the record's in-class initialisers cannot give: derived values and
     // the constants built from pi.
-    // Key f opens the wave editor.
-    set_wave_editor(run_wave_editor);
     // Profiles, and the built-in copies of the selectable slots.
     register_profiles(s);
     fill_amplitude_tables(s);

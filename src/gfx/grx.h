@@ -52,7 +52,7 @@ void gfx_show_title_notice(const char* notice, int duration_ms);
 // to the present observer.
 void gfx_present();
 // Called with the screen after every present, so that what is shown can be
-// recorded (the prompt's and the editor's loops included); nullptr for none.
+// recorded (the prompt and the editor included); nullptr for none.
 using GfxPresentObserver = void (*)(const GrContext* screen);
 void gfx_set_present_observer(GfxPresentObserver observer);
 // Offered every key a poll takes, in every loop of the program; a key it
@@ -163,7 +163,7 @@ void GrMouseSetColors(GrColor fg, GrColor bg);  // palette colours at the time o
 void GrMouseDisplayCursor();
 void GrMouseEraseCursor();
 bool GrMouseCursorIsDisplayed();
-// Presents the screen, then takes one platform event. Flags outside mask are
+// Takes one platform event (the screen is shown by gfx_present). Flags outside mask are
 // dropped (an event left with no flag reports flags 0 with the position and
 // buttons). Coordinates are clamped to the mouse limits. timeout_ms > 0 waits
 // (by GrSleep steps) up to that long for an event; 0 or less never waits.

@@ -1,6 +1,5 @@
 // Mouse and keyboard over the registered platform: limits, cursor, and the
-// event poll that also shows the screen, so a program that polls each frame
-// always has its latest picture on view.
+// event poll (the screen is shown apart, by gfx_present).
 #include <algorithm>
 #include <utility>
 
@@ -84,8 +83,7 @@ bool GrMouseGetEventT(int mask, GrMouseEvent* ev, long timeout_ms) {
     GrMouseEvent out;
     auto* p = state().platform;
     if (p) {
-        gfx_detail::end_due_title_notice();  // every loop of the program polls here
-        gfx_present();
+        gfx_detail::end_due_title_notice();  // every step of the program's loop that polls comes here
         platform::InputEvent in;
         p->poll(in);
         // Waiting is in sleep steps so the headless platform's virtual clock advances too.
