@@ -17,20 +17,13 @@
 #include "editor/wave_editor.h"
 #include "gfx/grx.h"
 #include "render/frame_renderer.h"
+#include "screen/distance_readouts.h"
 #include "state/key_codes.h"
 
 namespace {
 
-constexpr int DISTANCE_CHARS = 8;
 constexpr int HIDDEN_WAIT_MS = 100;  // longest wait for the desktop while nobody sees the window
 constexpr uint64_t PASS_RATE_EVERY_MS = 5000;
-
-void draw_distance(const SimulationState& s, double origin, double contraction, ScreenPoint at) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f        ",
-                  red_point_distance(s.relative_origin, contraction, origin));
-    GrDrawString(text, DISTANCE_CHARS, at.x, at.y, &s.distance_caption_text);
-}
 
 bool is_busy_event(const SimulationState& s) {
     const GrMouseEvent& ev = s.mouse_event;
@@ -51,16 +44,13 @@ void open_dropped_scenes(SimulationState& s) {
 
 }  // namespace
 
-void draw_distance_readouts(const SimulationState& s) {
-    if (s.clock_count == 0 || s.graphics_mode == 0) return;
-    draw_distance(s, s.origin_s1, s.contraction_s1, s.dist_value_s1);
-    if (s.s2_visible) draw_distance(s, s.origin_s2, s.contraction_s2, s.dist_value_s2);
-}
-
 namespace {
 
 // The screen as the step left it, shown once the step has polled.
-void show_screen() { gfx_present(); }
+void show_screen() {
+    gfx_present();
+    record_shown_screen(GrScreenContext());
+}
 
 // The end of a pass: the program ends on a confirmed exit or a close request.
 LoopStep end_of_pass(bool exit_confirmed) {
@@ -186,9 +176,7 @@ bool mode_polls_next(const SimulationState& s) {
     return false;
 }
 
-}  // namespace
-
-LoopStep run_step(SimulationState& s, FrameValues& frame) {
+LoopStep mode_step(SimulationState& s, FrameValues& frame) {
     if (s.loop.mode != LoopMode::ANIMATION && mode_polls_next(s) && !s.loop.screen_shown) {
         show_screen();
         s.loop.screen_shown = true;
@@ -209,6 +197,14 @@ LoopStep run_step(SimulationState& s, FrameValues& frame) {
         case PassPhase::START: break;
     }
     return frame_step(s, frame);
+}
+
+}  // namespace
+
+LoopStep run_step(SimulationState& s, FrameValues& frame) {
+    const LoopStep step = mode_step(s, frame);
+    take_recording_key();  // F9 wherever a step polled
+    return step;
 }
 
 bool loop_waits_for_input(const SimulationState& s) { return s.loop.screen_shown && mode_polls_next(s); }

@@ -50,6 +50,3 @@ int run_main_loop(SimulationState& state);
 
 // The end of a run: a recording still running is written out, the mouse layer shut down.
 void end_main_loop();
-
-// The two red-point distance read-outs under the animation (while clocks exist).
-void draw_distance_readouts(const SimulationState& state);

@@ -13,15 +13,16 @@ namespace {
 constexpr int UNAVAILABLE_NOTICE_MS = 4000;
 constexpr const char* UNAVAILABLE = "this build records no GIF";
 
-bool on_key(int key) {
-    if (key != platform::KEY_RECORD) return false;
-    toggle_recording();
-    return true;
-}
-
 }  // namespace
 
-void install_recording() { gfx_set_key_hook(on_key); }
+void install_recording() { gfx_hold_back_key(platform::KEY_RECORD); }
+
+void take_recording_key() {
+    for (int presses = gfx_take_held_back_presses(platform::KEY_RECORD); presses > 0; --presses)
+        toggle_recording();
+}
+
+void record_shown_screen(const GrContext*) {}
 
 void toggle_recording() {
     gfx_show_title_notice(translate(N_("enregistrement impossible dans cette version")),

@@ -161,23 +161,6 @@ TEST_F(MainLoop, AnimationReachesTheScreenInOneCopy) {
             ASSERT_EQ(GrPixelC(screen, x, y), GrPixelC(s().anim_buffer, x, y)) << x << "," << y;
 }
 
-TEST_F(MainLoop, DistanceReadoutsOnlyWithClocksAndNotInTheSmallMode) {
-    auto drawn = [&] {
-        GrSetContext(nullptr);
-        GrFilledBox(s().dist_value_s1.x, s().dist_value_s1.y, s().dist_value_s1.x + 63,
-                    s().dist_value_s1.y + 7, s().colour_red);
-        draw_distance_readouts(s());
-        return GrPixelC(GrScreenContext(), s().dist_value_s1.x + 1, s().dist_value_s1.y + 1) !=
-               s().colour_red;
-    };
-    s().clock_count = 0;
-    EXPECT_FALSE(drawn());
-    s().clock_count = 1;
-    EXPECT_TRUE(drawn());
-    s().graphics_mode = 0;
-    EXPECT_FALSE(drawn());
-}
-
 }  // namespace
 
 // The loop as steps: in every mode a step takes at most one event and never
