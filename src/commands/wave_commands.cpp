@@ -108,7 +108,7 @@ void lower_compression_k(SimulationState& s) {
     while (2.0 * s.compression_radius_px > s.anim_width - 1 && s.compression_node > 0) {
         --s.compression_node;
         // The node count is shown in every graphics mode, the smallest included.
-        draw_half_periods_readout(s);
+        mark_readout(s, Readout::READOUT_HALF_PERIODS);
         compute_compression_radius(s);
     }
     draw_title_panel(s, s.graphics_mode);

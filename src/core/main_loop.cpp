@@ -18,6 +18,7 @@
 #include "gfx/grx.h"
 #include "render/frame_renderer.h"
 #include "screen/distance_readouts.h"
+#include "screen/readouts.h"
 #include "state/key_codes.h"
 
 namespace {
@@ -63,7 +64,10 @@ LoopStep end_of_pass(bool exit_confirmed) {
 // A step of the prompt or the editor; once either is done, the pass that opened it ends.
 LoopStep after_mode_step(SimulationState& s, const ModeStep& done, bool editor) {
     if (s.loop.mode == LoopMode::ANIMATION) {
-        if (editor) show_built_wave(s);
+        if (editor) {
+            show_built_wave(s);
+            draw_marked_readouts(s);
+        }
         // The prompt leaves ESC in place only when the exit was confirmed.
         return end_of_pass(!editor && s.current_key == KEY_ESC);
     }
@@ -158,6 +162,8 @@ LoopStep input_step(SimulationState& s) {
     // 12-13. The exit prompt opens here (ESC); the editor once the commands are done (f).
     if (s.mouse_event.flags & GR_M_RIGHT_DOWN) handle_right_click(s);
     dispatch_key(s);
+    // The draw step: what the commands marked.
+    draw_marked_readouts(s);
     if (s.loop.editor_asked) {
         s.loop.editor_asked = false;
         if (!open_wave_editor_run(s, s.graphics_mode)) show_built_wave(s);

@@ -69,6 +69,9 @@ struct LoopState {
     bool screen_shown = false;
     // Key f asked for the editor: it opens once the pass's commands are done.
     bool editor_asked = false;
+    // The read-outs a command changed, one bit per read-out (screen/readouts.h):
+    // drawn once, by the pass's draw step after the commands.
+    uint32_t readouts_to_draw = 0;
     EditorRunState editor;
     PenTraceState trace;
 };
