@@ -99,6 +99,41 @@ LoopStep frame_step(SimulationState& s, FrameValues& frame) {
     return step;
 }
 
+// Keys that belong to the program, not to a command, each taken here and the
+// pass going on as if no key had been pressed.
+void take_program_keys(SimulationState& s) {
+    GrMouseEvent& ev = s.mouse_event;
+    auto take = [&ev](int key) {
+        if (!(ev.flags & GR_M_KEYPRESS) || ev.key != key) return false;
+        ev.flags &= ~GR_M_KEYPRESS;
+        ev.key = 0;
+        return true;
+    };
+    // PrintScreen: saved from the picture just shown.
+    if (take(platform::KEY_PRINT_SCREEN)) save_screen_screenshot();
+    // Scenes likewise: Ctrl+S saves one, a file dropped on the window is opened.
+    if (take(platform::KEY_SAVE_SCENE)) save_scene_now(s);
+    open_dropped_scenes(s);
+    // ] and [ step a lesson forward and back.
+    if (take(']')) step_lesson(s, 1);
+    if (take('[')) step_lesson(s, -1);
+}
+
+// 10. The key of this pass: the introduction script, or a click, a pressed key
+// winning. A key or a press while the introduction plays ends it at once, then
+// counts. 11. A scripted step that is due, unless the user gave a key or a
+// click: then the step waits for the next pass instead of overwriting it.
+void choose_key(SimulationState& s, bool key_pressed, bool button_pressed, bool intro_was_playing) {
+    if (intro_was_playing && (key_pressed || button_pressed)) finish_intro_at_once(s);
+    if (s.intro_script_active && !s.demo_enabled) {
+        play_intro_step(s);
+    } else {
+        s.current_key = click_to_key(s, 0, s.active_box_count);
+        if (key_pressed) s.current_key = s.mouse_event.key;
+    }
+    if (s.demo_step_due && s.demo_enabled && s.current_key == KEY_NONE) play_demo_step(s);
+}
+
 // The pass's second step, once its wait is over: 7-14.
 LoopStep input_step(SimulationState& s) {
     apply_pace(s, pace_after_wait(pace_memory(s), pace_setting(s), pace_clock_now()));
@@ -106,26 +141,7 @@ LoopStep input_step(SimulationState& s) {
     show_screen();
     // 7. One event, without waiting.
     GrMouseGetEventT(GR_M_EVENT, &s.mouse_event, 0);
-    // PrintScreen belongs to the program, not to a command: saved here from the
-    // picture just shown, and the pass goes on as if no key had been pressed.
-    if ((s.mouse_event.flags & GR_M_KEYPRESS) && s.mouse_event.key == platform::KEY_PRINT_SCREEN) {
-        save_screen_screenshot();
-        s.mouse_event.flags &= ~GR_M_KEYPRESS;
-        s.mouse_event.key = 0;
-    }
-    // Scenes likewise: Ctrl+S saves one, a file dropped on the window is opened.
-    if ((s.mouse_event.flags & GR_M_KEYPRESS) && s.mouse_event.key == platform::KEY_SAVE_SCENE) {
-        save_scene_now(s);
-        s.mouse_event.flags &= ~GR_M_KEYPRESS;
-        s.mouse_event.key = 0;
-    }
-    open_dropped_scenes(s);
-    // ] and [ step a lesson forward and back; no command takes them.
-    if ((s.mouse_event.flags & GR_M_KEYPRESS) && (s.mouse_event.key == ']' || s.mouse_event.key == '[')) {
-        step_lesson(s, s.mouse_event.key == ']' ? 1 : -1);
-        s.mouse_event.flags &= ~GR_M_KEYPRESS;
-        s.mouse_event.key = 0;
-    }
+    take_program_keys(s);
     const bool key_pressed = (s.mouse_event.flags & GR_M_KEYPRESS) != 0;
     const bool intro_was_playing = s.intro_script_active && !s.demo_enabled;
     // A press of a button is the user's, as a key is: a step of the show falling
@@ -147,18 +163,7 @@ LoopStep input_step(SimulationState& s) {
         step.pass_ended = true;
         return step;
     }
-    // 10. The key of this pass: the introduction script, or a click, a pressed key winning.
-    // A key or a press while the introduction plays ends it at once, then counts.
-    if (intro_was_playing && (key_pressed || button_pressed)) finish_intro_at_once(s);
-    if (s.intro_script_active && !s.demo_enabled) {
-        play_intro_step(s);
-    } else {
-        s.current_key = click_to_key(s, 0, s.active_box_count);
-        if (key_pressed) s.current_key = s.mouse_event.key;
-    }
-    // 11. A scripted step that is due, unless the user gave a key or a click: then
-    // the step waits for the next pass instead of overwriting it.
-    if (s.demo_step_due && s.demo_enabled && s.current_key == KEY_NONE) play_demo_step(s);
+    choose_key(s, key_pressed, button_pressed, intro_was_playing);
     // 12-13. The exit prompt opens here (ESC); the editor once the commands are done (f).
     if (s.mouse_event.flags & GR_M_RIGHT_DOWN) handle_right_click(s);
     dispatch_key(s);
