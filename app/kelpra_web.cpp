@@ -8,6 +8,7 @@
 
 #include "core/command_line.h"
 #include "core/init_state.h"
+#include "core/main_loop.h"
 #include "core/page_query.h"
 #include "core/run_program.h"
 #include "files/whole_file.h"
@@ -19,6 +20,22 @@
 namespace {
 
 SimulationState* running_state = nullptr;
+
+// The program's loop as the page runs it: one step a call, the wait between
+// steps the page's timer; at the end the page is told.
+struct PageRun {
+    SimulationState* state = nullptr;
+    FrameValues frame{};
+};
+
+int64_t page_step(void* user) {
+    PageRun& run = *static_cast<PageRun*>(user);
+    const LoopStep step = run_step(*run.state, run.frame);
+    if (!step.end) return step.wake_us;
+    end_program(*run.state);
+    platform::web_program_ended(0);
+    return -1;
+}
 
 }  // namespace
 
@@ -84,7 +101,13 @@ int main(int argc, char** argv) {
     static auto platform = platform::make_web_platform();  // lives as long as the page
     static SimulationState state;                          // large; one for the whole run
     running_state = &state;
-    const int status = run_program(*platform, command_line.full_speed, state);
-    platform::web_program_ended(status);
-    return status;
+    const int status = start_program(*platform, command_line.full_speed, state);
+    if (status != 0) {
+        platform::web_program_ended(status);
+        return status;
+    }
+    // main returns; the runtime stays (EXIT_RUNTIME=0) and the page runs the loop.
+    static PageRun run{&state};
+    platform::run_web_loop(*platform, page_step, &run);
+    return 0;
 }

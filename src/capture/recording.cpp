@@ -135,7 +135,9 @@ bool end_if_capped(Recording& r, int64_t now_us) {
     return true;
 }
 
-void on_present(const GrContext* screen) {
+}  // namespace
+
+void record_shown_screen(const GrContext* screen) {
     Recording& r = rec();
     if (!r.recorder) return;
     r.recorder->work_for(RECORDING_SLICE_US);
@@ -173,11 +175,7 @@ void on_present(const GrContext* screen) {
     }
 }
 
-bool on_key(int key) {
-    if (key != platform::KEY_RECORD) return false;
-    toggle_recording();
-    return true;
-}
+namespace {
 
 bool start(Recording& r, const std::string& script_path) {
     if (r.recorder) {
@@ -213,9 +211,11 @@ bool start(Recording& r, const std::string& script_path) {
 
 }  // namespace
 
-void install_recording() {
-    gfx_set_present_observer(on_present);
-    gfx_set_key_hook(on_key);
+void install_recording() { gfx_hold_back_key(platform::KEY_RECORD); }
+
+void take_recording_key() {
+    for (int presses = gfx_take_held_back_presses(platform::KEY_RECORD); presses > 0; --presses)
+        toggle_recording();
 }
 
 void toggle_recording() {

@@ -1,7 +1,7 @@
 // Recording the picture as an animated GIF: the program's side.
 //
-// F9 (KEY_RECORD) starts and stops a recording wherever the program polls (the
-// main loop, the exit prompt, the wave editor); every picture presented is
+// F9 (KEY_RECORD) starts and stops a recording in every mode of the loop (the
+// animation, the exit prompt, the wave editor); every picture presented is
 // seen, and one is taken at most every RECORDING_FRAME_MIN_US of the platform
 // clock, so a scripted run on the virtual clock gives the same file every time.
 // The file goes to the screenshots' pictures folder as kelpra-YYYYMMDD-HHMMSS.gif
@@ -19,6 +19,7 @@
 #include <string>
 
 #include "capture/gif_recorder.h"
+#include "gfx/grx.h"
 
 inline constexpr int64_t RECORDING_FRAME_MIN_US = 20000;
 inline constexpr int64_t RECORDING_CAP_US = 120LL * 1000 * 1000;  // two minutes
@@ -29,9 +30,15 @@ inline constexpr int RECORDING_SLOTS = 8;
 // real time given to it once a pass: a third of a 60 Hz display frame.
 inline constexpr int64_t RECORDING_SLICE_US = 5000;
 
-// Hooks recording into the drawing library (the key and the presented
-// pictures). Called once the program has started.
+// Holds the recording key back from every poll (gfx_hold_back_key), so that no
+// command or prompt sees it. Called once the program has started.
 void install_recording();
+// The loop's side, after each of its steps: the recording key's presses since
+// the last call, each starting or stopping a recording.
+void take_recording_key();
+// Called by the loop with the screen after every present, so that what is
+// shown is recorded (the prompt and the editor included).
+void record_shown_screen(const GrContext* screen);
 
 // The recording key: starts a recording into the pictures folder, or stops the one running.
 void toggle_recording();

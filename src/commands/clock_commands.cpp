@@ -39,7 +39,7 @@ void move_red_point(SimulationState& s, int direction) {
         if (std::fabs(red) < step / 2.0) red = 0.0;
     }
     s.relative_origin = red;
-    if (s.graphics_mode != 0) draw_origin_readout(s);
+    if (s.graphics_mode != 0) mark_readout(s, Readout::READOUT_ORIGIN);
 }
 
 // Neighbour swaps until a pass makes none.

@@ -21,7 +21,6 @@ struct Command {
 
 void scroll_help_up(SimulationState& s) { draw_help_text(s, s.graphics_mode, -1); }
 void scroll_help_down(SimulationState& s) { draw_help_text(s, s.graphics_mode, +1); }
-void ask_to_exit(SimulationState& s) { confirm_exit(s); }
 
 // The order in which current_key is compared. A command may replace current_key;
 // every replacement points to a later entry (i, B -> T; F4, F5 -> T; N -> F), so a
@@ -99,7 +98,7 @@ constexpr Command COMMAND_ORDER[] = {
     {'I', back_to_first_show},
     {KEY_PGDN, scroll_help_down},
     {KEY_PGUP, scroll_help_up},
-    {KEY_ESC, ask_to_exit},
+    {KEY_ESC, open_exit_prompt},
 };
 static_assert(sizeof COMMAND_ORDER / sizeof COMMAND_ORDER[0] == COMMAND_ORDER_LENGTH);
 
@@ -107,12 +106,7 @@ static_assert(sizeof COMMAND_ORDER / sizeof COMMAND_ORDER[0] == COMMAND_ORDER_LE
 
 int command_order_key(int i) { return COMMAND_ORDER[i].key; }
 
-bool dispatch_key(SimulationState& s) {
-    for (const Command& c : COMMAND_ORDER) {
-        if (c.key != s.current_key) continue;
-        c.run(s);
-        // The prompt leaves ESC in place only when the exit was confirmed.
-        if (c.key == KEY_ESC && s.current_key == KEY_ESC) return true;
-    }
-    return false;
+void dispatch_key(SimulationState& s) {
+    for (const Command& c : COMMAND_ORDER)
+        if (c.key == s.current_key) c.run(s);
 }

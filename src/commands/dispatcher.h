@@ -1,11 +1,12 @@
 // The key dispatcher: runs the command of state.current_key, testing the command
 // keys in their fixed order; a command may hand over to a later key of the order.
+// ESC, the last of the order, opens the exit prompt: the loop's prompt mode
+// takes the answer in the steps that follow.
 #pragma once
 
 #include "state/simulation_state.h"
 
-// Returns true when the user confirmed the exit in this pass.
-bool dispatch_key(SimulationState& state);
+void dispatch_key(SimulationState& state);
 
 constexpr int COMMAND_ORDER_LENGTH = 73;
 

@@ -26,32 +26,46 @@ bool answers_yes(int key) {
     return key == lower || key == lower - 'a' + 'A';
 }
 
+bool still_waiting(const SimulationState& s) {
+    return s.current_key == KEY_ESC && gfx_close_requested() == 0;
+}
+
+// The prompt is left: a yes leaves ESC in current_key and asks for the exit.
+// The prompt stays on the screen until the next frame covers it.
+void answer(SimulationState& s) {
+    s.loop.mode = LoopMode::ANIMATION;
+    if (answers_yes(s.current_key)) {
+        s.current_key = KEY_ESC;
+        s.exit_requested = 1;
+    } else {
+        s.current_key = KEY_NONE;
+    }
+}
+
 }  // namespace
 
 std::string exit_prompt_text() { return utf8_to_cp437(translate(PROMPT)); }
 
-bool confirm_exit(SimulationState& s) {
+void open_exit_prompt(SimulationState& s) {
     const std::string prompt = exit_prompt_text();
     const int chars = static_cast<int>(prompt.size());
     GrSetContext(nullptr);
     // Centred on the animation area, in the big font's cells.
     GrDrawString(prompt.c_str(), chars, s.anim_width / 2 - chars * BIG_FONT_CELL_WIDTH / 2,
                  s.anim_height / 2 - BIG_FONT_CELL_HEIGHT / 2, &s.exit_prompt_text);
+    s.loop.mode = LoopMode::EXIT_PROMPT;
+}
+
+ModeStep exit_prompt_step(SimulationState& s) {
+    if (!still_waiting(s)) {
+        answer(s);
+        return {};
+    }
     // Mouse events are read and dropped: only a key answers.
     GrMouseEvent ev{};
-    while (s.current_key == KEY_ESC && gfx_close_requested() == 0) {
-        GrMouseGetEventT(GR_M_EVENT, &ev, 0);
-        if (ev.flags & GR_M_KEYPRESS)
-            s.current_key = ev.key;
-        else if (ev.flags == 0)
-            GrSleep(PROMPT_IDLE_MS);
-    }
-    if (answers_yes(s.current_key)) {
-        s.current_key = KEY_ESC;
-        s.exit_requested = 1;
-        return true;
-    }
-    // The prompt stays until the next frame covers it.
-    s.current_key = KEY_NONE;
-    return false;
+    GrMouseGetEventT(GR_M_EVENT, &ev, 0);
+    if (ev.flags == 0) return {PROMPT_IDLE_MS};
+    if (ev.flags & GR_M_KEYPRESS) s.current_key = ev.key;
+    if (!still_waiting(s)) answer(s);
+    return {0};
 }

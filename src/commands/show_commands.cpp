@@ -53,12 +53,12 @@ void select_show(SimulationState& state, int mode, int delta) {
         const int m = s.max_half_periods[s.selected_wave] / s.half_period_divisor;
         if (s.half_periods > m) s.half_periods = m;
     }
-    if (mode != 0) draw_half_periods_readout(s);
+    if (mode != 0) mark_readout(s, Readout::READOUT_HALF_PERIODS);
 
     s.time_step_saved = is_line_show(s.show_type) ? s.time_step_line_shows : s.time_step_space_shows;
     // A frozen animation stays frozen; only the remembered step changes.
     if (s.time_step != 0.0) s.time_step = s.time_step_saved;
-    if (mode != 0) draw_time_step_readout(s);
+    if (mode != 0) mark_readout(s, Readout::READOUT_TIME_STEP);
 
     if (is_line_show(s.show_type) && s.plane_wave) {
         s.plane_wave = 0;

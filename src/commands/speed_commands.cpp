@@ -10,12 +10,12 @@
 namespace {
 
 void step_s1(SimulationState& s, int sign) {
-    if (compose_speed(s, SYSTEM_S1, sign) && s.graphics_mode != 0) draw_speed_readouts(s);
+    if (compose_speed(s, SYSTEM_S1, sign) && s.graphics_mode != 0) mark_speed_readouts(s);
 }
 
 void step_s2(SimulationState& s, int sign) {
     if (!s.third_system_on) return;
-    if (compose_speed(s, SYSTEM_S2, sign) && s.graphics_mode != 0) draw_s2_speed_readouts(s, s.graphics_mode);
+    if (compose_speed(s, SYSTEM_S2, sign) && s.graphics_mode != 0) mark_s2_speed_readouts(s, s.graphics_mode);
 }
 
 // A setting the reset brings back to `wanted`, with its box light when it changes.
@@ -42,12 +42,12 @@ void decrease_s2_velocity(SimulationState& s) { step_s2(s, -1); }
 void copy_s1_motion_to_s2(SimulationState& s) {
     if (!s.third_system_on) return;
     copy_s1_to_s2(s);
-    if (s.graphics_mode != 0) draw_s2_speed_readouts(s, s.graphics_mode);
+    if (s.graphics_mode != 0) mark_s2_speed_readouts(s, s.graphics_mode);
 }
 
 void line_up_time_origins(SimulationState& s) {
     align_time_origins(s);
-    if (s.graphics_mode != 0) draw_origin_readout(s);
+    if (s.graphics_mode != 0) mark_readout(s, Readout::READOUT_ORIGIN);
 }
 
 void reset_motion_and_view(SimulationState& s) {
@@ -66,7 +66,8 @@ void reset_motion_and_view(SimulationState& s) {
         s.*r.field = r.wanted;
         toggle_box(s, r.box);
     }
-    // 5. Read-outs; with no clock left the distance captions go.
+    // 5. Read-outs, drawn at once: the distance captions, which go with no clock
+    // left, are erased over them.
     if (s.graphics_mode != 0) {
         draw_speed_readouts(s);
         draw_origin_readout(s);

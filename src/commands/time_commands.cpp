@@ -16,7 +16,7 @@ bool is_selectable(int wave) { return wave >= 0 && wave < SELECTABLE_PROFILES; }
 
 void set_delay(SimulationState& s, int delay) {
     s.frame_delay_ms = delay;
-    if (s.graphics_mode != 0) draw_delay_readout(s);
+    if (s.graphics_mode != 0) mark_readout(s, Readout::READOUT_DELAY);
     // The automatic show restores the delay from here after each step.
     s.saved_frame_delay = s.frame_delay_ms;
 }
@@ -24,7 +24,7 @@ void set_delay(SimulationState& s, int delay) {
 void set_saved_time_step(SimulationState& s, double step) {
     s.time_step_saved = step;
     if (s.time_step != 0.0) s.time_step = s.time_step_saved;  // a frozen picture stays frozen
-    if (s.graphics_mode != 0) draw_time_step_readout(s);
+    if (s.graphics_mode != 0) mark_readout(s, Readout::READOUT_TIME_STEP);
 }
 
 void toggle_freeze_lights(SimulationState& s) {
@@ -83,7 +83,7 @@ void freeze_or_single_step(SimulationState& s) {
 void unfreeze(SimulationState& s) {
     if (s.time_step == 0.0) toggle_freeze_lights(s);
     s.time_step = s.time_step_saved;
-    if (s.graphics_mode != 0) draw_time_step_readout(s);
+    if (s.graphics_mode != 0) mark_readout(s, Readout::READOUT_TIME_STEP);
 }
 
 void more_half_periods_or_nodes(SimulationState& s) {
@@ -101,7 +101,7 @@ void more_half_periods_or_nodes(SimulationState& s) {
             s.profile_half_periods[s.selected_wave] = n;  // the profile keeps its own count
         }
     }
-    if (s.graphics_mode != 0) draw_half_periods_readout(s);
+    if (s.graphics_mode != 0) mark_readout(s, Readout::READOUT_HALF_PERIODS);
 }
 
 void fewer_half_periods_or_nodes(SimulationState& s) {
@@ -111,7 +111,7 @@ void fewer_half_periods_or_nodes(SimulationState& s) {
         s.half_periods -= 1;
         if (is_selectable(s.selected_wave)) s.profile_half_periods[s.selected_wave] = s.half_periods;
     }
-    if (s.graphics_mode != 0) draw_half_periods_readout(s);
+    if (s.graphics_mode != 0) mark_readout(s, Readout::READOUT_HALF_PERIODS);
 }
 
 // No bound: the renderers wrap the picture round the animation width.

@@ -108,7 +108,7 @@ void lower_compression_k(SimulationState& s) {
     while (2.0 * s.compression_radius_px > s.anim_width - 1 && s.compression_node > 0) {
         --s.compression_node;
         // The node count is shown in every graphics mode, the smallest included.
-        draw_half_periods_readout(s);
+        mark_readout(s, Readout::READOUT_HALF_PERIODS);
         compute_compression_radius(s);
     }
     draw_title_panel(s, s.graphics_mode);
@@ -160,15 +160,11 @@ void back_to_first_wave_set(SimulationState& state) {
     if (state.wave_set_offset > 0) state.current_key = 'F';
 }
 
-namespace {
-WaveEditorEntry wave_editor_entry = nullptr;
+void open_wave_editor(SimulationState& state) {
+    if (state.graphics_mode != 0) state.loop.editor_asked = true;
 }
 
-void set_wave_editor(WaveEditorEntry entry) { wave_editor_entry = entry; }
-
-void open_wave_editor(SimulationState& state) {
-    if (state.graphics_mode == 0 || wave_editor_entry == nullptr) return;
-    wave_editor_entry(state, state.graphics_mode);
+void show_built_wave(SimulationState& state) {
     // The new wave: its thumbnail (and the star), then the slot made current again.
     draw_wave_thumbnails(state, state.wave_set_offset, state.wave_set_offset + WAVE_SET_SIZE - 1, 0,
                          state.graphics_mode);

@@ -7,13 +7,14 @@
 void choose_wave(SimulationState& state);             // 0..9, a, b
 void switch_wave_set(SimulationState& state);         // F
 void back_to_first_wave_set(SimulationState& state);  // N
-void open_wave_editor(SimulationState& state);        // f, in every mode but 0
-
-// The wave editor stands above the commands (it reads clicks as they do), so
-// key f reaches it through this entry, registered by the program's start-up.
-// Without one, f does nothing.
-using WaveEditorEntry = void (*)(SimulationState& state, int mode);
-void set_wave_editor(WaveEditorEntry entry);
+// f, in every mode but 0: asks for the wave editor, which stands above the
+// commands (it reads clicks as they do); the loop opens it once the pass's
+// commands are done (loop.editor_asked) and, when its run is over, calls
+// show_built_wave.
+void open_wave_editor(SimulationState& state);
+// After an editor run: the thumbnails (the new wave with the star) and the
+// current slot selected and drawn again.
+void show_built_wave(SimulationState& state);
 void show_forward_component_only(SimulationState& state);         // >
 void show_backward_component_only(SimulationState& state);        // <
 void show_both_components(SimulationState& state);                // &

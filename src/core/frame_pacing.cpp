@@ -5,63 +5,88 @@
 
 namespace {
 
-// The bare pace: the delay as a plain sleep after the pass's own work.
-void pace_bare(SimulationState& s) {
-    const int delay = s.frame_delay_ms;
-    if (delay <= 0) {
-        s.time += s.time_step;
-    } else if (delay <= SHORT_DELAY_LIMIT_MS) {
-        s.time += s.time_step;
-        GrSleep(delay);
-    } else {
-        GrSleep(LONG_DELAY_POLL_MS);
-        // Wrap-around difference of the 32-bit count, so pacing survives its overflow.
-        const int32_t now = process_clock_us();
-        const int32_t elapsed =
-            static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(s.last_frame_us));
-        const int64_t magnitude = elapsed < 0 ? -static_cast<int64_t>(elapsed) : elapsed;
-        if (magnitude < static_cast<int64_t>(delay) * s.us_per_ms) return;
-        s.time += s.time_step;
-        s.last_frame_us = process_clock_us();
-    }
-}
-
 // Moves a deadline on by one length; a deadline left behind by more than one
-// length (a slow pass, a modal loop, a hidden window, the first pass) restarts from now.
+// length (a slow pass, a modal prompt, a hidden window, the first pass) restarts from now.
 int64_t next_deadline(int64_t deadline, int64_t length, int64_t now) {
     const int64_t next = deadline + length;
     return now - next > length ? now : next;
 }
 
-// Sleeps until the clock reaches `deadline`, in whole milliseconds rounded up:
-// ending a little late is made up by the next deadline, which does not move.
-void sleep_until(int64_t deadline, int64_t now) {
-    if (deadline <= now) return;
-    GrSleep(static_cast<int>((deadline - now + 999) / 1000));
+int reference_delay(const PaceSetting& setting) { return setting.delay_ms < 0 ? 0 : setting.delay_ms; }
+
+bool long_delay(const PaceSetting& setting) { return setting.delay_ms > SHORT_DELAY_LIMIT_MS; }
+
+// The bare pace, once its 20 ms wait of a long delay is over: an advance when the
+// delay has passed on the 32-bit count (its wrap-around difference, so pacing
+// survives the count's overflow).
+PaceDecision bare_after_wait(const PaceMemory& m, const PaceSetting& setting, const PaceClock& clock) {
+    PaceDecision d{false, clock.now_us, m};
+    const int32_t elapsed =
+        static_cast<int32_t>(static_cast<uint32_t>(clock.count_us) - static_cast<uint32_t>(m.last_frame_us));
+    const int64_t magnitude = elapsed < 0 ? -static_cast<int64_t>(elapsed) : elapsed;
+    if (magnitude < static_cast<int64_t>(setting.delay_ms) * setting.us_per_ms) return d;
+    d.advance = true;
+    d.memory.last_frame_us = clock.count_us;
+    return d;
 }
 
-void pace_reference(SimulationState& s) {
-    const int delay = s.frame_delay_ms < 0 ? 0 : s.frame_delay_ms;
-    const int64_t now = gfx_clock_us();
-    s.pass_deadline_us = next_deadline(s.pass_deadline_us, reference_pass_us(delay), now);
-    if (delay <= SHORT_DELAY_LIMIT_MS) {
-        s.time += s.time_step;
-        s.last_advance_us = now;
-        sleep_until(s.pass_deadline_us, now);
-        return;
-    }
-    sleep_until(s.pass_deadline_us, now);
-    const int64_t awake = gfx_clock_us();
-    const int64_t period = reference_advance_period_us(delay);
-    const int64_t due = s.last_advance_us + period;
-    if (awake < due) return;  // redrawn with the same time
-    s.time += s.time_step;
-    // Counted from when the advance was due, so the advances keep their rate
-    // between the 20 ms redraws; from now when it was missed by a whole period.
-    s.last_advance_us = awake - due >= period ? awake : due;
+// The reference pace after the wait of a long delay: redrawn with the same time
+// until the advance is due, counted from when it was due, so the advances keep
+// their rate between the 20 ms redraws; from now when it was missed by a whole period.
+PaceDecision reference_after_wait(const PaceMemory& m, const PaceSetting& setting, const PaceClock& clock) {
+    PaceDecision d{false, clock.now_us, m};
+    const int64_t period = reference_advance_period_us(reference_delay(setting));
+    const int64_t due = m.last_advance_us + period;
+    if (clock.now_us < due) return d;
+    d.advance = true;
+    d.memory.last_advance_us = clock.now_us - due >= period ? clock.now_us : due;
+    return d;
 }
 
 }  // namespace
+
+PaceDecision pace_before_wait(const PaceMemory& m, const PaceSetting& setting, const PaceClock& clock) {
+    PaceDecision d{false, clock.now_us, m};
+    if (setting.full_speed) {
+        // The delay as a plain wait after the pass's own work.
+        if (setting.delay_ms <= SHORT_DELAY_LIMIT_MS) d.advance = true;
+        const int wait_ms = long_delay(setting)    ? LONG_DELAY_POLL_MS
+                            : setting.delay_ms > 0 ? setting.delay_ms
+                                                   : 0;
+        d.wake_us = clock.now_us + int64_t{wait_ms} * 1000;
+        return d;
+    }
+    const int delay = reference_delay(setting);
+    d.memory.pass_deadline_us = next_deadline(m.pass_deadline_us, reference_pass_us(delay), clock.now_us);
+    d.wake_us = d.memory.pass_deadline_us;
+    if (delay <= SHORT_DELAY_LIMIT_MS) {
+        d.advance = true;
+        d.memory.last_advance_us = clock.now_us;
+    }
+    return d;
+}
+
+PaceDecision pace_after_wait(const PaceMemory& m, const PaceSetting& setting, const PaceClock& clock) {
+    if (!long_delay(setting)) return {false, clock.now_us, m};
+    return setting.full_speed ? bare_after_wait(m, setting, clock) : reference_after_wait(m, setting, clock);
+}
+
+PaceMemory pace_memory(const SimulationState& s) {
+    return {s.pass_deadline_us, s.last_advance_us, s.last_frame_us};
+}
+
+PaceSetting pace_setting(const SimulationState& s) {
+    return {s.full_speed != 0, s.frame_delay_ms, s.us_per_ms};
+}
+
+PaceClock pace_clock_now() { return {gfx_clock_us(), process_clock_us()}; }
+
+void apply_pace(SimulationState& s, const PaceDecision& d) {
+    if (d.advance) s.time += s.time_step;
+    s.pass_deadline_us = d.memory.pass_deadline_us;
+    s.last_advance_us = d.memory.last_advance_us;
+    s.last_frame_us = d.memory.last_frame_us;
+}
 
 int64_t reference_pass_us(int frame_delay_ms) {
     if (frame_delay_ms > SHORT_DELAY_LIMIT_MS) return int64_t{LONG_DELAY_POLL_MS} * 1000;
@@ -70,11 +95,4 @@ int64_t reference_pass_us(int frame_delay_ms) {
 
 int64_t reference_advance_period_us(int frame_delay_ms) {
     return REFERENCE_FRAME_US + int64_t{frame_delay_ms < 0 ? 0 : frame_delay_ms} * 1000;
-}
-
-void pace_frame(SimulationState& s) {
-    if (s.full_speed)
-        pace_bare(s);
-    else
-        pace_reference(s);
 }

@@ -40,8 +40,6 @@ void fill_amplitude_tables(SimulationState& s) {
 void init_simulation_state(SimulationState& s) {
     // Only what the record's in-class initialisers cannot give: derived values and
     // the constants built from pi.
-    // Key f opens the wave editor.
-    set_wave_editor(run_wave_editor);
     // Profiles, and the built-in copies of the selectable slots.
     register_profiles(s);
     fill_amplitude_tables(s);

@@ -85,6 +85,7 @@ void press_at_once(SimulationState& s, int key, int count) {
         s.current_key = key;
         dispatch_key(s);
     }
+    draw_marked_readouts(s);
     s.current_key = KEY_NONE;
 }
 

@@ -6,28 +6,25 @@
 #include "capture/recording.h"
 #include "capture/screenshot.h"
 #include "commands/dispatcher.h"
+#include "commands/exit_prompt.h"
 #include "commands/panel_clicks.h"
+#include "commands/wave_commands.h"
 #include "core/demo_player.h"
 #include "core/frame_pacing.h"
 #include "core/lesson_player.h"
 #include "core/pass_rate.h"
 #include "core/scene_commands.h"
+#include "editor/wave_editor.h"
 #include "gfx/grx.h"
 #include "render/frame_renderer.h"
+#include "screen/distance_readouts.h"
+#include "screen/readouts.h"
 #include "state/key_codes.h"
 
 namespace {
 
-constexpr int DISTANCE_CHARS = 8;
 constexpr int HIDDEN_WAIT_MS = 100;  // longest wait for the desktop while nobody sees the window
 constexpr uint64_t PASS_RATE_EVERY_MS = 5000;
-
-void draw_distance(const SimulationState& s, double origin, double contraction, ScreenPoint at) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f        ",
-                  red_point_distance(s.relative_origin, contraction, origin));
-    GrDrawString(text, DISTANCE_CHARS, at.x, at.y, &s.distance_caption_text);
-}
 
 bool is_busy_event(const SimulationState& s) {
     const GrMouseEvent& ev = s.mouse_event;
@@ -48,49 +45,103 @@ void open_dropped_scenes(SimulationState& s) {
 
 }  // namespace
 
-void draw_distance_readouts(const SimulationState& s) {
-    if (s.clock_count == 0 || s.graphics_mode == 0) return;
-    draw_distance(s, s.origin_s1, s.contraction_s1, s.dist_value_s1);
-    if (s.s2_visible) draw_distance(s, s.origin_s2, s.contraction_s2, s.dist_value_s2);
+namespace {
+
+// The screen as the step left it, shown once the step has polled.
+void show_screen() {
+    gfx_present();
+    record_shown_screen(GrScreenContext());
 }
 
-bool run_pass(SimulationState& s, FrameValues& frame) {
+// The end of a pass: the program ends on a confirmed exit or a close request.
+LoopStep end_of_pass(bool exit_confirmed) {
+    LoopStep step;
+    step.pass_ended = true;
+    step.end = exit_confirmed || gfx_close_requested() != 0;
+    return step;
+}
+
+// A step of the prompt or the editor; once either is done, the pass that opened it ends.
+LoopStep after_mode_step(SimulationState& s, const ModeStep& done, bool editor) {
+    if (s.loop.mode == LoopMode::ANIMATION) {
+        if (editor) {
+            show_built_wave(s);
+            draw_marked_readouts(s);
+        }
+        // The prompt leaves ESC in place only when the exit was confirmed.
+        return end_of_pass(!editor && s.current_key == KEY_ESC);
+    }
+    LoopStep step;
+    if (done.rest_ms > 0) step.wake_us = gfx_clock_us() + int64_t{done.rest_ms} * 1000;
+    return step;
+}
+
+// The pass's first step: 1-4. the frame, composed off screen and copied in one
+// block, 5. the red-point distances, 6. time, and the wait it asks for.
+LoopStep frame_step(SimulationState& s, FrameValues& frame) {
     // Nobody can see the window: nothing is drawn, time stands still and the
-    // show waits, and the pass sleeps until the desktop has news instead of
+    // show waits, and the pass waits until the desktop has news instead of
     // spinning. All of it goes on from here once the window is seen again.
     if (platform::Platform* p = gfx_platform(); p != nullptr && !p->picture_visible()) {
-        p->wait_for_events(HIDDEN_WAIT_MS);
-        check_recording_cap();  // the clock runs on for a recording, seen or not
-        return gfx_close_requested() != 0;
+        s.loop.pass = PassPhase::HIDDEN_WAITED;
+        LoopStep step;
+        step.wake_us = gfx_clock_us() + int64_t{HIDDEN_WAIT_MS} * 1000;
+        step.until_news = true;
+        return step;
     }
-    // 1-4. The frame, composed off screen and copied in one block.
     render_frame(s, frame);
-    // 5. Red-point distances.
     draw_distance_readouts(s);
-    // 6. Time.
-    pace_frame(s);
+    const PaceDecision pace = pace_before_wait(pace_memory(s), pace_setting(s), pace_clock_now());
+    apply_pace(s, pace);
+    s.loop.pass = PassPhase::FRAME_PACED;
+    LoopStep step;
+    step.wake_us = pace.wake_us;
+    return step;
+}
+
+// Keys that belong to the program, not to a command, each taken here and the
+// pass going on as if no key had been pressed.
+void take_program_keys(SimulationState& s) {
+    GrMouseEvent& ev = s.mouse_event;
+    auto take = [&ev](int key) {
+        if (!(ev.flags & GR_M_KEYPRESS) || ev.key != key) return false;
+        ev.flags &= ~GR_M_KEYPRESS;
+        ev.key = 0;
+        return true;
+    };
+    // PrintScreen: saved from the picture just shown.
+    if (take(platform::KEY_PRINT_SCREEN)) save_screen_screenshot();
+    // Scenes likewise: Ctrl+S saves one, a file dropped on the window is opened.
+    if (take(platform::KEY_SAVE_SCENE)) save_scene_now(s);
+    open_dropped_scenes(s);
+    // ] and [ step a lesson forward and back.
+    if (take(']')) step_lesson(s, 1);
+    if (take('[')) step_lesson(s, -1);
+}
+
+// 10. The key of this pass: the introduction script, or a click, a pressed key
+// winning. A key or a press while the introduction plays ends it at once, then
+// counts. 11. A scripted step that is due, unless the user gave a key or a
+// click: then the step waits for the next pass instead of overwriting it.
+void choose_key(SimulationState& s, bool key_pressed, bool button_pressed, bool intro_was_playing) {
+    if (intro_was_playing && (key_pressed || button_pressed)) finish_intro_at_once(s);
+    if (s.intro_script_active && !s.demo_enabled) {
+        play_intro_step(s);
+    } else {
+        s.current_key = click_to_key(s, 0, s.active_box_count);
+        if (key_pressed) s.current_key = s.mouse_event.key;
+    }
+    if (s.demo_step_due && s.demo_enabled && s.current_key == KEY_NONE) play_demo_step(s);
+}
+
+// The pass's second step, once its wait is over: 7-14.
+LoopStep input_step(SimulationState& s) {
+    apply_pace(s, pace_after_wait(pace_memory(s), pace_setting(s), pace_clock_now()));
+    // The frame shown on its deadline, once the wait is over.
+    show_screen();
     // 7. One event, without waiting.
     GrMouseGetEventT(GR_M_EVENT, &s.mouse_event, 0);
-    // PrintScreen belongs to the program, not to a command: saved here from the
-    // picture just shown, and the pass goes on as if no key had been pressed.
-    if ((s.mouse_event.flags & GR_M_KEYPRESS) && s.mouse_event.key == platform::KEY_PRINT_SCREEN) {
-        save_screen_screenshot();
-        s.mouse_event.flags &= ~GR_M_KEYPRESS;
-        s.mouse_event.key = 0;
-    }
-    // Scenes likewise: Ctrl+S saves one, a file dropped on the window is opened.
-    if ((s.mouse_event.flags & GR_M_KEYPRESS) && s.mouse_event.key == platform::KEY_SAVE_SCENE) {
-        save_scene_now(s);
-        s.mouse_event.flags &= ~GR_M_KEYPRESS;
-        s.mouse_event.key = 0;
-    }
-    open_dropped_scenes(s);
-    // ] and [ step a lesson forward and back; no command takes them.
-    if ((s.mouse_event.flags & GR_M_KEYPRESS) && (s.mouse_event.key == ']' || s.mouse_event.key == '[')) {
-        step_lesson(s, s.mouse_event.key == ']' ? 1 : -1);
-        s.mouse_event.flags &= ~GR_M_KEYPRESS;
-        s.mouse_event.key = 0;
-    }
+    take_program_keys(s);
     const bool key_pressed = (s.mouse_event.flags & GR_M_KEYPRESS) != 0;
     const bool intro_was_playing = s.intro_script_active && !s.demo_enabled;
     // A press of a button is the user's, as a key is: a step of the show falling
@@ -107,24 +158,98 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
         }
     }
     // 9. Nothing to do in this pass.
-    if (!is_busy_event(s) && gfx_close_requested() == 0) return false;
-    // 10. The key of this pass: the introduction script, or a click, a pressed key winning.
-    // A key or a press while the introduction plays ends it at once, then counts.
-    if (intro_was_playing && (key_pressed || button_pressed)) finish_intro_at_once(s);
-    if (s.intro_script_active && !s.demo_enabled) {
-        play_intro_step(s);
-    } else {
-        s.current_key = click_to_key(s, 0, s.active_box_count);
-        if (key_pressed) s.current_key = s.mouse_event.key;
+    if (!is_busy_event(s) && gfx_close_requested() == 0) {
+        LoopStep step;
+        step.pass_ended = true;
+        return step;
     }
-    // 11. A scripted step that is due, unless the user gave a key or a click: then
-    // the step waits for the next pass instead of overwriting it.
-    if (s.demo_step_due && s.demo_enabled && s.current_key == KEY_NONE) play_demo_step(s);
-    // 12-13.
+    choose_key(s, key_pressed, button_pressed, intro_was_playing);
+    // 12-13. The exit prompt opens here (ESC); the editor once the commands are done (f).
     if (s.mouse_event.flags & GR_M_RIGHT_DOWN) handle_right_click(s);
-    const bool exit_confirmed = dispatch_key(s);
-    // 14.
-    return exit_confirmed || gfx_close_requested() != 0;
+    dispatch_key(s);
+    // The draw step: what the commands marked.
+    draw_marked_readouts(s);
+    if (s.loop.editor_asked) {
+        s.loop.editor_asked = false;
+        if (!open_wave_editor_run(s, s.graphics_mode)) show_built_wave(s);
+    }
+    // 14. The pass goes on in the prompt's or the editor's steps.
+    if (s.loop.mode != LoopMode::ANIMATION) return LoopStep{};
+    return end_of_pass(false);
+}
+
+bool mode_polls_next(const SimulationState& s) {
+    switch (s.loop.mode) {
+        case LoopMode::EXIT_PROMPT: return true;
+        case LoopMode::WAVE_EDITOR: return wave_editor_polls_next(s);
+        case LoopMode::ANIMATION: break;
+    }
+    return false;
+}
+
+LoopStep mode_step(SimulationState& s, FrameValues& frame) {
+    if (s.loop.mode != LoopMode::ANIMATION && mode_polls_next(s) && !s.loop.screen_shown) {
+        show_screen();
+        s.loop.screen_shown = true;
+        return LoopStep{};
+    }
+    s.loop.screen_shown = false;
+    switch (s.loop.mode) {
+        case LoopMode::EXIT_PROMPT: return after_mode_step(s, exit_prompt_step(s), false);
+        case LoopMode::WAVE_EDITOR: return after_mode_step(s, wave_editor_step(s), true);
+        case LoopMode::ANIMATION: break;
+    }
+    switch (s.loop.pass) {
+        case PassPhase::FRAME_PACED: s.loop.pass = PassPhase::START; return input_step(s);
+        case PassPhase::HIDDEN_WAITED:
+            s.loop.pass = PassPhase::START;
+            check_recording_cap();  // the clock runs on for a recording, seen or not
+            return {gfx_close_requested() != 0, true, 0, false};
+        case PassPhase::START: break;
+    }
+    return frame_step(s, frame);
+}
+
+}  // namespace
+
+LoopStep run_step(SimulationState& s, FrameValues& frame) {
+    const LoopStep step = mode_step(s, frame);
+    take_recording_key();  // F9 wherever a step polled
+    return step;
+}
+
+bool loop_waits_for_input(const SimulationState& s) { return s.loop.screen_shown && mode_polls_next(s); }
+
+void wait_for_step(const LoopStep& step) {
+    platform::Platform* p = gfx_platform();
+    if (p == nullptr || step.wake_us <= 0) return;
+    const int64_t now = p->clock_us();
+    if (step.wake_us <= now) return;
+    // Whole milliseconds rounded up: waking a little late is made up by the
+    // next deadline, which does not move.
+    const int ms = static_cast<int>((step.wake_us - now + 999) / 1000);
+    if (step.until_news)
+        p->wait_for_events(ms);
+    else
+        p->sleep_ms(ms);
+}
+
+bool run_pass(SimulationState& s, FrameValues& frame) {
+    for (;;) {
+        const LoopStep step = run_step(s, frame);
+        if (step.end) return true;
+        if (step.pass_ended) return false;
+        wait_for_step(step);
+    }
+}
+
+bool finish_loop_modes(SimulationState& s, FrameValues& frame) {
+    while (s.loop.mode != LoopMode::ANIMATION) {
+        const LoopStep step = run_step(s, frame);
+        if (step.end) return true;
+        wait_for_step(step);
+    }
+    return false;
 }
 
 int run_main_loop(SimulationState& s) {
@@ -134,14 +259,21 @@ int run_main_loop(SimulationState& s) {
     const bool report_rate = pass_rate_wanted(std::getenv("KELPRA_PASS_RATE"), &rate_warning);
     if (!rate_warning.empty()) std::fprintf(stderr, "%s\n", rate_warning.c_str());
     PassRateMeter meter(PASS_RATE_EVERY_MS);
-    while (!run_pass(s, frame)) {
+    for (;;) {
+        const LoopStep step = run_step(s, frame);
+        if (step.end) break;
         platform::Platform* p = gfx_platform();
-        if (report_rate && p != nullptr && meter.count_pass(p->clock_ms()))
+        if (step.pass_ended && report_rate && p != nullptr && meter.count_pass(p->clock_ms()))
             std::fprintf(stderr, "kelpra: %.0f passes/s\n", meter.passes_per_second());
+        wait_for_step(step);
     }
+    end_main_loop();
+    return 0;
+}
+
+void end_main_loop() {
     // A recording still running is written out before the program ends.
     std::string unsaved;
     finish_recording(unsaved);
     GrMouseUnInit();
-    return 0;
 }

@@ -10,8 +10,8 @@
 #include "screen/graphics_mode.h"
 #include "state/mode_table.h"
 
-int run_program(platform::Platform& platform, bool full_speed, SimulationState& state,
-                const std::string& open_path) {
+int start_program(platform::Platform& platform, bool full_speed, SimulationState& state,
+                  const std::string& open_path) {
     if (!platform.set_window(800, 600, INITIAL_WINDOW_TITLE)) {
         std::fprintf(stderr, "%s\n", platform.error().c_str());
         return 1;
@@ -31,6 +31,17 @@ int run_program(platform::Platform& platform, bool full_speed, SimulationState& 
         open_lesson_path(state, open_path);
     else if (!open_path.empty())
         open_scene_path(state, open_path);
+    return 0;
+}
+
+void end_program(SimulationState& state) {
+    end_main_loop();
+    release_screen(state);
+}
+
+int run_program(platform::Platform& platform, bool full_speed, SimulationState& state,
+                const std::string& open_path) {
+    if (const int status = start_program(platform, full_speed, state, open_path); status != 0) return status;
     const int status = run_main_loop(state);
     release_screen(state);
     return status;

@@ -1,6 +1,8 @@
 // The program's run from an open platform to its end: the first window, the
 // fonts, the state's start, the main loop and the screen's release. The
-// desktop's main and the browser page's share it; each brings its platform.
+// desktop's main and the browser page's share it; each brings its platform,
+// and the page its own loop, which calls the same steps (start_program,
+// run_step, end_program).
 #pragma once
 
 #include <string>
@@ -15,3 +17,9 @@
 // named in the title, and the program starts as without it).
 int run_program(platform::Platform& platform, bool full_speed, SimulationState& state,
                 const std::string& open_path = {});
+
+// The start alone: 0 when the main loop may begin, else the status run_program returns.
+int start_program(platform::Platform& platform, bool full_speed, SimulationState& state,
+                  const std::string& open_path = {});
+// The end once the loop is over: a recording written out, the mouse layer and the screen released.
+void end_program(SimulationState& state);

@@ -178,84 +178,124 @@ void offer_editor_tools(SimulationState& s) {
                        LAST_EDITOR_KEY_BOX);
 }
 
-TraceEnd draw_profile_in_grid(SimulationState& s, int which) {
+bool start_tracing(SimulationState& s, int which) {
     const int k = s.selected_wave;
-    if (k < 0 || k >= SELECTABLE_PROFILES || (which == 1 && s.drawn_length <= 0)) return {};
+    if (k < 0 || k >= SELECTABLE_PROFILES || (which == 1 && s.drawn_length <= 0)) return false;
     const EditorGrid g = editor_grid(s);
     const int px = s.pixels_per_unit;
     GrSetContext(nullptr);
     const std::string lead(editor_prompt(EditorPrompt::STATUS_LEAD));
     write_text(s, lead.c_str(), g.xl, g.status_y);
-    const int status_x =
-        g.xl + GrFontStringWidth(s.panel_text.font, lead.c_str(), static_cast<int>(lead.size()));
-
-    // The points are kept here until the tracing has ended well: a tracing cut
-    // short changes nothing.
-    std::vector<double> points;
-    int end_column = 0, last_mouse_column = 0;
-    GrColor ink = 0;
+    PenTraceState& t = s.loop.trace;
+    t = PenTraceState{};
+    t.status_x = g.xl + GrFontStringWidth(s.panel_text.font, lead.c_str(), static_cast<int>(lead.size()));
     if (which == 0) {
-        points.assign(static_cast<size_t>(GRID_UNITS_WIDE) * px + 2, 0.0);
-        end_column = g.xr - 1;
-        last_mouse_column = end_column;
-        ink = s.colour_fg;
+        t.points.assign(static_cast<size_t>(GRID_UNITS_WIDE) * px + 2, 0.0);
+        t.end_column = g.xr - 1;
+        t.last_mouse_column = t.end_column;
+        t.ink = s.colour_fg;
     } else {
-        points.assign(static_cast<size_t>(s.drawn_length) + 2, 0.0);
-        end_column = g.xl + s.drawn_length;
-        last_mouse_column = end_column - 1;
-        ink = s.colour_red;
+        t.points.assign(static_cast<size_t>(s.drawn_length) + 2, 0.0);
+        t.end_column = g.xl + s.drawn_length;
+        t.last_mouse_column = t.end_column - 1;
+        t.ink = s.colour_red;
     }
-    GrMouseSetLimits(g.xl, g.top, last_mouse_column, g.bottom);
+    GrMouseSetLimits(g.xl, g.top, t.last_mouse_column, g.bottom);
     s.editor_drawing = which + 1;
-    poll(s);
+    // The pen's column is always xl + the count of its points.
+    t.pen_column = g.xl;
+    t.window_us = PEN_WINDOW_US;
+    t.phase = TracePhase::FIRST_POLL;
+    return true;
+}
 
-    Pen pen{g.xl, 0, 0.0};  // its column is always xl + the count of points
-    int64_t window_us = PEN_WINDOW_US;
-    bool closed = false, escape = false;
-    while (pen.column < end_column) {
-        const int64_t start = now_us();
-        bool pressed = false, end_asked = false;
-        int target = pen.column;
-        do {
-            if (gfx_close_requested() != 0) {
-                closed = true;
-                break;
-            }
-            poll(s);
-            const GrMouseEvent& ev = s.mouse_event;
-            target = std::min(ev.x, last_mouse_column);
-            if (ev.flags & GR_M_LEFT_DOWN) {
-                pressed = true;
-                break;
-            }
-            escape = (ev.flags & GR_M_KEYPRESS) && ev.key == KEY_ESC;
-            if (escape && which == 1) break;
-            // Only the transverse tracing may end early; the other must fill its columns.
-            if (which == 0 && (ev.flags & (GR_M_KEYPRESS | GR_M_RIGHT_DOWN))) {
-                end_asked = true;
-                break;
-            }
-            if (ev.flags == 0) GrSleep(EMPTY_POLL_REST_MS);
-        } while (now_us() - start < window_us);
-        if (closed || end_asked || escape) break;
+bool tracing_polls_next(const SimulationState& s) { return s.loop.trace.phase != TracePhase::BETWEEN; }
 
-        const GrMouseEvent& ev = s.mouse_event;
-        const PenTrace step = trace_pen(pen, {target, ev.y, pressed, (ev.buttons & GR_M_LEFT) != 0});
-        for (size_t i = 0; i < step.added.size(); ++i) {
-            points[static_cast<size_t>(pen.count) + i] = step.added[i];
-            GrPlot(pen.column + static_cast<int>(i), static_cast<int>(step.added[i]), ink);
-        }
-        pen = step.pen;
-        window_us = pressed ? CLICK_PAUSE_US : PEN_WINDOW_US;
-        write_text(s, status_text(pen, ev.x, ev.y, g).c_str(), status_x, g.status_y);
-    }
+namespace {
+
+// The end of a tracing: what it built is stored and the tools offered.
+TraceEnd end_tracing(SimulationState& s, bool closed) {
+    PenTraceState& t = s.loop.trace;
+    const int which = s.editor_drawing - 1;
     s.editor_drawing = 0;
     if (closed) return {TraceResult::TRACE_CLOSED, false};
     // A period of no step would leave the slot unusable: keep what it had. A
     // longitudinal wave must fill its columns: one cut short is not kept either.
-    if (pen.count == 0 || (which == 1 && escape)) return {TraceResult::TRACE_NO_POINT, escape};
-
-    store_tracing(s, which, std::move(points), pen.count, g.mid);
+    if (t.pen_count == 0 || (which == 1 && t.escape)) return {TraceResult::TRACE_NO_POINT, t.escape};
+    store_tracing(s, which, std::move(t.points), t.pen_count, editor_grid(s).mid);
+    t.points.clear();
     offer_editor_tools(s);
-    return {TraceResult::TRACE_BUILT, escape};
+    return {TraceResult::TRACE_BUILT, t.escape};
+}
+
+// The pen's window is over: the pen moves as the mouse says, and the status
+// line tells where it is.
+void end_window(SimulationState& s) {
+    PenTraceState& t = s.loop.trace;
+    const GrMouseEvent& ev = s.mouse_event;
+    const Pen pen{t.pen_column, t.pen_count, t.pen_last_y};
+    const PenTrace step = trace_pen(pen, {t.target, ev.y, t.pressed, (ev.buttons & GR_M_LEFT) != 0});
+    for (size_t i = 0; i < step.added.size(); ++i) {
+        t.points[static_cast<size_t>(pen.count) + i] = step.added[i];
+        GrPlot(pen.column + static_cast<int>(i), static_cast<int>(step.added[i]), t.ink);
+    }
+    t.pen_column = step.pen.column;
+    t.pen_count = step.pen.count;
+    t.pen_last_y = step.pen.last_y;
+    t.window_us = t.pressed ? CLICK_PAUSE_US : PEN_WINDOW_US;
+    t.window_open = false;
+    write_text(s, status_text(step.pen, ev.x, ev.y, editor_grid(s)).c_str(), t.status_x,
+               editor_grid(s).status_y);
+}
+
+}  // namespace
+
+bool trace_step(SimulationState& s, TraceEnd& end, int& rest_ms) {
+    PenTraceState& t = s.loop.trace;
+    const int which = s.editor_drawing - 1;
+    rest_ms = 0;
+    if (t.phase == TracePhase::FIRST_POLL) {
+        poll(s);
+        t.phase = TracePhase::BETWEEN;
+        return false;
+    }
+    if (t.phase == TracePhase::BETWEEN) {
+        // The window goes on while its time lasts; a new one starts where the
+        // pen has columns left.
+        if (t.window_open && now_us() - t.window_start_us >= t.window_us) end_window(s);
+        if (!t.window_open) {
+            if (t.pen_column >= t.end_column) {
+                end = end_tracing(s, false);
+                return true;
+            }
+            t.window_open = true;
+            t.window_start_us = now_us();
+            t.pressed = false;
+            t.end_asked = false;
+            t.target = t.pen_column;
+        }
+        if (gfx_close_requested() != 0) {
+            end = end_tracing(s, true);
+            return true;
+        }
+        t.phase = TracePhase::POLL;
+        return false;
+    }
+    poll(s);
+    t.phase = TracePhase::BETWEEN;
+    const GrMouseEvent& ev = s.mouse_event;
+    t.target = std::min(ev.x, t.last_mouse_column);
+    if (ev.flags & GR_M_LEFT_DOWN) {
+        t.pressed = true;
+        end_window(s);
+        return false;
+    }
+    t.escape = (ev.flags & GR_M_KEYPRESS) && ev.key == KEY_ESC;
+    // Only the transverse tracing may end early; the other must fill its columns.
+    if ((t.escape && which == 1) || (which == 0 && (ev.flags & (GR_M_KEYPRESS | GR_M_RIGHT_DOWN)))) {
+        end = end_tracing(s, false);
+        return true;
+    }
+    if (ev.flags == 0) rest_ms = EMPTY_POLL_REST_MS;
+    return false;
 }

@@ -53,11 +53,21 @@ struct TraceEnd {
 };
 
 // which = 0 traces the transverse profile of selected_wave, 1 its longitudinal
-// companion (drawn_length steps). Polls the mouse until the tracing ends; when it
-// built something it offers the editor's tools (frame, mouse limits, boxes 87..94).
-// ESC ends a transverse tracing as any key does (what was drawn is kept); a
-// longitudinal one, which no other key ends, it cuts short with nothing stored.
-TraceEnd draw_profile_in_grid(SimulationState& state, int which);
+// companion (drawn_length steps): writes the status line's lead, holds the
+// mouse in the grid and sets editor_drawing; false (nothing traced) when the
+// slot or, for 1, the transverse drawing is missing. The tracing then goes on
+// in trace_step until it ends; when it built something it offers the editor's
+// tools (frame, mouse limits, boxes 87..94). ESC ends a transverse tracing as
+// any key does (what was drawn is kept); a longitudinal one, which no other key
+// ends, it cuts short with nothing stored.
+bool start_tracing(SimulationState& state, int which);
+// One step of the tracing: a poll of the mouse, or (between two polls) the
+// pen's move once its window is over. Never waits: rest_ms is how long the
+// loop may rest before the next step. True when the tracing has ended, with
+// how in `end`; editor_drawing is 0 again then.
+bool trace_step(SimulationState& state, TraceEnd& end, int& rest_ms);
+// Whether the tracing's next step polls.
+bool tracing_polls_next(const SimulationState& state);
 
 // Offers boxes first..last of the editor's panel: the mouse may not leave the
 // rectangle (x1, y1)..(x2, y2) of the panel, which is framed in orange.

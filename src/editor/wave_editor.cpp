@@ -19,16 +19,8 @@ namespace {
 constexpr int SMOOTHING_CELLS = 4;
 constexpr int IDLE_POLL_MS = 2;  // rest between polls that found nothing
 
-// What one run knows of itself; nothing of it outlives the run.
-struct EditorRun {
-    bool y_drawn = false;
-    bool x_drawn = false;
-    bool y_was_drawn = false;
-    bool editing_x = false;
-    bool show_xy = false;
-    bool exit_requested = false;
-    GrColor saved_background = 0;  // of panel_text, for the smoothing count
-};
+// What one run knows of itself: kept in the loop's state between its steps.
+using EditorRun = EditorRunState;
 
 struct PanelBox {
     ScreenPoint at;
@@ -136,12 +128,8 @@ void cmd_leave(SimulationState& s, EditorRun& run) {
         run.exit_requested = true;
 }
 
-void cmd_draw_transverse(SimulationState& s, EditorRun& run) {
-    restore_panel(s);
-    light(s, BOX_EDITOR_DRAWN);
-    draw_editor_grid(s, 0, false, false);
-    write_prompt(s, EditorPrompt::TRANSVERSE);
-    const TraceEnd end = draw_profile_in_grid(s, 0);
+// The end of a transverse tracing: the slot holds the new wave, or is as it was.
+void after_transverse(SimulationState& s, EditorRun& run, const TraceEnd& end) {
     erase_prompt(s, EditorPrompt::TRANSVERSE);
     switch (end.result) {
         case TraceResult::TRACE_CLOSED: run.exit_requested = true; return;
@@ -164,14 +152,7 @@ void cmd_draw_transverse(SimulationState& s, EditorRun& run) {
     if (end.escape) cmd_leave(s, run);
 }
 
-void cmd_draw_longitudinal(SimulationState& s, EditorRun& run) {
-    if (!run.y_drawn) return;
-    restore_panel(s);
-    light_first_wave_box(s, run);
-    light(s, BOX_EDITOR_SECOND_DRAWN);
-    draw_editor_grid(s, s.drawn_length, false, false);
-    write_prompt(s, EditorPrompt::LONGITUDINAL);
-    const TraceEnd end = draw_profile_in_grid(s, 1);
+void after_longitudinal(SimulationState& s, EditorRun& run, const TraceEnd& end) {
     erase_prompt(s, EditorPrompt::LONGITUDINAL);
     if (end.escape) {
         cmd_leave(s, run);
@@ -185,6 +166,36 @@ void cmd_draw_longitudinal(SimulationState& s, EditorRun& run) {
     light(s, BOX_EDITOR_WORK_X);
     run.x_drawn = true;
     run.editing_x = true;
+}
+
+// A tracing ended (or could not start): its command goes on from there.
+void after_tracing(SimulationState& s, EditorRun& run, int which, const TraceEnd& end) {
+    if (which == 0)
+        after_transverse(s, run, end);
+    else
+        after_longitudinal(s, run, end);
+}
+
+void trace(SimulationState& s, EditorRun& run, int which) {
+    if (!start_tracing(s, which)) after_tracing(s, run, which, TraceEnd{});
+}
+
+void cmd_draw_transverse(SimulationState& s, EditorRun& run) {
+    restore_panel(s);
+    light(s, BOX_EDITOR_DRAWN);
+    draw_editor_grid(s, 0, false, false);
+    write_prompt(s, EditorPrompt::TRANSVERSE);
+    trace(s, run, 0);
+}
+
+void cmd_draw_longitudinal(SimulationState& s, EditorRun& run) {
+    if (!run.y_drawn) return;
+    restore_panel(s);
+    light_first_wave_box(s, run);
+    light(s, BOX_EDITOR_SECOND_DRAWN);
+    draw_editor_grid(s, s.drawn_length, false, false);
+    write_prompt(s, EditorPrompt::LONGITUDINAL);
+    trace(s, run, 1);
 }
 
 void cmd_copy_transverse(SimulationState& s, EditorRun& run) {
@@ -348,14 +359,42 @@ void forget_held_press(SimulationState& s) {
     s.repeat_started = 0;
 }
 
+// Leaving: the control panel as it was, and its mouse limits.
+void leave_editor(SimulationState& s) {
+    const PanelBox p = editor_panel(s);
+    forget_held_press(s);
+    s.editor_first_box = FIRST_EDITOR_KEY_BOX;
+    s.editor_last_box = LAST_EDITOR_KEY_BOX;
+    GrSetContext(nullptr);
+    GrBitBlt(nullptr, p.at.x, p.at.y, s.editor_group_backup, 0, 0, p.w - 1, p.h - 1, GrWRITE);
+    confine_mouse_to_panel(s, s.loop.editor.mode);
+    s.editor_open = 0;
+    s.editor_drawing = 0;
+    s.loop.mode = LoopMode::ANIMATION;
+}
+
+// The pen's step while it traces; its command goes on once the tracing ends.
+ModeStep tracing_step(SimulationState& s, EditorRun& run) {
+    const int which = s.editor_drawing - 1;
+    TraceEnd end;
+    int rest_ms = 0;
+    if (!trace_step(s, end, rest_ms)) return {rest_ms};
+    after_tracing(s, run, which, end);
+    if (run.exit_requested) leave_editor(s);
+    return {rest_ms};
+}
+
 }  // namespace
 
-void run_wave_editor(SimulationState& s, int mode) {
-    if (mode == 0 || !s.editor_group_image || !s.editor_group_backup || !s.anim_buffer) return;
-    EditorRun run;
+bool open_wave_editor_run(SimulationState& s, int mode) {
+    if (mode == 0 || !s.editor_group_image || !s.editor_group_backup || !s.anim_buffer) return false;
+    EditorRun& run = s.loop.editor;
+    run = EditorRun{};
+    run.mode = mode;
     run.saved_background = s.panel_text.bg;
     forget_held_press(s);
     s.editor_open = 1;
+    s.loop.mode = LoopMode::WAVE_EDITOR;
 
     const PanelBox p = editor_panel(s);
     GrBitBlt(s.editor_group_backup, 0, 0, GrScreenContext(), p.at.x, p.at.y, p.at.x + p.w - 1,
@@ -363,24 +402,26 @@ void run_wave_editor(SimulationState& s, int mode) {
     restore_panel(s);
     offer_start(s);
     draw_editor_grid(s, 0, false, false);
+    return true;
+}
 
-    while (!run.exit_requested && gfx_close_requested() == 0) {
-        GrMouseGetEventT(GR_M_EVENT, &s.mouse_event, 0);
-        int key = click_to_key(s, s.editor_first_box, s.editor_last_box);
-        if (key < 0 && (s.mouse_event.flags & GR_M_KEYPRESS)) key = typed_key(s, s.mouse_event.key);
-        if (key >= 0)
-            run_command(s, run, key);
-        else if (s.mouse_event.flags == 0)
-            GrSleep(IDLE_POLL_MS);
+ModeStep wave_editor_step(SimulationState& s) {
+    EditorRun& run = s.loop.editor;
+    if (s.editor_drawing != 0) return tracing_step(s, run);
+    if (run.exit_requested || gfx_close_requested() != 0) {
+        leave_editor(s);
+        return {};
     }
+    GrMouseGetEventT(GR_M_EVENT, &s.mouse_event, 0);
+    int key = click_to_key(s, s.editor_first_box, s.editor_last_box);
+    if (key < 0 && (s.mouse_event.flags & GR_M_KEYPRESS)) key = typed_key(s, s.mouse_event.key);
+    if (key < 0) return {s.mouse_event.flags == 0 ? IDLE_POLL_MS : 0};
+    run_command(s, run, key);
+    // A command that ends the run (not one that starts the pen) leaves at once.
+    if (s.editor_drawing == 0 && run.exit_requested) leave_editor(s);
+    return {0};
+}
 
-    // Leaving: the control panel as it was, and its mouse limits.
-    forget_held_press(s);
-    s.editor_first_box = FIRST_EDITOR_KEY_BOX;
-    s.editor_last_box = LAST_EDITOR_KEY_BOX;
-    GrSetContext(nullptr);
-    GrBitBlt(nullptr, p.at.x, p.at.y, s.editor_group_backup, 0, 0, p.w - 1, p.h - 1, GrWRITE);
-    confine_mouse_to_panel(s, mode);
-    s.editor_open = 0;
-    s.editor_drawing = 0;
+bool wave_editor_polls_next(const SimulationState& s) {
+    return s.editor_drawing == 0 || tracing_polls_next(s);
 }

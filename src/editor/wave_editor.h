@@ -14,5 +14,14 @@
 
 #include "state/simulation_state.h"
 
-// mode is graphics_mode; nothing happens in mode 0.
-void run_wave_editor(SimulationState& state, int mode);
+// Opens a run in graphics mode `mode` and puts the loop in its editor mode;
+// false (nothing opened) in mode 0 or without the panel's pictures.
+bool open_wave_editor_run(SimulationState& state, int mode);
+
+// One step of the editor mode: a poll and the command it brings, or a step of
+// the pen while it traces. Never waits. When the run is over the panel is
+// restored and the loop is back in the animation mode.
+ModeStep wave_editor_step(SimulationState& state);
+
+// Whether the editor's next step polls (a tracing has steps between its polls).
+bool wave_editor_polls_next(const SimulationState& state);

@@ -20,8 +20,10 @@ struct GfxState {
     std::string title_notice;            // "" when none is on
     uint64_t title_notice_until_ms = 0;  // on the platform's clock
     std::string last_error;
-    void (*present_observer)(const GrContext* screen) = nullptr;
-    bool (*key_hook)(int key) = nullptr;
+    // Keys a poll holds back for the program's loop, and their presses since it last asked.
+    static constexpr int HELD_KEY_SLOTS = 4;
+    int held_keys[HELD_KEY_SLOTS] = {};
+    int held_presses[HELD_KEY_SLOTS] = {};
 };
 
 // Constant-initialised, so it is ready before any other static initialiser runs;

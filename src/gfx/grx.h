@@ -48,18 +48,14 @@ void GrSetWindowTitle(const char* title);
 // null or empty notice or duration_ms <= 0 ends it. It ends at the first event
 // poll or close check once its time is up, so in every loop of the program.
 void gfx_show_title_notice(const char* notice, int duration_ms);
-// Hands the screen context and the palette to the platform's present(), then
-// to the present observer.
+// Hands the screen context and the palette to the platform's present().
 void gfx_present();
-// Called with the screen after every present, so that what is shown can be
-// recorded (the prompt's and the editor's loops included); nullptr for none.
-using GfxPresentObserver = void (*)(const GrContext* screen);
-void gfx_set_present_observer(GfxPresentObserver observer);
-// Offered every key a poll takes, in every loop of the program; a key it
-// takes (returns true) is not reported. For keys that belong to the program
-// rather than to a command. nullptr for none.
-using GfxKeyHook = bool (*)(int key);
-void gfx_set_key_hook(GfxKeyHook hook);
+// Keys that belong to the program rather than to a command (the recording
+// key): every poll takes them out of its event and counts them, and the
+// program's loop asks for the count after each step. Up to four keys.
+void gfx_hold_back_key(int key);
+// The presses of a held-back key since the last call.
+int gfx_take_held_back_presses(int key);
 // Forwards platform close_requested(): 0, or 27 once the close box was clicked.
 int gfx_close_requested();
 // The platform's monotonic process clock in milliseconds (never CPU time);
@@ -163,7 +159,7 @@ void GrMouseSetColors(GrColor fg, GrColor bg);  // palette colours at the time o
 void GrMouseDisplayCursor();
 void GrMouseEraseCursor();
 bool GrMouseCursorIsDisplayed();
-// Presents the screen, then takes one platform event. Flags outside mask are
+// Takes one platform event (the screen is shown by gfx_present). Flags outside mask are
 // dropped (an event left with no flag reports flags 0 with the position and
 // buttons). Coordinates are clamped to the mouse limits. timeout_ms > 0 waits
 // (by GrSleep steps) up to that long for an event; 0 or less never waits.

@@ -1,6 +1,5 @@
 // Mouse and keyboard over the registered platform: limits, cursor, and the
-// event poll that also shows the screen, so a program that polls each frame
-// always has its latest picture on view.
+// event poll (the screen is shown apart, by gfx_present).
 #include <algorithm>
 #include <utility>
 
@@ -24,6 +23,18 @@ MouseState& mouse() {
 }
 
 platform::Rgb palette_rgb(GrColor c) { return gfx_palette()[c & GR_COLOR_INDEX_MASK]; }
+
+// A key held back for the program's loop is counted and not reported.
+void hold_back(GrMouseEvent& ev) {
+    auto& s = state();
+    for (int i = 0; i < gfx_detail::GfxState::HELD_KEY_SLOTS; ++i) {
+        if (s.held_keys[i] == 0 || s.held_keys[i] != ev.key) continue;
+        ++s.held_presses[i];
+        ev.flags &= ~GR_M_KEYPRESS;
+        ev.key = 0;
+        return;
+    }
+}
 
 }  // namespace
 
@@ -84,8 +95,7 @@ bool GrMouseGetEventT(int mask, GrMouseEvent* ev, long timeout_ms) {
     GrMouseEvent out;
     auto* p = state().platform;
     if (p) {
-        gfx_detail::end_due_title_notice();  // every loop of the program polls here
-        gfx_present();
+        gfx_detail::end_due_title_notice();  // every step of the program's loop that polls comes here
         platform::InputEvent in;
         p->poll(in);
         // Waiting is in sleep steps so the headless platform's virtual clock advances too.
@@ -101,10 +111,7 @@ bool GrMouseGetEventT(int mask, GrMouseEvent* ev, long timeout_ms) {
         out.key = (out.flags & GR_M_KEYPRESS) ? in.key : 0;
         out.kbstat = in.kbstat;
         out.dtime = in.dtime;
-        if ((out.flags & GR_M_KEYPRESS) && state().key_hook && state().key_hook(out.key)) {
-            out.flags &= ~GR_M_KEYPRESS;
-            out.key = 0;
-        }
+        if (out.flags & GR_M_KEYPRESS) hold_back(out);
     }
     if (ev) *ev = out;
     return out.flags != 0;

@@ -78,12 +78,29 @@ void gfx_present() {
     if (!s.platform || s.screen.pixels.empty()) return;
     s.platform->present(s.screen.pixels.data(), s.screen.width, s.screen.height, s.screen.width,
                         gfx_palette());
-    if (s.present_observer) s.present_observer(&s.screen);
 }
 
-void gfx_set_present_observer(GfxPresentObserver observer) { state().present_observer = observer; }
+void gfx_hold_back_key(int key) {
+    auto& s = state();
+    for (int& held : s.held_keys) {
+        if (held == key) return;
+        if (held == 0) {
+            held = key;
+            return;
+        }
+    }
+}
 
-void gfx_set_key_hook(GfxKeyHook hook) { state().key_hook = hook; }
+int gfx_take_held_back_presses(int key) {
+    auto& s = state();
+    for (int i = 0; i < gfx_detail::GfxState::HELD_KEY_SLOTS; ++i) {
+        if (key == 0 || s.held_keys[i] != key) continue;
+        const int presses = s.held_presses[i];
+        s.held_presses[i] = 0;
+        return presses;
+    }
+    return 0;
+}
 
 int gfx_close_requested() {
     // Also checked while the window is hidden, when nothing polls, since a

@@ -23,8 +23,6 @@ namespace {
 
 // One poll costs this much virtual time, so waits on the clock always end.
 constexpr double POLL_COST_MS = 1.0;
-// A pass that polls more than once is a prompt waiting for input.
-constexpr int MODAL_POLLS = 2;
 // Bounds of a script, far beyond any real session: a typo or a hostile file
 // (a line from /dev/zero, key a x999999999) is a clear error, not a process
 // that grows without end.
@@ -144,52 +142,10 @@ int script_key_code(std::string_view name) {
     return -1;
 }
 
-// The headless platform, seen by the program through this wrapper so that a
-// prompt polling inside a pass can be given the script's next input.
-class SessionRunner::FeedingPlatform final : public platform::Platform {
-  public:
-    FeedingPlatform(platform::HeadlessPlatform& inner, SessionRunner& runner)
-        : inner_(inner), runner_(runner) {}
-    bool set_window(int w, int h, const std::string& title) override {
-        return inner_.set_window(w, h, title);
-    }
-    void set_title(const std::string& title) override { inner_.set_title(title); }
-    void present(const uint8_t* pixels, int w, int h, int pitch, const platform::Rgb* palette) override {
-        inner_.present(pixels, w, h, pitch, palette);
-    }
-    bool poll(platform::InputEvent& ev) override {
-        if (runner_.in_pass_ && ++runner_.polls_this_pass_ >= MODAL_POLLS && inner_.pending_events() == 0 &&
-            inner_.clock_us() >= runner_.modal_wait_until_us_)
-            runner_.feed_modal_prompt();
-        return inner_.poll(ev);
-    }
-    void set_mouse_limits(int x1, int y1, int x2, int y2) override {
-        inner_.set_mouse_limits(x1, y1, x2, y2);
-    }
-    void show_cursor(bool on) override { inner_.show_cursor(on); }
-    void set_cursor_colours(platform::Rgb fg, platform::Rgb bg) override {
-        inner_.set_cursor_colours(fg, bg);
-    }
-    void sleep_ms(int ms) override { inner_.sleep_ms(ms); }
-    uint64_t clock_ms() override { return inner_.clock_ms(); }
-    int64_t wall_seconds() override { return inner_.wall_seconds(); }
-    int close_requested() override { return inner_.close_requested(); }
-    bool take_dropped_file(std::string& path) override { return inner_.take_dropped_file(path); }
-    std::string error() const override { return inner_.error(); }
-    bool picture_visible() override { return inner_.picture_visible(); }
-    void wait_for_events(int timeout_ms) override { inner_.wait_for_events(timeout_ms); }
-
-  private:
-    platform::HeadlessPlatform& inner_;
-    SessionRunner& runner_;
-};
-
 SessionRunner::SessionRunner()
-    : platform_(std::make_unique<platform::HeadlessPlatform>()),
-      feeder_(std::make_unique<FeedingPlatform>(*platform_, *this)),
-      state_(std::make_unique<SimulationState>()) {
+    : platform_(std::make_unique<platform::HeadlessPlatform>()), state_(std::make_unique<SimulationState>()) {
     platform_->set_poll_cost_ms(POLL_COST_MS);
-    gfx_set_platform(feeder_.get());
+    gfx_set_platform(platform_.get());
     // F9 too gives the same file every time: the virtual clock waits for the encoder.
     set_recording_never_drops(true);
     if (!gfx_load_fonts()) {
@@ -211,13 +167,10 @@ SessionRunner::~SessionRunner() {
 
 int SessionRunner::passes(int n) {
     // The drawing library serves one platform at a time: this runner's.
-    gfx_set_platform(feeder_.get());
+    gfx_set_platform(platform_.get());
     int done = 0;
     while (done < n && !ended_ && ok()) {
-        in_pass_ = true;
-        polls_this_pass_ = 0;
-        const bool leave = run_pass(*state_, frame_);
-        in_pass_ = false;
+        const bool leave = pass();
         ++done;
         if (leave) {
             GrMouseUnInit();
@@ -228,11 +181,25 @@ int SessionRunner::passes(int n) {
     return done;
 }
 
+// One pass, stepped here: the waits are the virtual clock's, and a prompt of
+// the program that polls for input gets the script's next lines first.
+bool SessionRunner::pass() {
+    for (;;) {
+        if (loop_waits_for_input(*state_) && platform_->pending_events() == 0 &&
+            platform_->clock_us() >= modal_wait_until_us_)
+            feed_modal_prompt();
+        const LoopStep step = run_step(*state_, frame_);
+        if (step.end) return true;
+        if (step.pass_ended) return false;
+        wait_for_step(step);
+    }
+}
+
 void SessionRunner::drain() {
     while (!ended_ && ok() && platform_->pending_events() > 0) passes(1);
 }
 
-// Inside a pass: the next input lines of the script become the prompt's events.
+// A prompt of the program waits for input: the next input lines of the script become its events.
 // Lines that read the screen or the state run at once, showing the prompt as it
 // is; wait and frames let the prompt's own clock run on while it polls.
 void SessionRunner::feed_modal_prompt() {
@@ -447,7 +414,7 @@ bool SessionRunner::run_scene_command(std::string_view cmd, const std::string& p
     if (cmd == "lesson") {
         Lesson lesson;
         if (!load_lesson_file(path, scene_start_values(), lesson, error)) return false;
-        gfx_set_platform(feeder_.get());
+        gfx_set_platform(platform_.get());
         if (!start_lesson(*state_, std::move(lesson))) {
             error = gfx_last_error();
             return false;
@@ -456,7 +423,7 @@ bool SessionRunner::run_scene_command(std::string_view cmd, const std::string& p
     }
     Scene scene;
     if (!load_scene_file(path, scene_start_values(), scene, error)) return false;
-    gfx_set_platform(feeder_.get());
+    gfx_set_platform(platform_.get());
     if (!apply_scene(*state_, scene)) {
         error = gfx_last_error();
         return false;

@@ -30,8 +30,9 @@
 //   drop FILE       FILE dropped on the window, then one pass (which opens it)
 //   close           the window's close box
 // Input commands run passes until their events are taken. A prompt of the program
-// that waits for input inside a pass (the exit prompt, the wave editor) takes the
-// events of the following lines; there, record and stop work as anywhere, and
+// (the exit prompt, the wave editor: modes of the loop, which the runner steps
+// itself) lasts as long as the pass that opened it and takes the events of the
+// following lines; there, record and stop work as anywhere, and
 // shot, raw, dump, samples and title show the prompt
 // and the state as they are, and wait MS (frames N: N polls) lets the prompt's
 // clock run on while it polls. When the script has no line left for a prompt the
@@ -74,8 +75,8 @@ class SessionRunner {
     // Passes until every queued event has been taken (or the program ended).
     void drain();
 
-    // Called inside a pass when a prompt of the program polls and neither the
-    // queue nor the script has input left for it (the window is closed when
+    // Called inside a pass when a prompt of the program is about to poll and
+    // neither the queue nor the script has input left for it (the window is closed when
     // there is no feeder). The soak feeds the wave editor this way.
     void set_modal_feeder(std::function<void()> feeder) { modal_feeder_ = std::move(feeder); }
 
@@ -88,7 +89,7 @@ class SessionRunner {
     platform::HeadlessPlatform& headless() { return *platform_; }
 
   private:
-    class FeedingPlatform;
+    bool pass();
     bool queue_input(std::string_view line, std::string& error, bool& was_input);
     bool run_recording_command(std::string_view line, std::string& error);
     bool run_scene_command(std::string_view cmd, const std::string& path, std::string& error);
@@ -97,14 +98,11 @@ class SessionRunner {
     void note_modal_error(size_t line_number, const std::string& error);
 
     std::unique_ptr<platform::HeadlessPlatform> platform_;
-    std::unique_ptr<FeedingPlatform> feeder_;
     std::unique_ptr<SimulationState> state_;
     FrameValues frame_{};
     std::string start_error_;
     bool ended_ = false;
     int exit_status_ = 0;
-    bool in_pass_ = false;
-    int polls_this_pass_ = 0;
     // Lines not run yet, for prompts that wait inside a pass.
     std::vector<std::string> pending_lines_;
     size_t next_line_ = 0;

@@ -134,15 +134,14 @@ EM_JS(void, kelpra_web_ended, (int status), {
     if (Module['onProgramEnd']) Module['onProgramEnd'](status);
 });
 
-// Gives the thread back to the page: for ms milliseconds, or (0) just long
-// enough for what is waiting (input, painting) to run. A timer is set from a
-// message task, not from the timer that woke us: browsers stretch timers
-// nested five deep to 4 ms at least, which would make every short sleep 4 ms.
-EM_ASYNC_JS(void, kelpra_web_yield, (int ms), {
-    await new Promise(function(resolve) {
-        var page = Module['kelpraPage'];
-        if (ms > 0) page.postTask(function() { setTimeout(resolve, ms); }); else page.postTask(resolve);
-    });
+// The page's loop: the next call of kelpra_web_tick in ms milliseconds, or
+// (0) as soon as what is waiting (input, painting) has run. A timer is set
+// from a message task, not from the timer that woke us: browsers stretch
+// timers nested five deep to 4 ms at least, which would make every short wait 4 ms.
+EM_JS(void, kelpra_web_schedule, (int ms), {
+    var page = Module['kelpraPage'];
+    var tick = function() { _kelpra_web_tick(); };
+    if (ms > 0) page.postTask(function() { setTimeout(tick, ms); }); else page.postTask(tick);
 });
 // clang-format on
 
@@ -152,7 +151,7 @@ namespace {
 
 // Room for the events of many frames; plain motion is merged.
 constexpr int EVENT_QUEUE_CAPACITY = 256;
-// A pass that does not sleep still gives the page the thread this often, so
+// Steps that ask for no wait still give the page the thread this often, so
 // input comes in and the picture is painted.
 constexpr double YIELD_EVERY_MS = 8.0;
 // The largest cursor Chromium shows is 128 x 128 CSS pixels.
@@ -171,7 +170,6 @@ class WebPlatform final : public Platform {
     WebPlatform() : input_(EVENT_QUEUE_CAPACITY, InputQueue::Growth::FIXED), start_ms_(emscripten_get_now()) {
         kelpra_web_init();
         kelpra_display_init();
-        last_yield_ms_ = start_ms_;
         const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
         emscripten_set_keydown_callback(window, this, EM_TRUE, &WebPlatform::on_key_down);
         emscripten_set_mousedown_callback(window, this, EM_FALSE, &WebPlatform::on_mouse);
@@ -201,10 +199,7 @@ class WebPlatform final : public Platform {
     }
     void set_title(const std::string& title) override { kelpra_web_set_title(title.c_str()); }
     void present(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256) override;
-    bool poll(InputEvent& ev) override {
-        yield_if_due();
-        return input_.take(ev, static_cast<int64_t>(clock_ms()));
-    }
+    bool poll(InputEvent& ev) override { return input_.take(ev, static_cast<int64_t>(clock_ms())); }
     void set_mouse_limits(int x1, int y1, int x2, int y2) override { input_.set_limits(x1, y1, x2, y2); }
     void show_cursor(bool on) override {
         cursor_visible_ = on;
@@ -215,14 +210,15 @@ class WebPlatform final : public Platform {
         cursor_bg_ = bg;
         update_cursor(true);
     }
-    void sleep_ms(int ms) override { yield(std::max(ms, 0)); }
+    // The page never sleeps: its loop is called back when a wait is over (run_web_loop).
+    void sleep_ms(int) override {}
     uint64_t clock_ms() override { return static_cast<uint64_t>(emscripten_get_now() - start_ms_); }
     int64_t clock_us() override { return static_cast<int64_t>((emscripten_get_now() - start_ms_) * 1000.0); }
     int64_t wall_seconds() override { return static_cast<int64_t>(std::time(nullptr)); }
     int close_requested() override { return close_.query(); }
     std::string error() const override { return error_; }
     bool picture_visible() override { return kelpra_web_hidden() == 0; }
-    void wait_for_events(int timeout_ms) override { yield(std::max(timeout_ms, 0)); }
+    void wait_for_events(int) override {}
     bool offer_picture(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256,
                        const std::string& file_name) override;
     bool offer_text_file(const std::string& text, const std::string& file_name) override {
@@ -247,13 +243,6 @@ class WebPlatform final : public Platform {
   private:
     static EM_BOOL on_key_down(int type, const EmscriptenKeyboardEvent* e, void* user);
     static EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* e, void* user);
-    void yield(int ms) {
-        kelpra_web_yield(ms);
-        last_yield_ms_ = emscripten_get_now();
-    }
-    void yield_if_due() {
-        if (emscripten_get_now() - last_yield_ms_ >= YIELD_EVERY_MS) yield(0);
-    }
     // Reads the canvas's area; when it or the picture's size changed, the
     // canvas is placed again and all of it put.
     void refit() {
@@ -290,7 +279,6 @@ class WebPlatform final : public Platform {
     Rgb cursor_bg_{0, 0, 0};
     std::string error_;
     double start_ms_ = 0;
-    double last_yield_ms_ = 0;
 };
 
 void WebPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256) {
@@ -312,7 +300,6 @@ void WebPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const 
         count = h;
     }
     if (count > 0) kelpra_display_rows(changed_rows_.converted_row(0), w, h, first, count);
-    yield_if_due();
 }
 
 bool WebPlatform::offer_picture(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256,
@@ -377,8 +364,52 @@ EM_BOOL WebPlatform::on_mouse(int type, const EmscriptenMouseEvent* e, void* use
 
 std::unique_ptr<Platform> make_web_platform() { return std::make_unique<WebPlatform>(); }
 
+namespace {
+
+struct WebLoop {
+    WebStep step = nullptr;
+    void* user = nullptr;
+    Platform* platform = nullptr;
+};
+
+WebLoop& web_loop() {
+    static WebLoop loop;
+    return loop;
+}
+
+}  // namespace
+
+void run_web_loop(Platform& platform, WebStep step, void* user) {
+    web_loop() = {step, user, &platform};
+    kelpra_web_schedule(0);
+}
+
 void web_program_ended(int status) { kelpra_web_ended(status); }
 
 void web_queue_dropped_file(const std::string& path) { dropped_files().push_back(path); }
 
 }  // namespace platform
+
+// The page calls this back (kelpra_web_schedule): steps back to back until
+// one asks for a later call, the loop is over, or the page has waited long enough.
+extern "C" EMSCRIPTEN_KEEPALIVE void kelpra_web_tick() {
+    platform::WebLoop& loop = platform::web_loop();
+    if (loop.step == nullptr) return;
+    const double start = emscripten_get_now();
+    for (;;) {
+        const int64_t wake_us = loop.step(loop.user);
+        if (wake_us < 0) {
+            loop.step = nullptr;
+            return;
+        }
+        const int64_t now_us = loop.platform->clock_us();
+        if (wake_us > now_us) {
+            kelpra_web_schedule(static_cast<int>((wake_us - now_us + 999) / 1000));
+            return;
+        }
+        if (emscripten_get_now() - start >= platform::YIELD_EVERY_MS) {
+            kelpra_web_schedule(0);
+            return;
+        }
+    }
+}

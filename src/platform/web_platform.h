@@ -8,18 +8,18 @@
 // pixels (devicePixelRatio), and clicks map back to picture pixels by the same
 // cells. Keys come from the DOM's key values (web_input_map.h): layout-aware,
 // each press once, and the browser's own use of a program key (reload on F5,
-// help on F1, scrolling) is prevented. Every wait yields to the page
-// (ASYNCIFY): sleep_ms() by a timer, and a pass that never sleeps yields at its
-// present when the page has not had the thread for a while, so the page never
-// freezes. A present converts only the rows that changed (between whole
-// factors also enlarges only those, by the whole factor above) and hands them
-// to the page, which puts them into the canvas once a display frame; the
-// browser's compositor does the scaling (web_display.h).
-// PrintScreen and F8 are KEY_PRINT_SCREEN; offer_picture() then downloads the
-// picture as a PNG made by the browser (canvas.toBlob); Ctrl+S is
-// KEY_SAVE_SCENE, and offer_text_file() downloads the scene.
+// help on F1, scrolling) is prevented. Nothing here waits: the program runs
+// as steps of a loop the page calls back (run_web_loop), after a timer when a
+// step asks for a wait, and at least every 8 ms otherwise, so the page never
+// freezes; sleep_ms() and wait_for_events() do nothing. A present converts only the rows that changed
+// (between whole factors also enlarges only those, by the whole factor above) and hands them to the page,
+// which puts them into the canvas once a display frame; the browser's compositor does the scaling
+// (web_display.h). PrintScreen and F8 are KEY_PRINT_SCREEN; offer_picture() then downloads the picture as a
+// PNG made by the browser (canvas.toBlob); Ctrl+S is KEY_SAVE_SCENE, and offer_text_file() downloads the
+// scene.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,6 +28,15 @@
 namespace platform {
 
 std::unique_ptr<Platform> make_web_platform();
+
+// One step of a loop the page runs: returns the platform clock time (clock_us)
+// at which the next step is due (now or earlier: at once), or a negative
+// number when the loop is over.
+using WebStep = int64_t (*)(void* user);
+// Starts the loop and returns: the page calls `step` from its own event loop,
+// steps back to back until one asks for a later time or the page has not had
+// the thread for 8 ms.
+void run_web_loop(Platform& platform, WebStep step, void* user);
 
 // The program has ended with this status: the page says so and offers to start again.
 void web_program_ended(int status);

@@ -74,3 +74,11 @@ void draw_s2_wave_speed_readout(SimulationState& state, int mode);  // modes 3 a
 // The fields of a screen set-up: c, v, b, or, dt, half-periods or node, delay.
 // Draws nothing in graphics mode 0.
 void draw_all_readouts(SimulationState& state);
+
+// What a command does instead of drawing: marks the read-outs it changed, in
+// the groups above (S2's as the mode has them). The pass's draw step draws
+// the marked ones once, in the order of Readout, and clears the marks.
+void mark_readout(SimulationState& state, Readout r);
+void mark_speed_readouts(SimulationState& state);               // v and b of S1
+void mark_s2_speed_readouts(SimulationState& state, int mode);  // nothing in mode 0
+void draw_marked_readouts(SimulationState& state);

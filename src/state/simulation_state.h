@@ -21,6 +21,7 @@
 
 #include "gfx/gr_types.h"
 #include "state/box_types.h"
+#include "state/loop_state.h"
 
 struct SimulationState;
 
@@ -280,4 +281,7 @@ struct SimulationState {
     // (0 none, 1 transverse, 2 longitudinal): for tools that drive the editor.
     int editor_open = 0;
     int editor_drawing = 0;
+
+    // ---- The loop: its mode and what a mode keeps between its steps (state/loop_state.h)
+    LoopState loop;
 };

@@ -19,6 +19,7 @@
 #include "platform/headless_platform.h"
 #include "render/frame.h"
 #include "screen/box_layout.h"
+#include "screen/readouts.h"
 #include "state/key_codes.h"
 #include "state/simulation_state.h"
 
@@ -75,9 +76,13 @@ class CommandFixture : public Base {
         for (int i = 0; i < n; ++i) pass();
     }
     // The command of key k, straight through the dispatcher.
+    // A prompt or an editor run it opens is stepped through (its input queued
+    // on the platform); true when the program would end.
     bool dispatch(int k) {
         s.current_key = k;
-        return dispatch_key(s);
+        dispatch_key(s);
+        draw_marked_readouts(s);
+        return finish_loop_modes(s, frame);
     }
     void dispatch(int k, int times) {
         for (int i = 0; i < times; ++i) dispatch(k);

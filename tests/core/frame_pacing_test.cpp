@@ -1,18 +1,160 @@
-// The reference pace on the headless platform's virtual clock, through the real
-// main loop: a pass lasts one 60 Hz frame plus the delay, advances follow the
-// delay without a step where a longer delay runs faster, the rate does not
-// drift with what a pass costs, and a pass that ran long is not made up by a
-// burst of short ones. The bare pace (--full-speed) is the design's literal
-// one, tested in main_loop_test.cpp.
+// The pacing as a pure function (a table of cases), and the reference pace on
+// the headless platform's virtual clock, through the real main loop: a pass lasts one 60 Hz frame plus the
+// delay, advances follow the delay without a step where a longer delay runs faster, the rate does not drift
+// with what a pass costs, and a pass that ran long is not made up by a burst of short ones. The bare pace
+// (--full-speed) is the design's literal one, tested in main_loop_test.cpp.
 #include "core/frame_pacing.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 
 #include "harness/session_runner.h"
 
 namespace {
+
+// The pure pacing, case by case: what it keeps, the setting and the clock
+// before the pass's wait, then the clock once the wait is over.
+struct PaceCase {
+    const char* what;
+    PaceSetting setting;
+    PaceMemory memory;
+    PaceClock before;
+    bool advance_before;
+    int64_t wake_us;
+    PaceClock after;
+    bool advance_after;
+    PaceMemory kept;  // after both
+};
+
+constexpr int32_t INT32_TOP = std::numeric_limits<int32_t>::max();
+constexpr int32_t INT32_BOTTOM = std::numeric_limits<int32_t>::min();
+
+const PaceCase PACE_CASES[] = {
+    {"bare, no delay: an advance and no wait",
+     {true, 0, 1000},
+     {},
+     {500000, 500000},
+     true,
+     500000,
+     {500000, 500000},
+     false,
+     {}},
+    {"bare, a short delay: an advance and a plain wait",
+     {true, 5, 1000},
+     {},
+     {500000, 500000},
+     true,
+     505000,
+     {505000, 505000},
+     false,
+     {}},
+    {"bare, a long delay not yet over: redrawn after 20 ms",
+     {true, 100, 1000},
+     {0, 0, 400000},
+     {450000, 450000},
+     false,
+     470000,
+     {470000, 470000},
+     false,
+     {0, 0, 400000}},
+    {"bare, a long delay over: the advance comes after the wait",
+     {true, 100, 1000},
+     {0, 0, 400000},
+     {490000, 490000},
+     false,
+     510000,
+     {510000, 510000},
+     true,
+     {0, 0, 510000}},
+    {"bare, a long delay across the wrap of the 32-bit count",
+     {true, 100, 1000},
+     {0, 0, INT32_TOP - 10000},
+     {1, INT32_TOP - 9000},
+     false,
+     20001,
+     {20001, INT32_BOTTOM + 95000},
+     true,
+     {0, 0, INT32_BOTTOM + 95000}},
+    {"reference, no delay: the deadline one frame on",
+     {false, 0, 1000},
+     {1000000, 0, 0},
+     {1005000, 0},
+     true,
+     1016667,
+     {1016667, 0},
+     false,
+     {1016667, 1005000, 0}},
+    {"reference, a negative delay counts as none",
+     {false, -3, 1000},
+     {1000000, 0, 0},
+     {1005000, 0},
+     true,
+     1016667,
+     {1016667, 0},
+     false,
+     {1016667, 1005000, 0}},
+    {"reference, the longest short delay",
+     {false, 24, 1000},
+     {1000000, 0, 0},
+     {1005000, 0},
+     true,
+     1040667,
+     {1040667, 0},
+     false,
+     {1040667, 1005000, 0}},
+    {"reference, late by more than a pass: the count starts afresh",
+     {false, 0, 1000},
+     {1000000, 0, 0},
+     {1100000, 0},
+     true,
+     1100000,
+     {1100000, 0},
+     false,
+     {1100000, 1100000, 0}},
+    {"reference, a long delay: redrawn every 20 ms until the advance is due",
+     {false, 100, 1000},
+     {1000000, 950000, 0},
+     {1005000, 0},
+     false,
+     1020000,
+     {1020000, 0},
+     false,
+     {1020000, 950000, 0}},
+    {"reference, a long delay due: counted from when it was due",
+     {false, 100, 1000},
+     {1000000, 900000, 0},
+     {1005000, 0},
+     false,
+     1020000,
+     {1020000, 0},
+     true,
+     {1020000, 1016667, 0}},
+    {"reference, a long delay missed by a whole period: counted from now",
+     {false, 100, 1000},
+     {1000000, 0, 0},
+     {1005000, 0},
+     false,
+     1020000,
+     {1020000, 0},
+     true,
+     {1020000, 1020000, 0}},
+};
+
+TEST(PurePacing, EachCaseAdvancesAndWakesAsItsPaceSays) {
+    for (const PaceCase& c : PACE_CASES) {
+        SCOPED_TRACE(c.what);
+        const PaceDecision before = pace_before_wait(c.memory, c.setting, c.before);
+        EXPECT_EQ(before.advance, c.advance_before);
+        EXPECT_EQ(before.wake_us, c.wake_us);
+        const PaceDecision after = pace_after_wait(before.memory, c.setting, c.after);
+        EXPECT_EQ(after.advance, c.advance_after);
+        EXPECT_EQ(after.memory.pass_deadline_us, c.kept.pass_deadline_us);
+        EXPECT_EQ(after.memory.last_advance_us, c.kept.last_advance_us);
+        EXPECT_EQ(after.memory.last_frame_us, c.kept.last_frame_us);
+    }
+}
 
 class FramePacing : public ::testing::Test {
   protected:

@@ -161,21 +161,70 @@ TEST_F(MainLoop, AnimationReachesTheScreenInOneCopy) {
             ASSERT_EQ(GrPixelC(screen, x, y), GrPixelC(s().anim_buffer, x, y)) << x << "," << y;
 }
 
-TEST_F(MainLoop, DistanceReadoutsOnlyWithClocksAndNotInTheSmallMode) {
-    auto drawn = [&] {
-        GrSetContext(nullptr);
-        GrFilledBox(s().dist_value_s1.x, s().dist_value_s1.y, s().dist_value_s1.x + 63,
-                    s().dist_value_s1.y + 7, s().colour_red);
-        draw_distance_readouts(s());
-        return GrPixelC(GrScreenContext(), s().dist_value_s1.x + 1, s().dist_value_s1.y + 1) !=
-               s().colour_red;
-    };
-    s().clock_count = 0;
-    EXPECT_FALSE(drawn());
-    s().clock_count = 1;
-    EXPECT_TRUE(drawn());
-    s().graphics_mode = 0;
-    EXPECT_FALSE(drawn());
+}  // namespace
+
+// The loop as steps: in every mode a step takes at most one event and never
+// waits (the virtual clock moves only by the poll's own cost); the waits are
+// the outer loop's. The pass that opens the prompt or the editor lasts until
+// it is done.
+class LoopSteps : public MainLoop {
+  protected:
+    // Runs `steps` steps, with the outer loop's wait between them, checking each one.
+    void step_and_check(int steps) {
+        platform::HeadlessPlatform& h = run.headless();
+        h.set_poll_cost_ms(0.0);
+        for (int i = 0; i < steps; ++i) {
+            const int64_t clock = h.clock_us();
+            const int events = h.pending_events();
+            const LoopStep step = run_step(s(), frame);
+            ASSERT_FALSE(step.end) << "step " << i;
+            EXPECT_EQ(h.clock_us(), clock) << "step " << i << " waited";
+            EXPECT_GE(events - h.pending_events(), 0) << "step " << i;
+            EXPECT_LE(events - h.pending_events(), 1) << "step " << i << " took more than one event";
+            wait_for_step(step);
+        }
+    }
+    FrameValues frame{};
+};
+
+TEST_F(LoopSteps, NoStepWaitsOrTakesMoreThanOneEventInAnyMode) {
+    platform::HeadlessPlatform& h = run.headless();
+    h.push_key(' ');
+    step_and_check(40);
+    h.push_key(KEY_ESC);
+    h.push_key(KEY_UP);  // a mouse event and a key the prompt swallows, then the answer
+    h.mouse_move(10, 10);
+    h.push_key('n');
+    step_and_check(12);
+    EXPECT_EQ(s().loop.mode, LoopMode::ANIMATION);
+    EXPECT_EQ(s().speed_s1, 0.0) << "the prompt swallowed Up";
+    h.push_key('f');
+    step_and_check(4);
+    EXPECT_EQ(s().loop.mode, LoopMode::WAVE_EDITOR);
+    h.push_key('y');  // the transverse drawing: the pen traces while the button is held
+    h.mouse_press(platform::BUTTON_LEFT, 200, 180);
+    step_and_check(200);
+    EXPECT_EQ(s().editor_drawing, 1);
+    h.push_key(KEY_ESC);
+    step_and_check(10);
+    EXPECT_EQ(s().loop.mode, LoopMode::ANIMATION);
+    EXPECT_GT(s().drawn_length, 0);
 }
 
-}  // namespace
+// A pass that opens the prompt ends with its answer, however many steps it takes.
+TEST_F(LoopSteps, APassLastsAsLongAsThePromptItOpened) {
+    platform::HeadlessPlatform& h = run.headless();
+    h.push_key(' ');
+    run.passes(40);
+    h.push_key(KEY_ESC);
+    int fed = 0;
+    run.set_modal_feeder([&] {
+        if (++fed == 30) h.push_key('n');
+    });
+    const int64_t before = h.clock_us();
+    EXPECT_EQ(run.passes(1), 1);
+    EXPECT_EQ(fed, 30);
+    EXPECT_EQ(s().loop.mode, LoopMode::ANIMATION);
+    EXPECT_GE(h.clock_us() - before, 29 * 5000) << "the prompt rests 5 ms between empty polls";
+    EXPECT_FALSE(run.ended());
+}

@@ -16,7 +16,7 @@ class MouseTest : public ::testing::Test {
     platform::HeadlessPlatform plat;
 };
 
-TEST_F(MouseTest, PollPresentsTheScreenAndMasksEvents) {
+TEST_F(MouseTest, PollShowsNothingAndMasksEvents) {
     GrResetColors();
     const GrColor red = GrAllocColor(255, 0, 0);
     GrClearScreen(red);
@@ -30,7 +30,8 @@ TEST_F(MouseTest, PollPresentsTheScreenAndMasksEvents) {
 
     const int before = plat.present_count();
     EXPECT_FALSE(GrMouseGetEventT(GR_M_KEYPRESS, &ev, 0));  // a motion, masked out
-    EXPECT_EQ(plat.present_count(), before + 1);
+    EXPECT_EQ(plat.present_count(), before) << "the poll shows nothing: gfx_present does";
+    gfx_present();
     EXPECT_EQ(plat.picture_index(99, 79), red);
     EXPECT_EQ(ev.flags, 0);
     EXPECT_EQ(ev.x, 30);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "screen_fixture.h"
 
@@ -139,3 +140,27 @@ TEST_F(ReadoutDrawTest, S2ReadoutsOnlyInTheirModes) {
 }
 
 }  // namespace
+
+// A command marks what it changed; nothing is drawn until the pass's draw
+// step, which draws the marked read-outs (and only those) once.
+TEST_F(ReadoutDrawTest, MarkedReadoutsWaitForTheDrawStep) {
+    SimulationState& s = panel(4);
+    s.time_step_saved = 0.025;
+    s.speed_s1 = 1.5;
+    const std::vector<GrColor> before = screen_pixels();
+    mark_readout(s, Readout::READOUT_TIME_STEP);
+    mark_readout(s, Readout::READOUT_TIME_STEP);
+    EXPECT_TRUE(screen_pixels() == before) << "marked, not drawn";
+    draw_marked_readouts(s);
+    EXPECT_EQ(s.loop.readouts_to_draw, 0u);
+    const GrTextOption opt{&GrFont_PC8x16, s.colour_grey, s.colour_navy};
+    EXPECT_TRUE(screen_rect(413, 505, 5 * 8, 16) == rendered_text(".0250", 5, opt));
+    // The speed was not marked: its read-out still shows the old value.
+    const std::vector<GrColor> after = screen_pixels();
+    const ScreenPoint speed = readout_position(s, Readout::READOUT_SPEED_S1);
+    for (int y = speed.y; y < speed.y + 16; ++y)
+        for (int x = speed.x; x < speed.x + 8 * 8; ++x)
+            ASSERT_EQ(after[static_cast<size_t>(y) * 800 + x], before[static_cast<size_t>(y) * 800 + x]);
+    draw_marked_readouts(s);
+    EXPECT_TRUE(screen_pixels() == after) << "nothing left to draw";
+}

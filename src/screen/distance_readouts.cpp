@@ -1,0 +1,23 @@
+#include "screen/distance_readouts.h"
+
+#include <cstdio>
+
+#include "gfx/grx.h"
+#include "wave/kinematics.h"
+
+namespace {
+
+void draw_distance(const SimulationState& s, double origin, double contraction, ScreenPoint at) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f        ",
+                  red_point_distance(s.relative_origin, contraction, origin));
+    GrDrawString(text, DISTANCE_READOUT_CHARS, at.x, at.y, &s.distance_caption_text);
+}
+
+}  // namespace
+
+void draw_distance_readouts(const SimulationState& s) {
+    if (s.clock_count == 0 || s.graphics_mode == 0) return;
+    draw_distance(s, s.origin_s1, s.contraction_s1, s.dist_value_s1);
+    if (s.s2_visible) draw_distance(s, s.origin_s2, s.contraction_s2, s.dist_value_s2);
+}

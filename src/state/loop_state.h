@@ -1,0 +1,77 @@
+// Where the program's one loop stands between two of its steps: which mode a
+// step runs (the animation, the exit prompt, the wave editor) and what each
+// mode carries from one step to the next. Plain data: the steps live in core/
+// (the animation's pass), commands/ (the prompt) and editor/ (the editor and
+// its pen), and none of them waits; the platform's outer loop does.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "gfx/gr_types.h"
+
+enum class LoopMode : uint8_t {
+    ANIMATION,    // the passes of the animation
+    EXIT_PROMPT,  // "Exit ? (y/n)" waits for its key
+    WAVE_EDITOR,  // an editor run is open (its pen may be tracing)
+};
+
+// What a step of the prompt or the editor asks of the loop: how long it may
+// rest before the next step (ms; 0 when an event came).
+struct ModeStep {
+    int rest_ms = 0;
+};
+
+// One run of the wave editor; nothing of it outlives the run.
+struct EditorRunState {
+    bool y_drawn = false;
+    bool x_drawn = false;
+    bool y_was_drawn = false;
+    bool editing_x = false;
+    bool show_xy = false;
+    bool exit_requested = false;
+    GrColor saved_background = 0;  // of panel_text, for the smoothing count
+    int mode = 0;                  // the graphics mode it was opened in
+};
+
+// Where a tracing of the pen stands: its next step polls (FIRST_POLL, POLL) or
+// looks at the clock between two polls (BETWEEN).
+enum class TracePhase : uint8_t { FIRST_POLL, BETWEEN, POLL };
+
+// One tracing of a profile with the mouse (editor_drawing says which).
+struct PenTraceState {
+    TracePhase phase = TracePhase::FIRST_POLL;
+    std::vector<double> points;  // kept here until the tracing has ended well
+    int end_column = 0, last_mouse_column = 0;
+    GrColor ink = 0;
+    int status_x = 0;
+    // The pen (editor/pen_trace.h): its next column, its points, the last y.
+    int pen_column = 0, pen_count = 0;
+    double pen_last_y = 0.0;
+    // The pen's window: it moves once a window, which starts at window_start_us.
+    bool window_open = false;
+    int64_t window_start_us = 0, window_us = 0;
+    bool pressed = false, end_asked = false, escape = false;
+    int target = 0;
+};
+
+// Where the animation's pass stands. A pass is two steps around its wait: the
+// frame drawn and paced, then (once the wait is over) the input and its
+// commands; while nobody sees the window, a wait for the desktop's news and
+// then the checks that go on unseen.
+enum class PassPhase : uint8_t { START, FRAME_PACED, HIDDEN_WAITED };
+
+struct LoopState {
+    LoopMode mode = LoopMode::ANIMATION;
+    PassPhase pass = PassPhase::START;
+    // In the prompt and the editor the screen is shown before each poll, in a
+    // step of its own: input comes once the picture is on view, as for a user.
+    bool screen_shown = false;
+    // Key f asked for the editor: it opens once the pass's commands are done.
+    bool editor_asked = false;
+    // The read-outs a command changed, one bit per read-out (screen/readouts.h):
+    // drawn once, by the pass's draw step after the commands.
+    uint32_t readouts_to_draw = 0;
+    EditorRunState editor;
+    PenTraceState trace;
+};

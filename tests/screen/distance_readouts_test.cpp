@@ -1,0 +1,30 @@
+// The red-point distance read-outs: written only while clocks exist, never in
+// the 320 x 200 mode, each in its fixed length.
+#include "screen/distance_readouts.h"
+
+#include <gtest/gtest.h>
+
+#include "screen_fixture.h"
+
+namespace {
+
+using DistanceReadouts = ScreenTest;
+
+TEST_F(DistanceReadouts, OnlyWithClocksAndNotInTheSmallMode) {
+    for (int mode : {4, 0}) {
+        SimulationState& s = panel(mode);
+        auto drawn = [&] {
+            GrSetContext(nullptr);
+            GrFilledBox(s.dist_value_s1.x, s.dist_value_s1.y, s.dist_value_s1.x + 63, s.dist_value_s1.y + 7,
+                        s.colour_red);
+            draw_distance_readouts(s);
+            return GrPixelC(GrScreenContext(), s.dist_value_s1.x + 1, s.dist_value_s1.y + 1) != s.colour_red;
+        };
+        s.clock_count = 0;
+        EXPECT_FALSE(drawn()) << "mode " << mode;
+        s.clock_count = 1;
+        EXPECT_EQ(drawn(), mode != 0) << "mode " << mode;
+    }
+}
+
+}  // namespace
