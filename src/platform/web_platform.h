@@ -11,10 +11,10 @@
 // help on F1, scrolling) is prevented. Every wait yields to the page
 // (ASYNCIFY): sleep_ms() by a timer, and a pass that never sleeps yields at its
 // present when the page has not had the thread for a while, so the page never
-// freezes. A present converts only the rows that changed (between whole
-// factors also enlarges only those, by the whole factor above) and hands them
-// to the page, which puts them into the canvas once a display frame; the
-// browser's compositor does the scaling (web_display.h).
+// freezes. A present converts only the parts that changed and hands them to
+// the display, which puts them into the canvas once a display frame, scaled
+// sharply between whole factors, enlarged by the compositor at them
+// (web_display.h).
 // PrintScreen and F8 are KEY_PRINT_SCREEN; offer_picture() then downloads the
 // picture as a PNG made by the browser (canvas.toBlob); Ctrl+S is
 // KEY_SAVE_SCENE, and offer_text_file() downloads the scene.

@@ -3,6 +3,7 @@
 # alone (SDL, the window and its renderer).
 set(PLATFORM_TESTS
   changed_rows_test.cpp
+  dirty_parts_test.cpp
   cp437_keys_test.cpp
   cp437_test.cpp
   headless_platform_test.cpp
