@@ -10,7 +10,8 @@
 extern "C" {
 // The canvas at x0, y0, w x h device pixels, holding canvas_w x canvas_h
 // pixels: the picture's own (at whole factors) or its scaled copy, scaled.
-void kelpra_display_place_canvas(int x0, int y0, int w, int h, int canvas_w, int canvas_h, const uint32_t* scaled);
+void kelpra_display_place_canvas(int x0, int y0, int w, int h, int canvas_w, int canvas_h,
+                                 const uint32_t* scaled);
 // The picture (own, own_w x own_h) has parts to put: a display frame is asked for.
 void kelpra_display_wanted(const uint32_t* own, int own_w, int own_h);
 }
@@ -82,8 +83,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const int* kelpra_display_take_parts() {
     for (const platform::PictureRect& part : d.dirty.take()) {
         int x = part.x, y = part.y, w = part.w, h = part.h;
         if (!d.scaled.empty()) {
-            const platform::OutputPart out = d.scaler.draw_part(d.own, d.own_w, {part.x, part.w}, {part.y, part.h},
-                                                                d.scaled.data(), d.canvas_w);
+            const platform::OutputPart out = d.scaler.draw_part(
+                d.own, d.own_w, {part.x, part.w}, {part.y, part.h}, d.scaled.data(), d.canvas_w);
             x = out.columns.first;
             y = out.rows.first;
             w = out.columns.count;

@@ -25,10 +25,10 @@ std::vector<int> coverage(const std::vector<PictureRect>& rects) {
 
 TEST(DirtyParts, ATakeHoldsEveryPixelAddedOnceAndThenNothing) {
     const std::vector<std::vector<PictureRect>> cases = {
-        {{5, 3, 1, 1}},                                  // one pixel
-        {{0, 0, W, H}},                                  // everything
-        {{30, 10, 10, 10}, {2, 2, 3, 3}},                // across tile borders, and apart
-        {{-5, -5, 10, 10}, {65, 35, 20, 20}},            // beyond the edges: cut
+        {{5, 3, 1, 1}},                                        // one pixel
+        {{0, 0, W, H}},                                        // everything
+        {{30, 10, 10, 10}, {2, 2, 3, 3}},                      // across tile borders, and apart
+        {{-5, -5, 10, 10}, {65, 35, 20, 20}},                  // beyond the edges: cut
         {{10, 14, 40, 20}, {10, 14, 40, 20}, {0, 39, 70, 1}},  // the same twice; the last row
     };
     for (std::size_t c = 0; c < cases.size(); ++c) {
