@@ -1,14 +1,15 @@
-// The page's side of the picture (a --js-library of the browser build; its C
-// side is src/platform/web_display.h). The canvas holds the picture at its own
-// size, or enlarged by the whole factor above where the shown size lies between
-// whole factors, and CSS places it at its rectangle in its area (the canvas's
-// parent, black): the compositor enlarges it pixel for pixel (image-rendering:
-// pixelated) at whole factors and reduces the enlarged copy smoothly between
-// them, so no pass of the program scales a whole picture. The program's
-// presents only mark the rows that changed; one animation frame puts them into
-// the canvas (between whole factors through a copy at its own size, enlarged by
-// drawImage without smoothing), so the page paints at most once a display
-// frame whatever the program's pace.
+// The page's side of the picture (a --js-library of the browser build; its C++
+// side is src/platform/web_display.cpp). CSS places the canvas at the
+// picture's rectangle in its area (the canvas's parent, black). At whole
+// factors the canvas holds the picture at its own size and the compositor
+// enlarges it pixel for pixel (image-rendering: pixelated). Between them it
+// holds the picture already scaled to the rectangle's device pixels by the
+// program's sharp scaler, so the compositor copies it one to one: a software
+// compositor reducing a canvas smoothly every frame costs more than all the
+// rest of the page. The program's presents only mark the parts that changed;
+// one animation frame has those parts scaled (between factors) and puts them
+// into the canvas, so the page paints at most once a display frame whatever
+// the program's pace.
 mergeInto(LibraryManager.library, {
   kelpra_display_init: function() {
     var page = Module['kelpraPage'] = Module['kelpraPage'] || {};
@@ -17,11 +18,10 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('resize', function() { page.resized = true; });
     page.ctx = canvas.getContext('2d', {alpha: false});
     page.presents = 0;  // presents that brought a new picture
-    page.paints = 0;    // animation frames that put rows into the canvas
-    page.dirtyFirst = 0;
-    page.dirtyEnd = 0;  // rows dirtyFirst .. dirtyEnd - 1 of the picture wait to be put
+    page.paints = 0;    // animation frames that put parts into the canvas
     page.frameAsked = false;
     page.own = 0;       // the picture: RGBA words in the program's memory
+    page.scaled = 0;    // the canvas's pixels between whole factors, or 0
     canvas.style.position = 'absolute';
     // The picture at its own size, for the page's tests: made on demand from the
     // program's converted copy, so the display keeps no second canvas.
@@ -35,25 +35,16 @@ mergeInto(LibraryManager.library, {
       }
       return c;
     }});
-    page.factor = 1;
     page.paint = function() {
       page.frameAsked = false;
-      if (page.dirtyEnd <= page.dirtyFirst || !page.own) return;
-      var first = page.dirtyFirst, n = page.dirtyEnd - first, w = page.ownW, k = page.factor;
-      var rows = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, page.own + first * w * 4, w * n * 4), w, n);
-      if (k == 1) {
-        page.ctx.putImageData(rows, 0, first);
-      } else {
-        // Between whole factors: the rows into the picture at its own size, and
-        // from there enlarged by k without smoothing into the canvas.
-        var own = page.ownCanvas || (page.ownCanvas = document.createElement('canvas'));
-        if (own.width != w || own.height != page.ownH) { own.width = w; own.height = page.ownH; }
-        var octx = own.getContext('2d', {alpha: false});
-        octx.putImageData(rows, 0, first);
-        page.ctx.imageSmoothingEnabled = false;
-        page.ctx.drawImage(own, 0, first, w, n, 0, first * k, w * k, n * k);
+      var list = Module['_kelpra_display_take_parts']() >> 2, n = HEAP32[list];
+      if (!n) return;
+      var from = page.scaled || page.own;
+      var all = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, from, page.canvasW * page.canvasH * 4), page.canvasW, page.canvasH);
+      for (var i = 0; i < n; ++i) {
+        var r = list + 1 + 4 * i;
+        page.ctx.putImageData(all, 0, 0, HEAP32[r], HEAP32[r + 1], HEAP32[r + 2], HEAP32[r + 3]);
       }
-      page.dirtyFirst = page.dirtyEnd = 0;
       page.paints++;
       if (!page.firstPictureMs) page.firstPictureMs = performance.now();
     };
@@ -83,44 +74,34 @@ mergeInto(LibraryManager.library, {
     return changed ? 1 : 0;
   },
 
-  // The canvas is shown at x0, y0, w x h device pixels of its area: the
-  // pic_w x pic_h picture pixel for pixel (sharp 0: w, h are whole multiples of
-  // it), or the picture enlarged by the whole factor k and reduced smoothly.
-  // All of it is put again at the next animation frame.
-  kelpra_display_place: function(x0, y0, w, h, pic_w, pic_h, k, sharp) {
+  // The canvas is shown at x0, y0, w x h device pixels of its area and holds
+  // canvas_w x canvas_h pixels: the picture at its own size (scaled 0; w and h
+  // whole multiples of it), or its copy scaled to w x h in the RGBA words at
+  // scaled. Its parts are put from there at animation frames.
+  kelpra_display_place_canvas: function(x0, y0, w, h, canvas_w, canvas_h, scaled) {
     var page = Module['kelpraPage'];
     var c = Module['canvas'], dpr = page.dpr || 1;
-    if (!sharp) k = 1;
-    if (c.width != pic_w * k) c.width = pic_w * k;
-    if (c.height != pic_h * k) c.height = pic_h * k;
+    if (c.width != canvas_w) c.width = canvas_w;
+    if (c.height != canvas_h) c.height = canvas_h;
     c.style.left = (x0 / dpr) + 'px';
     c.style.top = (y0 / dpr) + 'px';
     c.style.width = (w / dpr) + 'px';
     c.style.height = (h / dpr) + 'px';
-    c.style.imageRendering = sharp ? 'auto' : 'pixelated';
-    page.factor = k;
-    page.dirtyFirst = 0;
-    page.dirtyEnd = pic_h;
+    c.style.imageRendering = scaled ? 'auto' : 'pixelated';
+    page.scaled = scaled;
+    page.canvasW = canvas_w;
+    page.canvasH = canvas_h;
   },
 
-  // Rows first .. first + count - 1 of the picture changed; own is the whole
-  // picture, own_w x own_h RGBA words, valid until the next call.
-  kelpra_display_rows: function(own, own_w, own_h, first, count) {
+  // The picture (own, own_w x own_h RGBA words) has new parts to put: one
+  // animation frame puts them, however many presents come before it.
+  kelpra_display_wanted: function(own, own_w, own_h) {
     var page = Module['kelpraPage'];
     page.own = own;
     page.ownW = own_w;
     page.ownH = own_h;
-    if (count > 0) {
-      if (page.dirtyEnd <= page.dirtyFirst) {
-        page.dirtyFirst = first;
-        page.dirtyEnd = first + count;
-      } else {
-        page.dirtyFirst = Math.min(page.dirtyFirst, first);
-        page.dirtyEnd = Math.max(page.dirtyEnd, first + count);
-      }
-      page.presents++;
-    }
-    if (page.dirtyEnd > page.dirtyFirst && !page.frameAsked) {
+    page.presents++;
+    if (!page.frameAsked) {
       page.frameAsked = true;
       requestAnimationFrame(page.paint);
     }

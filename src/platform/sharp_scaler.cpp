@@ -19,9 +19,17 @@ inline uint32_t mix(uint32_t a, uint32_t b, uint32_t w) {
 
 // The same mix for four pixels at once: 16-bit lanes each holding two bytes,
 // the even ones and the odd ones mixed apart (GCC and Clang vector types: SSE2
-// on x86-64, NEON on ARM, plain code elsewhere).
+// on x86-64, NEON on ARM, plain code elsewhere). WebAssembly without its SIMD
+// (which not every browser a school has runs) takes the pixels one by one, and
+// copies those that blend nothing: the lanes there are emulated, three times
+// slower.
 using Lanes = uint16_t __attribute__((vector_size(16)));
 constexpr int LANE_PIXELS = 4;
+#if defined(__wasm__) && !defined(__wasm_simd128__)
+constexpr bool USE_LANES = false;
+#else
+constexpr bool USE_LANES = true;
+#endif
 
 inline Lanes mix4(Lanes a, Lanes b, Lanes w) {
     const Lanes iw = 256 - w;
@@ -143,6 +151,13 @@ void SharpScaler::across(const uint32_t* picture, int picture_pitch, int row, Pi
     const uint16_t* lane_weights = column_lane_weights_.data();
     const int end = columns.first + columns.count;
     int x = columns.first;
+    if (!USE_LANES) {
+        for (; x < end; ++x) {
+            const Tap& t = tap[x];
+            out[x] = t.weight == 0 ? src[t.first] : mix(src[t.first], src[t.second], t.weight);
+        }
+        return;
+    }
     for (; x + LANE_PIXELS <= end; x += LANE_PIXELS) {
         const uint32_t a[LANE_PIXELS] = {src[tap[x].first], src[tap[x + 1].first], src[tap[x + 2].first],
                                          src[tap[x + 3].first]};
@@ -202,8 +217,9 @@ void SharpScaler::draw_rect_part(const uint32_t* picture, int picture_pitch, Pix
         const uint32_t* b = get(tap.second, y);
         const Lanes weight = Lanes{} + static_cast<uint16_t>(tap.weight);
         int x = columns.first;
-        for (; x + LANE_PIXELS <= x_end; x += LANE_PIXELS)
-            store4(dst + x, mix4(load4(a + x), load4(b + x), weight));
+        if (USE_LANES)
+            for (; x + LANE_PIXELS <= x_end; x += LANE_PIXELS)
+                store4(dst + x, mix4(load4(a + x), load4(b + x), weight));
         for (; x < x_end; ++x) dst[x] = mix(a[x], b[x], tap.weight);
     }
 }

@@ -256,8 +256,7 @@ class WebPlatform final : public Platform {
         }
     }
     void place() {
-        kelpra_display_place(fit_.x0, fit_.y0, fit_.w, fit_.h, pic_w_, pic_h_, fit_.nearest,
-                             fit_.sharp ? 1 : 0);
+        display_place(fit_.x0, fit_.y0, fit_.w, fit_.h, pic_w_, pic_h_, fit_.nearest, fit_.sharp);
         placed_ = true;
     }
     void update_cursor(bool force);
@@ -293,13 +292,12 @@ void WebPlatform::present(const uint8_t* pixels, int w, int h, int pitch, const 
         if (band.palette_changed) fill_rgba_table(changed_rows_.palette().data(), lut_);
         changed_rows_.take(pixels, pitch, band, lut_.data());
     }
-    int first = band.first_row, count = band.row_count;
-    if (!placed_) {
+    int count = band.row_count;
+    if (!placed_) {  // all of it is put again
         place();
-        first = 0;
         count = h;
     }
-    if (count > 0) kelpra_display_rows(changed_rows_.converted_row(0), w, h, first, count);
+    if (count > 0) display_changed(changed_rows_.converted_row(0), w, h, changed_rows_.parts());
 }
 
 bool WebPlatform::offer_picture(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256,

@@ -11,12 +11,13 @@
 // help on F1, scrolling) is prevented. Nothing here waits: the program runs
 // as steps of a loop the page calls back (run_web_loop), after a timer when a
 // step asks for a wait, and at least every 8 ms otherwise, so the page never
-// freezes; sleep_ms() and wait_for_events() do nothing. A present converts only the rows that changed
-// (between whole factors also enlarges only those, by the whole factor above) and hands them to the page,
-// which puts them into the canvas once a display frame; the browser's compositor does the scaling
-// (web_display.h). PrintScreen and F8 are KEY_PRINT_SCREEN; offer_picture() then downloads the picture as a
-// PNG made by the browser (canvas.toBlob); Ctrl+S is KEY_SAVE_SCENE, and offer_text_file() downloads the
-// scene.
+// freezes; sleep_ms() and wait_for_events() do nothing. A present converts only
+// the parts that changed and hands them to the display, which puts them into
+// the canvas once a display frame, scaled sharply between whole factors,
+// enlarged by the compositor at them (web_display.h).
+// PrintScreen and F8 are KEY_PRINT_SCREEN; offer_picture() then downloads the
+// picture as a PNG made by the browser (canvas.toBlob); Ctrl+S is
+// KEY_SAVE_SCENE, and offer_text_file() downloads the scene.
 #pragma once
 
 #include <cstdint>

@@ -5,8 +5,10 @@ set(PLATFORM_TESTS
   changed_rows_test.cpp
   cp437_keys_test.cpp
   cp437_test.cpp
+  dirty_parts_test.cpp
   headless_platform_test.cpp
   picture_fit_test.cpp
+  sharp_scaler_test.cpp
   web_input_map_test.cpp
   window_size_test.cpp
 )
@@ -15,6 +17,5 @@ set(PLATFORM_DESKTOP_TESTS
   renderer_choice_test.cpp
   sdl_input_map_test.cpp
   sdl_platform_test.cpp
-  sharp_scaler_test.cpp
   window_icon_test.cpp
 )
