@@ -109,9 +109,9 @@ void draw_strings_only(SimulationState& s, FrameValues& frame) {
     GrSetContext(s.anim_buffer);
     prepare_frame(s, frame);
     draw_system_overlay(s, frame, SYSTEM_S0);
-    if (s.s2_visible) draw_system_overlay(s, frame, SYSTEM_S2);
+    if (s.s2.visible) draw_system_overlay(s, frame, SYSTEM_S2);
     draw_system_overlay(s, frame, SYSTEM_S1);
-    if (s.s2_visible) draw_string(s, frame, SYSTEM_S2);
+    if (s.s2.visible) draw_string(s, frame, SYSTEM_S2);
     draw_string(s, frame, SYSTEM_S1);
     draw_string(s, frame, SYSTEM_S0);
     GrSetContext(nullptr);

@@ -101,7 +101,7 @@ void update_distance_captions(const SimulationState& s, bool erase_s2) {
     if (s.graphics_mode == 0) return;
     if (s.clock_count > 0) {
         draw_distance_caption(s, DistanceCaption::S0_S1);
-        if (s.s2_visible) draw_distance_caption(s, DistanceCaption::S0_S2);
+        if (s.s2.visible) draw_distance_caption(s, DistanceCaption::S0_S2);
     } else {
         erase_distance_caption(s, DistanceCaption::S0_S1);
         if (erase_s2) erase_distance_caption(s, DistanceCaption::S0_S2);

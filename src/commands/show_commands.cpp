@@ -97,13 +97,13 @@ void switch_graphics_mode(SimulationState& state) {
     if (k < 3) {
         // The third system is not brought back in the smaller modes: keep a
         // system on screen if it was the only one.
-        if (!state.s1_visible) state.s0_visible = 1;
+        if (!state.s1.visible) state.s0.visible = 1;
     } else if (state.third_system_on) {
         // Shown again in the new panel by the T command later in this dispatch.
         state.current_key = 'T';
     }
     state.third_system_on = 0;
-    state.s2_visible = 0;
+    state.s2.visible = 0;
     // The new panel has no third-system group until T shows it.
     state.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
     state.graphics_mode = k;

@@ -33,16 +33,16 @@ void toggle_freeze_lights(SimulationState& s) {
 }
 
 // The axis above S1: S0 with two systems, S2 with three (S0 then sits in the middle).
-double& upper_axis(SimulationState& s) { return s.third_system_on ? s.axis_y_s2 : s.axis_y_s0; }
+double& upper_axis(SimulationState& s) { return s.third_system_on ? s.s2.axis_y : s.s0.axis_y; }
 
 // The T command switches between the two arrangements with these values.
 void remember_axes(SimulationState& s) {
     if (s.third_system_on) {
-        s.axis_y_upper = s.axis_y_s2;
-        s.axis_y_lower = s.axis_y_s1;
+        s.axis_y_upper = s.s2.axis_y;
+        s.axis_y_lower = s.s1.axis_y;
     } else {
-        s.axis_y_s0_default = s.axis_y_s0;
-        s.axis_y_s1_default = s.axis_y_s1;
+        s.axis_y_s0_default = s.s0.axis_y;
+        s.axis_y_s1_default = s.s1.axis_y;
     }
 }
 
@@ -121,10 +121,10 @@ void move_picture_right(SimulationState& s) { s.scroll_x += SCROLL_STEP_PX; }
 void wider_axis_spacing(SimulationState& s) {
     double& upper = upper_axis(s);
     upper -= AXIS_STEP_PX;
-    s.axis_y_s1 += AXIS_STEP_PX;
+    s.s1.axis_y += AXIS_STEP_PX;
     if (upper <= 0.0) {
         upper += AXIS_STEP_PX;
-        s.axis_y_s1 -= AXIS_STEP_PX;
+        s.s1.axis_y -= AXIS_STEP_PX;
     }
     remember_axes(s);
 }
@@ -132,11 +132,11 @@ void wider_axis_spacing(SimulationState& s) {
 void narrower_axis_spacing(SimulationState& s) {
     double& upper = upper_axis(s);
     upper += AXIS_STEP_PX;
-    s.axis_y_s1 -= AXIS_STEP_PX;
+    s.s1.axis_y -= AXIS_STEP_PX;
     // Only the lower axis is bounded: the systems may cross.
-    if (s.axis_y_s1 <= 0.0) {
+    if (s.s1.axis_y <= 0.0) {
         upper -= AXIS_STEP_PX;
-        s.axis_y_s1 += AXIS_STEP_PX;
+        s.s1.axis_y += AXIS_STEP_PX;
     }
     remember_axes(s);
 }

@@ -50,8 +50,8 @@ void open_dropped_scenes(SimulationState& s) {
 
 void draw_distance_readouts(const SimulationState& s) {
     if (s.clock_count == 0 || s.graphics_mode == 0) return;
-    draw_distance(s, s.origin_s1, s.contraction_s1, s.dist_value_s1);
-    if (s.s2_visible) draw_distance(s, s.origin_s2, s.contraction_s2, s.dist_value_s2);
+    draw_distance(s, s.s1.origin, s.s1.contraction, s.dist_value_s1);
+    if (s.s2.visible) draw_distance(s, s.s2.origin, s.s2.contraction, s.dist_value_s2);
 }
 
 bool run_pass(SimulationState& s, FrameValues& frame) {

@@ -34,11 +34,11 @@ void render_frame(SimulationState& s, FrameValues& frame) {
     GrClearContext(s.colour_background);
     prepare_frame(s, frame);
     for (const int system : OVERLAY_ORDER) {
-        if (system_flags(s, system).visible) draw_system_overlay(s, frame, system);
+        if (system_state(s, system).visible) draw_system_overlay(s, frame, system);
     }
     if (s.show_type <= 1) {
         for (const int system : STRING_ORDER) {
-            if (system_flags(s, system).visible) draw_string(s, frame, system);
+            if (system_state(s, system).visible) draw_string(s, frame, system);
         }
     }
     if (s.show_type >= 0 && s.show_type < SHOW_COUNT && SPACE_SHOW_RENDERERS[s.show_type] != nullptr) {

@@ -42,7 +42,7 @@ double folded_origin(const SimulationState& s) {
 }
 
 bool area_usable(const SimulationState& s) {
-    return s.anim_width > 0 && s.anim_height > 0 && std::isfinite(s.scroll_x) && std::isfinite(s.axis_y_s0);
+    return s.anim_width > 0 && s.anim_height > 0 && std::isfinite(s.scroll_x) && std::isfinite(s.s0.axis_y);
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ bool line_grid_layout(const SimulationState& s, GridLayout& layout) {
     const double sm = folded_origin(s);
     const double w = s.anim_width;
     const double h = s.anim_height;
-    const double y0 = s.axis_y_s0;
+    const double y0 = s.s0.axis_y;
     const double r = s.grid_row_step;
     // Rows at y0 + n R, two beyond each edge.
     const double above = std::floor(y0 / r) + 2.0;
@@ -68,7 +68,7 @@ bool lattice_layout(const SimulationState& s, GridLayout& layout) {
     if (!area_usable(s) || !usable_step(s.lattice_row_step) || !usable_step(s.lattice_col_step)) return false;
     layout = GridLayout{};
     layout.columns = anchored_line(folded_origin(s), s.lattice_col_step, s.anim_width);
-    layout.column_dots = dots_with_margins(s.axis_y_s0, s.lattice_row_step, s.anim_height);
+    layout.column_dots = dots_with_margins(s.s0.axis_y, s.lattice_row_step, s.anim_height);
     return true;
 }
 

@@ -18,7 +18,7 @@ double wrap_shift(double scroll_x, double edge, double width) {
 
 bool make_grid_source(const SimulationState& s, const FrameValues& frame, int system, GridWave wave,
                       GridSource& src) {
-    if (system < SYSTEM_S0 || system > SYSTEM_S2 || !system_flags(s, system).visible) return false;
+    if (system < SYSTEM_S0 || system > SYSTEM_S2 || !system_state(s, system).visible) return false;
     if (s.anim_width <= 0) return false;
     const SystemView v = system_view(s, frame, system);
     const double p = s.pixels_per_unit;
@@ -30,12 +30,12 @@ bool make_grid_source(const SimulationState& s, const FrameValues& frame, int sy
     src = GridSource{};
     src.system = system;
     src.moving = system != SYSTEM_S0;
-    src.central = !s.plane_wave || system_flags(s, system).central;
+    src.central = !s.plane_wave || system_state(s, system).central;
     src.reach = wave == GridWave::COMPRESSION && src.central ? s.compression_radius : L;
     src.scroll_x = s.scroll_x;
     src.px_per_unit = p;
     src.py_per_unit = s.pixels_per_unit_y;
-    src.axis_y = v.axis_y;
+    src.axis_y = v.system.axis_y;
     src.ct = frame.ct;
     src.cos_theta = s.plane_angle_cos;
     src.sin_theta = s.plane_angle_sin;
@@ -52,7 +52,7 @@ bool make_grid_source(const SimulationState& s, const FrameValues& frame, int sy
             src.test_bound = p * src.reach;
         }
     } else {
-        const double x_k = src.moving ? v.origin : 0.0;  // S0: exactly -e_p .. e_p
+        const double x_k = src.moving ? v.system.origin : 0.0;  // S0: exactly -e_p .. e_p
         lo = p * x_k - e_p;
         hi = p * x_k + e_p;
         src.test_bound = hi;
@@ -65,12 +65,12 @@ bool make_grid_source(const SimulationState& s, const FrameValues& frame, int sy
     if (src.moving) {
         const double c = s.wave_speed;
         const double t = s.time;
-        src.g = (v.doppler_fwd + v.doppler_back) / 2.0;
-        src.h = (v.doppler_back - v.doppler_fwd) / 2.0;
+        src.g = (v.system.doppler_fwd + v.system.doppler_back) / 2.0;
+        src.h = (v.system.doppler_back - v.system.doppler_fwd) / 2.0;
         src.cht = c * src.h * t;
-        src.ph_diff = (v.phase_back - v.phase_fwd) / 2.0;
+        src.ph_diff = (v.system.phase_back - v.system.phase_fwd) / 2.0;
         src.cgt = c * src.g * t;
-        src.ph_sum = (v.phase_back + v.phase_fwd) / 2.0;
+        src.ph_sum = (v.system.phase_back + v.system.phase_fwd) / 2.0;
     }
     return true;
 }

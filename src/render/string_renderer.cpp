@@ -37,12 +37,12 @@ StringPass make_pass(const SimulationState& s, const FrameValues& frame, const S
             profiles.xa,
             profiles.xb,
             frame.ct,
-            v.doppler_fwd,
-            v.doppler_back,
-            v.phase_fwd,
-            v.phase_back,
-            v.origin,
-            v.contraction,
+            v.system.doppler_fwd,
+            v.system.doppler_back,
+            v.system.phase_fwd,
+            v.system.phase_back,
+            v.system.origin,
+            v.system.contraction,
             static_cast<double>(s.pixels_per_unit),
             static_cast<double>(s.pixels_per_unit_y),
             s.amp_x_central,
@@ -242,29 +242,30 @@ void draw_rest_string(const SimulationState& s, const FrameValues& frame, const 
     int n = round_px(length_px);  // floor, as the columns are whole pixels
     if (n > length_px) --n;
     const int first = central ? -n : 0;
-    const Raster raster{s.scroll_x, s.anim_width, v.axis_y, s.colour_fg};
+    const Raster raster{s.scroll_x, s.anim_width, v.system.axis_y, s.colour_fg};
     DOT_PLOTTERS[0][central][whole_pixel_scroll(s.scroll_x)](pass, raster, first,
                                                              limited_last(first, n, s.anim_width));
 
     const double left = wrap_px(central ? s.scroll_x - n : s.scroll_x, s.anim_width);
     const double right = wrap_px(s.scroll_x + length_px, s.anim_width);
-    draw_rest_line(s, left, right, v.axis_y, s.colour_fg);
-    draw_red_marks(s, v.axis_y, v.red_point_px, POINT_EVALUATORS[0][central](pass, s.relative_origin));
+    draw_rest_line(s, left, right, v.system.axis_y, s.colour_fg);
+    draw_red_marks(s, v.system.axis_y, v.span.red_point_px,
+                   POINT_EVALUATORS[0][central](pass, s.relative_origin));
 }
 
 void draw_moving_string(const SimulationState& s, const FrameValues& frame, const SystemView& v,
                         bool central) {
     const StringPass pass = make_pass(s, frame, v);
-    const Raster raster{s.scroll_x, s.anim_width, v.axis_y, s.colour_moving};
+    const Raster raster{s.scroll_x, s.anim_width, v.system.axis_y, s.colour_moving};
     DOT_PLOTTERS[1][central][whole_pixel_scroll(s.scroll_x)](
         pass, raster, v.span.first_px, limited_last(v.span.first_px, v.span.last_px, s.anim_width));
 
     const double left = wrap_px(v.span.left_px + s.scroll_x, s.anim_width);
     const double right = wrap_px(v.span.right_px + s.scroll_x, s.anim_width);
-    draw_rest_line(s, left, right, v.axis_y, s.colour_moving);
+    draw_rest_line(s, left, right, v.system.axis_y, s.colour_moving);
     // The red point sits at b * or from the origin: own position or.
-    const double red_x = lab_position(s.relative_origin, v.contraction, v.origin);
-    draw_red_marks(s, v.axis_y, v.red_point_px, POINT_EVALUATORS[1][central](pass, red_x));
+    const double red_x = lab_position(s.relative_origin, v.system.contraction, v.system.origin);
+    draw_red_marks(s, v.system.axis_y, v.span.red_point_px, POINT_EVALUATORS[1][central](pass, red_x));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ constexpr int FIRST_TOP_VIEW_SHOW = 5;  // shows 6/7 and 7/7 look from straight 
 // Speed and contraction from the Doppler factors, as a speed step computes them;
 // or, for a motion given by its speed alone, the factors from the speed.
 void derive_motion(SimulationState& s, int system, bool from_speed) {
-    const MovingSystem k = mutable_moving_system(s, system);
+    SystemState& k = mutable_moving_system(s, system);
     const double c = s.wave_speed;
     if (from_speed) {
         const MotionFactors f = motion_factors(k.speed, c);
@@ -91,14 +91,14 @@ void copy_settings(SimulationState& s, const SimulationState& v) {
     for (int i = 0; i < SCENE_FIELD_COUNT; ++i) {
         const SceneField& f = SCENE_FIELDS[i];
         if (f.kind == SceneFieldKind::INT) {
-            s.*(f.i) = v.*(f.i);
+            f.i(s) = f.i(v);
         } else {
-            s.*(f.d) = v.*(f.d);
+            f.d(s) = f.d(v);
         }
     }
     for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i)
-        s.*(SCENE_MOTION_FIELDS[i].d) = v.*(SCENE_MOTION_FIELDS[i].d);
-    for (double SimulationState::*speed : SCENE_SPEED_FIELDS) s.*speed = v.*speed;
+        SCENE_MOTION_FIELDS[i].d(s) = SCENE_MOTION_FIELDS[i].d(v);
+    for (const StateRef<double>& speed : SCENE_SPEED_FIELDS) speed(s) = speed(v);
     std::copy(v.profile_half_periods, v.profile_half_periods + SELECTABLE_PROFILES, s.profile_half_periods);
     s.clock_count = v.clock_count;
     std::copy(v.clock_positions, v.clock_positions + MAX_CLOCKS, s.clock_positions);
@@ -156,7 +156,7 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     derive_show(s);
     // The third system comes with its panel group after the screen is built.
     s.third_system_on = 0;
-    s.s2_visible = 0;
+    s.s2.visible = 0;
     s.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
     if (!set_graphics_mode(s, s.graphics_mode)) return false;
     const int mode = s.graphics_mode;
@@ -171,21 +171,21 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     if (v.third_system_on) {
         s.s2_copy_pending = 0;  // S2 moves as the scene says, not as a copy of S1
         add_or_remove_third_system(s);
-        if (!v.s2_visible) show_or_hide_s2(s);
+        if (!v.s2.visible) show_or_hide_s2(s);
     }
     s.s2_copy_pending = v.s2_copy_pending;
     // The systems and axes as the scene has them: the set-up and T placed their defaults.
-    s.s0_visible = v.s0_visible;
-    s.s1_visible = v.s1_visible;
+    s.s0.visible = v.s0.visible;
+    s.s1.visible = v.s1.visible;
     if (mode != 0) {
         s.box_state[BOX_KEY_S0] = 0;
         s.box_state[BOX_KEY_S1] = 0;
-        if (s.s0_visible) toggle_box(s, BOX_KEY_S0);
-        if (s.s1_visible) toggle_box(s, BOX_KEY_S1);
+        if (s.s0.visible) toggle_box(s, BOX_KEY_S0);
+        if (s.s1.visible) toggle_box(s, BOX_KEY_S1);
     }
+    for (SystemState* system : {&s.s0, &s.s1, &s.s2}) system->axis_y = system_state(v, system - &s.s0).axis_y;
     for (double SimulationState::*axis :
-         {&SimulationState::axis_y_s0, &SimulationState::axis_y_s1, &SimulationState::axis_y_s2,
-          &SimulationState::axis_y_s0_default, &SimulationState::axis_y_s1_default,
+         {&SimulationState::axis_y_s0_default, &SimulationState::axis_y_s1_default,
           &SimulationState::axis_y_mid, &SimulationState::axis_y_upper, &SimulationState::axis_y_lower})
         s.*axis = v.*axis;
     if (v.observer_follows_s1) toggle_view_follows_s1(s);

@@ -69,17 +69,17 @@ std::string write_scene(const SimulationState& s, const SimulationState& start) 
     for (int i = 0; i < SCENE_FIELD_COUNT; ++i) {
         const SceneField& f = SCENE_FIELDS[i];
         add(out, f.name,
-            f.kind == SceneFieldKind::INT ? std::to_string(s.*(f.i)) : format_scene_double(s.*(f.d)));
+            f.kind == SceneFieldKind::INT ? std::to_string(f.i(s)) : format_scene_double(f.d(s)));
     }
     add(out, "frozen", s.time_step == 0.0 ? "1" : "0");
     for (int k = 0; k < 2; ++k) {
         char comment[80];
         std::snprintf(comment, sizeof comment, "# S%d moves at %.6g c\n", k + 1,
-                      s.*(SCENE_SPEED_FIELDS[k]) / s.wave_speed);
+                      SCENE_SPEED_FIELDS[k](s) / s.wave_speed);
         out += comment;
         for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i) {
             const SceneMotionField& f = SCENE_MOTION_FIELDS[i];
-            if (f.system == k) add(out, f.name, format_scene_double(s.*(f.d)));
+            if (f.system == k) add(out, f.name, format_scene_double(f.d(s)));
         }
     }
     for (int k = 0; k < SCENE_COLOUR_FIELDS; ++k)

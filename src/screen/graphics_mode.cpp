@@ -98,8 +98,8 @@ void destroy_contexts(SimulationState& s) {
 
 void set_axes(SimulationState& s) {
     set_default_axes(s);
-    s.axis_y_s0 = s.axis_y_s0_default;
-    s.axis_y_s1 = s.axis_y_s1_default;
+    s.s0.axis_y = s.axis_y_s0_default;
+    s.s1.axis_y = s.axis_y_s1_default;
     s.observer_follows_s1 = 0;
 }
 
@@ -125,8 +125,8 @@ void light_state_boxes(SimulationState& s, int mode) {
     // setting and light together, so a light left dark here would stay inverted.
     if (!s.units_visible) toggle_box(s, BOX_KEY_UNITS);
     if (!s.clocks_visible) toggle_box(s, BOX_KEY_CLOCKS);
-    if (s.s0_visible) toggle_box(s, BOX_KEY_S0);
-    if (s.s1_visible) toggle_box(s, BOX_KEY_S1);
+    if (s.s0.visible) toggle_box(s, BOX_KEY_S0);
+    if (s.s1.visible) toggle_box(s, BOX_KEY_S1);
     if (s.plane_wave) toggle_box(s, BOX_KEY_PLANE_WAVE);
 }
 

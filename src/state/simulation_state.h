@@ -2,16 +2,16 @@
 // the animation. The program has exactly one instance for its whole run (tests make
 // their own). Every layer reads and writes the fields directly. The renderers take
 // the state const and only read it; prepare_frame, which starts every frame, writes
-// the fields marked "per frame" (origin_s1, origin_s2, compression_radius,
+// the fields marked "per frame" (s1.origin, s2.origin, compression_radius,
 // compression_radius_px, red_point_px_s1_prev) and scroll_x while the observer
 // follows S1.
 //
 // In-class initialisers give the start values that are plain constants; the derived
 // constants (tan roots, Doppler factors, view and plane cosines) and the
 // mode-dependent fields are filled by init_simulation_state and set_graphics_mode.
-// Invariants kept by the operations that change them: |speed_sN| < wave_speed,
-// doppler_fwd_sN * doppler_back_sN == 1 (up to rounding), s2_visible only while
-// third_system_on, 0 <= clock_count <= MAX_CLOCKS, 0 <= help_offset <= 97.
+// Invariants kept by the operations that change them: |sN.speed| < wave_speed,
+// sN.doppler_fwd * sN.doppler_back == 1 (up to rounding), s0 at rest,
+// s2.visible only while third_system_on, 0 <= clock_count <= MAX_CLOCKS, 0 <= help_offset <= 97.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +42,21 @@ constexpr int HELP_LINE_COUNT = 98;
 struct ScreenPoint {
     int x = 0;
     int y = 0;
+};
+
+// One system: its motion over the string at rest, its rest line on the screen,
+// whether it is drawn and whether it carries a central wave in the plane-wave
+// mode of the space shows. S0 keeps the motion's start values (at rest).
+struct SystemState {
+    double speed = 0.0;                            // v
+    double contraction = 1.0;                      // b
+    double doppler_fwd = 1.0, doppler_back = 1.0;  // a, a'
+    double phase_fwd = 0.0, phase_back = 0.0;      // phi, phi'
+    double origin_at_t0 = 0.0;                     // x0
+    double origin = 0.0;                           // x_k(t), per frame, written by prepare_frame
+    double axis_y = 0.0;                           // the rest line
+    int visible = 1;
+    int central = 0;
 };
 
 struct SimulationState {
@@ -76,14 +91,9 @@ struct SimulationState {
 
     // ---- 3. Kinematics of the three systems
     double wave_speed = 5.0;
-    double speed_s1 = 0.0, speed_s2 = 0.0;
-    double contraction_s1 = 1.0, contraction_s2 = 1.0;
-    double doppler_fwd_s1 = 1.0, doppler_back_s1 = 1.0;
-    double doppler_fwd_s2 = 1.0, doppler_back_s2 = 1.0;
-    double phase_fwd_s1 = 0.0, phase_back_s1 = 0.0;
-    double phase_fwd_s2 = 0.0, phase_back_s2 = 0.0;
-    double origin_s1_at_t0 = 0.0, origin_s2_at_t0 = 0.0;
-    double origin_s1 = 0.0, origin_s2 = 0.0;  // per frame, written by prepare_frame
+    // The systems by name; state/moving_system.h reaches them by number.
+    SystemState s0, s1;
+    SystemState s2 = {.visible = 0};
     double relative_origin = 0.0;
     double speed_increment = 0.02;
     double contraction_increment = 1.0;   // derived at start
@@ -97,7 +107,6 @@ struct SimulationState {
     int anim_width = 0, anim_height = 0;  // per mode
     double scroll_x = 0.0;
     double scroll_x_per_show[SHOW_COUNT] = {};
-    double axis_y_s0 = 0.0, axis_y_s1 = 0.0, axis_y_s2 = 0.0;
     double axis_y_s0_default = 0.0, axis_y_s1_default = 0.0;
     double axis_y_mid = 0.0, axis_y_upper = 0.0, axis_y_lower = 0.0;
     double view_centre_x = 0.0, view_centre_y = 0.0;
@@ -117,10 +126,8 @@ struct SimulationState {
     int clocks_visible = 1;
     int units_visible = 1;
     double unit_origin = 0.0;
-    int s0_visible = 1, s1_visible = 1, s2_visible = 0;
     int third_system_on = 0;
     int plane_wave = 0;
-    int s0_central = 0, s1_central = 0, s2_central = 0;
 
     // ---- 6. Amplitudes and the compression wave
     double amp_x_line[SHOW_COUNT][SELECTABLE_PROFILES] = {};

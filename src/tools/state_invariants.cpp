@@ -96,8 +96,8 @@ const IntRange INT_RANGES[] = {
 std::string check_doubles(const SimulationState& s) {
     for (int i = 0; i < STATE_FIELD_COUNT; ++i) {
         const StateField& f = STATE_FIELDS[i];
-        if (f.kind == FIELD_DOUBLE && !std::isfinite(s.*(f.member.d)))
-            return printed("%s=%g is not finite", f.name, s.*(f.member.d));
+        if (f.kind == FIELD_DOUBLE && !std::isfinite(f.read.d(s)))
+            return printed("%s=%g is not finite", f.name, f.read.d(s));
     }
     for (const DoubleArray& a : DOUBLE_ARRAYS) {
         const double* v = a.first(s);
@@ -140,19 +140,27 @@ std::string check_ranges(const SimulationState& s) {
 
 std::string check_kinematics(const SimulationState& s) {
     for (const int system : {SYSTEM_S1, SYSTEM_S2}) {
-        const ConstMovingSystem k = moving_system(s, system);
+        const SystemState& k = moving_system(s, system);
         if (!(std::fabs(k.speed) < s.wave_speed))
             return printed("S%d: |v|=%.17g is not below c=%.17g", system, k.speed, s.wave_speed);
         const double product = k.doppler_fwd * k.doppler_back;
         if (!(std::fabs(product - 1.0) <= DOPPLER_PRODUCT_TOLERANCE))
             return printed("S%d: doppler_fwd * doppler_back = %.17g, not 1", system, product);
     }
+    // S0 is the string at rest: nothing may give it a motion.
+    const SystemState at_rest{};
+    const SystemState& k = s.s0;
+    if (k.speed != at_rest.speed || k.contraction != at_rest.contraction ||
+        k.doppler_fwd != at_rest.doppler_fwd || k.doppler_back != at_rest.doppler_back ||
+        k.phase_fwd != at_rest.phase_fwd || k.phase_back != at_rest.phase_back ||
+        k.origin_at_t0 != at_rest.origin_at_t0 || k.origin != at_rest.origin)
+        return printed("S0 moves: v=%.17g b=%.17g x0=%.17g", k.speed, k.contraction, k.origin_at_t0);
     return {};
 }
 
 std::string check_systems_shown(const SimulationState& s) {
-    if (s.s2_visible && !s.third_system_on) return "s2_visible without third_system_on";
-    if (!s.s0_visible && !s.s1_visible && !s.s2_visible) return "no system visible";
+    if (s.s2.visible && !s.third_system_on) return "s2_visible without third_system_on";
+    if (!s.s0.visible && !s.s1.visible && !s.s2.visible) return "no system visible";
     return {};
 }
 
@@ -238,11 +246,11 @@ const LitBoxes LIT_BOXES[] = {
     {BOX_KEY_OBSERVER, BOX_KEY_OBSERVER, "observer_follows_s1",
      [](const SimulationState& s) { return s.observer_follows_s1; }, LightRule::LIT_WHILE_ON,
      LightKept::WITH_SMALL_KEYS},
-    {BOX_KEY_S0, BOX_KEY_S0, "s0_visible", [](const SimulationState& s) { return s.s0_visible; },
+    {BOX_KEY_S0, BOX_KEY_S0, "s0_visible", [](const SimulationState& s) { return s.s0.visible; },
      LightRule::LIT_WHILE_ON, LightKept::WITH_SMALL_KEYS},
-    {BOX_KEY_S1, BOX_KEY_S1, "s1_visible", [](const SimulationState& s) { return s.s1_visible; },
+    {BOX_KEY_S1, BOX_KEY_S1, "s1_visible", [](const SimulationState& s) { return s.s1.visible; },
      LightRule::LIT_WHILE_ON, LightKept::WITH_SMALL_KEYS},
-    {BOX_KEY_S2, BOX_KEY_S2, "s2_visible", [](const SimulationState& s) { return s.s2_visible; },
+    {BOX_KEY_S2, BOX_KEY_S2, "s2_visible", [](const SimulationState& s) { return s.s2.visible; },
      LightRule::LIT_WHILE_ON, LightKept::WITH_THIRD_SYSTEM},
     {BOX_KEY_PLANE_WAVE, BOX_KEY_PLANE_WAVE, "plane_wave",
      [](const SimulationState& s) { return s.plane_wave; }, LightRule::LIT_WHILE_ON,

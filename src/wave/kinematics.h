@@ -59,7 +59,7 @@ inline double speed_of(double doppler_fwd, double c) {
 // prepare_frame takes the origins from them, the clock overlay the own times and
 // the speed step the red point.
 
-inline double system_origin(const SimulationState& state, const ConstMovingSystem& k) {
+inline double system_origin(const SimulationState& state, const SystemState& k) {
     return k.speed * state.time + k.origin_at_t0;
 }
 inline double system_origin(const SimulationState& state, int system) {
@@ -75,13 +75,13 @@ inline double lab_position(double own_x, double contraction, double origin) {
 // x' = (X - x_k) / b, in the system's own units.
 inline double own_position(double x, double contraction, double origin) { return (x - origin) / contraction; }
 inline double own_position(const SimulationState& state, int system, double x) {
-    const ConstMovingSystem k = moving_system(state, system);
+    const SystemState& k = moving_system(state, system);
     return own_position(x, k.contraction, system_origin(state, k));
 }
 
 // The S0 position of the red point x' = relative_origin of the system.
 inline double red_point_position(const SimulationState& state, int system) {
-    const ConstMovingSystem k = moving_system(state, system);
+    const SystemState& k = moving_system(state, system);
     return lab_position(state.relative_origin, k.contraction, system_origin(state, k));
 }
 
@@ -94,7 +94,7 @@ inline double red_point_distance(double relative_origin, double contraction, dou
 
 // t' = (t - v X / c^2) / b + (phi + phi') / (2c): what a clock of the system at X reads.
 inline double own_time(const SimulationState& state, int system, double x) {
-    const ConstMovingSystem k = moving_system(state, system);
+    const SystemState& k = moving_system(state, system);
     const double c = state.wave_speed;
     return (state.time - k.speed * x / (c * c)) / k.contraction + (k.phase_fwd + k.phase_back) / (2.0 * c);
 }
@@ -104,7 +104,7 @@ inline double forward_argument(double doppler_fwd, double phase_fwd, double ct, 
     return doppler_fwd * (ct - x) + phase_fwd;
 }
 inline double forward_argument(const SimulationState& state, int system, double x) {
-    const ConstMovingSystem k = moving_system(state, system);
+    const SystemState& k = moving_system(state, system);
     return forward_argument(k.doppler_fwd, k.phase_fwd, state.wave_speed * state.time, x);
 }
 
@@ -113,6 +113,6 @@ inline double backward_argument(double doppler_back, double phase_back, double c
     return doppler_back * (ct + x) + phase_back;
 }
 inline double backward_argument(const SimulationState& state, int system, double x) {
-    const ConstMovingSystem k = moving_system(state, system);
+    const SystemState& k = moving_system(state, system);
     return backward_argument(k.doppler_back, k.phase_back, state.wave_speed * state.time, x);
 }

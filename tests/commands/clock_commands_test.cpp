@@ -152,7 +152,7 @@ TEST_F(ClockCommands, DistanceCaptionsFollowTheClocks) {
     EXPECT_TRUE(shows(blank, s.dist_caption_s1));
     // With S2 shown, its caption comes and goes too.
     dispatch('T');
-    ASSERT_EQ(s.s2_visible, 1);
+    ASSERT_EQ(s.s2.visible, 1);
     dispatch('K');
     EXPECT_TRUE(shows("S0 S1 red pts dist.=", s.dist_caption_s1));
     EXPECT_TRUE(shows("S0 S2 red pts dist.=", s.dist_caption_s2));

@@ -52,20 +52,20 @@ const KeyCase KEY_CASES[] = {
      }},
     {"c", 'c', nothing, [](const SimulationState& s) { return s.colour_background == s.colour_black; }},
     {"C", 'C', nothing, [](const SimulationState& s) { return s.colour_moving != s.colour_fg; }},
-    {"Up", KEY_UP, nothing, [](const SimulationState& s) { return s.speed_s1 > 0.0; }},
-    {"Down", KEY_DOWN, nothing, [](const SimulationState& s) { return s.speed_s1 < 0.0; }},
-    {"V", 'V', third_system, [](const SimulationState& s) { return s.speed_s2 > 0.0 && s.speed_s1 == 0.0; }},
-    {"v", 'v', third_system, [](const SimulationState& s) { return s.speed_s2 < 0.0 && s.speed_s1 == 0.0; }},
+    {"Up", KEY_UP, nothing, [](const SimulationState& s) { return s.s1.speed > 0.0; }},
+    {"Down", KEY_DOWN, nothing, [](const SimulationState& s) { return s.s1.speed < 0.0; }},
+    {"V", 'V', third_system, [](const SimulationState& s) { return s.s2.speed > 0.0 && s.s1.speed == 0.0; }},
+    {"v", 'v', third_system, [](const SimulationState& s) { return s.s2.speed < 0.0 && s.s1.speed == 0.0; }},
     {"=", '=',
      [](SimulationState& s) {
          s.third_system_on = 1;
-         s.speed_s1 = 1.0;
+         s.s1.speed = 1.0;
      },
-     [](const SimulationState& s) { return s.speed_s2 == 1.0; }},
+     [](const SimulationState& s) { return s.s2.speed == 1.0; }},
     {"o", 'o', [](SimulationState& s) { s.time = 3.0; },
      [](const SimulationState& s) { return s.time == 0.0; }},
-    {"i", 'i', [](SimulationState& s) { s.speed_s1 = 1.0; },
-     [](const SimulationState& s) { return s.speed_s1 == 0.0; }},
+    {"i", 'i', [](SimulationState& s) { s.s1.speed = 1.0; },
+     [](const SimulationState& s) { return s.s1.speed == 0.0; }},
     {"Right", KEY_RIGHT, nothing, [](const SimulationState& s) { return s.relative_origin > 0.0; }},
     {"Left", KEY_LEFT, [](SimulationState& s) { s.relative_origin = 1.0; },
      [](const SimulationState& s) { return s.relative_origin < 1.0; }},
@@ -107,7 +107,7 @@ struct HandOver {
 };
 const HandOver HAND_OVERS[] = {
     {"i then T hides the third system", 'i', third_system,
-     [](const SimulationState& s) { return s.third_system_on == 0 && s.speed_s1 == 0.0; }},
+     [](const SimulationState& s) { return s.third_system_on == 0 && s.s1.speed == 0.0; }},
     {"B then T hides the third system", 'B', third_system,
      [](const SimulationState& s) { return s.third_system_on == 0; }},
     {"N then F goes back to the first set", 'N', [](SimulationState& s) { s.wave_set_offset = 12; },
@@ -155,7 +155,7 @@ TEST_F(Dispatcher, ExitPromptAnswers) {
         EXPECT_EQ(pass(), a.ends) << "answer " << a.key;
         EXPECT_EQ(platform.pending_events(), 0) << "answer " << a.key;
         EXPECT_EQ(s.current_key, a.ends ? KEY_ESC : KEY_NONE) << "answer " << a.key;
-        EXPECT_EQ(s.speed_s1, 0.0) << "answer " << a.key;
+        EXPECT_EQ(s.s1.speed, 0.0) << "answer " << a.key;
     }
 }
 

@@ -72,7 +72,7 @@ TEST_F(PanelClicks, KeyPressWinsOverAClickInTheSamePass) {
     platform.push_event(ev);
     pass();
     EXPECT_EQ(s.frame_delay_ms, 1);
-    EXPECT_EQ(s.speed_s1, 0.0);
+    EXPECT_EQ(s.s1.speed, 0.0);
 }
 
 // Up held on its repeat box: one at once, one after 0.5 s, then every 25 ms, at
@@ -95,9 +95,9 @@ TEST_F(PanelClicks, RepeatBoxTimings) {
         pass();
         EXPECT_EQ(s.current_key == KEY_UP, st.sends) << "at " << st.at_ms << " ms";
     }
-    const double v = s.speed_s1;
+    const double v = s.s1.speed;
     release(inside(BOX_UP));
-    EXPECT_EQ(s.speed_s1, v) << "nothing at the release";
+    EXPECT_EQ(s.s1.speed, v) << "nothing at the release";
     EXPECT_EQ(s.box_state[BOX_UP], 0);
     EXPECT_EQ(s.repeat_started, 0);
 }
@@ -158,7 +158,7 @@ TEST_F(PanelClicks, ReleaseTakenByTheExitPromptLeavesTheBoxItsLook) {
         EXPECT_FALSE(pass()) << c.name;
         ASSERT_EQ(platform.pending_events(), 0) << c.name << ": the prompt took the release";
         const int clocks = s.clock_count;
-        const double v = s.speed_s1;
+        const double v = s.s1.speed;
         click(c.box);
         EXPECT_EQ(s.box_state[c.box], 0) << c.name << " dark after the next click";
         EXPECT_EQ(s.pressed_box, -1) << c.name;
@@ -166,7 +166,7 @@ TEST_F(PanelClicks, ReleaseTakenByTheExitPromptLeavesTheBoxItsLook) {
         if (c.box == BOX_K) {
             EXPECT_EQ(s.clock_count, clocks + 1) << c.name;
         } else {
-            EXPECT_GT(s.speed_s1, v) << c.name;
+            EXPECT_GT(s.s1.speed, v) << c.name;
         }
     }
 }
@@ -225,7 +225,7 @@ TEST_F(PanelClicks, RightClicksOnSystemBoxesGiveTheCentralWaveKeys) {
 // press, and after the release (which hides S2) it is off, as S2 is.
 TEST_F(PanelClicks, HeldLightSurvivesTheThirdSystemComingBack) {
     key('T');
-    ASSERT_TRUE(s.s2_visible);
+    ASSERT_TRUE(s.s2.visible);
     ASSERT_EQ(s.box_state[BOX_KEY_S2], 1);
     press(inside(BOX_KEY_S2));
     EXPECT_EQ(s.box_state[BOX_KEY_S2], 0) << "switched by the press";
@@ -234,7 +234,7 @@ TEST_F(PanelClicks, HeldLightSurvivesTheThirdSystemComingBack) {
     ASSERT_TRUE(s.third_system_on);
     EXPECT_EQ(s.box_state[BOX_KEY_S2], 0) << "still showing the press";
     release(inside(BOX_KEY_S2));
-    EXPECT_FALSE(s.s2_visible);
+    EXPECT_FALSE(s.s2.visible);
     EXPECT_EQ(s.box_state[BOX_KEY_S2], 0);
 }
 

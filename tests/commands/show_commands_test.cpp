@@ -103,9 +103,9 @@ TEST_F(ShowCommands, LargeModeShowsTheThirdSystemAgainInTheSamePass) {
     EXPECT_EQ(s.anim_width, 1000);
     EXPECT_EQ(s.box_table[0].w, MODE_TABLE[3].box_width);
     EXPECT_EQ(s.third_system_on, 1);
-    EXPECT_EQ(s.s2_visible, 1);
+    EXPECT_EQ(s.s2.visible, 1);
     EXPECT_EQ(s.active_box_count, 75);
-    EXPECT_EQ(s.axis_y_s0, s.anim_height / 2);
+    EXPECT_EQ(s.s0.axis_y, s.anim_height / 2);
     const ScreenPoint g = box_screen_position(s, S2_GROUP_BOX);
     for (int x = 0; x <= s.box_table[S2_GROUP_BOX].w; ++x)
         EXPECT_EQ(GrPixelC(GrScreenContext(), g.x + x, g.y), GrPixelC(s.s2_group_image, x, 0)) << "x " << x;
@@ -115,7 +115,7 @@ TEST_F(ShowCommands, LargeModeShowsTheThirdSystemAgainInTheSamePass) {
 
     dispatch(KEY_F2);  // the smaller modes do not bring it back
     EXPECT_EQ(s.third_system_on, 0);
-    EXPECT_EQ(s.s2_visible, 0);
+    EXPECT_EQ(s.s2.visible, 0);
     EXPECT_EQ(s.active_box_count, 70);
     EXPECT_EQ(s.box_state[40], 0);
 }

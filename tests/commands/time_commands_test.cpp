@@ -95,30 +95,30 @@ TEST_F(TimeCommands, CompressionShowCountsNodesThatFitTheArea) {
 
 TEST_F(TimeCommands, VerticalSpacingBounds) {
     // Two systems: S0 above, S1 below.
-    s.axis_y_s0 = 1.0;
-    s.axis_y_s1 = 300.0;
+    s.s0.axis_y = 1.0;
+    s.s1.axis_y = 300.0;
     dispatch('m');
-    EXPECT_EQ(s.axis_y_s0, 1.0);
-    EXPECT_EQ(s.axis_y_s1, 300.0);
+    EXPECT_EQ(s.s0.axis_y, 1.0);
+    EXPECT_EQ(s.s1.axis_y, 300.0);
     // M is refused only when the lower axis would reach 0: the systems may cross.
-    s.axis_y_s0 = 200.0;
-    s.axis_y_s1 = 2.0;
+    s.s0.axis_y = 200.0;
+    s.s1.axis_y = 2.0;
     dispatch('M');
-    EXPECT_EQ(s.axis_y_s0, 201.0);
-    EXPECT_EQ(s.axis_y_s1, 1.0);
+    EXPECT_EQ(s.s0.axis_y, 201.0);
+    EXPECT_EQ(s.s1.axis_y, 1.0);
     dispatch('M');
-    EXPECT_EQ(s.axis_y_s1, 1.0);
+    EXPECT_EQ(s.s1.axis_y, 1.0);
     EXPECT_EQ(s.axis_y_s0_default, 201.0);
     EXPECT_EQ(s.axis_y_s1_default, 1.0);
     // Three systems: S2 is the upper one and S0 stays.
     s.third_system_on = 1;
-    s.axis_y_s0 = 150.0;
-    s.axis_y_s2 = 50.0;
-    s.axis_y_s1 = 250.0;
+    s.s0.axis_y = 150.0;
+    s.s2.axis_y = 50.0;
+    s.s1.axis_y = 250.0;
     dispatch('m');
-    EXPECT_EQ(s.axis_y_s2, 49.0);
-    EXPECT_EQ(s.axis_y_s1, 251.0);
-    EXPECT_EQ(s.axis_y_s0, 150.0);
+    EXPECT_EQ(s.s2.axis_y, 49.0);
+    EXPECT_EQ(s.s1.axis_y, 251.0);
+    EXPECT_EQ(s.s0.axis_y, 150.0);
     EXPECT_EQ(s.axis_y_upper, 49.0);
     EXPECT_EQ(s.axis_y_lower, 251.0);
 }

@@ -39,8 +39,8 @@ TEST(GraphicsModes, EveryModeDerivesItsFields) {
         SCOPED_TRACE(c.title);
         EXPECT_EQ(s.anim_width, c.anim_width);
         EXPECT_EQ(s.anim_height, c.anim_height);
-        EXPECT_EQ(s.axis_y_s0, c.axis_s0);
-        EXPECT_EQ(s.axis_y_s1, c.axis_s1);
+        EXPECT_EQ(s.s0.axis_y, c.axis_s0);
+        EXPECT_EQ(s.s1.axis_y, c.axis_s1);
         EXPECT_EQ(s.axis_y_mid, c.anim_height / 2);
         EXPECT_EQ(s.axis_y_upper, c.axis_upper);
         EXPECT_EQ(s.axis_y_lower, c.axis_lower);
@@ -110,10 +110,10 @@ TEST(GraphicsModes, ReadoutsAreDrawnInEveryModeButTheSmallest) {
     for (int mode = 0; mode < GRAPHICS_MODE_COUNT; ++mode) {
         const ModeTableRow& row = MODE_TABLE[mode];
         s.graphics_mode = mode;
-        s.speed_s1 = 0.0, s.contraction_s1 = 1.0, s.relative_origin = 0.0;
+        s.s1.speed = 0.0, s.s1.contraction = 1.0, s.relative_origin = 0.0;
         ASSERT_TRUE(set_graphics_mode(s, mode)) << mode;
         const std::vector<GrColor> at_rest = screen_pixels(0, 0, row.width, row.height);
-        s.speed_s1 = 1.5, s.contraction_s1 = 0.95, s.relative_origin = 2.25;
+        s.s1.speed = 1.5, s.s1.contraction = 0.95, s.relative_origin = 2.25;
         ASSERT_TRUE(set_graphics_mode(s, mode)) << mode;
         EXPECT_EQ(screen_pixels(0, 0, row.width, row.height) != at_rest, mode != 0) << "mode " << mode;
     }

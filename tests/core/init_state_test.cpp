@@ -24,9 +24,9 @@ TEST(StartValues, ProgramStartsOnTheFirstShowInTheStandardMode) {
     EXPECT_EQ(s.profile_y_backward, 3);
     EXPECT_EQ(s.profile_x_forward, 24);
     EXPECT_EQ(s.profile_x_backward, 24);
-    EXPECT_TRUE(s.s0_visible);
-    EXPECT_TRUE(s.s1_visible);
-    EXPECT_FALSE(s.s2_visible);
+    EXPECT_TRUE(s.s0.visible);
+    EXPECT_TRUE(s.s1.visible);
+    EXPECT_FALSE(s.s2.visible);
     EXPECT_FALSE(s.third_system_on);
     EXPECT_EQ(s.demo_enabled, 1);
     EXPECT_EQ(s.demo_position, 147);
@@ -58,8 +58,8 @@ TEST(StartValues, DerivedConstantsHaveTheirExactValues) {
     EXPECT_EQ(s.plane_angle_sin, -0.49999999999999994);
     EXPECT_EQ(s.compression_k, std::numbers::pi / 4);
     // At rest every factor is exactly one.
-    for (double f : {s.contraction_s1, s.doppler_fwd_s1, s.doppler_back_s1, s.contraction_s2,
-                     s.doppler_fwd_s2, s.doppler_back_s2})
+    for (double f : {s.s1.contraction, s.s1.doppler_fwd, s.s1.doppler_back, s.s2.contraction,
+                     s.s2.doppler_fwd, s.s2.doppler_back})
         EXPECT_EQ(f, 1.0);
 }
 

@@ -31,7 +31,7 @@ TEST(LessonPlayer, TheShippedLessonPlaysItsSevenShowsToTheEnd) {
     SimulationState& s = run.state();
     EXPECT_EQ(lesson_step_now(s), 0);
     EXPECT_EQ(s.show_type, 0);
-    EXPECT_DOUBLE_EQ(s.speed_s1, 3.0);  // from its first step's scene
+    EXPECT_DOUBLE_EQ(s.s1.speed, 3.0);  // from its first step's scene
     ASSERT_EQ(s.lesson_caption.size(), 4u);
     EXPECT_EQ(s.lesson_caption[0], "1/7 A wave on a line");
     // Each show in turn, each with its own caption, then the end.
@@ -66,7 +66,7 @@ TEST(LessonPlayer, BracketsStepForwardAndBackAndSpaceStopsWhereItIs) {
     run_lines(run, "key [\nframes 2\n", ok);
     EXPECT_EQ(lesson_step_now(s), 2);
     EXPECT_EQ(s.show_type, 2);
-    EXPECT_DOUBLE_EQ(s.speed_s1, 3.0);
+    EXPECT_DOUBLE_EQ(s.s1.speed, 3.0);
     EXPECT_EQ(s.lesson_caption[0], "3/7 A central wave");
     run_lines(run, "key [ x5\nframes 2\n", ok);
     EXPECT_EQ(lesson_step_now(s), 0);
@@ -92,7 +92,7 @@ TEST(LessonPlayer, ABadLessonSaysWhyAndTheShowGoesOn) {
     bool ok = false;
     run_lines(run, "frames 20\n", ok);
     SimulationState& s = run.state();
-    const double speed = s.speed_s1;
+    const double speed = s.s1.speed;
     const int show = s.show_type;
     const std::string title = run_lines(run, "drop " + folder / "bad.kelpra-lesson" + "\ntitle\n", ok);
     EXPECT_NE(title.find("leçon non ouverte : bad.kelpra-lesson: line 3: 'Up*2000': a key is repeated"),
@@ -101,7 +101,7 @@ TEST(LessonPlayer, ABadLessonSaysWhyAndTheShowGoesOn) {
     EXPECT_EQ(s.demo_enabled, 1);
     EXPECT_EQ(s.lesson_playing, 0);
     EXPECT_EQ(s.show_type, show);
-    EXPECT_DOUBLE_EQ(s.speed_s1, speed);
+    EXPECT_DOUBLE_EQ(s.s1.speed, speed);
     std::string error;
     std::ostringstream out;
     EXPECT_FALSE(run.run_command("lesson " + folder / "escape.kelpra-lesson", out, error));
@@ -115,7 +115,7 @@ TEST(LessonPlayer, ABadLessonSaysWhyAndTheShowGoesOn) {
         run_lines(run, "drop " + folder / "twins.kelpra-lesson" + "\nframes 2\ntitle\n", ok);
     EXPECT_NE(opened.find("leçon ouverte : twins.kelpra-lesson"), std::string::npos) << opened;
     EXPECT_EQ(lesson_step_now(s), 0);
-    EXPECT_DOUBLE_EQ(s.speed_s1, 4.0);
+    EXPECT_DOUBLE_EQ(s.s1.speed, 4.0);
     EXPECT_EQ(s.time_step, 0.0);
 }
 

@@ -181,7 +181,7 @@ TEST_F(CompressionTest, DisplacementOfEveryDotFollowsTheCompressionFormulas) {
         use_wave(state, 14, 2);
         state.compression_components = c.components;
         state.plane_wave = c.plane_wave;
-        state.s1_central = c.s1_central;
+        state.s1.central = c.s1_central;
         state.scroll_x = c.scroll_x;
         set_moving(state, c.s1_steps, 0);
         prepare_frame(state, frame);

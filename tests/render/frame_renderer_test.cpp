@@ -5,6 +5,7 @@
 #include <string>
 
 #include "render_test_base.h"
+#include "state/state_ref.h"
 #include "wave/kinematics.h"
 
 namespace {
@@ -47,10 +48,10 @@ TEST_F(FrameRendererTest, FrameReachesTheScreenInOneCopyAndLeavesTheScreenCurren
 TEST_F(FrameRendererTest, S0IsDrawnOverS1) {
     // On one line, at rest, S1's dots fall on S0's: the later string must win.
     state.time = 0.6;
-    state.axis_y_s1 = state.axis_y_s0;
+    state.s1.axis_y = state.s0.axis_y;
     state.colour_moving = state.colour_green;
     render_frame(state, frame);
-    const int axis = static_cast<int>(state.axis_y_s0);
+    const int axis = static_cast<int>(state.s0.axis_y);
     int fg = 0, green = 0;
     for (int x = state.anim_width / 4 + 5; x < state.anim_width / 4 + 245; ++x) {
         fg += count_in_column(x, axis - 125, axis + 125, state.colour_fg);
@@ -64,7 +65,7 @@ TEST_F(FrameRendererTest, StringsAppearOnlyInTheLineShows) {
     // S1's rest line fills its row in the line shows; the space shows draw dots
     // there only where a grid column crosses it or a displaced dot lands on it.
     state.time = 0.6;
-    const int row = static_cast<int>(state.axis_y_s1);
+    const int row = static_cast<int>(state.s1.axis_y);
     for (int show = 0; show < SHOW_COUNT; ++show) {
         state.show_type = show;
         state.scroll_x = 200.0;
@@ -88,12 +89,12 @@ struct NonsenseCase {
 };
 
 // The fields a frame writes back into the state; later frames read them again.
-constexpr double SimulationState::*FRAME_WRITTEN_FIELDS[] = {
-    &SimulationState::origin_s1,
-    &SimulationState::origin_s2,
-    &SimulationState::scroll_x,
-    &SimulationState::compression_radius,
-    &SimulationState::compression_radius_px,
+const StateRef<double> FRAME_WRITTEN_FIELDS[] = {
+    STATE_REF(double, s.s1.origin),
+    STATE_REF(double, s.s2.origin),
+    STATE_REF(double, s.scroll_x),
+    STATE_REF(double, s.compression_radius),
+    STATE_REF(double, s.compression_radius_px),
 };
 
 // Whatever the state holds, the picture stays inside the animation area (the
@@ -105,15 +106,15 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
     const NonsenseCase cases[] = {
         {"NaN speed",
          [](SimulationState& s) {
-             s.speed_s1 = std::nan("");
+             s.s1.speed = std::nan("");
              s.time = 1.0;
          },
          false},
-        {"huge origin", [](SimulationState& s) { s.origin_s1_at_t0 = 1e300; }, true},
+        {"huge origin", [](SimulationState& s) { s.s1.origin_at_t0 = 1e300; }, true},
         {"infinite scroll", [](SimulationState& s) { s.scroll_x = inf; }, false},
         {"contraction 0, central",
          [](SimulationState& s) {
-             s.contraction_s1 = 0.0;
+             s.s1.contraction = 0.0;
              s.show_type = 1;
          },
          true},
@@ -140,9 +141,9 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
          true},
         {"third system far away",
          [](SimulationState& s) {
-             s.s2_visible = 1;
-             s.axis_y_s2 = -1e9;
-             s.origin_s2_at_t0 = -1e12;
+             s.s2.visible = 1;
+             s.s2.axis_y = -1e9;
+             s.s2.origin_at_t0 = -1e12;
          },
          true},
         {"plane wave, NaN angle",
@@ -154,10 +155,10 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
         {"fractional scroll and axis",
          [](SimulationState& s) {
              s.scroll_x = -1234.37;
-             s.axis_y_s0 = 77.7;
+             s.s0.axis_y = 77.7;
          },
          true},
-        {"NaN axis", [](SimulationState& s) { s.axis_y_s0 = std::nan(""); }, false},
+        {"NaN axis", [](SimulationState& s) { s.s0.axis_y = std::nan(""); }, false},
         {"zero grid steps",
          [](SimulationState& s) {
              s.grid_row_step = 0.0;
@@ -187,8 +188,8 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
             render_frame(state, frame);
             EXPECT_EQ(pixels_outside_area_not(outside), 0);
             if (c.finite_frame) {
-                for (double SimulationState::*field : FRAME_WRITTEN_FIELDS) {
-                    EXPECT_TRUE(std::isfinite(state.*field)) << state.*field;
+                for (const StateRef<double>& field : FRAME_WRITTEN_FIELDS) {
+                    EXPECT_TRUE(std::isfinite(field(state))) << field(state);
                 }
             }
             release_render_state(state);

@@ -29,14 +29,14 @@ TEST_F(RenderTest, MovingStringEndsAndInsideColumns) {
     };
     for (const EndsCase& c : cases) {
         state.show_type = c.show;
-        state.origin_s1_at_t0 = c.origin_at_t0;
+        state.s1.origin_at_t0 = c.origin_at_t0;
         state.relative_origin = c.relative_origin;
         prepare_frame(state, frame);
-        EXPECT_EQ(frame.red_point_px_s1, c.red) << c.name;
-        EXPECT_EQ(frame.s1_left_px, c.left) << c.name;
-        EXPECT_EQ(frame.s1_right_px, c.right) << c.name;
-        EXPECT_EQ(frame.s1_first_px, c.first) << c.name;
-        EXPECT_EQ(frame.s1_last_px, c.last) << c.name;
+        EXPECT_EQ(frame.spans[SYSTEM_S1].red_point_px, c.red) << c.name;
+        EXPECT_EQ(frame.spans[SYSTEM_S1].left_px, c.left) << c.name;
+        EXPECT_EQ(frame.spans[SYSTEM_S1].right_px, c.right) << c.name;
+        EXPECT_EQ(frame.spans[SYSTEM_S1].first_px, c.first) << c.name;
+        EXPECT_EQ(frame.spans[SYSTEM_S1].last_px, c.last) << c.name;
     }
 }
 
@@ -49,13 +49,13 @@ TEST_F(RenderTest, CompressionShowEndsMovingStringAtTheSphere) {
     prepare_frame(state, frame);
     EXPECT_NEAR(state.compression_radius, 9.8360, 1e-4);
     EXPECT_DOUBLE_EQ(state.compression_radius_px, 25.0 * state.compression_radius);
-    const double b = state.contraction_s1;
-    const int a = round_px(25.0 * (b * 1.5 + state.origin_s1));
-    EXPECT_EQ(frame.s1_right_px, a + round_px(25.0 * (state.compression_radius - 1.5) * b));
-    EXPECT_EQ(frame.s1_last_px, frame.s1_right_px);
+    const double b = state.s1.contraction;
+    const int a = round_px(25.0 * (b * 1.5 + state.s1.origin));
+    EXPECT_EQ(frame.spans[SYSTEM_S1].right_px, a + round_px(25.0 * (state.compression_radius - 1.5) * b));
+    EXPECT_EQ(frame.spans[SYSTEM_S1].last_px, frame.spans[SYSTEM_S1].right_px);
     state.show_type = 0;
     prepare_frame(state, frame);
-    EXPECT_GT(frame.s1_right_px - a, round_px(25.0 * (state.compression_radius - 1.5) * b))
+    EXPECT_GT(frame.spans[SYSTEM_S1].right_px - a, round_px(25.0 * (state.compression_radius - 1.5) * b))
         << "the line show ends at the string's end, beyond the sphere";
 }
 
@@ -69,13 +69,13 @@ TEST_F(RenderTest, ObserverFollowingS1KeepsItsRedPointColumn) {
         state.scroll_x = 200.0;
         state.observer_follows_s1 = follows;
         prepare_frame(state, frame);
-        const double red0 = wrap_px(frame.red_point_px_s1 + state.scroll_x, width());
+        const double red0 = wrap_px(frame.spans[SYSTEM_S1].red_point_px + state.scroll_x, width());
         const double s0_clock0 = wrap_px(75 + state.scroll_x, width());
         bool red_moved = false, s0_moved = false;
         for (int step = 0; step < 30; ++step) {
             state.time += 0.1;
             prepare_frame(state, frame);
-            red_moved |= wrap_px(frame.red_point_px_s1 + state.scroll_x, width()) != red0;
+            red_moved |= wrap_px(frame.spans[SYSTEM_S1].red_point_px + state.scroll_x, width()) != red0;
             s0_moved |= wrap_px(75 + state.scroll_x, width()) != s0_clock0;
         }
         EXPECT_EQ(red_moved, follows == 0) << "observer " << follows;
@@ -103,12 +103,12 @@ TEST_F(RenderTest, ClocksBeyondTheRightEdgeAppearWrappedAtTheLeft) {
         {"S0 inside", SYSTEM_S0, 0.0, 4.0, 300},
     };
     for (const ClockCase& c : cases) {
-        state.origin_s1_at_t0 = c.origin_at_t0;
+        state.s1.origin_at_t0 = c.origin_at_t0;
         state.clock_count = 1;
         state.clock_positions[0] = c.position;
         begin_frame();
         draw_system_overlay(state, frame, c.system);
-        const double axis_y = c.system == SYSTEM_S0 ? state.axis_y_s0 : state.axis_y_s1;
+        const double axis_y = c.system == SYSTEM_S0 ? state.s0.axis_y : state.s1.axis_y;
         const int axis = static_cast<int>(axis_y);
         EXPECT_EQ(count_in_column(c.column, axis - 3, axis + 3, state.colour_grey), 7) << c.name;
         EXPECT_NE(pixel(c.column, axis - 4), state.colour_grey) << c.name;
@@ -133,7 +133,7 @@ TEST_F(RenderTest, OverlayDrawsOnlyWhatItsFlagsAsk) {
         {"times and units hidden: only ticks", 3, 0, 0, true, false, false},
         {"units only", 3, 0, 1, true, false, true},
     };
-    const int axis = static_cast<int>(state.axis_y_s0);
+    const int axis = static_cast<int>(state.s0.axis_y);
     for (const OverlayContentCase& c : cases) {
         state.clock_count = c.clock_count;
         state.clocks_visible = c.clocks_visible;
@@ -172,7 +172,7 @@ TEST_F(RenderTest, ClocksOfS1AtRestReadTheTimeOfS0) {
     state.time = 3.21;
     state.clock_count = 1;
     state.clock_positions[0] = 5.0;
-    state.axis_y_s1 = state.axis_y_s0;
+    state.s1.axis_y = state.s0.axis_y;
     begin_frame();
     draw_system_overlay(state, frame, SYSTEM_S0);
     std::vector<GrColor> s0(gfx_context_pixels(state.anim_buffer),
@@ -195,7 +195,7 @@ TEST_F(RenderTest, ObliqueOverlayProjectsTheTickIntoTheTiltedPlane) {
     draw_system_overlay(state, frame, SYSTEM_S0);
     // Column 400 on the axis at y0: y' = yc - (yc - y0) sin(60 deg) 0.8,
     // x' = xc + ((400 - xc) + cos(60 deg) (yc - y0)) 0.8.
-    const double yc = 196 - 1e-13, xc = 400 - 1e-13, y0 = state.axis_y_s0;
+    const double yc = 196 - 1e-13, xc = 400 - 1e-13, y0 = state.s0.axis_y;
     const double y = yc - (yc - y0) * state.view_tilt_sin * 0.8;
     const int x = static_cast<int>(xc + ((400 - xc) + state.view_tilt_cos * (yc - y0)) * 0.8);
     EXPECT_EQ(count_in_column(x, static_cast<int>(y - 2.4), static_cast<int>(y + 2.4), state.colour_grey),

@@ -53,7 +53,7 @@ void plane_across_at_right_edge(SimulationState& s) {
 void central_across_the_edge(SimulationState& s) { s.scroll_x = 700.0; }
 void plane_with_s1_central(SimulationState& s) {
     s.plane_wave = 1;
-    s.s1_central = 1;
+    s.s1.central = 1;
 }
 
 struct DotCase {
@@ -132,11 +132,11 @@ TEST_F(RenderTest, MovingCentralWaveCoversAnEllipseContractedAlongX) {
     for (int i = 0; i < 150; ++i) compose_speed(state, SYSTEM_S1, +1);
     state.time = 1.0;
     prepare_frame(state, frame);
-    const double b = state.contraction_s1;
-    const double origin = state.origin_s1;
+    const double b = state.s1.contraction;
+    const double origin = state.s1.origin;
     ASSERT_LT(b, 0.9);
     const double L = 10.0;
-    const double axis = state.axis_y_s1;
+    const double axis = state.s1.axis_y;
     // Own distances between 9.5 and 10 give (1, 3); beyond L nothing.
     struct Probe {
         const char* name;
@@ -219,7 +219,7 @@ void sweep_plane_turned_fractional_scroll(SimulationState& s) {
 void sweep_mixed(SimulationState& s) {
     show_third_system(s);
     s.plane_wave = 1;
-    s.s1_central = 1;
+    s.s1.central = 1;
     set_moving(s, 90, 20);
 }
 void sweep_across_the_edge(SimulationState& s) {
@@ -290,8 +290,8 @@ TEST_F(RenderTest, OwnFrameOfAColumnGivesTheTwoWaveArgumentsOfTheMovingString) {
         EXPECT_NE(c.ct_own, ct) << X;
     }
     // y' counts upwards from the system's own axis.
-    EXPECT_DOUBLE_EQ(grid_row(src, state.axis_y_s1 - 50.0).y_own, 2.0);
-    EXPECT_DOUBLE_EQ(grid_row(src, state.axis_y_s1 + 25.0).y_own, -1.0);
+    EXPECT_DOUBLE_EQ(grid_row(src, state.s1.axis_y - 50.0).y_own, 2.0);
+    EXPECT_DOUBLE_EQ(grid_row(src, state.s1.axis_y + 25.0).y_own, -1.0);
 }
 
 TEST_F(RenderTest, ColumnsAtTheEdgesTakeTheWrappedLabPosition) {
@@ -309,7 +309,7 @@ TEST_F(RenderTest, ColumnsAtTheEdgesTakeTheWrappedLabPosition) {
 
 TEST_F(RenderTest, OnlyVisibleSystemsAreSources) {
     enter_show(state, 2);
-    state.s1_visible = 0;
+    state.s1.visible = 0;
     prepare_frame(state, frame);
     GridSource src;
     EXPECT_TRUE(make_grid_source(state, frame, SYSTEM_S0, GridWave::SPACE, src));

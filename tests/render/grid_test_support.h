@@ -65,10 +65,10 @@ inline void enter_show(SimulationState& s, int show) {
 // The third system on its lower line, S0 and S1 above it, as key T shows them.
 inline void show_third_system(SimulationState& s) {
     s.third_system_on = 1;
-    s.s2_visible = 1;
-    s.axis_y_s0 = s.axis_y_upper;
-    s.axis_y_s1 = s.axis_y_mid;
-    s.axis_y_s2 = s.axis_y_lower;
+    s.s2.visible = 1;
+    s.s0.axis_y = s.axis_y_upper;
+    s.s1.axis_y = s.axis_y_mid;
+    s.s2.axis_y = s.axis_y_lower;
 }
 
 inline void set_plane_angle(SimulationState& s, double theta) {
@@ -105,14 +105,14 @@ inline double wrap_trunc(double p, double w) {
 // ---- one dot of one source
 
 inline bool system_visible(const SimulationState& s, int system) {
-    return system == SYSTEM_S0 ? s.s0_visible : system == SYSTEM_S1 ? s.s1_visible : s.s2_visible;
+    return system == SYSTEM_S0 ? s.s0.visible : system == SYSTEM_S1 ? s.s1.visible : s.s2.visible;
 }
 inline bool system_central(const SimulationState& s, int system) {
-    const int flag = system == SYSTEM_S0 ? s.s0_central : system == SYSTEM_S1 ? s.s1_central : s.s2_central;
+    const int flag = system == SYSTEM_S0 ? s.s0.central : system == SYSTEM_S1 ? s.s1.central : s.s2.central;
     return !s.plane_wave || flag;
 }
 inline double axis_of(const SimulationState& s, int system) {
-    return system == SYSTEM_S0 ? s.axis_y_s0 : system == SYSTEM_S1 ? s.axis_y_s1 : s.axis_y_s2;
+    return system == SYSTEM_S0 ? s.s0.axis_y : system == SYSTEM_S1 ? s.s1.axis_y : s.s2.axis_y;
 }
 inline double half_length(const SimulationState& s) {
     return s.half_periods * s.profile_period[s.selected_wave] * 0.5;
@@ -135,7 +135,7 @@ inline DotPlace place_dot(const SimulationState& s, const FrameValues& frame, in
     const double P = s.pixels_per_unit;
     const double W = s.anim_width;
     const double e_p = (s.anim_width / 2) - s.grid_col_step;
-    const ConstMovingSystem k = moving_system(s, system);
+    const SystemState& k = moving_system(s, system);
     const double x_k = system == SYSTEM_S0 ? 0.0 : k.speed * s.time + k.origin_at_t0;
     double lo, hi, T;
     if (!central) {
@@ -147,7 +147,7 @@ inline DotPlace place_dot(const SimulationState& s, const FrameValues& frame, in
         hi = P * radius;
         T = P * radius;
     } else {
-        const StringSpan span = moving_span(frame, system);
+        const StringSpan& span = frame.spans[system];
         lo = span.first_px;
         hi = span.last_px;
         T = span.right_px;
@@ -224,7 +224,7 @@ inline DotSum summed_displacement(const SimulationState& s, const FrameValues& f
 // Red-point pixel of a system, relative to the S0 origin.
 inline int red_point_px(const SimulationState& s, const FrameValues& frame, int system) {
     if (system == SYSTEM_S0) return round_half_away(s.pixels_per_unit * s.relative_origin);
-    return system == SYSTEM_S1 ? frame.red_point_px_s1 : frame.red_point_px_s2;
+    return frame.spans[system == SYSTEM_S1 ? SYSTEM_S1 : SYSTEM_S2].red_point_px;
 }
 
 struct ReferenceFrame {
@@ -241,7 +241,7 @@ inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValue
     Picture pic(W, H, s.colour_background);
     const double w = W;
     const double sm = s.scroll_x - w * std::floor(s.scroll_x / w);
-    const double y0 = s.axis_y_s0;
+    const double y0 = s.s0.axis_y;
     const double cx = s.view_centre_x, cy = s.view_centre_y, sc = s.view_scale;
     const double cos_a = s.view_tilt_cos, sin_a = s.view_tilt_sin;
     const bool flat = s.show_type <= 3;
@@ -395,7 +395,7 @@ inline void case_longitudinal_only(SimulationState& s) {
 }
 inline void case_one_system(SimulationState& s) {
     small_area(s);
-    s.s1_visible = 0;
+    s.s1.visible = 0;
     s.time = 1.1;
 }
 inline void case_three_central_moving(SimulationState& s) {
@@ -411,15 +411,15 @@ inline void case_three_plane_moving(SimulationState& s) {
 inline void case_plane_s1_central(SimulationState& s) {
     small_area(s);
     s.plane_wave = 1;
-    s.s1_central = 1;
+    s.s1.central = 1;
     set_moving(s, 70, 0);
 }
 inline void case_plane_s0_s2_central(SimulationState& s) {
     small_area(s);
     show_third_system(s);
     s.plane_wave = 1;
-    s.s0_central = 1;
-    s.s2_central = 1;
+    s.s0.central = 1;
+    s.s2.central = 1;
     set_moving(s, 50, 30);
     place_clocks(s, 2);
 }
@@ -438,7 +438,7 @@ inline void case_observer_follows_s1(SimulationState& s) {
 inline void case_fractional_scroll_and_axis(SimulationState& s) {
     small_area(s);
     s.scroll_x = 137.375;
-    s.axis_y_s0 = 52.6;
+    s.s0.axis_y = 52.6;
     set_moving(s, 40, 0);
     place_clocks(s, 1);
 }

@@ -26,8 +26,8 @@ inline void set_area_geometry(SimulationState& s, int w, int h) {
     s.anim_width = w;
     s.anim_height = h;
     set_default_axes(s);
-    s.axis_y_s0 = s.axis_y_s0_default;
-    s.axis_y_s1 = s.axis_y_s1_default;
+    s.s0.axis_y = s.axis_y_s0_default;
+    s.s1.axis_y = s.axis_y_s1_default;
     s.view_centre_x = (w / 2) - 1e-13;
     s.view_centre_y = (h / 2) - 1e-13;
     set_start_scrolls(s);

@@ -180,6 +180,6 @@ TEST(SceneApply, ABadFileChangesNothingAndAGoodOneStopsTheShow) {
     ASSERT_TRUE(good.ok) << good.err;
     EXPECT_EQ(run.state().demo_enabled, 0);
     EXPECT_EQ(run.state().show_type, 2);
-    EXPECT_NEAR(run.state().speed_s1, 3.0, 1e-12);
-    EXPECT_NEAR(run.state().contraction_s1, 0.8, 1e-12);
+    EXPECT_NEAR(run.state().s1.speed, 3.0, 1e-12);
+    EXPECT_NEAR(run.state().s1.contraction, 0.8, 1e-12);
 }

@@ -103,7 +103,7 @@ TEST(SceneReader, AHandWrittenSceneKeepsTheStartValuesOfWhatItLeavesOut) {
     const SimulationState& v = *scene.values;
     const SimulationState& start = scene_start_values();
     EXPECT_EQ(v.show_type, 5);
-    EXPECT_EQ(v.speed_s1, 3.0);
+    EXPECT_EQ(v.s1.speed, 3.0);
     EXPECT_TRUE(scene.motion_from_speed[0]);
     EXPECT_FALSE(scene.motion_from_speed[1]);
     EXPECT_EQ(scene.frozen, 1);

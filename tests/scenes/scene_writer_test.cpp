@@ -16,21 +16,21 @@ SimulationState changed_state() {
     for (int i = 0; i < SCENE_FIELD_COUNT; ++i) {
         const SceneField& f = SCENE_FIELDS[i];
         if (f.kind == SceneFieldKind::INT) {
-            s.*(f.i) = s.*(f.i) == f.max ? static_cast<int>(f.min) : static_cast<int>(f.max);
+            f.i(s) = f.i(s) == f.max ? static_cast<int>(f.min) : static_cast<int>(f.max);
         } else {
-            s.*(f.d) = f.min + (f.max - f.min) * 0.3713;
+            f.d(s) = f.min + (f.max - f.min) * 0.3713;
         }
     }
     // The whole-file rules: a wave box of the second set, S2 with the third system.
     s.wave_set_offset = 12;
     s.selected_wave = 17;
     s.third_system_on = 1;
-    s.s2_visible = 1;
-    for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i) s.*(SCENE_MOTION_FIELDS[i].d) = 0.1 * (i + 1) - 0.45;
-    s.doppler_fwd_s1 = 1.25;
-    s.doppler_back_s1 = 0.8;
-    s.doppler_fwd_s2 = 1.0 / 3.0;
-    s.doppler_back_s2 = 3.0;
+    s.s2.visible = 1;
+    for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i) SCENE_MOTION_FIELDS[i].d(s) = 0.1 * (i + 1) - 0.45;
+    s.s1.doppler_fwd = 1.25;
+    s.s1.doppler_back = 0.8;
+    s.s2.doppler_fwd = 1.0 / 3.0;
+    s.s2.doppler_back = 3.0;
     s.time_step = 0.0;
     s.clock_count = MAX_CLOCKS;
     for (int i = 0; i < MAX_CLOCKS; ++i) s.clock_positions[i] = i * 0.1 - 7.0;
@@ -56,14 +56,13 @@ TEST(SceneWriter, EveryNameComesBackWithTheValueWritten) {
     for (int i = 0; i < SCENE_FIELD_COUNT; ++i) {
         const SceneField& f = SCENE_FIELDS[i];
         if (f.kind == SceneFieldKind::INT) {
-            EXPECT_EQ(v.*(f.i), s.*(f.i)) << f.name;
+            EXPECT_EQ(f.i(v), f.i(s)) << f.name;
         } else {
-            EXPECT_EQ(v.*(f.d), s.*(f.d)) << f.name;
+            EXPECT_EQ(f.d(v), f.d(s)) << f.name;
         }
     }
     for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i)
-        EXPECT_EQ(v.*(SCENE_MOTION_FIELDS[i].d), s.*(SCENE_MOTION_FIELDS[i].d))
-            << SCENE_MOTION_FIELDS[i].name;
+        EXPECT_EQ(SCENE_MOTION_FIELDS[i].d(v), SCENE_MOTION_FIELDS[i].d(s)) << SCENE_MOTION_FIELDS[i].name;
     EXPECT_FALSE(scene.motion_from_speed[0]);
     EXPECT_EQ(scene.frozen, 1);
     ASSERT_EQ(v.clock_count, MAX_CLOCKS);

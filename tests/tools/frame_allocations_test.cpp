@@ -99,9 +99,9 @@ TEST_P(FrameAllocations, NoneInAThousandPassesOfEachShow) {
     // The introduction script leaves its own arrangement: set the one wanted.
     if (s.third_system_on != (c.third_system ? 1 : 0)) press(run, 'T');
     ASSERT_EQ(s.third_system_on, c.third_system ? 1 : 0) << c.name;
-    if (!s.s0_visible) press(run, 's');
-    if (!s.s1_visible) press(run, 'S');
-    ASSERT_TRUE(s.s0_visible && s.s1_visible) << c.name;
+    if (!s.s0.visible) press(run, 's');
+    if (!s.s1.visible) press(run, 'S');
+    ASSERT_TRUE(s.s0.visible && s.s1.visible) << c.name;
     if (s.clock_count == 0) press(run, 'K');
     ASSERT_GT(s.clock_count, 0) << c.name;
     while (s.show_type != 0) press(run, 'L');

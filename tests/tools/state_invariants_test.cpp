@@ -77,10 +77,11 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
          "frame_delay_ms=251"},
         {"active boxes", [](SimulationState& s) { s.active_box_count = 75; }, "active_box_count=75"},
         {"box light", [](SimulationState& s) { s.box_state[94] = 2; }, "box_state[94]=2"},
-        {"S1 at c", [](SimulationState& s) { s.speed_s1 = -s.wave_speed; }, "S1: |v|"},
-        {"S2 Doppler", [](SimulationState& s) { s.doppler_back_s2 = 1.0 + 1e-8; }, "S2: doppler"},
-        {"S2 without the third system", [](SimulationState& s) { s.s2_visible = 1; }, "s2_visible"},
-        {"nothing shown", [](SimulationState& s) { s.s0_visible = s.s1_visible = 0; }, "no system visible"},
+        {"S1 at c", [](SimulationState& s) { s.s1.speed = -s.wave_speed; }, "S1: |v|"},
+        {"S2 Doppler", [](SimulationState& s) { s.s2.doppler_back = 1.0 + 1e-8; }, "S2: doppler"},
+        {"S0 given a motion", [](SimulationState& s) { s.s0.origin_at_t0 = 1.0; }, "S0 moves"},
+        {"S2 without the third system", [](SimulationState& s) { s.s2.visible = 1; }, "s2_visible"},
+        {"nothing shown", [](SimulationState& s) { s.s0.visible = s.s1.visible = 0; }, "no system visible"},
     };
     expect_messages(cases);
 }
@@ -129,7 +130,7 @@ TEST(StateInvariants, LightsExemptWhileHeldOrNotDrawn) {
         {"H without the third system", [](SimulationState& s) { s.box_state[BOX_KEY_S2] ^= 1; }, ""},
         {"H with the third system",
          [](SimulationState& s) {
-             s.third_system_on = s.s2_visible = 1, s.box_state[BOX_KEY_THIRD_SYSTEM] = 1;
+             s.third_system_on = s.s2.visible = 1, s.box_state[BOX_KEY_THIRD_SYSTEM] = 1;
              s.active_box_count = ACTIVE_BOXES_THREE_SYSTEMS;
              s.box_state[BOX_KEY_S2] = 0;
          },
@@ -148,8 +149,8 @@ TEST(StateInvariants, DopplerProductKeepsRoomForRounding) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState s = run.state();
-    s.doppler_fwd_s1 = 447.6593460891014;
-    s.doppler_back_s1 = 1.0 / 447.6593460891014 * (1.0 + 5e-10);
+    s.s1.doppler_fwd = 447.6593460891014;
+    s.s1.doppler_back = 1.0 / 447.6593460891014 * (1.0 + 5e-10);
     EXPECT_EQ(check_state_invariants(s), "");
 }
 

@@ -16,7 +16,7 @@ struct Snapshot {
 };
 
 Snapshot snapshot(const SimulationState& s, int system) {
-    const ConstMovingSystem k = moving_system(s, system);
+    const SystemState& k = moving_system(s, system);
     return {k.speed, k.contraction, k.doppler_fwd, k.doppler_back, k.phase_fwd, k.phase_back, k.origin_at_t0};
 }
 
@@ -72,8 +72,8 @@ TEST_F(Kinematics, TwoStepsUpComposeRelativistically) {
     compose_speed(*state, SYSTEM_S1, +1);
     compose_speed(*state, SYSTEM_S1, +1);
     const double dv = 0.02, c = 5.0;
-    EXPECT_NEAR(state->speed_s1, 2.0 * dv / (1.0 + dv * dv / (c * c)), 1e-15);
-    EXPECT_LT(state->speed_s1, 2.0 * dv - 1e-7);
+    EXPECT_NEAR(state->s1.speed, 2.0 * dv / (1.0 + dv * dv / (c * c)), 1e-15);
+    EXPECT_LT(state->s1.speed, 2.0 * dv - 1e-7);
 }
 
 TEST_F(Kinematics, StepAndStepBackRestoreAllSevenValues) {
@@ -112,14 +112,14 @@ TEST_F(Kinematics, SpeedStopsShortOfTheWaveSpeed) {
         int steps = 0;
         while (steps < 5000 && compose_speed(*state, SYSTEM_S1, sign)) ++steps;
         ASSERT_LT(steps, 5000) << "sign " << sign;
-        EXPECT_GE(sign * state->speed_s1 / state->wave_speed, 0.99999) << "sign " << sign;
-        EXPECT_LT(std::abs(state->speed_s1), state->wave_speed) << "sign " << sign;
+        EXPECT_GE(sign * state->s1.speed / state->wave_speed, 0.99999) << "sign " << sign;
+        EXPECT_LT(std::abs(state->s1.speed), state->wave_speed) << "sign " << sign;
 
         const Snapshot at_limit = snapshot(*state, SYSTEM_S1);
         EXPECT_FALSE(compose_speed(*state, SYSTEM_S1, sign)) << "sign " << sign;
         EXPECT_TRUE(same_bits(snapshot(*state, SYSTEM_S1), at_limit)) << "sign " << sign;
         EXPECT_TRUE(compose_speed(*state, SYSTEM_S1, -sign)) << "sign " << sign;
-        EXPECT_LT(sign * state->speed_s1, sign * at_limit.v) << "sign " << sign;
+        EXPECT_LT(sign * state->s1.speed, sign * at_limit.v) << "sign " << sign;
     }
 }
 
