@@ -28,8 +28,8 @@ inline void set_up_systems(SimulationState& s, int mode, int show, int slot, boo
         s.relative_origin = 1.0;
     }
     if (third_system) {
-        s.third_system_on = 1;
-        s.s2.visible = 1;
+        s.third_system_on = true;
+        s.s2.visible = true;
         s.s0.axis_y = s.axis_y_upper;
         s.s1.axis_y = s.axis_y_mid;
         s.s2.axis_y = s.axis_y_lower;

@@ -134,11 +134,11 @@ void remove_clocks_or_place_clock_set(SimulationState& s) {
         s.clock_count = 0;
         // The next set is seen with its times and units.
         if (!s.clocks_visible) {
-            s.clocks_visible = 1;
+            s.clocks_visible = true;
             toggle_box(s, BOX_KEY_CLOCKS);
         }
         if (!s.units_visible) {
-            s.units_visible = 1;
+            s.units_visible = true;
             toggle_box(s, BOX_KEY_UNITS);
         }
     } else {

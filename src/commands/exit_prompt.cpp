@@ -48,7 +48,7 @@ bool confirm_exit(SimulationState& s) {
     }
     if (answers_yes(s.current_key)) {
         s.current_key = KEY_ESC;
-        s.exit_requested = 1;
+        s.exit_requested = true;
         return true;
     }
     // The prompt stays until the next frame covers it.

@@ -39,7 +39,7 @@ int on_press(SimulationState& s, int hit) {
         case BOX_KEY: toggle_box(s, hit); return -1;
         case BOX_KEY_REPEAT:
             toggle_box(s, hit);
-            s.repeat_started = 0;
+            s.repeat_started = false;
             s.press_time_us = now_us();
             return box_key(hit);
         default: return -1;
@@ -54,7 +54,7 @@ int on_hold(SimulationState& s, int hit) {
             const int64_t now = now_us();
             const int64_t wait = s.repeat_started ? s.repeat_interval_us : s.repeat_delay_us;
             if (now - s.press_time_us < wait) return -1;
-            s.repeat_started = 1;
+            s.repeat_started = true;
             s.press_time_us = now;
             return box_key(hit);
         }
@@ -66,7 +66,7 @@ int on_hold(SimulationState& s, int hit) {
 int on_release(SimulationState& s, int hit) {
     if (hit != s.pressed_box) {
         s.pressed_box = -1;
-        s.repeat_started = 0;
+        s.repeat_started = false;
         return -1;
     }
     s.pressed_box = -1;
@@ -74,7 +74,7 @@ int on_release(SimulationState& s, int hit) {
         case BOX_KEY: toggle_box(s, hit); return box_key(hit);
         case BOX_KEY_REPEAT:
             toggle_box(s, hit);
-            s.repeat_started = 0;
+            s.repeat_started = false;
             return -1;
         default: return -1;
     }

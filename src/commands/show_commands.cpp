@@ -61,7 +61,7 @@ void select_show(SimulationState& state, int mode, int delta) {
     if (mode != 0) draw_time_step_readout(s);
 
     if (is_line_show(s.show_type) && s.plane_wave) {
-        s.plane_wave = 0;
+        s.plane_wave = false;
         toggle_box(s, BOX_KEY_PLANE_WAVE);
     }
 
@@ -97,13 +97,13 @@ void switch_graphics_mode(SimulationState& state) {
     if (k < 3) {
         // The third system is not brought back in the smaller modes: keep a
         // system on screen if it was the only one.
-        if (!state.s1.visible) state.s0.visible = 1;
+        if (!state.s1.visible) state.s0.visible = true;
     } else if (state.third_system_on) {
         // Shown again in the new panel by the T command later in this dispatch.
         state.current_key = 'T';
     }
-    state.third_system_on = 0;
-    state.s2.visible = 0;
+    state.third_system_on = false;
+    state.s2.visible = false;
     // The new panel has no third-system group until T shows it.
     state.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
     state.graphics_mode = k;
@@ -121,12 +121,12 @@ void back_to_first_show(SimulationState& state) {
 void start_automatic_show(SimulationState& state) {
     // A lesson still playing gives way to the show, and its caption to the show's.
     if (state.lesson_playing) {
-        state.lesson_playing = 0;
+        state.lesson_playing = false;
         state.lesson_caption.clear();
         draw_show_captions(state, state.graphics_mode);
     }
-    state.demo_enabled = 1;
-    state.demo_step_due = 1;
+    state.demo_enabled = true;
+    state.demo_step_due = true;
     state.demo_position = 0;
     state.demo_repeat = 0;
     state.demo_step_time = wall_clock_seconds();

@@ -21,16 +21,16 @@ void step_s2(SimulationState& s, int sign) {
 
 // A setting the reset brings back to `wanted`, with its box light when it changes.
 struct ResetSetting {
-    StateRef<int> field;
-    int wanted;
+    StateRef<bool> field;
+    bool wanted;
     int box;
 };
 constexpr ResetSetting RESET_SETTINGS[] = {
-    {STATE_REF(int, s.observer_follows_s1), 0, BOX_KEY_OBSERVER},
-    {STATE_REF(int, s.clocks_visible), 1, BOX_KEY_CLOCKS},
-    {STATE_REF(int, s.units_visible), 1, BOX_KEY_UNITS},
-    {STATE_REF(int, s.s0.visible), 1, BOX_KEY_S0},
-    {STATE_REF(int, s.s1.visible), 1, BOX_KEY_S1},
+    {STATE_REF(bool, s.observer_follows_s1), false, BOX_KEY_OBSERVER},
+    {STATE_REF(bool, s.clocks_visible), true, BOX_KEY_CLOCKS},
+    {STATE_REF(bool, s.units_visible), true, BOX_KEY_UNITS},
+    {STATE_REF(bool, s.s0.visible), true, BOX_KEY_S0},
+    {STATE_REF(bool, s.s1.visible), true, BOX_KEY_S1},
 };
 
 }  // namespace

@@ -47,9 +47,9 @@ bool keeps_plane_wave(const SimulationState& s, int system) {
 // commands themselves do not cover (a system hidden while the others carry
 // central waves, say).
 void keep_system_rules(SimulationState& s) {
-    if (!s.third_system_on) s.s2.visible = 0;
+    if (!s.third_system_on) s.s2.visible = false;
     if (!s.s0.visible && !s.s1.visible && !s.s2.visible) {
-        s.s0.visible = 1;
+        s.s0.visible = true;
         if (s.graphics_mode != 0) toggle_box(s, BOX_KEY_S0);
     }
     if (!s.plane_wave) return;
@@ -78,7 +78,7 @@ void show_third_system(SimulationState& s) {
     s.active_box_count = ACTIVE_BOXES_THREE_SYSTEMS;
     if (s.s2_copy_pending) {
         copy_s1_to_s2(s);
-        s.s2_copy_pending = 0;
+        s.s2_copy_pending = false;
     }
     if (has_group_picture(mode) && s.s2_group_backup && s.s2_group_image) {
         const ScreenPoint p = box_screen_position(s, S2_GROUP_BOX);
@@ -86,12 +86,12 @@ void show_third_system(SimulationState& s) {
         GrBitBlt(s.s2_group_backup, 0, 0, GrScreenContext(), p.x, p.y, p.x + g.w, p.y + g.h, GrWRITE);
         GrBitBlt(GrScreenContext(), p.x, p.y, s.s2_group_image, 0, 0, g.w, g.h, GrWRITE);
     }
-    s.third_system_on = 1;
+    s.third_system_on = true;
     if (mode != 0) {
         draw_s2_speed_readouts(s, mode);
         if (has_group_picture(mode)) draw_s2_wave_speed_readout(s, mode);
     }
-    s.s2.visible = 1;
+    s.s2.visible = true;
     // Lit, as S2 is now shown; a press held on the box keeps showing the
     // opposite light, which its release switches back.
     s.box_state[BOX_KEY_S2] = s.pressed_box == BOX_KEY_S2 ? 1 : 0;
@@ -101,8 +101,8 @@ void show_third_system(SimulationState& s) {
 
 void remove_third_system(SimulationState& s) {
     const int mode = s.graphics_mode;
-    s.s2.visible = 0;
-    s.third_system_on = 0;
+    s.s2.visible = false;
+    s.third_system_on = false;
     toggle_box(s, BOX_KEY_THIRD_SYSTEM);
     if (has_group_picture(mode) && s.s2_group_backup) {
         const ScreenPoint p = box_screen_position(s, S2_GROUP_BOX);
@@ -118,7 +118,7 @@ void remove_third_system(SimulationState& s) {
     s.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
     if (mode != 0) erase_s2_caption(s);
     if (!s.s0.visible && !s.s1.visible) {
-        s.s0.visible = 1;
+        s.s0.visible = true;
         if (mode != 0) toggle_box(s, BOX_KEY_S0);
     }
 }
@@ -162,7 +162,7 @@ void show_or_hide_s0(SimulationState& state) {
     state.s0.visible = !state.s0.visible;
     if (boxes) toggle_box(state, BOX_KEY_S0);
     if (!state.s1.visible && !state.s2.visible) {
-        state.s1.visible = 1;
+        state.s1.visible = true;
         if (boxes) toggle_box(state, BOX_KEY_S1);
     }
     keep_system_rules(state);
@@ -173,7 +173,7 @@ void show_or_hide_s1(SimulationState& state) {
     state.s1.visible = !state.s1.visible;
     if (boxes) toggle_box(state, BOX_KEY_S1);
     if (!state.s0.visible && !state.s2.visible) {
-        state.s0.visible = 1;
+        state.s0.visible = true;
         if (boxes) toggle_box(state, BOX_KEY_S0);
     }
     keep_system_rules(state);
@@ -194,7 +194,7 @@ void show_or_hide_s2(SimulationState& state) {
     state.s2.visible = !state.s2.visible;
     toggle_box(state, BOX_KEY_S2);
     if (!state.s1.visible && !state.s0.visible) {
-        state.s0.visible = 1;
+        state.s0.visible = true;
         if (panel) toggle_box(state, BOX_KEY_S0);
     }
     if (panel) {
@@ -216,7 +216,7 @@ void toggle_plane_wave(SimulationState& state) {
     state.plane_wave = !state.plane_wave;
     select_show(state, state.graphics_mode, 0);
     toggle_box(state, BOX_KEY_PLANE_WAVE);
-    state.s0.central = state.s1.central = state.s2.central = 0;
+    state.s0.central = state.s1.central = state.s2.central = false;
     keep_system_rules(state);
 }
 

@@ -27,17 +27,17 @@ void set_played_script(const PlayedScript& script) { lesson_script = script; }
 
 void check_demo_wait(SimulationState& s) {
     s.demo_now = wall_clock_seconds();
-    if (static_cast<double>(s.demo_now - s.demo_step_time) >= s.demo_wait_s) s.demo_step_due = 1;
+    if (static_cast<double>(s.demo_now - s.demo_step_time) >= s.demo_wait_s) s.demo_step_due = true;
 }
 
 void stop_demo_on_space(SimulationState& s) {
-    s.demo_enabled = 0;
-    s.demo_step_due = 0;
+    s.demo_enabled = false;
+    s.demo_step_due = false;
     if (playing_lesson(s)) {
         lesson_script.end(s);
         return;
     }
-    s.intro_script_active = 1;
+    s.intro_script_active = true;
     draw_title_panel(s, s.graphics_mode);
     draw_help_text(s, s.graphics_mode, 0);
 }
@@ -56,7 +56,7 @@ void play_intro_step(SimulationState& s) {
     if (s.intro_script_position >= s.intro_script_length) {
         s.frame_delay_ms = s.saved_frame_delay;
         show_delay(s);
-        s.intro_script_active = 0;
+        s.intro_script_active = false;
     }
 }
 
@@ -75,8 +75,8 @@ void play_demo_step(SimulationState& s) {
     int p = s.demo_position;
     if (lesson && (p < 0 || p >= length)) {
         // The last step's wait is over: a lesson ends where the show would start over.
-        s.demo_enabled = 0;
-        s.demo_step_due = 0;
+        s.demo_enabled = false;
+        s.demo_step_due = false;
         lesson_script.end(s);
         return;
     }
@@ -88,7 +88,7 @@ void play_demo_step(SimulationState& s) {
     s.current_key = step.key;
     ++s.demo_repeat;
     s.demo_wait_s = 0.0;
-    s.demo_step_due = 0;
+    s.demo_step_due = false;
     if (s.demo_repeat < step.count) {
         s.frame_delay_ms = 0;
         show_delay(s);

@@ -42,7 +42,7 @@ void redraw_lesson_texts(SimulationState& s) {
 }
 
 void end_lesson(SimulationState& s) {
-    s.lesson_playing = 0;
+    s.lesson_playing = false;
     s.lesson_caption.clear();
     s.frame_delay_ms = s.saved_frame_delay;
     draw_delay_readout(s);
@@ -56,8 +56,8 @@ bool open_step_scene(SimulationState& s, const Scene& scene) {
         std::fprintf(stderr, "kelpra: %s\n", gfx_last_error());
         return false;
     }
-    s.lesson_playing = 1;
-    s.demo_enabled = 1;
+    s.lesson_playing = true;
+    s.demo_enabled = true;
     return true;
 }
 
@@ -68,7 +68,7 @@ void arrive(SimulationState& s, int position) {
         const LessonStep& step = p.lesson.steps[i];
         p.current = static_cast<int>(i);
         if (step.scene && !open_step_scene(s, *step.scene)) {
-            s.demo_enabled = 0;
+            s.demo_enabled = false;
             end_lesson(s);
             return;
         }
@@ -107,7 +107,7 @@ void go_to_step(SimulationState& s, int target) {
     s.demo_position = played().heads[target];
     s.demo_repeat = 0;
     s.demo_wait_s = 0.0;
-    s.demo_step_due = 1;
+    s.demo_step_due = true;
     s.frame_delay_ms = s.saved_frame_delay;
 }
 
@@ -133,9 +133,9 @@ bool start_lesson(SimulationState& s, Lesson lesson) {
         if (!step.keys.empty()) p.steps.back().wait_s = wait;
     }
     set_played_script({p.steps.data(), static_cast<int>(p.steps.size()), arrive, end_lesson});
-    s.intro_script_active = 0;
-    s.lesson_playing = 1;
-    s.demo_enabled = 1;
+    s.intro_script_active = false;
+    s.lesson_playing = true;
+    s.demo_enabled = true;
     if (!replay_up_to(s, 0)) return false;
     go_to_step(s, 0);
     return true;
@@ -172,8 +172,8 @@ void step_lesson(SimulationState& s, int direction) {
             if (p.steps[q].key != KEY_NONE) press_at_once(s, p.steps[q].key, p.steps[q].count - done);
         }
         if (target >= count) {
-            s.demo_enabled = 0;
-            s.demo_step_due = 0;
+            s.demo_enabled = false;
+            s.demo_step_due = false;
             end_lesson(s);
             return;
         }
@@ -182,7 +182,7 @@ void step_lesson(SimulationState& s, int direction) {
     }
     const int target = std::max(p.current - 1, 0);
     if (!replay_up_to(s, target)) {
-        s.demo_enabled = 0;
+        s.demo_enabled = false;
         end_lesson(s);
         return;
     }

@@ -87,7 +87,7 @@ void store_tracing(SimulationState& s, int which, std::vector<double> points, in
         s.drawn_length = n;
         s.y_saved_samples = s.built_samples[k];
         s.y_points = std::move(points);
-        s.y_buffers_allocated = 1;
+        s.y_buffers_allocated = true;
         switch_slot_to_built(s, k, static_cast<double>(n) / px, ZERO_PROFILE_SLOT);
     } else {
         const int kx = k + SELECTABLE_PROFILES;
@@ -95,7 +95,7 @@ void store_tracing(SimulationState& s, int which, std::vector<double> points, in
         s.built_slot_flags[kx] = 1;
         s.x_saved_samples = s.built_samples[kx];
         s.x_points = std::move(points);
-        s.x_buffers_allocated = 1;
+        s.x_buffers_allocated = true;
         s.partner_index[k] = TABULATED_PARTNER_SLOT;
         s.built_partner_index[k] = TABULATED_PARTNER_SLOT;
     }

@@ -82,7 +82,7 @@ void copy_transverse_to_longitudinal(SimulationState& s, int k) {
         s.x_saved_samples[i] = ys[i] * py / px;
     }
     s.built_slot_flags[k + SELECTABLE_PROFILES] = 1;
-    s.x_buffers_allocated = 1;
+    s.x_buffers_allocated = true;
     s.partner_index[k] = TABULATED_PARTNER_SLOT;
     s.built_partner_index[k] = TABULATED_PARTNER_SLOT;
 }
@@ -137,17 +137,17 @@ bool pick_up_marked_wave(SimulationState& s, int k, bool both) {
         }
         s.y_points = y;
         s.y_saved_samples = y;
-        s.y_buffers_allocated = 1;
+        s.y_buffers_allocated = true;
         if (both) {
             s.built_samples[kx] = x;
             s.built_slot_flags[kx] = 1;
             s.x_points = x;
             s.x_saved_samples = std::move(x);
-            s.x_buffers_allocated = 1;
+            s.x_buffers_allocated = true;
         } else {
             s.x_points.clear();
             s.x_saved_samples.clear();
-            s.x_buffers_allocated = 0;
+            s.x_buffers_allocated = false;
             s.built_slot_flags[kx] = 0;
         }
         s.profile_period[k] = f == 0 ? n / px : s.built_profile_period[m];

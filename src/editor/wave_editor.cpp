@@ -345,7 +345,7 @@ void forget_held_press(SimulationState& s) {
         if (box < EDITOR_GROUP_BOX && (kind == BOX_KEY || kind == BOX_KEY_REPEAT)) toggle_box(s, box);
     }
     s.pressed_box = -1;
-    s.repeat_started = 0;
+    s.repeat_started = false;
 }
 
 }  // namespace
@@ -355,7 +355,7 @@ void run_wave_editor(SimulationState& s, int mode) {
     EditorRun run;
     run.saved_background = s.panel_text.bg;
     forget_held_press(s);
-    s.editor_open = 1;
+    s.editor_open = true;
 
     const PanelBox p = editor_panel(s);
     GrBitBlt(s.editor_group_backup, 0, 0, GrScreenContext(), p.at.x, p.at.y, p.at.x + p.w - 1,
@@ -381,6 +381,6 @@ void run_wave_editor(SimulationState& s, int mode) {
     GrSetContext(nullptr);
     GrBitBlt(nullptr, p.at.x, p.at.y, s.editor_group_backup, 0, 0, p.w - 1, p.h - 1, GrWRITE);
     confine_mouse_to_panel(s, mode);
-    s.editor_open = 0;
+    s.editor_open = false;
     s.editor_drawing = 0;
 }

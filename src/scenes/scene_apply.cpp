@@ -90,10 +90,10 @@ void place_built_waves(SimulationState& s, const Scene& scene) {
 void copy_settings(SimulationState& s, const SimulationState& v) {
     for (int i = 0; i < SCENE_FIELD_COUNT; ++i) {
         const SceneField& f = SCENE_FIELDS[i];
-        if (f.kind == SceneFieldKind::INT) {
-            f.i(s) = f.i(v);
-        } else {
-            f.d(s) = f.d(v);
+        switch (f.kind) {
+            case SceneFieldKind::INT: f.i(s) = f.i(v); break;
+            case SceneFieldKind::DOUBLE: f.d(s) = f.d(v); break;
+            case SceneFieldKind::BOOL: f.b(s) = f.b(v); break;
         }
     }
     for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i)
@@ -141,10 +141,10 @@ void set_compression_node(SimulationState& s, int node) {
 bool apply_scene(SimulationState& s, const Scene& scene) {
     const SimulationState& v = *scene.values;
     // An opened scene ends the automatic show, and the show's own scripts.
-    s.demo_enabled = 0;
-    s.demo_step_due = 0;
-    s.intro_script_active = 0;
-    s.lesson_playing = 0;
+    s.demo_enabled = false;
+    s.demo_step_due = false;
+    s.intro_script_active = false;
+    s.lesson_playing = false;
     s.lesson_caption.clear();
     s.current_key = -1;
     place_built_waves(s, scene);
@@ -155,8 +155,8 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     s.saved_frame_delay = s.frame_delay_ms;
     derive_show(s);
     // The third system comes with its panel group after the screen is built.
-    s.third_system_on = 0;
-    s.s2.visible = 0;
+    s.third_system_on = false;
+    s.s2.visible = false;
     s.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
     if (!set_graphics_mode(s, s.graphics_mode)) return false;
     const int mode = s.graphics_mode;
@@ -169,7 +169,7 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     toggle_box(s, BOX_KEY_FORWARD + s.compression_components);
     set_compression_node(s, v.compression_node);
     if (v.third_system_on) {
-        s.s2_copy_pending = 0;  // S2 moves as the scene says, not as a copy of S1
+        s.s2_copy_pending = false;  // S2 moves as the scene says, not as a copy of S1
         add_or_remove_third_system(s);
         if (!v.s2.visible) show_or_hide_s2(s);
     }

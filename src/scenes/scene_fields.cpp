@@ -9,9 +9,11 @@ constexpr double BIG = SCENE_COORDINATE_LIMIT;
 constexpr double PIXELS = 1e6;
 
 #define SCENE_INT(name, place, lo, hi) \
-    { name, SceneFieldKind::INT, STATE_REF(int, place), {}, lo, hi }
+    { name, SceneFieldKind::INT, STATE_REF(int, place), {}, {}, lo, hi }
 #define SCENE_DOUBLE(name, place, lo, hi) \
-    { name, SceneFieldKind::DOUBLE, {}, STATE_REF(double, place), lo, hi }
+    { name, SceneFieldKind::DOUBLE, {}, STATE_REF(double, place), {}, lo, hi }
+#define SCENE_BOOL(name, place) \
+    { name, SceneFieldKind::BOOL, {}, {}, STATE_REF(bool, place), 0, 1 }
 
 }  // namespace
 
@@ -30,19 +32,19 @@ const SceneField SCENE_FIELDS[] = {
     SCENE_INT("frame_delay_ms", s.frame_delay_ms, 0, 100000),
     SCENE_DOUBLE("relative_origin", s.relative_origin, -BIG, BIG),
     SCENE_DOUBLE("unit_origin", s.unit_origin, -BIG, BIG),
-    SCENE_INT("s0_visible", s.s0.visible, 0, 1),
-    SCENE_INT("s1_visible", s.s1.visible, 0, 1),
-    SCENE_INT("third_system_on", s.third_system_on, 0, 1),
-    SCENE_INT("s2_visible", s.s2.visible, 0, 1),
-    SCENE_INT("s2_copy_pending", s.s2_copy_pending, 0, 1),
-    SCENE_INT("plane_wave", s.plane_wave, 0, 1),
-    SCENE_INT("s0_central", s.s0.central, 0, 1),
-    SCENE_INT("s1_central", s.s1.central, 0, 1),
-    SCENE_INT("s2_central", s.s2.central, 0, 1),
+    SCENE_BOOL("s0_visible", s.s0.visible),
+    SCENE_BOOL("s1_visible", s.s1.visible),
+    SCENE_BOOL("third_system_on", s.third_system_on),
+    SCENE_BOOL("s2_visible", s.s2.visible),
+    SCENE_BOOL("s2_copy_pending", s.s2_copy_pending),
+    SCENE_BOOL("plane_wave", s.plane_wave),
+    SCENE_BOOL("s0_central", s.s0.central),
+    SCENE_BOOL("s1_central", s.s1.central),
+    SCENE_BOOL("s2_central", s.s2.central),
     SCENE_DOUBLE("plane_angle", s.plane_angle, -1000, 1000),
-    SCENE_INT("clocks_visible", s.clocks_visible, 0, 1),
-    SCENE_INT("units_visible", s.units_visible, 0, 1),
-    SCENE_INT("observer_follows_s1", s.observer_follows_s1, 0, 1),
+    SCENE_BOOL("clocks_visible", s.clocks_visible),
+    SCENE_BOOL("units_visible", s.units_visible),
+    SCENE_BOOL("observer_follows_s1", s.observer_follows_s1),
     // Where the observer following S1 last saw its red point: the view goes on from there.
     SCENE_INT("red_point_px_s1_prev", s.red_point_px_s1_prev, -1000000, 1000000),
     SCENE_DOUBLE("scroll_x", s.scroll_x, -PIXELS, PIXELS),

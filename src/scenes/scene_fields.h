@@ -9,13 +9,14 @@
 // The colour fields of the record a scene keeps, by the name of the colour they hold.
 constexpr int SCENE_COLOUR_FIELDS = 5;
 
-enum class SceneFieldKind { INT, DOUBLE };
+enum class SceneFieldKind { INT, DOUBLE, BOOL };
 
 struct SceneField {
     const char* name;  // the record's field name before its sub-records
     SceneFieldKind kind;
     StateRef<int> i;     // INT
     StateRef<double> d;  // DOUBLE
+    StateRef<bool> b;    // BOOL, written 0 or 1
     double min, max;     // inclusive
 };
 

@@ -136,7 +136,11 @@ class Reader {
             const SceneField& f = SCENE_FIELDS[i];
             if (name != f.name) continue;
             if (f.kind == SceneFieldKind::INT) return whole(name, value, f.min, f.max, f.i(v_));
-            return number(name, value, f.min, f.max, f.d(v_));
+            if (f.kind == SceneFieldKind::DOUBLE) return number(name, value, f.min, f.max, f.d(v_));
+            int flag = 0;
+            if (!whole(name, value, f.min, f.max, flag)) return false;
+            f.b(v_) = flag != 0;
+            return true;
         }
         if (name == "frozen") return whole(name, value, 0, 1, scene_.frozen);
         for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i) {

@@ -68,8 +68,11 @@ std::string write_scene(const SimulationState& s, const SimulationState& start) 
     out += "# A KELPRA scene: open it with kelpra FILE, or drop it on the window.\n";
     for (int i = 0; i < SCENE_FIELD_COUNT; ++i) {
         const SceneField& f = SCENE_FIELDS[i];
-        add(out, f.name,
-            f.kind == SceneFieldKind::INT ? std::to_string(f.i(s)) : format_scene_double(f.d(s)));
+        switch (f.kind) {
+            case SceneFieldKind::INT: add(out, f.name, std::to_string(f.i(s))); break;
+            case SceneFieldKind::DOUBLE: add(out, f.name, format_scene_double(f.d(s))); break;
+            case SceneFieldKind::BOOL: add(out, f.name, f.b(s) ? "1" : "0"); break;
+        }
     }
     add(out, "frozen", s.time_step == 0.0 ? "1" : "0");
     for (int k = 0; k < 2; ++k) {

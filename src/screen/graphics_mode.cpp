@@ -100,7 +100,7 @@ void set_axes(SimulationState& s) {
     set_default_axes(s);
     s.s0.axis_y = s.axis_y_s0_default;
     s.s1.axis_y = s.axis_y_s1_default;
-    s.observer_follows_s1 = 0;
+    s.observer_follows_s1 = false;
 }
 
 // The compression sphere must fit in the animation area.
@@ -225,7 +225,7 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     for (int& b : s.box_state) b = 0;
     // A press held across the change belongs to the old panel.
     s.pressed_box = -1;
-    s.repeat_started = 0;
+    s.repeat_started = false;
     // Clock ticks are shorter in the small mode 0.
     s.tick_half_height = mode == 0 ? 2.0 : 3.0;
     // Height and the rest lines of the systems.

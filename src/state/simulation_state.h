@@ -55,8 +55,8 @@ struct SystemState {
     double origin_at_t0 = 0.0;                     // x0
     double origin = 0.0;                           // x_k(t), per frame, written by prepare_frame
     double axis_y = 0.0;                           // the rest line
-    int visible = 1;
-    int central = 0;
+    bool visible = true;
+    bool central = false;
 };
 
 struct SimulationState {
@@ -83,9 +83,9 @@ struct SimulationState {
     int us_per_ms = 1000;
     int saved_frame_delay = 1;
     int32_t last_frame_us = 0;  // 32-bit microsecond count; differences wrap
-    // The reference pace (core/frame_pacing.h); full_speed 1 is the bare pace
+    // The reference pace (core/frame_pacing.h); full_speed is the bare pace
     // (kelpra --full-speed), passes as fast as the machine allows.
-    int full_speed = 0;
+    bool full_speed = false;
     int64_t pass_deadline_us = 0;  // process clock: when the last pass was due to end
     int64_t last_advance_us = 0;   // process clock: when time last advanced (long delays)
 
@@ -93,14 +93,14 @@ struct SimulationState {
     double wave_speed = 5.0;
     // The systems by name; state/moving_system.h reaches them by number.
     SystemState s0, s1;
-    SystemState s2 = {.visible = 0};
+    SystemState s2 = {.visible = false};
     double relative_origin = 0.0;
     double speed_increment = 0.02;
     double contraction_increment = 1.0;   // derived at start
     double doppler_fwd_increment = 1.0;   // derived at start
     double doppler_back_increment = 1.0;  // derived at start
-    int s2_copy_pending = 1;
-    int observer_follows_s1 = 0;
+    bool s2_copy_pending = true;
+    bool observer_follows_s1 = false;
 
     // ---- 4. Geometry of the animation area
     int pixels_per_unit = 25, pixels_per_unit_y = 25;
@@ -123,11 +123,11 @@ struct SimulationState {
     // ---- 5. Clocks, units and visibility flags
     int clock_count = 0;
     double clock_positions[MAX_CLOCKS] = {};
-    int clocks_visible = 1;
-    int units_visible = 1;
+    bool clocks_visible = true;
+    bool units_visible = true;
     double unit_origin = 0.0;
-    int third_system_on = 0;
-    int plane_wave = 0;
+    bool third_system_on = false;
+    bool plane_wave = false;
 
     // ---- 6. Amplitudes and the compression wave
     double amp_x_line[SHOW_COUNT][SELECTABLE_PROFILES] = {};
@@ -174,27 +174,27 @@ struct SimulationState {
     int built_profile_slot = 0;
 
     // ---- 8. Automatic show
-    int demo_enabled = 1;
-    int demo_step_due = 1;
+    bool demo_enabled = true;
+    bool demo_step_due = true;
     int demo_position = 147;
     int demo_repeat = 0;
     double demo_wait_s = 0.0;
     int64_t demo_step_time = 0;  // wall-clock second
     int64_t demo_now = 0;
-    int intro_script_active = 0;
+    bool intro_script_active = false;
     int intro_script_position = 0;
     int intro_script_repeat = 0;
     int intro_script_length = 16;
     // A lesson played by the show's player (lesson_player.h), and the caption
     // lines (CP437) its current step shows in place of the show's.
-    int lesson_playing = 0;
+    bool lesson_playing = false;
     std::vector<std::string> lesson_caption;
 
     // ---- 9. Input
     int current_key = -1;
     GrMouseEvent mouse_event{};
-    int mouse_present = 0;
-    int exit_requested = 0;  // set by a confirmed exit
+    bool mouse_present = false;
+    bool exit_requested = false;  // set by a confirmed exit
 
     // ---- 10. Screen resources (filled by the screen set-up of each graphics mode)
     GrContext* anim_buffer = nullptr;
@@ -251,7 +251,7 @@ struct SimulationState {
     // The left-button press being tracked on the panel (-1: none) and the
     // repeat timing of a held auto-repeat box, on a 64-bit microsecond clock.
     int pressed_box = -1;
-    int repeat_started = 0;
+    bool repeat_started = false;
     int64_t press_time_us = 0;
     int64_t repeat_delay_us = 500000;
     int64_t repeat_interval_us = 25000;
@@ -282,9 +282,9 @@ struct SimulationState {
     int drawn_length = 0;
     std::vector<double> y_points, x_points;
     std::vector<double> y_saved_samples, x_saved_samples;
-    int y_buffers_allocated = 0, x_buffers_allocated = 0;
-    // While an editor run is open (1), and which profile its mouse is drawing
+    bool y_buffers_allocated = false, x_buffers_allocated = false;
+    // While an editor run is open, and which profile its mouse is drawing
     // (0 none, 1 transverse, 2 longitudinal): for tools that drive the editor.
-    int editor_open = 0;
+    bool editor_open = false;
     int editor_drawing = 0;
 };

@@ -11,8 +11,12 @@ struct StateRef {
 
     T& operator()(SimulationState& state) const { return at(state); }
     // Only read through: the field of a const record stays const.
-    const T& operator()(const SimulationState& state) const { return at(const_cast<SimulationState&>(state)); }
+    const T& operator()(const SimulationState& state) const {
+        return at(const_cast<SimulationState&>(state));
+    }
 };
 
-#define STATE_REF(T, place) \
-    StateRef<T> { [](SimulationState & s) -> T& { return place; } }
+#define STATE_REF(T, place)                            \
+    StateRef<T> {                                      \
+        [](SimulationState& s) -> T& { return place; } \
+    }

@@ -23,7 +23,7 @@ struct KeyCase {
 };
 
 void nothing(SimulationState&) {}
-void third_system(SimulationState& s) { s.third_system_on = 1; }
+void third_system(SimulationState& s) { s.third_system_on = true; }
 void with_clock(SimulationState& s) {
     s.clock_count = 1;
     s.clock_positions[0] = 0.0;
@@ -58,7 +58,7 @@ const KeyCase KEY_CASES[] = {
     {"v", 'v', third_system, [](const SimulationState& s) { return s.s2.speed < 0.0 && s.s1.speed == 0.0; }},
     {"=", '=',
      [](SimulationState& s) {
-         s.third_system_on = 1;
+         s.third_system_on = true;
          s.s1.speed = 1.0;
      },
      [](const SimulationState& s) { return s.s2.speed == 1.0; }},

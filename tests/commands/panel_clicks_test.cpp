@@ -78,7 +78,7 @@ TEST_F(PanelClicks, KeyPressWinsOverAClickInTheSamePass) {
 // Up held on its repeat box: one at once, one after 0.5 s, then every 25 ms, at
 // most one per pass.
 TEST_F(PanelClicks, RepeatBoxTimings) {
-    s.full_speed = 1;  // the bare pace: the clock moves only as the steps set it
+    s.full_speed = true;  // the bare pace: the clock moves only as the steps set it
     platform.set_poll_cost_ms(0);
     platform.set_clock_ms(10000);
     press(inside(BOX_UP));
@@ -121,7 +121,7 @@ TEST_F(PanelClicks, RepeatBoxLeftWhileHeldStops) {
 TEST_F(PanelClicks, HideBoxesAreLitWhileTheirTextIsHidden) {
     struct Case {
         int box;
-        int SimulationState::*shown;
+        bool SimulationState::*shown;
         const char* name;
     };
     const Case cases[] = {{48, &SimulationState::units_visible, "u"},
@@ -129,15 +129,15 @@ TEST_F(PanelClicks, HideBoxesAreLitWhileTheirTextIsHidden) {
     dispatch('k');
     ASSERT_EQ(s.clock_count, 1);
     for (const Case& c : cases) {
-        ASSERT_EQ(s.*c.shown, 1) << c.name;
+        ASSERT_TRUE(s.*c.shown) << c.name;
         ASSERT_EQ(s.box_state[c.box], 0) << c.name << " dark while shown";
         press(inside(c.box));
         EXPECT_EQ(s.box_state[c.box], 1) << c.name << " lit while held";
         release(inside(c.box));
-        EXPECT_EQ(s.*c.shown, 0) << c.name;
+        EXPECT_FALSE(s.*c.shown) << c.name;
         EXPECT_EQ(s.box_state[c.box], 1) << c.name << " lit while hidden";
         click(c.box);
-        EXPECT_EQ(s.*c.shown, 1) << c.name;
+        EXPECT_TRUE(s.*c.shown) << c.name;
         EXPECT_EQ(s.box_state[c.box], 0) << c.name << " dark again";
     }
 }

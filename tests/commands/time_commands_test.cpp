@@ -87,7 +87,7 @@ TEST_F(TimeCommands, CompressionShowCountsNodesThatFitTheArea) {
     for (int i = 0; i < 200; ++i) dispatch('-');
     EXPECT_EQ(s.compression_node, 1);
     // With the plane wave it counts half-periods again.
-    s.plane_wave = 1;
+    s.plane_wave = true;
     dispatch('+');
     EXPECT_EQ(s.half_periods, half_periods + 1);
     EXPECT_EQ(s.compression_node, 1);
@@ -111,7 +111,7 @@ TEST_F(TimeCommands, VerticalSpacingBounds) {
     EXPECT_EQ(s.axis_y_s0_default, 201.0);
     EXPECT_EQ(s.axis_y_s1_default, 1.0);
     // Three systems: S2 is the upper one and S0 stays.
-    s.third_system_on = 1;
+    s.third_system_on = true;
     s.s0.axis_y = 150.0;
     s.s2.axis_y = 50.0;
     s.s1.axis_y = 250.0;

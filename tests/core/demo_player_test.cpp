@@ -80,7 +80,7 @@ TEST(DemoPlayer, WaitIsCountedInWholeWallSeconds) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
-    s.demo_step_due = 0;
+    s.demo_step_due = false;
     s.demo_wait_s = 3;
     s.demo_step_time = run.headless().wall_seconds();
     check_demo_wait(s);
@@ -104,8 +104,8 @@ TEST(DemoPlayer, SpaceStopsTheShowAndPlaysTheIntroductionOnce) {
     EXPECT_EQ(s.intro_script_position, INTRO_SCRIPT_LENGTH);
     EXPECT_EQ(s.frame_delay_ms, s.saved_frame_delay);
     // Restarted and stopped again: the introduction does not play twice.
-    s.demo_enabled = 1;
-    s.demo_step_due = 0;
+    s.demo_enabled = true;
+    s.demo_step_due = false;
     run.headless().push_key(' ');
     run.passes(1);
     EXPECT_EQ(s.demo_enabled, 0);
@@ -150,7 +150,7 @@ TEST(DemoPlayer, RepeatedStepResumesAfterAUserKey) {
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
     s.demo_position = 14;
-    s.demo_step_due = 1;
+    s.demo_step_due = true;
     run.passes(3);
     ASSERT_EQ(s.demo_repeat, 3);
     s.help_offset = 0;

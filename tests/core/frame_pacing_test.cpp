@@ -18,9 +18,9 @@ class FramePacing : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(run.ok()) << run.start_error();
-        s().demo_enabled = 0;
-        s().demo_step_due = 0;
-        s().intro_script_active = 0;
+        s().demo_enabled = false;
+        s().demo_step_due = false;
+        s().intro_script_active = false;
     }
     SimulationState& s() { return run.state(); }
     platform::HeadlessPlatform& h() { return run.headless(); }
@@ -110,7 +110,7 @@ TEST_F(FramePacing, APassThatRanLongIsNotMadeUpByABurst) {
 
 // The bare pace, for comparison: at delay 0 a pass costs only its own work.
 TEST_F(FramePacing, FullSpeedSleepsOnlyTheDelay) {
-    s().full_speed = 1;
+    s().full_speed = true;
     h().set_poll_cost_ms(0.0);
     s().frame_delay_ms = 0;
     const int64_t before = h().clock_us();

@@ -33,7 +33,7 @@ TEST(GraphicsModes, EveryModeDerivesItsFields) {
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
     for (const ModeCase& c : MODE_CASES) {
-        s.observer_follows_s1 = 1;
+        s.observer_follows_s1 = true;
         s.graphics_mode = c.mode;
         ASSERT_TRUE(set_graphics_mode(s, c.mode)) << c.mode;
         SCOPED_TRACE(c.title);
@@ -126,7 +126,7 @@ TEST(GraphicsModes, NodeFieldShowsTheReducedNodeAfterTheModeChange) {
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
     s.show_type = 3;  // show 4/7: the half-period field shows the node
-    s.plane_wave = 0;
+    s.plane_wave = false;
     s.compression_node = 40;
     s.graphics_mode = 4;
     ASSERT_TRUE(set_graphics_mode(s, 4));
@@ -150,8 +150,8 @@ TEST(GraphicsModes, HiddenTextBoxesStayLitAcrossAModeChangeWithoutClocks) {
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
     s.clock_count = 0;
-    s.units_visible = 0;
-    s.clocks_visible = 0;
+    s.units_visible = false;
+    s.clocks_visible = false;
     s.graphics_mode = 3;
     ASSERT_TRUE(set_graphics_mode(s, 3));
     EXPECT_EQ(s.box_state[48], 1);  // u
@@ -162,8 +162,8 @@ TEST(GraphicsModes, BoxHeldAcrossAModeChangeGetsItsLookBack) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
-    s.demo_enabled = 0;
-    s.demo_step_due = 0;
+    s.demo_enabled = false;
+    s.demo_step_due = false;
     const Box& up = s.box_table[21];  // the Up key, a repeat box of group 12
     const Box& group = s.box_table[up.parent];
     const int x = group.x + up.x + up.w / 2, y = group.y + up.y + up.h / 2;

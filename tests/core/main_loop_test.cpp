@@ -17,8 +17,8 @@ class MainLoop : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(run.ok()) << run.start_error();
-        s().demo_enabled = 0;
-        s().demo_step_due = 0;
+        s().demo_enabled = false;
+        s().demo_step_due = false;
     }
     SimulationState& s() { return run.state(); }
     SessionRunner run;
@@ -36,7 +36,7 @@ TEST_F(MainLoop, NoDelayAdvancesTimeByOneStepAPass) {
 }
 
 TEST_F(MainLoop, ShortDelaySleepsEveryPass) {
-    s().full_speed = 1;
+    s().full_speed = true;
     s().frame_delay_ms = 10;
     const int64_t before = run.headless().clock_us();
     const double t0 = s().time;
@@ -48,7 +48,7 @@ TEST_F(MainLoop, ShortDelaySleepsEveryPass) {
 // A long delay: redrawn about every 20 ms, but time moves once per delay.
 void expect_long_delay_pacing(SessionRunner& run, int passes) {
     SimulationState& s = run.state();
-    s.full_speed = 1;
+    s.full_speed = true;
     s.frame_delay_ms = 100;
     s.time = 0.0;
     int advances = 0;
@@ -97,7 +97,7 @@ TEST_F(MainLoop, FrozenPictureStillTakesKeys) {
 // During the automatic show a click counts as a key does, also in the passes
 // where the show's next step falls due (which, repeating, is nearly all of them).
 TEST_F(MainLoop, ClickDuringTheShowIsNotReplacedByItsStep) {
-    s().demo_enabled = 1;
+    s().demo_enabled = true;
     s().selected_wave = 1;
     s().demo_wait_s = 0.0;  // a step due in every pass
     run.headless().mouse_move(135, 510);
@@ -112,7 +112,7 @@ TEST_F(MainLoop, ClickDuringTheShowIsNotReplacedByItsStep) {
 // of spinning; everything goes on from where it was once the window is seen.
 TEST_F(MainLoop, HiddenWindowDrawsNothingAndTimeStandsUntilItIsSeenAgain) {
     s().frame_delay_ms = 0;
-    s().intro_script_active = 1;  // its steps are played one a pass
+    s().intro_script_active = true;  // its steps are played one a pass
     run.passes(2);
     platform::HeadlessPlatform& h = run.headless();
     const double t = s().time;

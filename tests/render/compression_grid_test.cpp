@@ -209,7 +209,7 @@ TEST_F(CompressionTest, DisplacementOfEveryDotFollowsTheCompressionFormulas) {
 TEST_F(CompressionTest, PlaneBandKeepsLAndMovesDotsOnlyAlongTheDirectionOfTravel) {
     use_wave(state, 14, 2);  // L = 10 units
     put_node_at_8_units(2);  // R = 8 units
-    state.plane_wave = 1;
+    state.plane_wave = true;
     for (double theta : {-std::numbers::pi / 6.0, 0.4, 2.0}) {
         set_plane_angle(state, theta);
         const double c = state.plane_angle_cos, s = state.plane_angle_sin;

@@ -141,14 +141,14 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
          true},
         {"third system far away",
          [](SimulationState& s) {
-             s.s2.visible = 1;
+             s.s2.visible = true;
              s.s2.axis_y = -1e9;
              s.s2.origin_at_t0 = -1e12;
          },
          true},
         {"plane wave, NaN angle",
          [](SimulationState& s) {
-             s.plane_wave = 1;
+             s.plane_wave = true;
              s.plane_angle_cos = std::nan("");
          },
          false},

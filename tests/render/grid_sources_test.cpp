@@ -35,10 +35,10 @@ void use_constant_wave(SimulationState& s) {
 }
 
 void central(SimulationState&) {}
-void plane(SimulationState& s) { s.plane_wave = 1; }
+void plane(SimulationState& s) { s.plane_wave = true; }
 // The band turned to run along x: s = y', so only the side extent limits it.
 void plane_across(SimulationState& s) {
-    s.plane_wave = 1;
+    s.plane_wave = true;
     set_plane_angle(s, std::numbers::pi / 2.0);
 }
 void central_at_right_edge(SimulationState& s) { s.scroll_x = 760.0; }
@@ -52,8 +52,8 @@ void plane_across_at_right_edge(SimulationState& s) {
 }
 void central_across_the_edge(SimulationState& s) { s.scroll_x = 700.0; }
 void plane_with_s1_central(SimulationState& s) {
-    s.plane_wave = 1;
-    s.s1.central = 1;
+    s.plane_wave = true;
+    s.s1.central = true;
 }
 
 struct DotCase {
@@ -208,18 +208,18 @@ void sweep_central_moving(SimulationState& s) {
 }
 void sweep_plane_moving(SimulationState& s) {
     sweep_central_moving(s);
-    s.plane_wave = 1;
+    s.plane_wave = true;
 }
 void sweep_plane_turned_fractional_scroll(SimulationState& s) {
-    s.plane_wave = 1;
+    s.plane_wave = true;
     set_plane_angle(s, 2.0);
     s.scroll_x = 413.25;
     set_moving(s, 35, 0);
 }
 void sweep_mixed(SimulationState& s) {
     show_third_system(s);
-    s.plane_wave = 1;
-    s.s1.central = 1;
+    s.plane_wave = true;
+    s.s1.central = true;
     set_moving(s, 90, 20);
 }
 void sweep_across_the_edge(SimulationState& s) {
@@ -309,7 +309,7 @@ TEST_F(RenderTest, ColumnsAtTheEdgesTakeTheWrappedLabPosition) {
 
 TEST_F(RenderTest, OnlyVisibleSystemsAreSources) {
     enter_show(state, 2);
-    state.s1.visible = 0;
+    state.s1.visible = false;
     prepare_frame(state, frame);
     GridSource src;
     EXPECT_TRUE(make_grid_source(state, frame, SYSTEM_S0, GridWave::SPACE, src));

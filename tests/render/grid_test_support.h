@@ -64,8 +64,8 @@ inline void enter_show(SimulationState& s, int show) {
 
 // The third system on its lower line, S0 and S1 above it, as key T shows them.
 inline void show_third_system(SimulationState& s) {
-    s.third_system_on = 1;
-    s.s2.visible = 1;
+    s.third_system_on = true;
+    s.s2.visible = true;
     s.s0.axis_y = s.axis_y_upper;
     s.s1.axis_y = s.axis_y_mid;
     s.s2.axis_y = s.axis_y_lower;
@@ -395,7 +395,7 @@ inline void case_longitudinal_only(SimulationState& s) {
 }
 inline void case_one_system(SimulationState& s) {
     small_area(s);
-    s.s1.visible = 0;
+    s.s1.visible = false;
     s.time = 1.1;
 }
 inline void case_three_central_moving(SimulationState& s) {
@@ -406,20 +406,20 @@ inline void case_three_central_moving(SimulationState& s) {
 }
 inline void case_three_plane_moving(SimulationState& s) {
     case_three_central_moving(s);
-    s.plane_wave = 1;
+    s.plane_wave = true;
 }
 inline void case_plane_s1_central(SimulationState& s) {
     small_area(s);
-    s.plane_wave = 1;
-    s.s1.central = 1;
+    s.plane_wave = true;
+    s.s1.central = true;
     set_moving(s, 70, 0);
 }
 inline void case_plane_s0_s2_central(SimulationState& s) {
     small_area(s);
     show_third_system(s);
-    s.plane_wave = 1;
-    s.s0.central = 1;
-    s.s2.central = 1;
+    s.plane_wave = true;
+    s.s0.central = true;
+    s.s2.central = true;
     set_moving(s, 50, 30);
     place_clocks(s, 2);
 }
@@ -427,7 +427,7 @@ inline void case_observer_follows_s1(SimulationState& s) {
     small_area(s);
     set_moving(s, 80, 0);
     s.scroll_x = 150.25;
-    s.observer_follows_s1 = 1;
+    s.observer_follows_s1 = true;
     FrameValues f;
     for (int i = 0; i < 17; ++i) {
         prepare_frame(s, f);
@@ -445,7 +445,7 @@ inline void case_fractional_scroll_and_axis(SimulationState& s) {
 inline void case_far_negative_scroll(SimulationState& s) {
     small_area(s);
     s.scroll_x = -1234.5;
-    s.plane_wave = 1;
+    s.plane_wave = true;
     set_plane_angle(s, 2.2);
     set_moving(s, 30, 0);
 }

@@ -23,7 +23,7 @@ TEST(GreyLevelTest, HeightIsOneGreyLevelPerPixelHeldWithinThePalette) {
 TEST_F(RenderTest, LatticeAtRestIsMidGreyInTheGreyShow) {
     // No source: every dot of the lattice stays at rest, each on its own pixel.
     enter_show(state, 6);
-    state.s0.visible = state.s1.visible = 0;
+    state.s0.visible = state.s1.visible = false;
     state.time = 0.8;
     begin_frame();
     draw_height_views(state, frame);
@@ -41,7 +41,7 @@ TEST_F(RenderTest, LatticeAtRestIsMidGreyInTheGreyShow) {
 
     // With S0 radiating, a dot 16 units from it is still at rest: (0, 131) goes
     // to (400 - 160, 196 - 26) less the centre's 1e-13.
-    state.s0.visible = 1;
+    state.s0.visible = true;
     begin_frame();
     draw_height_views(state, frame);
     EXPECT_EQ(pixel(239, 169), state.grey_palette[128]);
@@ -56,7 +56,7 @@ void corner_area(SimulationState& s, int show) {
     use_area(s, 200, 100);
     s.s0.axis_y = 50.0;
     s.scroll_x = 100.0;
-    s.s0.visible = s.s1.visible = 0;
+    s.s0.visible = s.s1.visible = false;
 }
 
 struct CornerCase {

@@ -46,7 +46,7 @@ TEST_F(RenderTest, DotsPushedPastAnEdgeReappearAtTheOther) {
     for (const Case& c : cases) {
         enter_show(state, 2);
         state.scroll_x = 760.0;
-        state.s1.visible = 0;
+        state.s1.visible = false;
         state.profile_table[1] = c.xa;
         state.profile_x_forward = 1;
         state.profile_x_backward = state.profile_y_forward = state.profile_y_backward = ZERO_PROFILE_SLOT;

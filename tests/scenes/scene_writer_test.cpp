@@ -15,17 +15,19 @@ SimulationState changed_state() {
     SimulationState s = scene_start_values();
     for (int i = 0; i < SCENE_FIELD_COUNT; ++i) {
         const SceneField& f = SCENE_FIELDS[i];
-        if (f.kind == SceneFieldKind::INT) {
-            f.i(s) = f.i(s) == f.max ? static_cast<int>(f.min) : static_cast<int>(f.max);
-        } else {
-            f.d(s) = f.min + (f.max - f.min) * 0.3713;
+        switch (f.kind) {
+            case SceneFieldKind::INT:
+                f.i(s) = f.i(s) == f.max ? static_cast<int>(f.min) : static_cast<int>(f.max);
+                break;
+            case SceneFieldKind::DOUBLE: f.d(s) = f.min + (f.max - f.min) * 0.3713; break;
+            case SceneFieldKind::BOOL: f.b(s) = !f.b(s); break;
         }
     }
     // The whole-file rules: a wave box of the second set, S2 with the third system.
     s.wave_set_offset = 12;
     s.selected_wave = 17;
-    s.third_system_on = 1;
-    s.s2.visible = 1;
+    s.third_system_on = true;
+    s.s2.visible = true;
     for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i) SCENE_MOTION_FIELDS[i].d(s) = 0.1 * (i + 1) - 0.45;
     s.s1.doppler_fwd = 1.25;
     s.s1.doppler_back = 0.8;
@@ -55,10 +57,10 @@ TEST(SceneWriter, EveryNameComesBackWithTheValueWritten) {
     const SimulationState& v = *scene.values;
     for (int i = 0; i < SCENE_FIELD_COUNT; ++i) {
         const SceneField& f = SCENE_FIELDS[i];
-        if (f.kind == SceneFieldKind::INT) {
-            EXPECT_EQ(f.i(v), f.i(s)) << f.name;
-        } else {
-            EXPECT_EQ(f.d(v), f.d(s)) << f.name;
+        switch (f.kind) {
+            case SceneFieldKind::INT: EXPECT_EQ(f.i(v), f.i(s)) << f.name; break;
+            case SceneFieldKind::DOUBLE: EXPECT_EQ(f.d(v), f.d(s)) << f.name; break;
+            case SceneFieldKind::BOOL: EXPECT_EQ(f.b(v), f.b(s)) << f.name; break;
         }
     }
     for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i)

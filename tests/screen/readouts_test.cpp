@@ -56,9 +56,9 @@ TEST(ReadoutFormat, ValuesComeFromTheirFields) {
     s->compression_node = 2;
     s->show_type = 3;  // show 4/7 without plane wave: the node
     EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 2);
-    s->plane_wave = 1;
+    s->plane_wave = true;
     EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 5);
-    s->plane_wave = 0;
+    s->plane_wave = false;
     s->show_type = 4;
     EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 5);
 

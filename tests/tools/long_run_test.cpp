@@ -41,7 +41,7 @@ TEST(LongRun, TimeAdvancesEveryHundredMillisecondsForTenHours) {
     }
     ASSERT_EQ(s.clock_count, 0);
     run.headless().set_poll_cost_ms(0);
-    s.full_speed = 1;
+    s.full_speed = true;
     s.frame_delay_ms = DELAY_MS;
 
     std::vector<Window> windows{{run.headless().clock_ms(), "start"}};

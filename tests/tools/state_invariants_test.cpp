@@ -80,8 +80,9 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
         {"S1 at c", [](SimulationState& s) { s.s1.speed = -s.wave_speed; }, "S1: |v|"},
         {"S2 Doppler", [](SimulationState& s) { s.s2.doppler_back = 1.0 + 1e-8; }, "S2: doppler"},
         {"S0 given a motion", [](SimulationState& s) { s.s0.origin_at_t0 = 1.0; }, "S0 moves"},
-        {"S2 without the third system", [](SimulationState& s) { s.s2.visible = 1; }, "s2_visible"},
-        {"nothing shown", [](SimulationState& s) { s.s0.visible = s.s1.visible = 0; }, "no system visible"},
+        {"S2 without the third system", [](SimulationState& s) { s.s2.visible = true; }, "s2_visible"},
+        {"nothing shown", [](SimulationState& s) { s.s0.visible = s.s1.visible = false; },
+         "no system visible"},
     };
     expect_messages(cases);
 }
