@@ -52,7 +52,7 @@ int on_hold(SimulationState& s, int hit) {
     switch (s.box_table[hit].kind) {
         case BOX_KEY_REPEAT: {
             const int64_t now = now_us();
-            const int64_t wait = s.repeat_started ? s.repeat_interval_us : s.repeat_delay_us;
+            const int64_t wait = s.repeat_started ? REPEAT_INTERVAL_US : REPEAT_DELAY_US;
             if (now - s.press_time_us < wait) return -1;
             s.repeat_started = true;
             s.press_time_us = now;

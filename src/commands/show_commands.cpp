@@ -16,6 +16,7 @@
 #include "screen/title_panel.h"
 #include "state/key_codes.h"
 #include "state/mode_table.h"
+#include "state/simulation_state.h"
 #include "wave/select_wave.h"
 
 namespace {
@@ -71,7 +72,7 @@ void select_show(SimulationState& state, int mode, int delta) {
     const double tilt = top_view ? s.view_tilt_top : s.view_tilt;
     s.view_tilt_cos = std::cos(tilt);
     s.view_tilt_sin = std::sin(tilt);
-    s.view_scale = top_view ? s.view_scale_small : s.view_scale_default;
+    s.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
 
     draw_title_panel(s, mode);
     draw_show_captions(s, mode);

@@ -80,7 +80,7 @@ void step_amplitude(SimulationState& s, const AmplitudeAxis& axis, int sign) {
     if (show < 0 || show >= SHOW_COUNT || slot < 0 || slot >= SELECTABLE_PROFILES || factor == 0.0) return;
     double SimulationState::*live = s.plane_wave ? axis.plane : axis.central;
     double a = s.*live / factor;
-    a = sign < 0 ? std::max(a - s.amplitude_step, 0.0) : std::min(a + s.amplitude_step, s.amplitude_max);
+    a = sign < 0 ? std::max(a - AMPLITUDE_STEP, 0.0) : std::min(a + AMPLITUDE_STEP, AMPLITUDE_MAX);
     const bool builtin = s.profile_table[slot] == s.builtin_profile_table[slot];
     const FactorTable table = s.plane_wave ? (builtin ? axis.plane_builtin : axis.plane_built)
                                            : (builtin ? axis.line_builtin : axis.line_built);
@@ -102,7 +102,7 @@ void compute_compression_radius(SimulationState& s) {
 // node until it fits in the animation area again.
 void lower_compression_k(SimulationState& s) {
     s.compression_energy = s.compression_k * s.compression_k * s.compression_amplitude;
-    s.compression_k = std::max(s.compression_k - s.compression_k_step, s.compression_k_min);
+    s.compression_k = std::max(s.compression_k - COMPRESSION_K_STEP, COMPRESSION_K_MIN);
     compute_compression_radius(s);
     s.compression_amplitude = s.compression_energy / (s.compression_k * s.compression_k);
     while (2.0 * s.compression_radius_px > s.anim_width - 1 && s.compression_node > 0) {
@@ -116,7 +116,7 @@ void lower_compression_k(SimulationState& s) {
 
 void raise_compression_k(SimulationState& s) {
     s.compression_energy = s.compression_k * s.compression_k * s.compression_amplitude;
-    s.compression_k = std::min(s.compression_k + s.compression_k_step, s.compression_k_max);
+    s.compression_k = std::min(s.compression_k + COMPRESSION_K_STEP, COMPRESSION_K_MAX);
     s.compression_amplitude = s.compression_energy / (s.compression_k * s.compression_k);
     draw_title_panel(s, s.graphics_mode);
 }
@@ -124,8 +124,8 @@ void raise_compression_k(SimulationState& s) {
 void step_compression_energy(SimulationState& s, int sign) {
     const double k2 = s.compression_k * s.compression_k;
     const double e = k2 * s.compression_amplitude;
-    s.compression_energy = sign < 0 ? std::max(e - s.compression_energy_step, 0.0)
-                                    : std::min(e + s.compression_energy_step, s.compression_energy_max);
+    s.compression_energy = sign < 0 ? std::max(e - COMPRESSION_ENERGY_STEP, 0.0)
+                                    : std::min(e + COMPRESSION_ENERGY_STEP, COMPRESSION_ENERGY_MAX);
     s.compression_amplitude = s.compression_energy / k2;
     draw_title_panel(s, s.graphics_mode);
 }

@@ -45,7 +45,7 @@ void stop_demo_on_space(SimulationState& s) {
 void play_intro_step(SimulationState& s) {
     s.frame_delay_ms = 0;
     show_delay(s);
-    if (s.intro_script_position < s.intro_script_length) {
+    if (s.intro_script_position < INTRO_SCRIPT_LENGTH) {
         const DemoStep& step = intro_step_at(s.intro_script_position);
         s.current_key = step.key;
         if (++s.intro_script_repeat >= step.count) {
@@ -53,7 +53,7 @@ void play_intro_step(SimulationState& s) {
             s.intro_script_repeat = 0;
         }
     }
-    if (s.intro_script_position >= s.intro_script_length) {
+    if (s.intro_script_position >= INTRO_SCRIPT_LENGTH) {
         s.frame_delay_ms = s.saved_frame_delay;
         show_delay(s);
         s.intro_script_active = false;

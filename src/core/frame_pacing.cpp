@@ -20,7 +20,7 @@ void pace_bare(SimulationState& s) {
         const int32_t elapsed =
             static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(s.last_frame_us));
         const int64_t magnitude = elapsed < 0 ? -static_cast<int64_t>(elapsed) : elapsed;
-        if (magnitude < static_cast<int64_t>(delay) * s.us_per_ms) return;
+        if (magnitude < static_cast<int64_t>(delay) * US_PER_MS) return;
         s.time += s.time_step;
         s.last_frame_us = process_clock_us();
     }

@@ -16,6 +16,7 @@
 #include "screen/readouts.h"
 #include "screen/title_panel.h"
 #include "state/moving_system.h"
+#include "state/simulation_state.h"
 #include "wave/kinematics.h"
 #include "wave/select_wave.h"
 
@@ -115,7 +116,7 @@ void derive_show(SimulationState& s) {
     const double tilt = top_view ? s.view_tilt_top : s.view_tilt;
     s.view_tilt_cos = std::cos(tilt);
     s.view_tilt_sin = std::sin(tilt);
-    s.view_scale = top_view ? s.view_scale_small : s.view_scale_default;
+    s.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
     s.plane_angle_cos = std::cos(s.plane_angle);
     s.plane_angle_sin = std::sin(s.plane_angle);
 }

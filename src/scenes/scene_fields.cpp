@@ -1,6 +1,6 @@
 #include "scenes/scene_fields.h"
 
-#include <numbers>
+#include "commands/wave_commands.h"
 
 namespace {
 
@@ -56,9 +56,9 @@ const SceneField SCENE_FIELDS[] = {
     SCENE_DOUBLE("axis_y_mid", s.axis_y_mid, -PIXELS, PIXELS),
     SCENE_DOUBLE("axis_y_upper", s.axis_y_upper, -PIXELS, PIXELS),
     SCENE_DOUBLE("axis_y_lower", s.axis_y_lower, -PIXELS, PIXELS),
-    SCENE_DOUBLE("compression_k", s.compression_k, std::numbers::pi / 5.0, 2.0 * std::numbers::pi),
+    SCENE_DOUBLE("compression_k", s.compression_k, COMPRESSION_K_MIN, COMPRESSION_K_MAX),
     SCENE_DOUBLE("compression_amplitude", s.compression_amplitude, 0, 1e6),
-    SCENE_DOUBLE("compression_energy", s.compression_energy, 0, 7),
+    SCENE_DOUBLE("compression_energy", s.compression_energy, 0, COMPRESSION_ENERGY_MAX),
     SCENE_INT("compression_node", s.compression_node, 0, TAN_ROOT_COUNT - 1),
     SCENE_INT("help_offset", s.help_offset, 0, HELP_LINE_COUNT - 1),
     // The wave whose grid the red point last stepped on: the next step goes on from it.

@@ -15,7 +15,6 @@
 #pragma once
 
 #include <cstdint>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -37,6 +36,9 @@ constexpr int BUILT_SAMPLE_TABLES = 48;
 constexpr int TAN_ROOT_COUNT = 100;
 constexpr int MAX_CLOCKS = 250;
 constexpr int HELP_LINE_COUNT = 98;
+// The oblique view's scale, and the smaller one of the views from straight above.
+constexpr double VIEW_SCALE_DEFAULT = 0.8;
+constexpr double VIEW_SCALE_SMALL = 0.4;
 
 // A screen position (pixels).
 struct ScreenPoint {
@@ -80,7 +82,6 @@ struct SimulationState {
     double time_step_space_shows = 0.025;
     int frame_delay_ms = 0;
     int frame_delay_step = 1;
-    int us_per_ms = 1000;
     int saved_frame_delay = 1;
     int32_t last_frame_us = 0;  // 32-bit microsecond count; differences wrap
     // The reference pace (core/frame_pacing.h); full_speed is the bare pace
@@ -95,7 +96,6 @@ struct SimulationState {
     SystemState s0, s1;
     SystemState s2 = {.visible = false};
     double relative_origin = 0.0;
-    double speed_increment = 0.02;
     double contraction_increment = 1.0;   // derived at start
     double doppler_fwd_increment = 1.0;   // derived at start
     double doppler_back_increment = 1.0;  // derived at start
@@ -112,8 +112,7 @@ struct SimulationState {
     double view_centre_x = 0.0, view_centre_y = 0.0;
     double view_tilt = 0.0;  // pi/3, set at start
     double view_tilt_cos = 0.0, view_tilt_sin = 0.0;
-    double view_scale = 0.8;
-    double view_scale_default = 0.8, view_scale_small = 0.4;
+    double view_scale = VIEW_SCALE_DEFAULT;
     double view_tilt_top = 0.0;  // pi/2, set at start
     double tick_half_height = 3.0;
     double grid_row_step = 25.0, grid_col_step = 25.0;
@@ -184,7 +183,6 @@ struct SimulationState {
     bool intro_script_active = false;
     int intro_script_position = 0;
     int intro_script_repeat = 0;
-    int intro_script_length = 16;
     // A lesson played by the show's player (lesson_player.h), and the caption
     // lines (CP437) its current step shows in place of the show's.
     bool lesson_playing = false;
@@ -253,21 +251,8 @@ struct SimulationState {
     int pressed_box = -1;
     bool repeat_started = false;
     int64_t press_time_us = 0;
-    int64_t repeat_delay_us = 500000;
-    int64_t repeat_interval_us = 25000;
     // The profile slot whose 1/80-period grid the red point was last moved on.
     int last_step_wave = 3;
-
-    // wave, system and show commands
-    // Steps and bounds of the amplitude factors (0 .. amplitude_max) and of the
-    // compression wave: its wave number k, and k^2 * A, which a change of k keeps.
-    double amplitude_step = 0.0125;
-    double amplitude_max = 4.0;
-    double compression_k_step = std::numbers::pi / 100.0;
-    double compression_k_min = std::numbers::pi / 5.0;
-    double compression_k_max = 2.0 * std::numbers::pi;
-    double compression_energy_step = 0.025;
-    double compression_energy_max = 7.0;
 
     // editor
     // The boxes click_to_key tests while the wave editor is open, and what the

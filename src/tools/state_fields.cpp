@@ -3,25 +3,27 @@
 // check is added here too.
 #include "tools/state_fields.h"
 
+#include "commands/panel_clicks.h"
+#include "commands/wave_commands.h"
+#include "core/demo_player.h"
+#include "core/process_clock.h"
+#include "wave/kinematics.h"
+
 // An entry: the dump's name and the place of the field in the record, which
-// may have moved into a sub-record since the name was given.
-#define STATE_INT(name, place)                                         \
-    {                                                                  \
-        name, FIELD_INT, {                                             \
-            .i = [](const SimulationState& s) -> int { return place; } \
-        }                                                              \
+// may have moved into a sub-record since the name was given, or the constant
+// that took the place of a field nothing changed.
+#define STATE_READER(type, place) []([[maybe_unused]] const SimulationState& s) -> type { return place; }
+#define STATE_INT(name, place)                             \
+    {                                                      \
+        name, FIELD_INT, { .i = STATE_READER(int, place) } \
     }
-#define STATE_DOUBLE(name, place)                                         \
-    {                                                                     \
-        name, FIELD_DOUBLE, {                                             \
-            .d = [](const SimulationState& s) -> double { return place; } \
-        }                                                                 \
+#define STATE_DOUBLE(name, place)                                \
+    {                                                            \
+        name, FIELD_DOUBLE, { .d = STATE_READER(double, place) } \
     }
-#define STATE_INT64(name, place)                                             \
-    {                                                                        \
-        name, FIELD_INT64, {                                                 \
-            .i64 = [](const SimulationState& s) -> int64_t { return place; } \
-        }                                                                    \
+#define STATE_INT64(name, place)                                   \
+    {                                                              \
+        name, FIELD_INT64, { .i64 = STATE_READER(int64_t, place) } \
     }
 
 const StateField STATE_FIELDS[] = {
@@ -44,7 +46,7 @@ const StateField STATE_FIELDS[] = {
     STATE_DOUBLE("time_step_space_shows", s.time_step_space_shows),
     STATE_INT("frame_delay_ms", s.frame_delay_ms),
     STATE_INT("frame_delay_step", s.frame_delay_step),
-    STATE_INT("us_per_ms", s.us_per_ms),
+    STATE_INT("us_per_ms", US_PER_MS),
     STATE_INT("saved_frame_delay", s.saved_frame_delay),
     STATE_INT("last_frame_us", s.last_frame_us),
     STATE_DOUBLE("wave_speed", s.wave_speed),
@@ -65,7 +67,7 @@ const StateField STATE_FIELDS[] = {
     STATE_DOUBLE("origin_s1", s.s1.origin),
     STATE_DOUBLE("origin_s2", s.s2.origin),
     STATE_DOUBLE("relative_origin", s.relative_origin),
-    STATE_DOUBLE("speed_increment", s.speed_increment),
+    STATE_DOUBLE("speed_increment", SPEED_INCREMENT),
     STATE_DOUBLE("contraction_increment", s.contraction_increment),
     STATE_DOUBLE("doppler_fwd_increment", s.doppler_fwd_increment),
     STATE_DOUBLE("doppler_back_increment", s.doppler_back_increment),
@@ -90,8 +92,8 @@ const StateField STATE_FIELDS[] = {
     STATE_DOUBLE("view_tilt_cos", s.view_tilt_cos),
     STATE_DOUBLE("view_tilt_sin", s.view_tilt_sin),
     STATE_DOUBLE("view_scale", s.view_scale),
-    STATE_DOUBLE("view_scale_default", s.view_scale_default),
-    STATE_DOUBLE("view_scale_small", s.view_scale_small),
+    STATE_DOUBLE("view_scale_default", VIEW_SCALE_DEFAULT),
+    STATE_DOUBLE("view_scale_small", VIEW_SCALE_SMALL),
     STATE_DOUBLE("view_tilt_top", s.view_tilt_top),
     STATE_DOUBLE("tick_half_height", s.tick_half_height),
     STATE_DOUBLE("grid_row_step", s.grid_row_step),
@@ -140,7 +142,7 @@ const StateField STATE_FIELDS[] = {
     STATE_INT("intro_script_active", s.intro_script_active),
     STATE_INT("intro_script_position", s.intro_script_position),
     STATE_INT("intro_script_repeat", s.intro_script_repeat),
-    STATE_INT("intro_script_length", s.intro_script_length),
+    STATE_INT("intro_script_length", INTRO_SCRIPT_LENGTH),
     STATE_INT("current_key", s.current_key),
     STATE_INT("mouse_present", s.mouse_present),
     STATE_INT("exit_requested", s.exit_requested),
@@ -175,16 +177,16 @@ const StateField STATE_FIELDS[] = {
     STATE_INT("pressed_box", s.pressed_box),
     STATE_INT("repeat_started", s.repeat_started),
     STATE_INT64("press_time_us", s.press_time_us),
-    STATE_INT64("repeat_delay_us", s.repeat_delay_us),
-    STATE_INT64("repeat_interval_us", s.repeat_interval_us),
+    STATE_INT64("repeat_delay_us", REPEAT_DELAY_US),
+    STATE_INT64("repeat_interval_us", REPEAT_INTERVAL_US),
     STATE_INT("last_step_wave", s.last_step_wave),
-    STATE_DOUBLE("amplitude_step", s.amplitude_step),
-    STATE_DOUBLE("amplitude_max", s.amplitude_max),
-    STATE_DOUBLE("compression_k_step", s.compression_k_step),
-    STATE_DOUBLE("compression_k_min", s.compression_k_min),
-    STATE_DOUBLE("compression_k_max", s.compression_k_max),
-    STATE_DOUBLE("compression_energy_step", s.compression_energy_step),
-    STATE_DOUBLE("compression_energy_max", s.compression_energy_max),
+    STATE_DOUBLE("amplitude_step", AMPLITUDE_STEP),
+    STATE_DOUBLE("amplitude_max", AMPLITUDE_MAX),
+    STATE_DOUBLE("compression_k_step", COMPRESSION_K_STEP),
+    STATE_DOUBLE("compression_k_min", COMPRESSION_K_MIN),
+    STATE_DOUBLE("compression_k_max", COMPRESSION_K_MAX),
+    STATE_DOUBLE("compression_energy_step", COMPRESSION_ENERGY_STEP),
+    STATE_DOUBLE("compression_energy_max", COMPRESSION_ENERGY_MAX),
     STATE_INT("editor_first_box", s.editor_first_box),
     STATE_INT("editor_last_box", s.editor_last_box),
     STATE_INT("y_smoothing_count", s.y_smoothing_count),

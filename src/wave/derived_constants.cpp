@@ -30,7 +30,7 @@ void derive_kinematic_factors(SimulationState& state) {
     state.s1.doppler_fwd = s1.doppler_fwd;
     state.s1.doppler_back = s1.doppler_back;
 
-    const MotionFactors increment = motion_factors(state.speed_increment, c);
+    const MotionFactors increment = motion_factors(SPEED_INCREMENT, c);
     state.contraction_increment = increment.contraction;
     state.doppler_fwd_increment = increment.doppler_fwd;
     state.doppler_back_increment = increment.doppler_back;

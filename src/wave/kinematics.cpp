@@ -31,7 +31,7 @@ bool compose_speed(SimulationState& state, int system, int sign) {
     if (sign == 1 ? !(beta < SPEED_LIMIT_FRACTION) : !(beta > -SPEED_LIMIT_FRACTION)) return false;
 
     // The red point now, and the same event seen from a frame moving at u.
-    const double u = sign * state.speed_increment;
+    const double u = sign * SPEED_INCREMENT;
     const double x = red_point_position(state, system);
     const double t2 = (t - u * x / (c * c)) / state.contraction_increment;
     const double x2 = (x - u * t) / state.contraction_increment;

@@ -15,7 +15,10 @@
 #include "state/moving_system.h"
 #include "state/simulation_state.h"
 
-// Composes the speed step sign * speed_increment into the speed of S1 or S2,
+// The speed step: what the arrow keys compose into a system's speed.
+inline constexpr double SPEED_INCREMENT = 0.02;
+
+// Composes the speed step sign * SPEED_INCREMENT into the speed of S1 or S2,
 // keeping both wave arguments and the position of the red point unchanged.
 // Refused (false, nothing changed) at |v/c| >= 0.99999 in the direction of the
 // step, for a sign other than +1/-1 and for a system other than S1/S2.

@@ -1,5 +1,7 @@
 // The wave keys, the two sets of twelve, the travelling components and the
 // amplitude keys, on the real program.
+#include "commands/wave_commands.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -79,7 +81,7 @@ TEST_F(WaveCommands, WaveKeyMovesTheLightAndARepeatSwapsABuiltSlot) {
     // The factors of a slot that holds its drawn wave are the built ones.
     const double line_before = s.amp_y_line[0][7];
     dispatch('Y');
-    EXPECT_EQ(s.amp_y_line_built[0][7], 1.0 + s.amplitude_step);
+    EXPECT_EQ(s.amp_y_line_built[0][7], 1.0 + AMPLITUDE_STEP);
     EXPECT_EQ(s.amp_y_line[0][7], line_before);
 
     dispatch('7');
@@ -150,7 +152,7 @@ TEST_F(WaveCommands, EachShowKeepsItsOwnFactor) {
     const int k = s.selected_wave;
     dispatch('L');  // show 2/7
     dispatch('X', 8);
-    const double raised = 1.0 + 8 * s.amplitude_step;
+    const double raised = 1.0 + 8 * AMPLITUDE_STEP;
     EXPECT_DOUBLE_EQ(s.amp_x_line[1][k], raised);
 
     dispatch('L', 3);  // show 5/7
@@ -161,7 +163,7 @@ TEST_F(WaveCommands, EachShowKeepsItsOwnFactor) {
     // Plane-wave mode has tables of its own.
     dispatch('n');
     dispatch('x');
-    EXPECT_DOUBLE_EQ(s.amp_x_plane_tab[4][k], 0.2 - s.amplitude_step);
+    EXPECT_DOUBLE_EQ(s.amp_x_plane_tab[4][k], 0.2 - AMPLITUDE_STEP);
     EXPECT_EQ(s.amp_x_line[4][k], 1.0);
     dispatch('n');
 

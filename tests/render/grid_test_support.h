@@ -59,7 +59,7 @@ inline void enter_show(SimulationState& s, int show) {
     const bool top_view = show >= 5;
     s.view_tilt_cos = std::cos(top_view ? s.view_tilt_top : s.view_tilt);
     s.view_tilt_sin = std::sin(top_view ? s.view_tilt_top : s.view_tilt);
-    s.view_scale = top_view ? s.view_scale_small : s.view_scale_default;
+    s.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
 }
 
 // The third system on its lower line, S0 and S1 above it, as key T shows them.

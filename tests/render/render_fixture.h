@@ -58,7 +58,7 @@ inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
     const bool top_view = show >= 5;
     s.view_tilt_cos = std::cos(top_view ? s.view_tilt_top : s.view_tilt);
     s.view_tilt_sin = std::sin(top_view ? s.view_tilt_top : s.view_tilt);
-    s.view_scale = top_view ? s.view_scale_small : s.view_scale_default;
+    s.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
     s.tick_half_height = mode == 0 ? 2.0 : 3.0;
     const int w = static_cast<int>(std::floor(row.width / s.grid_col_step) * s.grid_col_step);
     set_area_geometry(s, w, row.anim_height);

@@ -51,7 +51,7 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
     constexpr double INF = std::numeric_limits<double>::infinity();
     const StateCase cases[] = {
         {"time NaN", [](SimulationState& s) { s.time = NaN; }, "time="},
-        {"appended double", [](SimulationState& s) { s.compression_k_max = INF; }, "compression_k_max="},
+        {"last double", [](SimulationState& s) { s.thumb_extent = INF; }, "thumb_extent="},
         {"placed clock", [](SimulationState& s) { s.clock_count = 5, s.clock_positions[4] = -INF; },
          "clock_positions[4]"},
         {"unplaced clock is not read",
