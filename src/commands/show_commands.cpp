@@ -121,16 +121,16 @@ void back_to_first_show(SimulationState& state) {
 
 void start_automatic_show(SimulationState& state) {
     // A lesson still playing gives way to the show, and its caption to the show's.
-    if (state.lesson_playing) {
-        state.lesson_playing = false;
-        state.lesson_caption.clear();
+    if (state.demo.lesson_playing) {
+        state.demo.lesson_playing = false;
+        state.demo.lesson_caption.clear();
         draw_show_captions(state, state.graphics_mode);
     }
-    state.demo_enabled = true;
-    state.demo_step_due = true;
-    state.demo_position = 0;
-    state.demo_repeat = 0;
-    state.demo_step_time = wall_clock_seconds();
-    state.demo_wait_s = 0.0;
+    state.demo.enabled = true;
+    state.demo.step_due = true;
+    state.demo.position = 0;
+    state.demo.repeat = 0;
+    state.demo.step_time = wall_clock_seconds();
+    state.demo.wait_s = 0.0;
     draw_help_text(state, state.graphics_mode, 0);
 }

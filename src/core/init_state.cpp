@@ -71,8 +71,8 @@ bool start_up(SimulationState& s) {
     toggle_box(s, s.selected_wave - s.wave_set_offset);
     toggle_box(s, BOX_KEY_BOTH_COMPONENTS);
     // Clocks of the automatic show and of the frame pacing.
-    s.demo_step_time = wall_clock_seconds();
-    s.demo_wait_s = demo_wait_at(s.demo_position);
+    s.demo.step_time = wall_clock_seconds();
+    s.demo.wait_s = demo_wait_at(s.demo.position);
     s.last_frame_us = process_clock_us();
     // The recording key and the pictures it records, in every loop from here on.
     install_recording();

@@ -32,7 +32,7 @@ void draw_distance(const SimulationState& s, double origin, double contraction, 
 bool is_busy_event(const SimulationState& s) {
     const GrMouseEvent& ev = s.mouse_event;
     return (ev.flags & (GR_M_KEYPRESS | GR_M_LEFT_DOWN | GR_M_LEFT_UP | GR_M_RIGHT_DOWN)) ||
-           (ev.buttons & GR_M_LEFT) || s.intro_script_active || s.demo_step_due;
+           (ev.buttons & GR_M_LEFT) || s.demo.intro_active || s.demo.step_due;
 }
 
 void open_dropped_scenes(SimulationState& s) {
@@ -92,13 +92,13 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
         s.mouse_event.key = 0;
     }
     const bool key_pressed = (s.mouse_event.flags & GR_M_KEYPRESS) != 0;
-    const bool intro_was_playing = s.intro_script_active && !s.demo_enabled;
+    const bool intro_was_playing = s.demo.intro_active && !s.demo.enabled;
     // A press of a button is the user's, as a key is: a step of the show falling
     // due in the same pass would replace the click's key, and the show repeats
     // its steps pass after pass, so nearly every click during it was lost.
     const bool button_pressed = (s.mouse_event.flags & (GR_M_LEFT_DOWN | GR_M_RIGHT_DOWN)) != 0;
     // 8. The automatic show.
-    if (s.demo_enabled) {
+    if (s.demo.enabled) {
         if (key_pressed) {
             s.current_key = s.mouse_event.key;
             if (s.current_key == ' ') stop_demo_on_space(s);
@@ -111,7 +111,7 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
     // 10. The key of this pass: the introduction script, or a click, a pressed key winning.
     // A key or a press while the introduction plays ends it at once, then counts.
     if (intro_was_playing && (key_pressed || button_pressed)) finish_intro_at_once(s);
-    if (s.intro_script_active && !s.demo_enabled) {
+    if (s.demo.intro_active && !s.demo.enabled) {
         play_intro_step(s);
     } else {
         s.current_key = click_to_key(s, 0, s.active_box_count);
@@ -119,7 +119,7 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
     }
     // 11. A scripted step that is due, unless the user gave a key or a click: then
     // the step waits for the next pass instead of overwriting it.
-    if (s.demo_step_due && s.demo_enabled && s.current_key == KEY_NONE) play_demo_step(s);
+    if (s.demo.step_due && s.demo.enabled && s.current_key == KEY_NONE) play_demo_step(s);
     // 12-13.
     if (s.mouse_event.flags & GR_M_RIGHT_DOWN) handle_right_click(s);
     const bool exit_confirmed = dispatch_key(s);

@@ -142,11 +142,11 @@ void set_compression_node(SimulationState& s, int node) {
 bool apply_scene(SimulationState& s, const Scene& scene) {
     const SimulationState& v = *scene.values;
     // An opened scene ends the automatic show, and the show's own scripts.
-    s.demo_enabled = false;
-    s.demo_step_due = false;
-    s.intro_script_active = false;
-    s.lesson_playing = false;
-    s.lesson_caption.clear();
+    s.demo.enabled = false;
+    s.demo.step_due = false;
+    s.demo.intro_active = false;
+    s.demo.lesson_playing = false;
+    s.demo.lesson_caption.clear();
     s.current_key = -1;
     place_built_waves(s, scene);
     copy_settings(s, v);

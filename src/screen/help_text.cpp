@@ -170,7 +170,7 @@ void draw_help_text(SimulationState& state, int mode, int delta) {
     opt.font = panel_font_8x16(state);
     opt.fg = state.colour_grey;
     opt.bg = state.colour_navy;
-    if (state.demo_enabled) {
+    if (state.demo.enabled) {
         if (y < mode_height) {
             GrTextOption red = opt;
             red.fg = state.colour_red;

@@ -142,7 +142,7 @@ void draw_title_panel(SimulationState& state, int mode) {
     GrTextOption title = s.title_text;
     const std::string_view text = title_panel_title(s.show_type, s.plane_wave);
     GrDrawString(text.data(), static_cast<int>(text.size()), 5, 2, &title);
-    if (s.demo_enabled) {
+    if (s.demo.enabled) {
         title.fg = s.colour_red;
         const std::string_view notice = title_panel_notice();
         GrDrawString(notice.data(), static_cast<int>(notice.size()), 5, hi - 10, &title);
@@ -197,10 +197,10 @@ void draw_show_captions(SimulationState& state, int mode) {
     GrClearClipBox(state.colour_navy);
     GrResetClipBox();
     // A lesson's step shows its own lines in their place.
-    if (state.lesson_playing && !state.lesson_caption.empty()) {
-        const int lines = std::min(static_cast<int>(state.lesson_caption.size()), SHOW_CAPTION_LINES);
+    if (state.demo.lesson_playing && !state.demo.lesson_caption.empty()) {
+        const int lines = std::min(static_cast<int>(state.demo.lesson_caption.size()), SHOW_CAPTION_LINES);
         for (int line = 0; line < lines; ++line) {
-            const std::string& text = state.lesson_caption[line];
+            const std::string& text = state.demo.lesson_caption[line];
             GrDrawString(text.data(), static_cast<int>(text.size()), x, y, &state.show_caption_text);
             y += h + 1;
         }

@@ -61,6 +61,25 @@ struct SystemState {
     bool central = false;
 };
 
+// The automatic show, the introduction (SPACE) and a played lesson: where each
+// script stands and when its next step is due.
+struct DemoState {
+    bool enabled = true;
+    bool step_due = true;
+    int position = 147;  // the step of demo_script.cpp the show starts at
+    int repeat = 0;      // times the current step's key was given
+    double wait_s = 0.0;
+    int64_t step_time = 0;  // wall-clock second
+    int64_t now = 0;
+    bool intro_active = false;
+    int intro_position = 0;
+    int intro_repeat = 0;
+    // A lesson played by the show's player (lesson_player.h), and the caption
+    // lines (CP437) its current step shows in place of the show's.
+    bool lesson_playing = false;
+    std::vector<std::string> lesson_caption;
+};
+
 struct SimulationState {
     // ---- 1. Show, screen and wave selection
     int show_type = 0;
@@ -173,20 +192,7 @@ struct SimulationState {
     int built_profile_slot = 0;
 
     // ---- 8. Automatic show
-    bool demo_enabled = true;
-    bool demo_step_due = true;
-    int demo_position = 147;
-    int demo_repeat = 0;
-    double demo_wait_s = 0.0;
-    int64_t demo_step_time = 0;  // wall-clock second
-    int64_t demo_now = 0;
-    bool intro_script_active = false;
-    int intro_script_position = 0;
-    int intro_script_repeat = 0;
-    // A lesson played by the show's player (lesson_player.h), and the caption
-    // lines (CP437) its current step shows in place of the show's.
-    bool lesson_playing = false;
-    std::vector<std::string> lesson_caption;
+    DemoState demo;
 
     // ---- 9. Input
     int current_key = -1;

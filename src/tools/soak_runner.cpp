@@ -159,7 +159,7 @@ class Soak {
     void pass() {
         if (!result_.ok) return;
         // While the automatic show runs, its waits (whole seconds) pass quickly.
-        if (state().demo_enabled) advance_clock_ms(static_cast<int>(below(1500)));
+        if (state().demo.enabled) advance_clock_ms(static_cast<int>(below(1500)));
         program_->passes(1);
         ++result_.passes;
         if (in_editor_ && !program_->ended() && finished_with_star()) ++result_.waves_built;
@@ -492,7 +492,7 @@ class Soak {
 
     void feed_one_event() {
         // While the automatic show runs, SPACE comes soon: it runs now and then, briefly.
-        if (state().demo_enabled && chance(60)) {
+        if (state().demo.enabled && chance(60)) {
             push_key(KEY_SPACE);
             passes_between();
             return;

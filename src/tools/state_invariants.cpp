@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/moving_system.h"
+#include "state/state_ref.h"
 #include "tools/state_fields.h"
 
 namespace {
@@ -65,32 +66,32 @@ const DoubleArray DOUBLE_ARRAYS[] = {
 // or a loop bound somewhere.
 struct IntRange {
     const char* name;
-    int SimulationState::*field;
+    StateRef<int> field;
     int lowest, highest;
 };
 
 const IntRange INT_RANGES[] = {
-    {"show_type", &SimulationState::show_type, 0, SHOW_COUNT - 1},
-    {"graphics_mode", &SimulationState::graphics_mode, 0, 4},
-    {"selected_wave", &SimulationState::selected_wave, 0, SELECTABLE_PROFILES - 1},
-    {"clock_count", &SimulationState::clock_count, 0, MAX_CLOCKS},
-    {"help_offset", &SimulationState::help_offset, 0, HELP_LINE_COUNT - 1},
-    {"compression_node", &SimulationState::compression_node, 0, TAN_ROOT_COUNT - 1},
-    {"compression_components", &SimulationState::compression_components, 0, 2},
-    {"profile_y_forward", &SimulationState::profile_y_forward, 0, PROFILE_SLOTS - 1},
-    {"profile_y_backward", &SimulationState::profile_y_backward, 0, PROFILE_SLOTS - 1},
-    {"profile_x_forward", &SimulationState::profile_x_forward, 0, PROFILE_SLOTS - 1},
-    {"profile_x_backward", &SimulationState::profile_x_backward, 0, PROFILE_SLOTS - 1},
-    {"half_period_divisor", &SimulationState::half_period_divisor, 1, 2},
-    {"pressed_box", &SimulationState::pressed_box, -1, BOX_COUNT - 1},
-    {"marked_wave", &SimulationState::marked_wave, -1, SELECTABLE_PROFILES - 1},
-    {"marked_wave_flag", &SimulationState::marked_wave_flag, 0, 1},
-    {"last_built_wave", &SimulationState::last_built_wave, -1, SELECTABLE_PROFILES - 1},
-    {"built_profile_slot", &SimulationState::built_profile_slot, 0, SELECTABLE_PROFILES - 1},
-    {"drawn_length", &SimulationState::drawn_length, 0, 1 << 30},
-    {"y_smoothing_count", &SimulationState::y_smoothing_count, 0, 1 << 30},
-    {"x_smoothing_count", &SimulationState::x_smoothing_count, 0, 1 << 30},
-    {"editor_drawing", &SimulationState::editor_drawing, 0, 0},
+    {"show_type", STATE_REF(int, s.show_type), 0, SHOW_COUNT - 1},
+    {"graphics_mode", STATE_REF(int, s.graphics_mode), 0, 4},
+    {"selected_wave", STATE_REF(int, s.selected_wave), 0, SELECTABLE_PROFILES - 1},
+    {"clock_count", STATE_REF(int, s.clock_count), 0, MAX_CLOCKS},
+    {"help_offset", STATE_REF(int, s.help_offset), 0, HELP_LINE_COUNT - 1},
+    {"compression_node", STATE_REF(int, s.compression_node), 0, TAN_ROOT_COUNT - 1},
+    {"compression_components", STATE_REF(int, s.compression_components), 0, 2},
+    {"profile_y_forward", STATE_REF(int, s.profile_y_forward), 0, PROFILE_SLOTS - 1},
+    {"profile_y_backward", STATE_REF(int, s.profile_y_backward), 0, PROFILE_SLOTS - 1},
+    {"profile_x_forward", STATE_REF(int, s.profile_x_forward), 0, PROFILE_SLOTS - 1},
+    {"profile_x_backward", STATE_REF(int, s.profile_x_backward), 0, PROFILE_SLOTS - 1},
+    {"half_period_divisor", STATE_REF(int, s.half_period_divisor), 1, 2},
+    {"pressed_box", STATE_REF(int, s.pressed_box), -1, BOX_COUNT - 1},
+    {"marked_wave", STATE_REF(int, s.marked_wave), -1, SELECTABLE_PROFILES - 1},
+    {"marked_wave_flag", STATE_REF(int, s.marked_wave_flag), 0, 1},
+    {"last_built_wave", STATE_REF(int, s.last_built_wave), -1, SELECTABLE_PROFILES - 1},
+    {"built_profile_slot", STATE_REF(int, s.built_profile_slot), 0, SELECTABLE_PROFILES - 1},
+    {"drawn_length", STATE_REF(int, s.drawn_length), 0, 1 << 30},
+    {"y_smoothing_count", STATE_REF(int, s.y_smoothing_count), 0, 1 << 30},
+    {"x_smoothing_count", STATE_REF(int, s.x_smoothing_count), 0, 1 << 30},
+    {"editor_drawing", STATE_REF(int, s.editor_drawing), 0, 0},
 };
 
 std::string check_doubles(const SimulationState& s) {
@@ -114,7 +115,7 @@ std::string check_doubles(const SimulationState& s) {
 
 std::string check_ranges(const SimulationState& s) {
     for (const IntRange& r : INT_RANGES) {
-        const int v = s.*r.field;
+        const int v = r.field(s);
         if (v < r.lowest || v > r.highest)
             return printed("%s=%d outside %d..%d", r.name, v, r.lowest, r.highest);
     }

@@ -44,8 +44,8 @@ class CommandFixture : public Base {
     void start() {
         init_simulation_state(s);
         ASSERT_TRUE(start_up(s)) << gfx_last_error();
-        s.demo_enabled = false;
-        s.demo_step_due = false;
+        s.demo.enabled = false;
+        s.demo.step_due = false;
         s.current_key = KEY_NONE;
     }
     void release_screen_resources() {

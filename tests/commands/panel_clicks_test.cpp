@@ -4,6 +4,7 @@
 #include "commands/panel_clicks.h"
 
 #include "command_fixture.h"
+#include "state/state_ref.h"
 
 namespace {
 
@@ -121,23 +122,23 @@ TEST_F(PanelClicks, RepeatBoxLeftWhileHeldStops) {
 TEST_F(PanelClicks, HideBoxesAreLitWhileTheirTextIsHidden) {
     struct Case {
         int box;
-        bool SimulationState::*shown;
+        StateRef<bool> shown;
         const char* name;
     };
-    const Case cases[] = {{48, &SimulationState::units_visible, "u"},
-                          {51, &SimulationState::clocks_visible, "h"}};
+    const Case cases[] = {{48, STATE_REF(bool, s.units_visible), "u"},
+                          {51, STATE_REF(bool, s.clocks_visible), "h"}};
     dispatch('k');
     ASSERT_EQ(s.clock_count, 1);
     for (const Case& c : cases) {
-        ASSERT_TRUE(s.*c.shown) << c.name;
+        ASSERT_TRUE(c.shown(s)) << c.name;
         ASSERT_EQ(s.box_state[c.box], 0) << c.name << " dark while shown";
         press(inside(c.box));
         EXPECT_EQ(s.box_state[c.box], 1) << c.name << " lit while held";
         release(inside(c.box));
-        EXPECT_FALSE(s.*c.shown) << c.name;
+        EXPECT_FALSE(c.shown(s)) << c.name;
         EXPECT_EQ(s.box_state[c.box], 1) << c.name << " lit while hidden";
         click(c.box);
-        EXPECT_TRUE(s.*c.shown) << c.name;
+        EXPECT_TRUE(c.shown(s)) << c.name;
         EXPECT_EQ(s.box_state[c.box], 0) << c.name << " dark again";
     }
 }

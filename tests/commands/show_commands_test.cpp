@@ -165,16 +165,16 @@ TEST_F(ShowCommands, EachShowKeepsItsScrollAndItsFamilyItsStep) {
 }
 
 TEST_F(ShowCommands, ARestartsTheAutomaticShow) {
-    s.demo_position = 40;
-    s.demo_repeat = 3;
-    s.demo_wait_s = 2.5;
+    s.demo.position = 40;
+    s.demo.repeat = 3;
+    s.demo.wait_s = 2.5;
     dispatch('A');
-    EXPECT_EQ(s.demo_enabled, 1);
-    EXPECT_EQ(s.demo_step_due, 1);
-    EXPECT_EQ(s.demo_position, 0);
-    EXPECT_EQ(s.demo_repeat, 0);
-    EXPECT_EQ(s.demo_wait_s, 0.0);
-    EXPECT_EQ(s.demo_step_time, platform.wall_seconds());
+    EXPECT_EQ(s.demo.enabled, 1);
+    EXPECT_EQ(s.demo.step_due, 1);
+    EXPECT_EQ(s.demo.position, 0);
+    EXPECT_EQ(s.demo.repeat, 0);
+    EXPECT_EQ(s.demo.wait_s, 0.0);
+    EXPECT_EQ(s.demo.step_time, platform.wall_seconds());
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ class FramePacing : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(run.ok()) << run.start_error();
-        s().demo_enabled = false;
-        s().demo_step_due = false;
-        s().intro_script_active = false;
+        s().demo.enabled = false;
+        s().demo.step_due = false;
+        s().demo.intro_active = false;
     }
     SimulationState& s() { return run.state(); }
     platform::HeadlessPlatform& h() { return run.headless(); }

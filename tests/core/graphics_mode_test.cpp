@@ -162,8 +162,8 @@ TEST(GraphicsModes, BoxHeldAcrossAModeChangeGetsItsLookBack) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
-    s.demo_enabled = false;
-    s.demo_step_due = false;
+    s.demo.enabled = false;
+    s.demo.step_due = false;
     const Box& up = s.box_table[21];  // the Up key, a repeat box of group 12
     const Box& group = s.box_table[up.parent];
     const int x = group.x + up.x + up.w / 2, y = group.y + up.y + up.h / 2;

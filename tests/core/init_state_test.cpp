@@ -28,8 +28,8 @@ TEST(StartValues, ProgramStartsOnTheFirstShowInTheStandardMode) {
     EXPECT_TRUE(s.s1.visible);
     EXPECT_FALSE(s.s2.visible);
     EXPECT_FALSE(s.third_system_on);
-    EXPECT_EQ(s.demo_enabled, 1);
-    EXPECT_EQ(s.demo_position, 147);
+    EXPECT_EQ(s.demo.enabled, 1);
+    EXPECT_EQ(s.demo.position, 147);
     EXPECT_EQ(s.active_box_count, 70);
     EXPECT_EQ(run.headless().title(), "KELPRA 7.2.4b ZT 800x600");
     EXPECT_EQ(run.headless().width(), 800);

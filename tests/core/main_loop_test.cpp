@@ -17,8 +17,8 @@ class MainLoop : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(run.ok()) << run.start_error();
-        s().demo_enabled = false;
-        s().demo_step_due = false;
+        s().demo.enabled = false;
+        s().demo.step_due = false;
     }
     SimulationState& s() { return run.state(); }
     SessionRunner run;
@@ -97,14 +97,14 @@ TEST_F(MainLoop, FrozenPictureStillTakesKeys) {
 // During the automatic show a click counts as a key does, also in the passes
 // where the show's next step falls due (which, repeating, is nearly all of them).
 TEST_F(MainLoop, ClickDuringTheShowIsNotReplacedByItsStep) {
-    s().demo_enabled = true;
+    s().demo.enabled = true;
     s().selected_wave = 1;
-    s().demo_wait_s = 0.0;  // a step due in every pass
+    s().demo.wait_s = 0.0;  // a step due in every pass
     run.headless().mouse_move(135, 510);
     run.headless().mouse_press(platform::BUTTON_LEFT, 135, 510);  // the box of wave 5
     run.passes(2);
     EXPECT_EQ(s().selected_wave, 5);
-    EXPECT_EQ(s().demo_enabled, 1);
+    EXPECT_EQ(s().demo.enabled, 1);
 }
 
 // Nobody sees the window (minimised or hidden): nothing is drawn or presented,
@@ -112,11 +112,11 @@ TEST_F(MainLoop, ClickDuringTheShowIsNotReplacedByItsStep) {
 // of spinning; everything goes on from where it was once the window is seen.
 TEST_F(MainLoop, HiddenWindowDrawsNothingAndTimeStandsUntilItIsSeenAgain) {
     s().frame_delay_ms = 0;
-    s().intro_script_active = true;  // its steps are played one a pass
+    s().demo.intro_active = true;  // its steps are played one a pass
     run.passes(2);
     platform::HeadlessPlatform& h = run.headless();
     const double t = s().time;
-    auto intro_at = [&] { return std::make_pair(s().intro_script_position, s().intro_script_repeat); };
+    auto intro_at = [&] { return std::make_pair(s().demo.intro_position, s().demo.intro_repeat); };
     const auto intro_before = intro_at();
     const int presents = h.present_count();
     const int64_t clock_before = h.clock_us();

@@ -126,7 +126,7 @@ TEST_F(HelpTextTest, WindowOfEveryMode) {
         // A sentinel colour over the screen shows what the window clears.
         const GrColor sentinel = s.colour_orange;
         GrClearScreen(sentinel);
-        s.demo_enabled = false;
+        s.demo.enabled = false;
         s.help_offset = 11;  // lines 11..23 hold no blank line
         draw_help_text(s, w.mode, 0);
         EXPECT_EQ(bands_with(s, w, s.colour_grey), w.lines);
@@ -136,13 +136,13 @@ TEST_F(HelpTextTest, WindowOfEveryMode) {
             EXPECT_EQ(GrPixelC(GrScreenContext(), width - 1, w.bottom), sentinel);
         }
         // The banner takes the first line while the automatic show runs.
-        s.demo_enabled = true;
+        s.demo.enabled = true;
         draw_help_text(s, w.mode, 0);
         EXPECT_EQ(bands_with(s, w, s.colour_red), 1);
         EXPECT_GT(count_colour(0, w.top, w.cleared_right, w.top + 15, s.colour_red), 0);
         EXPECT_EQ(bands_with(s, w, s.colour_grey), w.lines - 1);
         // At the end only the last line is left, then blank space.
-        s.demo_enabled = false;
+        s.demo.enabled = false;
         s.help_offset = 97;
         draw_help_text(s, w.mode, 0);
         EXPECT_EQ(bands_with(s, w, s.colour_grey), 1);
@@ -173,9 +173,9 @@ TEST_F(HelpTextTest, EveryLineFitsTheClearedWidthOfEveryMode) {
 
         const GrColor sentinel = s.colour_orange;
         GrClearScreen(sentinel);
-        s.demo_enabled = true;
+        s.demo.enabled = true;
         draw_help_text(s, w.mode, 0);
-        s.demo_enabled = false;
+        s.demo.enabled = false;
         for (s.help_offset = 0; s.help_offset < HELP_LINE_COUNT; ++s.help_offset)
             draw_help_text(s, w.mode, 0);
         const int width = MODE_TABLE[w.mode].width;

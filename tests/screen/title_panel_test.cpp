@@ -75,7 +75,7 @@ int in_panel(const SimulationState& s, GrColor c) {
 
 TEST_F(TitlePanelTest, LineWaveWithoutLongitudinalPartIsOneGreyCurve) {
     SimulationState& s = panel(4);
-    s.demo_enabled = false;
+    s.demo.enabled = false;
     draw_title_panel(s, 4);
     EXPECT_GT(in_panel(s, s.colour_grey), 163);  // title, axes and the curve
     EXPECT_EQ(in_panel(s, s.colour_brown), 0);
@@ -85,7 +85,7 @@ TEST_F(TitlePanelTest, LineWaveWithoutLongitudinalPartIsOneGreyCurve) {
 
 TEST_F(TitlePanelTest, LongitudinalPartIsDrawnBesideTheTransverse) {
     SimulationState& s = panel(4);
-    s.demo_enabled = false;
+    s.demo.enabled = false;
     s.selected_wave = 12;  // has a companion profile
     s.show_type = 2;
     draw_title_panel(s, 4);
@@ -95,17 +95,17 @@ TEST_F(TitlePanelTest, LongitudinalPartIsDrawnBesideTheTransverse) {
 
 TEST_F(TitlePanelTest, AutomaticShowNoticeInRed) {
     SimulationState& s = panel(4);
-    s.demo_enabled = true;
+    s.demo.enabled = true;
     draw_title_panel(s, 4);
     EXPECT_GT(in_panel(s, s.colour_red), 20);
-    s.demo_enabled = false;
+    s.demo.enabled = false;
     draw_title_panel(s, 4);
     EXPECT_EQ(in_panel(s, s.colour_red), 0);
 }
 
 TEST_F(TitlePanelTest, CompressionProfileStartsAtCentreEpsilon) {
     SimulationState& s = panel(4);
-    s.demo_enabled = false;
+    s.demo.enabled = false;
     s.show_type = 3;
     s.centre_epsilon = 1.0;  // far enough from the axis to be seen
     draw_title_panel(s, 4);
@@ -125,7 +125,7 @@ TEST_F(TitlePanelTest, CompressionProfileStartsAtCentreEpsilon) {
 
 TEST_F(TitlePanelTest, PlaneWaveShowsDirectionAndAngle) {
     SimulationState& s = panel(4);
-    s.demo_enabled = false;
+    s.demo.enabled = false;
     s.plane_wave = true;
     draw_title_panel(s, 4);
     EXPECT_GT(in_panel(s, s.colour_red), 10);  // the direction, three units long

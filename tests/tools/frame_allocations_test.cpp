@@ -92,8 +92,8 @@ TEST_P(FrameAllocations, NoneInAThousandPassesOfEachShow) {
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
     press(run, KEY_SPACE);
-    for (int i = 0; i < 2000 && (s.demo_enabled || s.intro_script_active); ++i) run.passes(1);
-    ASSERT_FALSE(s.demo_enabled || s.intro_script_active) << c.name;
+    for (int i = 0; i < 2000 && (s.demo.enabled || s.demo.intro_active); ++i) run.passes(1);
+    ASSERT_FALSE(s.demo.enabled || s.demo.intro_active) << c.name;
     press(run, c.mode_key);
     ASSERT_EQ(s.graphics_mode, c.mode_key - KEY_F1) << c.name;
     // The introduction script leaves its own arrangement: set the one wanted.

@@ -31,8 +31,8 @@ TEST(LongRun, TimeAdvancesEveryHundredMillisecondsForTenHours) {
     SimulationState& s = run.state();
     // Past the automatic show and the introduction script that SPACE starts.
     run.headless().push_key(' ');
-    for (int i = 0; i < 2000 && (s.demo_enabled || s.intro_script_active); ++i) run.passes(1);
-    ASSERT_FALSE(s.demo_enabled || s.intro_script_active);
+    for (int i = 0; i < 2000 && (s.demo.enabled || s.demo.intro_active); ++i) run.passes(1);
+    ASSERT_FALSE(s.demo.enabled || s.demo.intro_active);
     ASSERT_NE(s.time_step, 0.0);
     // The script's clocks only make each pass dearer.
     if (s.clock_count > 0) {
