@@ -27,8 +27,8 @@ struct ResetSetting {
 };
 constexpr ResetSetting RESET_SETTINGS[] = {
     {STATE_REF(bool, s.observer_follows_s1), false, BOX_KEY_OBSERVER},
-    {STATE_REF(bool, s.clocks_visible), true, BOX_KEY_CLOCKS},
-    {STATE_REF(bool, s.units_visible), true, BOX_KEY_UNITS},
+    {STATE_REF(bool, s.clocks.times_visible), true, BOX_KEY_CLOCKS},
+    {STATE_REF(bool, s.clocks.units_visible), true, BOX_KEY_UNITS},
     {STATE_REF(bool, s.s0.visible), true, BOX_KEY_S0},
     {STATE_REF(bool, s.s1.visible), true, BOX_KEY_S1},
 };
@@ -56,8 +56,8 @@ void reset_motion_and_view(SimulationState& s) {
     reset_kinematics(s);
     s.time = 0.0;
     s.relative_origin = 0.0;
-    s.unit_origin = 0.0;
-    s.clock_count = 0;
+    s.clocks.unit_origin = 0.0;
+    s.clocks.count = 0;
     // 3. Every show's horizontal position back to its start.
     set_start_scrolls(s);
     if (s.show_type >= 0 && s.show_type < SHOW_COUNT) s.scroll_x = s.scroll_x_per_show[s.show_type];

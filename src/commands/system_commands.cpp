@@ -96,7 +96,7 @@ void show_third_system(SimulationState& s) {
     // opposite light, which its release switches back.
     s.box_state[BOX_KEY_S2] = s.pressed_box == BOX_KEY_S2 ? 1 : 0;
     toggle_box(s, BOX_KEY_S2);
-    if (s.clock_count > 0 && mode != 0) draw_s2_caption(s);
+    if (s.clocks.count > 0 && mode != 0) draw_s2_caption(s);
 }
 
 void remove_third_system(SimulationState& s) {
@@ -200,7 +200,7 @@ void show_or_hide_s2(SimulationState& state) {
     if (panel) {
         if (!state.s2.visible) {
             erase_s2_caption(state);
-        } else if (state.clock_count > 0) {
+        } else if (state.clocks.count > 0) {
             draw_s2_caption(state);
         }
     }

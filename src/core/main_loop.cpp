@@ -49,7 +49,7 @@ void open_dropped_scenes(SimulationState& s) {
 }  // namespace
 
 void draw_distance_readouts(const SimulationState& s) {
-    if (s.clock_count == 0 || s.graphics_mode == 0) return;
+    if (s.clocks.count == 0 || s.graphics_mode == 0) return;
     draw_distance(s, s.s1.origin, s.s1.contraction, s.dist_value_s1);
     if (s.s2.visible) draw_distance(s, s.s2.origin, s.s2.contraction, s.dist_value_s2);
 }

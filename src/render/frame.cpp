@@ -149,21 +149,21 @@ void draw_system_overlay(const SimulationState& s, const FrameValues& frame, int
     const int name_y = oblique ? trunc_px(view.y(v.system.axis_y)) - 10 : trunc_px(v.system.axis_y) - 18;
     GrDrawString(v.name, NAME_LENGTH, 0, name_y, &s.unit_number_text);
 
-    const int count = s.clock_count < MAX_CLOCKS ? s.clock_count : MAX_CLOCKS;
+    const int count = s.clocks.count < MAX_CLOCKS ? s.clocks.count : MAX_CLOCKS;
     char time_text[48];
     char unit_text[48];
     for (int i = 0; i < count; ++i) {
-        const double position = s.clock_positions[i];
+        const double position = s.clocks.positions[i];
         const double column = clock_column(s, v, system, position);
         const OverlayPlace place = oblique ? oblique_place(view, column, v.system.axis_y, s.tick_half_height)
                                            : flat_place(column, v.system.axis_y, s.tick_half_height);
         GrVLine(place.column, place.tick_top, place.tick_bottom, s.colour_grey);
-        if (s.clocks_visible) {
+        if (s.clocks.times_visible) {
             const int len = format_value(time_text, CLOCK_TIME_DECIMALS, clock_time(s, v, system, position));
             GrDrawString(time_text, len, place.text_x, place.text_row - 15, &s.clock_time_text);
         }
-        if (s.units_visible) {
-            const int len = format_value(unit_text, UNIT_NUMBER_DECIMALS, position - s.unit_origin);
+        if (s.clocks.units_visible) {
+            const int len = format_value(unit_text, UNIT_NUMBER_DECIMALS, position - s.clocks.unit_origin);
             GrDrawString(unit_text, len, place.text_x, place.text_row + 10, &s.unit_number_text);
         }
     }

@@ -101,8 +101,8 @@ void copy_settings(SimulationState& s, const SimulationState& v) {
         SCENE_MOTION_FIELDS[i].d(s) = SCENE_MOTION_FIELDS[i].d(v);
     for (const StateRef<double>& speed : SCENE_SPEED_FIELDS) speed(s) = speed(v);
     std::copy(v.profile_half_periods, v.profile_half_periods + SELECTABLE_PROFILES, s.profile_half_periods);
-    s.clock_count = v.clock_count;
-    std::copy(v.clock_positions, v.clock_positions + MAX_CLOCKS, s.clock_positions);
+    s.clocks.count = v.clocks.count;
+    std::copy(v.clocks.positions, v.clocks.positions + MAX_CLOCKS, s.clocks.positions);
     for (int t = 0; t < SCENE_AMPLITUDE_FIELD_COUNT; ++t) {
         const SceneAmplitudeTable table = SCENE_AMPLITUDE_FIELDS[t].table;
         std::copy(&(v.*table)[0][0], &(v.*table)[0][0] + SHOW_COUNT * SELECTABLE_PROFILES, &(s.*table)[0][0]);

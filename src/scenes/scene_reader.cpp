@@ -185,10 +185,10 @@ class Reader {
             return fail(SceneMessage::TOO_MANY_CLOCKS, {}, MAX_CLOCKS);
         for (size_t i = 0; i < list.size(); ++i) {
             if (!number("clocks", list[i], -SCENE_COORDINATE_LIMIT, SCENE_COORDINATE_LIMIT,
-                        v_.clock_positions[i]))
+                        v_.clocks.positions[i]))
                 return false;
         }
-        v_.clock_count = static_cast<int>(list.size());
+        v_.clocks.count = static_cast<int>(list.size());
         return true;
     }
 

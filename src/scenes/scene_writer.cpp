@@ -88,8 +88,8 @@ std::string write_scene(const SimulationState& s, const SimulationState& start) 
     for (int k = 0; k < SCENE_COLOUR_FIELDS; ++k)
         add(out, SCENE_COLOUR_MEMBER_NAMES[k], colour_name(s, s.*(SCENE_COLOUR_MEMBERS[k])));
     std::string list;
-    for (int i = 0; i < s.clock_count && i < MAX_CLOCKS; ++i)
-        list += (i ? " " : "") + format_scene_double(s.clock_positions[i]);
+    for (int i = 0; i < s.clocks.count && i < MAX_CLOCKS; ++i)
+        list += (i ? " " : "") + format_scene_double(s.clocks.positions[i]);
     add(out, "clocks", list);
     list.clear();
     for (int i = 0; i < SHOW_COUNT; ++i) list += (i ? " " : "") + format_scene_double(s.scroll_x_per_show[i]);

@@ -123,8 +123,8 @@ void light_state_boxes(SimulationState& s, int mode) {
     if (mode == 0) return;
     // Lit whenever their text is hidden, clocks or not: the u and h commands flip
     // setting and light together, so a light left dark here would stay inverted.
-    if (!s.units_visible) toggle_box(s, BOX_KEY_UNITS);
-    if (!s.clocks_visible) toggle_box(s, BOX_KEY_CLOCKS);
+    if (!s.clocks.units_visible) toggle_box(s, BOX_KEY_UNITS);
+    if (!s.clocks.times_visible) toggle_box(s, BOX_KEY_CLOCKS);
     if (s.s0.visible) toggle_box(s, BOX_KEY_S0);
     if (s.s1.visible) toggle_box(s, BOX_KEY_S1);
     if (s.plane_wave) toggle_box(s, BOX_KEY_PLANE_WAVE);
@@ -144,7 +144,7 @@ void place_distance_captions(SimulationState& s, int mode) {
     };
     s.dist_value_s1 = value_at(s.dist_caption_s1, DistanceCaption::S0_S1);
     s.dist_value_s2 = value_at(s.dist_caption_s2, DistanceCaption::S0_S2);
-    if (mode == 0 || s.clock_count == 0) return;
+    if (mode == 0 || s.clocks.count == 0) return;
     draw_distance_caption(s, DistanceCaption::S0_S1);
     if (s.third_system_on) draw_distance_caption(s, DistanceCaption::S0_S2);
 }

@@ -11,7 +11,7 @@
 // mode-dependent fields are filled by init_simulation_state and set_graphics_mode.
 // Invariants kept by the operations that change them: |sN.speed| < wave_speed,
 // sN.doppler_fwd * sN.doppler_back == 1 (up to rounding), s0 at rest,
-// s2.visible only while third_system_on, 0 <= clock_count <= MAX_CLOCKS, 0 <= help_offset <= 97.
+// s2.visible only while third_system_on, 0 <= clocks.count <= MAX_CLOCKS, 0 <= help_offset <= 97.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +59,16 @@ struct SystemState {
     double axis_y = 0.0;                           // the rest line
     bool visible = true;
     bool central = false;
+};
+
+// The clocks placed along the strings (own positions, S0 units) and what their
+// overlay shows: each clock's own time and the unit numbers, counted from unit_origin.
+struct ClockState {
+    int count = 0;
+    double positions[MAX_CLOCKS] = {};
+    bool times_visible = true;
+    bool units_visible = true;
+    double unit_origin = 0.0;
 };
 
 // The automatic show, the introduction (SPACE) and a played lesson: where each
@@ -139,11 +149,7 @@ struct SimulationState {
     double centre_epsilon = 0.05;
 
     // ---- 5. Clocks, units and visibility flags
-    int clock_count = 0;
-    double clock_positions[MAX_CLOCKS] = {};
-    bool clocks_visible = true;
-    bool units_visible = true;
-    double unit_origin = 0.0;
+    ClockState clocks;
     bool third_system_on = false;
     bool plane_wave = false;
 

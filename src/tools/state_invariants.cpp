@@ -32,8 +32,8 @@ struct DoubleArray {
 constexpr int whole_table(const SimulationState&) { return SHOW_COUNT * SELECTABLE_PROFILES; }
 
 const DoubleArray DOUBLE_ARRAYS[] = {
-    {"clock_positions", [](const SimulationState& s) { return &s.clock_positions[0]; },
-     [](const SimulationState& s) { return s.clock_count < 0 ? 0 : std::min(s.clock_count, MAX_CLOCKS); }},
+    {"clock_positions", [](const SimulationState& s) { return &s.clocks.positions[0]; },
+     [](const SimulationState& s) { return s.clocks.count < 0 ? 0 : std::min(s.clocks.count, MAX_CLOCKS); }},
     {"scroll_x_per_show", [](const SimulationState& s) { return &s.scroll_x_per_show[0]; },
      [](const SimulationState&) { return SHOW_COUNT; }},
     {"amp_x_line", [](const SimulationState& s) { return &s.amp_x_line[0][0]; }, whole_table,
@@ -74,7 +74,7 @@ const IntRange INT_RANGES[] = {
     {"show_type", STATE_REF(int, s.show_type), 0, SHOW_COUNT - 1},
     {"graphics_mode", STATE_REF(int, s.graphics_mode), 0, 4},
     {"selected_wave", STATE_REF(int, s.selected_wave), 0, SELECTABLE_PROFILES - 1},
-    {"clock_count", STATE_REF(int, s.clock_count), 0, MAX_CLOCKS},
+    {"clock_count", STATE_REF(int, s.clocks.count), 0, MAX_CLOCKS},
     {"help_offset", STATE_REF(int, s.help_offset), 0, HELP_LINE_COUNT - 1},
     {"compression_node", STATE_REF(int, s.compression_node), 0, TAN_ROOT_COUNT - 1},
     {"compression_components", STATE_REF(int, s.compression_components), 0, 2},
@@ -241,10 +241,10 @@ const LitBoxes LIT_BOXES[] = {
      [](const SimulationState& s) { return s.compression_components; }, LightRule::LIT_AT_VALUE,
      LightKept::ALWAYS},
     {BOX_KEY_UNITS, BOX_KEY_UNITS, "units_visible",
-     [](const SimulationState& s) -> int { return s.units_visible; }, LightRule::LIT_WHILE_OFF,
+     [](const SimulationState& s) -> int { return s.clocks.units_visible; }, LightRule::LIT_WHILE_OFF,
      LightKept::WITH_SMALL_KEYS},
     {BOX_KEY_CLOCKS, BOX_KEY_CLOCKS, "clocks_visible",
-     [](const SimulationState& s) -> int { return s.clocks_visible; }, LightRule::LIT_WHILE_OFF,
+     [](const SimulationState& s) -> int { return s.clocks.times_visible; }, LightRule::LIT_WHILE_OFF,
      LightKept::WITH_SMALL_KEYS},
     {BOX_KEY_OBSERVER, BOX_KEY_OBSERVER, "observer_follows_s1",
      [](const SimulationState& s) -> int { return s.observer_follows_s1; }, LightRule::LIT_WHILE_ON,

@@ -25,8 +25,8 @@ struct KeyCase {
 void nothing(SimulationState&) {}
 void third_system(SimulationState& s) { s.third_system_on = true; }
 void with_clock(SimulationState& s) {
-    s.clock_count = 1;
-    s.clock_positions[0] = 0.0;
+    s.clocks.count = 1;
+    s.clocks.positions[0] = 0.0;
 }
 
 const KeyCase KEY_CASES[] = {
@@ -69,12 +69,12 @@ const KeyCase KEY_CASES[] = {
     {"Right", KEY_RIGHT, nothing, [](const SimulationState& s) { return s.relative_origin > 0.0; }},
     {"Left", KEY_LEFT, [](SimulationState& s) { s.relative_origin = 1.0; },
      [](const SimulationState& s) { return s.relative_origin < 1.0; }},
-    {"k", 'k', nothing, [](const SimulationState& s) { return s.clock_count == 1; }},
-    {"K", 'K', nothing, [](const SimulationState& s) { return s.clock_count == 5; }},
-    {"h", 'h', with_clock, [](const SimulationState& s) { return s.clocks_visible == 0; }},
-    {"u", 'u', with_clock, [](const SimulationState& s) { return s.units_visible == 0; }},
+    {"k", 'k', nothing, [](const SimulationState& s) { return s.clocks.count == 1; }},
+    {"K", 'K', nothing, [](const SimulationState& s) { return s.clocks.count == 5; }},
+    {"h", 'h', with_clock, [](const SimulationState& s) { return s.clocks.times_visible == 0; }},
+    {"u", 'u', with_clock, [](const SimulationState& s) { return s.clocks.units_visible == 0; }},
     {"z", 'z', [](SimulationState& s) { s.relative_origin = 0.5; },
-     [](const SimulationState& s) { return s.unit_origin == 0.5; }},
+     [](const SimulationState& s) { return s.clocks.unit_origin == 0.5; }},
     {"g", 'g', nothing, [](const SimulationState& s) { return s.observer_follows_s1 == 1; }},
     {"PgDn", KEY_PGDN, nothing, [](const SimulationState& s) { return s.help_offset == 1; }},
     {"PgUp", KEY_PGUP, [](SimulationState& s) { s.help_offset = 5; },

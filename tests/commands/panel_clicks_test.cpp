@@ -35,7 +35,7 @@ TEST_F(PanelClicks, PressMovedOffAndReleasedElsewhereSendsNothing) {
     EXPECT_EQ(s.box_state[BOX_PLUS], 0);
     EXPECT_EQ(s.pressed_box, -1);
     release(inside(BOX_PLUS));
-    EXPECT_EQ(s.clock_count, 0);
+    EXPECT_EQ(s.clocks.count, 0);
     EXPECT_EQ(s.half_periods, 2);
     EXPECT_EQ(s.box_state[BOX_PLUS], 0);
 }
@@ -125,10 +125,10 @@ TEST_F(PanelClicks, HideBoxesAreLitWhileTheirTextIsHidden) {
         StateRef<bool> shown;
         const char* name;
     };
-    const Case cases[] = {{48, STATE_REF(bool, s.units_visible), "u"},
-                          {51, STATE_REF(bool, s.clocks_visible), "h"}};
+    const Case cases[] = {{48, STATE_REF(bool, s.clocks.units_visible), "u"},
+                          {51, STATE_REF(bool, s.clocks.times_visible), "h"}};
     dispatch('k');
-    ASSERT_EQ(s.clock_count, 1);
+    ASSERT_EQ(s.clocks.count, 1);
     for (const Case& c : cases) {
         ASSERT_TRUE(c.shown(s)) << c.name;
         ASSERT_EQ(s.box_state[c.box], 0) << c.name << " dark while shown";
@@ -158,14 +158,14 @@ TEST_F(PanelClicks, ReleaseTakenByTheExitPromptLeavesTheBoxItsLook) {
         platform.push_key('n');
         EXPECT_FALSE(pass()) << c.name;
         ASSERT_EQ(platform.pending_events(), 0) << c.name << ": the prompt took the release";
-        const int clocks = s.clock_count;
+        const int clocks = s.clocks.count;
         const double v = s.s1.speed;
         click(c.box);
         EXPECT_EQ(s.box_state[c.box], 0) << c.name << " dark after the next click";
         EXPECT_EQ(s.pressed_box, -1) << c.name;
         // The next click is a click of its own: its key is sent once.
         if (c.box == BOX_K) {
-            EXPECT_EQ(s.clock_count, clocks + 1) << c.name;
+            EXPECT_EQ(s.clocks.count, clocks + 1) << c.name;
         } else {
             EXPECT_GT(s.s1.speed, v) << c.name;
         }

@@ -72,17 +72,17 @@ TEST_F(SpeedCommands, ResetWithClocksAndTheObserverOn) {
     key('h');
     key('g');
     keys('r', 3);
-    ASSERT_GT(s.clock_count, 0);
+    ASSERT_GT(s.clocks.count, 0);
     const int lights[] = {s.box_state[48], s.box_state[51], s.box_state[52]};
     key('i');
-    EXPECT_EQ(s.clock_count, 0);
+    EXPECT_EQ(s.clocks.count, 0);
     EXPECT_EQ(s.s1.speed, 0.0);
     EXPECT_EQ(s.s1.contraction, 1.0);
     EXPECT_EQ(s.relative_origin, 0.0);
-    EXPECT_EQ(s.unit_origin, 0.0);
+    EXPECT_EQ(s.clocks.unit_origin, 0.0);
     EXPECT_EQ(s.observer_follows_s1, 0);
-    EXPECT_EQ(s.clocks_visible, 1);
-    EXPECT_EQ(s.units_visible, 1);
+    EXPECT_EQ(s.clocks.times_visible, 1);
+    EXPECT_EQ(s.clocks.units_visible, 1);
     // Each setting that changed flipped its box back.
     EXPECT_NE(s.box_state[48], lights[0]);
     EXPECT_NE(s.box_state[51], lights[1]);

@@ -149,9 +149,9 @@ TEST(GraphicsModes, HiddenTextBoxesStayLitAcrossAModeChangeWithoutClocks) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
-    s.clock_count = 0;
-    s.units_visible = false;
-    s.clocks_visible = false;
+    s.clocks.count = 0;
+    s.clocks.units_visible = false;
+    s.clocks.times_visible = false;
     s.graphics_mode = 3;
     ASSERT_TRUE(set_graphics_mode(s, 3));
     EXPECT_EQ(s.box_state[48], 1);  // u

@@ -170,9 +170,9 @@ TEST_F(MainLoop, DistanceReadoutsOnlyWithClocksAndNotInTheSmallMode) {
         return GrPixelC(GrScreenContext(), s().dist_value_s1.x + 1, s().dist_value_s1.y + 1) !=
                s().colour_red;
     };
-    s().clock_count = 0;
+    s().clocks.count = 0;
     EXPECT_FALSE(drawn());
-    s().clock_count = 1;
+    s().clocks.count = 1;
     EXPECT_TRUE(drawn());
     s().graphics_mode = 0;
     EXPECT_FALSE(drawn());

@@ -34,8 +34,8 @@ class FrameRendererTest : public RenderTest {
 
 TEST_F(FrameRendererTest, FrameReachesTheScreenInOneCopyAndLeavesTheScreenCurrent) {
     state.time = 0.9;
-    state.clock_count = 2;
-    state.clock_positions[1] = 4.0;
+    state.clocks.count = 2;
+    state.clocks.positions[1] = 4.0;
     GrSetContext(nullptr);
     GrClearScreen(state.colour_navy);
     render_frame(state, frame);
@@ -126,11 +126,11 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
          },
          true},
         {"show out of range", [](SimulationState& s) { s.show_type = 42; }, true},
-        {"negative clock count", [](SimulationState& s) { s.clock_count = -5; }, true},
+        {"negative clock count", [](SimulationState& s) { s.clocks.count = -5; }, true},
         {"too many clocks",
          [](SimulationState& s) {
-             s.clock_count = 100000;
-             s.clock_positions[0] = 1e308;
+             s.clocks.count = 100000;
+             s.clocks.positions[0] = 1e308;
          },
          true},
         {"wave slot out of range",
@@ -179,7 +179,7 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
         for (int show = 0; show < SHOW_COUNT; ++show) {
             SCOPED_TRACE(std::string(c.name) + ", show " + std::to_string(show));
             setup_render_state(state, 4, show);
-            state.clock_count = 3;
+            state.clocks.count = 3;
             c.apply(state);
             GrSetContext(nullptr);
             const GrColor outside = state.colour_orange;

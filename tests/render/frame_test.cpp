@@ -104,8 +104,8 @@ TEST_F(RenderTest, ClocksBeyondTheRightEdgeAppearWrappedAtTheLeft) {
     };
     for (const ClockCase& c : cases) {
         state.s1.origin_at_t0 = c.origin_at_t0;
-        state.clock_count = 1;
-        state.clock_positions[0] = c.position;
+        state.clocks.count = 1;
+        state.clocks.positions[0] = c.position;
         begin_frame();
         draw_system_overlay(state, frame, c.system);
         const double axis_y = c.system == SYSTEM_S0 ? state.s0.axis_y : state.s1.axis_y;
@@ -135,10 +135,10 @@ TEST_F(RenderTest, OverlayDrawsOnlyWhatItsFlagsAsk) {
     };
     const int axis = static_cast<int>(state.s0.axis_y);
     for (const OverlayContentCase& c : cases) {
-        state.clock_count = c.clock_count;
-        state.clocks_visible = c.clocks_visible;
-        state.units_visible = c.units_visible;
-        for (int i = 0; i < 3; ++i) state.clock_positions[i] = 2.0 + 4.0 * i;
+        state.clocks.count = c.clock_count;
+        state.clocks.times_visible = c.clocks_visible;
+        state.clocks.units_visible = c.units_visible;
+        for (int i = 0; i < 3; ++i) state.clocks.positions[i] = 2.0 + 4.0 * i;
         begin_frame();
         draw_system_overlay(state, frame, SYSTEM_S0);
         int name = 0, ticks = 0, times = 0, units = 0, elsewhere = 0;
@@ -170,8 +170,8 @@ TEST_F(RenderTest, OverlayDrawsOnlyWhatItsFlagsAsk) {
 TEST_F(RenderTest, ClocksOfS1AtRestReadTheTimeOfS0) {
     // v = 0, or = 0, phases 0: own time is the time; both texts draw the same glyphs.
     state.time = 3.21;
-    state.clock_count = 1;
-    state.clock_positions[0] = 5.0;
+    state.clocks.count = 1;
+    state.clocks.positions[0] = 5.0;
     state.s1.axis_y = state.s0.axis_y;
     begin_frame();
     draw_system_overlay(state, frame, SYSTEM_S0);
@@ -189,8 +189,8 @@ TEST_F(RenderTest, ClocksOfS1AtRestReadTheTimeOfS0) {
 TEST_F(RenderTest, ObliqueOverlayProjectsTheTickIntoTheTiltedPlane) {
     state.show_type = 4;
     state.scroll_x = 400.0;
-    state.clock_count = 1;
-    state.clock_positions[0] = 0.0;
+    state.clocks.count = 1;
+    state.clocks.positions[0] = 0.0;
     begin_frame();
     draw_system_overlay(state, frame, SYSTEM_S0);
     // Column 400 on the axis at y0: y' = yc - (yc - y0) sin(60 deg) 0.8,

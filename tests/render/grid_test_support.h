@@ -295,7 +295,7 @@ inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValue
         }
     }
 
-    if (s.clock_count != 0) {
+    if (s.clocks.count != 0) {
         const double h = s.tick_half_height;
         for (int system : {SYSTEM_S2, SYSTEM_S1, SYSTEM_S0}) {
             if (!system_visible(s, system)) continue;
@@ -372,8 +372,8 @@ inline void set_moving(SimulationState& s, int s1_steps, int s2_steps) {
 }
 
 inline void place_clocks(SimulationState& s, int n) {
-    s.clock_count = n;
-    for (int i = 0; i < n; ++i) s.clock_positions[i] = 2.0 * i;
+    s.clocks.count = n;
+    for (int i = 0; i < n; ++i) s.clocks.positions[i] = 2.0 * i;
 }
 
 inline void case_mode4_start_up(SimulationState& s) {

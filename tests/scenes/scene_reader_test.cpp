@@ -107,8 +107,8 @@ TEST(SceneReader, AHandWrittenSceneKeepsTheStartValuesOfWhatItLeavesOut) {
     EXPECT_TRUE(scene.motion_from_speed[0]);
     EXPECT_FALSE(scene.motion_from_speed[1]);
     EXPECT_EQ(scene.frozen, 1);
-    EXPECT_EQ(v.clock_count, 3);
-    EXPECT_EQ(v.clock_positions[2], 2.5);
+    EXPECT_EQ(v.clocks.count, 3);
+    EXPECT_EQ(v.clocks.positions[2], 2.5);
     EXPECT_EQ(v.amp_y_line[5][3], 2.0);
     EXPECT_EQ(v.amp_y_line[5][4], start.amp_y_line[5][4]);
     EXPECT_EQ(v.graphics_mode, start.graphics_mode);

@@ -34,8 +34,8 @@ SimulationState changed_state() {
     s.s2.doppler_fwd = 1.0 / 3.0;
     s.s2.doppler_back = 3.0;
     s.time_step = 0.0;
-    s.clock_count = MAX_CLOCKS;
-    for (int i = 0; i < MAX_CLOCKS; ++i) s.clock_positions[i] = i * 0.1 - 7.0;
+    s.clocks.count = MAX_CLOCKS;
+    for (int i = 0; i < MAX_CLOCKS; ++i) s.clocks.positions[i] = i * 0.1 - 7.0;
     for (int i = 0; i < SHOW_COUNT; ++i) s.scroll_x_per_show[i] = 13.0 * i - 20.5;
     s.amp_y_plane_built[6][23] = 3.875;
     s.amp_x_line[0][0] = 0.0;
@@ -67,8 +67,8 @@ TEST(SceneWriter, EveryNameComesBackWithTheValueWritten) {
         EXPECT_EQ(SCENE_MOTION_FIELDS[i].d(v), SCENE_MOTION_FIELDS[i].d(s)) << SCENE_MOTION_FIELDS[i].name;
     EXPECT_FALSE(scene.motion_from_speed[0]);
     EXPECT_EQ(scene.frozen, 1);
-    ASSERT_EQ(v.clock_count, MAX_CLOCKS);
-    for (int i = 0; i < MAX_CLOCKS; ++i) EXPECT_EQ(v.clock_positions[i], s.clock_positions[i]) << i;
+    ASSERT_EQ(v.clocks.count, MAX_CLOCKS);
+    for (int i = 0; i < MAX_CLOCKS; ++i) EXPECT_EQ(v.clocks.positions[i], s.clocks.positions[i]) << i;
     for (int i = 0; i < SHOW_COUNT; ++i) EXPECT_EQ(v.scroll_x_per_show[i], s.scroll_x_per_show[i]) << i;
     for (int t = 0; t < SCENE_AMPLITUDE_FIELD_COUNT; ++t) {
         const SceneAmplitudeTable table = SCENE_AMPLITUDE_FIELDS[t].table;

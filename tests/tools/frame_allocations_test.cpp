@@ -102,8 +102,8 @@ TEST_P(FrameAllocations, NoneInAThousandPassesOfEachShow) {
     if (!s.s0.visible) press(run, 's');
     if (!s.s1.visible) press(run, 'S');
     ASSERT_TRUE(s.s0.visible && s.s1.visible) << c.name;
-    if (s.clock_count == 0) press(run, 'K');
-    ASSERT_GT(s.clock_count, 0) << c.name;
+    if (s.clocks.count == 0) press(run, 'K');
+    ASSERT_GT(s.clocks.count, 0) << c.name;
     while (s.show_type != 0) press(run, 'L');
 
     for (int show = 0; show < SHOW_COUNT; ++show) {

@@ -35,11 +35,11 @@ TEST(LongRun, TimeAdvancesEveryHundredMillisecondsForTenHours) {
     ASSERT_FALSE(s.demo.enabled || s.demo.intro_active);
     ASSERT_NE(s.time_step, 0.0);
     // The script's clocks only make each pass dearer.
-    if (s.clock_count > 0) {
+    if (s.clocks.count > 0) {
         run.headless().push_key('K');
         run.drain();
     }
-    ASSERT_EQ(s.clock_count, 0);
+    ASSERT_EQ(s.clocks.count, 0);
     run.headless().set_poll_cost_ms(0);
     s.full_speed = true;
     s.frame_delay_ms = DELAY_MS;
