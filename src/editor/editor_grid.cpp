@@ -84,18 +84,18 @@ void store_tracing(SimulationState& s, int which, std::vector<double> points, in
     if (which == 0) {
         s.built_samples[k] = samples_from_points(points, n, mid, s.amp_y_mode_factor * py);
         s.built_slot_flags[k] = 1;
-        s.drawn_length = n;
-        s.y_saved_samples = s.built_samples[k];
-        s.y_points = std::move(points);
-        s.y_buffers_allocated = true;
+        s.editor.drawn_length = n;
+        s.editor.y_saved_samples = s.built_samples[k];
+        s.editor.y_points = std::move(points);
+        s.editor.y_buffers_allocated = true;
         switch_slot_to_built(s, k, static_cast<double>(n) / px, ZERO_PROFILE_SLOT);
     } else {
         const int kx = k + SELECTABLE_PROFILES;
         s.built_samples[kx] = samples_from_points(points, n, mid, s.amp_x_mode_factor * px);
         s.built_slot_flags[kx] = 1;
-        s.x_saved_samples = s.built_samples[kx];
-        s.x_points = std::move(points);
-        s.x_buffers_allocated = true;
+        s.editor.x_saved_samples = s.built_samples[kx];
+        s.editor.x_points = std::move(points);
+        s.editor.x_buffers_allocated = true;
         s.partner_index[k] = TABULATED_PARTNER_SLOT;
         s.built_partner_index[k] = TABULATED_PARTNER_SLOT;
     }
@@ -167,8 +167,8 @@ void offer_editor_boxes(SimulationState& s, int x1, int y1, int x2, int y2, int 
     GrMouseSetLimits(x1, y1, x2, y2);
     GrSetContext(nullptr);
     GrBox(x1, y1, x2, y2, s.colour_orange);
-    s.editor_first_box = first;
-    s.editor_last_box = last;
+    s.editor.first_box = first;
+    s.editor.last_box = last;
 }
 
 void offer_editor_tools(SimulationState& s) {
@@ -180,7 +180,7 @@ void offer_editor_tools(SimulationState& s) {
 
 TraceEnd draw_profile_in_grid(SimulationState& s, int which) {
     const int k = s.selected_wave;
-    if (k < 0 || k >= SELECTABLE_PROFILES || (which == 1 && s.drawn_length <= 0)) return {};
+    if (k < 0 || k >= SELECTABLE_PROFILES || (which == 1 && s.editor.drawn_length <= 0)) return {};
     const EditorGrid g = editor_grid(s);
     const int px = s.pixels_per_unit;
     GrSetContext(nullptr);
@@ -200,13 +200,13 @@ TraceEnd draw_profile_in_grid(SimulationState& s, int which) {
         last_mouse_column = end_column;
         ink = s.colour_fg;
     } else {
-        points.assign(static_cast<size_t>(s.drawn_length) + 2, 0.0);
-        end_column = g.xl + s.drawn_length;
+        points.assign(static_cast<size_t>(s.editor.drawn_length) + 2, 0.0);
+        end_column = g.xl + s.editor.drawn_length;
         last_mouse_column = end_column - 1;
         ink = s.colour_red;
     }
     GrMouseSetLimits(g.xl, g.top, last_mouse_column, g.bottom);
-    s.editor_drawing = which + 1;
+    s.editor.drawing = which + 1;
     poll(s);
 
     Pen pen{g.xl, 0, 0.0};  // its column is always xl + the count of points
@@ -249,7 +249,7 @@ TraceEnd draw_profile_in_grid(SimulationState& s, int which) {
         window_us = pressed ? CLICK_PAUSE_US : PEN_WINDOW_US;
         write_text(s, status_text(pen, ev.x, ev.y, g).c_str(), status_x, g.status_y);
     }
-    s.editor_drawing = 0;
+    s.editor.drawing = 0;
     if (closed) return {TraceResult::TRACE_CLOSED, false};
     // A period of no step would leave the slot unusable: keep what it had. A
     // longitudinal wave must fill its columns: one cut short is not kept either.

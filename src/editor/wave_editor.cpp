@@ -110,17 +110,17 @@ int worked_slot(const SimulationState& s, const EditorRun& run) {
 }
 
 int& worked_count(SimulationState& s, const EditorRun& run) {
-    return run.editing_x ? s.x_smoothing_count : s.y_smoothing_count;
+    return run.editing_x ? s.editor.x_smoothing_count : s.editor.y_smoothing_count;
 }
 
 void redraw_grid(SimulationState& s, const EditorRun& run) {
-    draw_editor_grid(s, s.drawn_length, run.x_drawn, run.show_xy);
+    draw_editor_grid(s, s.editor.drawn_length, run.x_drawn, run.show_xy);
 }
 
 // ---- the commands
 
 void finish_with_mark(SimulationState& s, EditorRun& run) {
-    s.last_built_wave = s.selected_wave;
+    s.editor.last_built_wave = s.selected_wave;
     s.marked_wave = s.selected_wave;
     s.marked_wave_flag = 1;
     run.exit_requested = true;
@@ -157,7 +157,7 @@ void cmd_draw_transverse(SimulationState& s, EditorRun& run) {
             return;
         case TraceResult::TRACE_BUILT: break;
     }
-    s.y_smoothing_count = 0;
+    s.editor.y_smoothing_count = 0;
     light(s, BOX_EDITOR_WORK_Y);
     run.y_drawn = true;
     run.y_was_drawn = true;
@@ -169,7 +169,7 @@ void cmd_draw_longitudinal(SimulationState& s, EditorRun& run) {
     restore_panel(s);
     light_first_wave_box(s, run);
     light(s, BOX_EDITOR_SECOND_DRAWN);
-    draw_editor_grid(s, s.drawn_length, false, false);
+    draw_editor_grid(s, s.editor.drawn_length, false, false);
     write_prompt(s, EditorPrompt::LONGITUDINAL);
     const TraceEnd end = draw_profile_in_grid(s, 1);
     erase_prompt(s, EditorPrompt::LONGITUDINAL);
@@ -181,7 +181,7 @@ void cmd_draw_longitudinal(SimulationState& s, EditorRun& run) {
         run.exit_requested = true;
         return;
     }
-    s.x_smoothing_count = 0;
+    s.editor.x_smoothing_count = 0;
     light(s, BOX_EDITOR_WORK_X);
     run.x_drawn = true;
     run.editing_x = true;
@@ -197,9 +197,9 @@ void cmd_copy_transverse(SimulationState& s, EditorRun& run) {
     run.editing_x = true;
     light(s, BOX_EDITOR_WORK_X);
     offer_editor_tools(s);
-    draw_editor_grid(s, s.drawn_length, true, run.show_xy);
-    s.x_smoothing_count = s.y_smoothing_count;
-    write_count(s, run, s.y_smoothing_count);
+    draw_editor_grid(s, s.editor.drawn_length, true, run.show_xy);
+    s.editor.x_smoothing_count = s.editor.y_smoothing_count;
+    write_count(s, run, s.editor.y_smoothing_count);
 }
 
 void pick_up(SimulationState& s, EditorRun& run, bool both) {
@@ -211,8 +211,8 @@ void pick_up(SimulationState& s, EditorRun& run, bool both) {
     light(s, both ? BOX_EDITOR_PICKED_XY : BOX_EDITOR_PICKED_Y);
     light(s, BOX_EDITOR_WORK_Y);
     offer_editor_tools(s);
-    draw_editor_grid(s, s.drawn_length, both, run.show_xy);
-    write_count(s, run, s.y_smoothing_count);
+    draw_editor_grid(s, s.editor.drawn_length, both, run.show_xy);
+    write_count(s, run, s.editor.y_smoothing_count);
     run.y_drawn = true;
     run.x_drawn = both;
     run.editing_x = false;
@@ -225,8 +225,8 @@ bool worked_wave_exists(const EditorRun& run) { return run.editing_x ? run.x_dra
 
 void cmd_smooth(SimulationState& s, EditorRun& run) {
     if (!worked_wave_exists(run)) return;
-    smooth_samples(s.built_samples[worked_slot(s, run)], run.editing_x ? s.x_points : s.y_points,
-                   s.drawn_length);
+    smooth_samples(s.built_samples[worked_slot(s, run)],
+                   run.editing_x ? s.editor.x_points : s.editor.y_points, s.editor.drawn_length);
     const int count = ++worked_count(s, run);
     redraw_grid(s, run);
     write_count(s, run, count);
@@ -234,9 +234,9 @@ void cmd_smooth(SimulationState& s, EditorRun& run) {
 
 void cmd_cancel(SimulationState& s, EditorRun& run) {
     if (!worked_wave_exists(run)) return;
-    const std::vector<double>& saved = run.editing_x ? s.x_saved_samples : s.y_saved_samples;
+    const std::vector<double>& saved = run.editing_x ? s.editor.x_saved_samples : s.editor.y_saved_samples;
     std::vector<double>& table = s.built_samples[worked_slot(s, run)];
-    const size_t n = static_cast<size_t>(s.drawn_length) + 1;
+    const size_t n = static_cast<size_t>(s.editor.drawn_length) + 1;
     for (size_t i = 0; i < n && i < saved.size() && i < table.size(); ++i) table[i] = saved[i];
     worked_count(s, run) = 0;
     redraw_grid(s, run);
@@ -245,7 +245,7 @@ void cmd_cancel(SimulationState& s, EditorRun& run) {
 
 void rotate(SimulationState& s, EditorRun& run, bool right) {
     if (!worked_wave_exists(run)) return;
-    rotate_samples(s.built_samples[worked_slot(s, run)], s.drawn_length, right);
+    rotate_samples(s.built_samples[worked_slot(s, run)], s.editor.drawn_length, right);
     redraw_grid(s, run);
 }
 void cmd_rotate_right(SimulationState& s, EditorRun& run) { rotate(s, run, true); }
@@ -256,7 +256,7 @@ void cmd_work_on_y(SimulationState& s, EditorRun& run) {
     run.editing_x = false;
     toggle_box(s, BOX_EDITOR_WORK_X);
     toggle_box(s, BOX_EDITOR_WORK_Y);
-    write_count(s, run, s.y_smoothing_count);
+    write_count(s, run, s.editor.y_smoothing_count);
 }
 
 void cmd_work_on_x(SimulationState& s, EditorRun& run) {
@@ -264,7 +264,7 @@ void cmd_work_on_x(SimulationState& s, EditorRun& run) {
     run.editing_x = true;
     toggle_box(s, BOX_EDITOR_WORK_X);
     toggle_box(s, BOX_EDITOR_WORK_Y);
-    write_count(s, run, s.x_smoothing_count);
+    write_count(s, run, s.editor.x_smoothing_count);
 }
 
 void cmd_show_xy(SimulationState& s, EditorRun& run) {
@@ -323,7 +323,7 @@ constexpr EditorCommand EDITOR_COMMANDS[] = {
 // offered; ESC counts in every stage.
 int typed_key(const SimulationState& s, int key) {
     if (key == KEY_ESC) return key;
-    for (int i = s.editor_first_box; i <= s.editor_last_box; ++i)
+    for (int i = s.editor.first_box; i <= s.editor.last_box; ++i)
         if (i >= 0 && i < BOX_COUNT && BOX_KEY_MAP[i] == key) return key;
     return -1;
 }
@@ -355,7 +355,7 @@ void run_wave_editor(SimulationState& s, int mode) {
     EditorRun run;
     run.saved_background = s.panel_text.bg;
     forget_held_press(s);
-    s.editor_open = true;
+    s.editor.open = true;
 
     const PanelBox p = editor_panel(s);
     GrBitBlt(s.editor_group_backup, 0, 0, GrScreenContext(), p.at.x, p.at.y, p.at.x + p.w - 1,
@@ -366,7 +366,7 @@ void run_wave_editor(SimulationState& s, int mode) {
 
     while (!run.exit_requested && gfx_close_requested() == 0) {
         GrMouseGetEventT(GR_M_EVENT, &s.mouse_event, 0);
-        int key = click_to_key(s, s.editor_first_box, s.editor_last_box);
+        int key = click_to_key(s, s.editor.first_box, s.editor.last_box);
         if (key < 0 && (s.mouse_event.flags & GR_M_KEYPRESS)) key = typed_key(s, s.mouse_event.key);
         if (key >= 0)
             run_command(s, run, key);
@@ -376,11 +376,11 @@ void run_wave_editor(SimulationState& s, int mode) {
 
     // Leaving: the control panel as it was, and its mouse limits.
     forget_held_press(s);
-    s.editor_first_box = FIRST_EDITOR_KEY_BOX;
-    s.editor_last_box = LAST_EDITOR_KEY_BOX;
+    s.editor.first_box = FIRST_EDITOR_KEY_BOX;
+    s.editor.last_box = LAST_EDITOR_KEY_BOX;
     GrSetContext(nullptr);
     GrBitBlt(nullptr, p.at.x, p.at.y, s.editor_group_backup, 0, 0, p.w - 1, p.h - 1, GrWRITE);
     confine_mouse_to_panel(s, mode);
-    s.editor_open = false;
-    s.editor_drawing = 0;
+    s.editor.open = false;
+    s.editor.drawing = 0;
 }

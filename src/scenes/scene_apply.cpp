@@ -61,16 +61,16 @@ void place_built_waves(SimulationState& s, const Scene& scene) {
         s.built_profile_period[t] = start.built_profile_period[t];
     }
     s.built_profile_slot = start.built_profile_slot;
-    s.last_built_wave = start.last_built_wave;
-    s.drawn_length = start.drawn_length;
-    s.y_smoothing_count = start.y_smoothing_count;
-    s.x_smoothing_count = start.x_smoothing_count;
-    s.y_points = start.y_points;
-    s.x_points = start.x_points;
-    s.y_saved_samples = start.y_saved_samples;
-    s.x_saved_samples = start.x_saved_samples;
-    s.y_buffers_allocated = start.y_buffers_allocated;
-    s.x_buffers_allocated = start.x_buffers_allocated;
+    s.editor.last_built_wave = start.editor.last_built_wave;
+    s.editor.drawn_length = start.editor.drawn_length;
+    s.editor.y_smoothing_count = start.editor.y_smoothing_count;
+    s.editor.x_smoothing_count = start.editor.x_smoothing_count;
+    s.editor.y_points = start.editor.y_points;
+    s.editor.x_points = start.editor.x_points;
+    s.editor.y_saved_samples = start.editor.y_saved_samples;
+    s.editor.x_saved_samples = start.editor.x_saved_samples;
+    s.editor.y_buffers_allocated = start.editor.y_buffers_allocated;
+    s.editor.x_buffers_allocated = start.editor.x_buffers_allocated;
     for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
         const SceneBuiltWave& w = scene.built_waves[k];
         if (!w.present) continue;

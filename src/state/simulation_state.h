@@ -61,6 +61,26 @@ struct SystemState {
     bool central = false;
 };
 
+// The boxes click_to_key tests while the wave editor is open, and what the
+// editor keeps from one run to the next: the drawing buffers (screen y values
+// of the points drawn, one a grid column), the sample tables as first built
+// (for cancel), the length of the last wave built (its tables hold
+// drawn_length + 1 samples, the last equal to the first), the smoothing
+// passes since, and the slot the last run finished with.
+struct EditorState {
+    int first_box = FIRST_EDITOR_KEY_BOX, last_box = LAST_EDITOR_KEY_BOX;
+    int y_smoothing_count = 0, x_smoothing_count = 0;
+    int last_built_wave = -1;
+    int drawn_length = 0;
+    std::vector<double> y_points, x_points;
+    std::vector<double> y_saved_samples, x_saved_samples;
+    bool y_buffers_allocated = false, x_buffers_allocated = false;
+    // While an editor run is open, and which profile its mouse is drawing
+    // (0 none, 1 transverse, 2 longitudinal): for tools that drive the editor.
+    bool open = false;
+    int drawing = 0;
+};
+
 // The clocks placed along the strings (own positions, S0 units) and what their
 // overlay shows: each clock's own time and the unit numbers, counted from unit_origin.
 struct ClockState {
@@ -267,21 +287,5 @@ struct SimulationState {
     int last_step_wave = 3;
 
     // editor
-    // The boxes click_to_key tests while the wave editor is open, and what the
-    // editor keeps from one run to the next: the drawing buffers (screen y values
-    // of the points drawn, one a grid column), the sample tables as first built
-    // (for cancel), the length of the last wave built (its tables hold
-    // drawn_length + 1 samples, the last equal to the first), the smoothing
-    // passes since, and the slot the last run finished with.
-    int editor_first_box = FIRST_EDITOR_KEY_BOX, editor_last_box = LAST_EDITOR_KEY_BOX;
-    int y_smoothing_count = 0, x_smoothing_count = 0;
-    int last_built_wave = -1;
-    int drawn_length = 0;
-    std::vector<double> y_points, x_points;
-    std::vector<double> y_saved_samples, x_saved_samples;
-    bool y_buffers_allocated = false, x_buffers_allocated = false;
-    // While an editor run is open, and which profile its mouse is drawing
-    // (0 none, 1 transverse, 2 longitudinal): for tools that drive the editor.
-    bool editor_open = false;
-    int editor_drawing = 0;
+    EditorState editor;
 };

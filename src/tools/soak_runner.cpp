@@ -207,7 +207,7 @@ class Soak {
             close_requested_ = true;
             return;
         }
-        if (!state().editor_open) {
+        if (!state().editor.open) {
             // Another prompt (the exit prompt) waits with nothing queued.
             const int answer = declining_answer();
             platform().push_key(answer);
@@ -249,7 +249,7 @@ class Soak {
     bool finished_with_star() {
         const SimulationState& s = state();
         return s.marked_wave_flag == 1 && s.marked_wave == s.selected_wave &&
-               s.last_built_wave == s.selected_wave;
+               s.editor.last_built_wave == s.selected_wave;
     }
 
     // Somewhere in the grid, or now and then anywhere (the limits clamp it).
@@ -283,10 +283,10 @@ class Soak {
 
     void editor_event() {
         const SimulationState& s = state();
-        const bool drawing = s.editor_drawing != 0;
+        const bool drawing = s.editor.drawing != 0;
         const uint64_t pick = below(100);
         if (pick < (drawing ? 10u : 40u)) {
-            const int first = s.editor_first_box, last = s.editor_last_box;
+            const int first = s.editor.first_box, last = s.editor.last_box;
             click_at(box_centre(first + static_cast<int>(below(last - first + 1))),
                      "editor: click active box at");
         } else if (pick < 50) {
@@ -334,17 +334,17 @@ class Soak {
         if (s.mouse_event.buttons & MOUSE_LEFT) {
             platform().mouse_release(MOUSE_LEFT, s.mouse_event.x, s.mouse_event.y);
             record("editor: left up to leave");
-        } else if (s.editor_drawing == 1) {
+        } else if (s.editor.drawing == 1) {
             platform().mouse_press(MOUSE_RIGHT, g.xl, g.mid);
             platform().mouse_release(MOUSE_RIGHT, g.xl, g.mid);
             record("editor: right click to end the drawing");
-        } else if (s.editor_drawing == 2) {
+        } else if (s.editor.drawing == 2) {
             // A point, then a segment to the last column.
             click_at({g.xl, g.mid}, "editor: click to end the drawing at");
             click_at({g.xr + 20, g.mid}, "editor: click to end the drawing at");
         } else {
             click_at(
-                box_centre(s.editor_first_box == FIRST_EDITOR_TOOL_BOX ? BOX_EDITOR_DONE : BOX_EDITOR_EXIT),
+                box_centre(s.editor.first_box == FIRST_EDITOR_TOOL_BOX ? BOX_EDITOR_DONE : BOX_EDITOR_EXIT),
                 "editor: click to leave at");
         }
     }

@@ -86,12 +86,12 @@ const IntRange INT_RANGES[] = {
     {"pressed_box", STATE_REF(int, s.pressed_box), -1, BOX_COUNT - 1},
     {"marked_wave", STATE_REF(int, s.marked_wave), -1, SELECTABLE_PROFILES - 1},
     {"marked_wave_flag", STATE_REF(int, s.marked_wave_flag), 0, 1},
-    {"last_built_wave", STATE_REF(int, s.last_built_wave), -1, SELECTABLE_PROFILES - 1},
+    {"last_built_wave", STATE_REF(int, s.editor.last_built_wave), -1, SELECTABLE_PROFILES - 1},
     {"built_profile_slot", STATE_REF(int, s.built_profile_slot), 0, SELECTABLE_PROFILES - 1},
-    {"drawn_length", STATE_REF(int, s.drawn_length), 0, 1 << 30},
-    {"y_smoothing_count", STATE_REF(int, s.y_smoothing_count), 0, 1 << 30},
-    {"x_smoothing_count", STATE_REF(int, s.x_smoothing_count), 0, 1 << 30},
-    {"editor_drawing", STATE_REF(int, s.editor_drawing), 0, 0},
+    {"drawn_length", STATE_REF(int, s.editor.drawn_length), 0, 1 << 30},
+    {"y_smoothing_count", STATE_REF(int, s.editor.y_smoothing_count), 0, 1 << 30},
+    {"x_smoothing_count", STATE_REF(int, s.editor.x_smoothing_count), 0, 1 << 30},
+    {"editor_drawing", STATE_REF(int, s.editor.drawing), 0, 0},
 };
 
 std::string check_doubles(const SimulationState& s) {
@@ -194,15 +194,15 @@ std::string check_built_waves(const SimulationState& s) {
         if (s.partner_index[k] != ZERO_PROFILE_SLOT && s.partner_index[k] != TABULATED_PARTNER_SLOT)
             return printed("slot %d with a built wave has the companion %d", k, s.partner_index[k]);
     }
-    const int m = s.last_built_wave;
+    const int m = s.editor.last_built_wave;
     if (m >= SELECTABLE_PROFILES) return printed("last_built_wave=%d", m);
     if (m >= 0 && s.built_slot_flags[m] &&
-        s.built_samples[m].size() < static_cast<size_t>(s.drawn_length) + 1)
+        s.built_samples[m].size() < static_cast<size_t>(s.editor.drawn_length) + 1)
         return printed("built_samples[%d] has %d samples, drawn_length=%d", m,
-                       static_cast<int>(s.built_samples[m].size()), s.drawn_length);
-    if (s.editor_open) return "the wave editor is still open between passes";
-    if (s.editor_first_box != FIRST_EDITOR_KEY_BOX || s.editor_last_box != LAST_EDITOR_KEY_BOX)
-        return printed("editor boxes %d..%d outside the editor", s.editor_first_box, s.editor_last_box);
+                       static_cast<int>(s.built_samples[m].size()), s.editor.drawn_length);
+    if (s.editor.open) return "the wave editor is still open between passes";
+    if (s.editor.first_box != FIRST_EDITOR_KEY_BOX || s.editor.last_box != LAST_EDITOR_KEY_BOX)
+        return printed("editor boxes %d..%d outside the editor", s.editor.first_box, s.editor.last_box);
     return {};
 }
 
