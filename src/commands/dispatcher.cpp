@@ -109,10 +109,10 @@ int command_order_key(int i) { return COMMAND_ORDER[i].key; }
 
 bool dispatch_key(SimulationState& s) {
     for (const Command& c : COMMAND_ORDER) {
-        if (c.key != s.current_key) continue;
+        if (c.key != s.input.key) continue;
         c.run(s);
         // The prompt leaves ESC in place only when the exit was confirmed.
-        if (c.key == KEY_ESC && s.current_key == KEY_ESC) return true;
+        if (c.key == KEY_ESC && s.input.key == KEY_ESC) return true;
     }
     return false;
 }

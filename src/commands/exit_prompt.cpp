@@ -39,19 +39,19 @@ bool confirm_exit(SimulationState& s) {
                  s.anim_height / 2 - PROMPT_HALF_HEIGHT, &s.exit_prompt_text);
     // Mouse events are read and dropped: only a key answers.
     GrMouseEvent ev{};
-    while (s.current_key == KEY_ESC && gfx_close_requested() == 0) {
+    while (s.input.key == KEY_ESC && gfx_close_requested() == 0) {
         GrMouseGetEventT(GR_M_EVENT, &ev, 0);
         if (ev.flags & GR_M_KEYPRESS)
-            s.current_key = ev.key;
+            s.input.key = ev.key;
         else if (ev.flags == 0)
             GrSleep(PROMPT_IDLE_MS);
     }
-    if (answers_yes(s.current_key)) {
-        s.current_key = KEY_ESC;
+    if (answers_yes(s.input.key)) {
+        s.input.key = KEY_ESC;
         s.exit_requested = true;
         return true;
     }
     // The prompt stays until the next frame covers it.
-    s.current_key = KEY_NONE;
+    s.input.key = KEY_NONE;
     return false;
 }

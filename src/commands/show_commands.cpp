@@ -79,7 +79,7 @@ void select_show(SimulationState& state, int mode, int delta) {
 }
 
 void switch_graphics_mode(SimulationState& state) {
-    const int k = state.current_key - KEY_F1;
+    const int k = state.input.key - KEY_F1;
     if (!valid_mode(k) || !valid_mode(state.graphics_mode)) return;
     if (state.graphics_mode == k) {
         select_show(state, k, +1);
@@ -101,7 +101,7 @@ void switch_graphics_mode(SimulationState& state) {
         if (!state.s1.visible) state.s0.visible = true;
     } else if (state.third_system_on) {
         // Shown again in the new panel by the T command later in this dispatch.
-        state.current_key = 'T';
+        state.input.key = 'T';
     }
     state.third_system_on = false;
     state.s2.visible = false;

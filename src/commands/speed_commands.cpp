@@ -81,7 +81,7 @@ void reset_motion_and_view(SimulationState& s) {
         s.s0.axis_y = s.axis_y_mid;
         s.s1.axis_y = s.axis_y_lower;
         s.s2.axis_y = s.axis_y_upper;
-        s.current_key = 'T';  // the T command later in the order hides the third system
+        s.input.key = 'T';  // the T command later in the order hides the third system
     } else {
         s.s0.axis_y = s.axis_y_s0_default;
         s.s1.axis_y = s.axis_y_s1_default;

@@ -94,7 +94,7 @@ void show_third_system(SimulationState& s) {
     s.s2.visible = true;
     // Lit, as S2 is now shown; a press held on the box keeps showing the
     // opposite light, which its release switches back.
-    s.box_state[BOX_KEY_S2] = s.pressed_box == BOX_KEY_S2 ? 1 : 0;
+    s.box_state[BOX_KEY_S2] = s.input.pressed_box == BOX_KEY_S2 ? 1 : 0;
     toggle_box(s, BOX_KEY_S2);
     if (s.clocks.count > 0 && mode != 0) draw_s2_caption(s);
 }
@@ -208,7 +208,7 @@ void show_or_hide_s2(SimulationState& state) {
 }
 
 void back_to_two_systems(SimulationState& state) {
-    if (state.third_system_on) state.current_key = 'T';
+    if (state.third_system_on) state.input.key = 'T';
 }
 
 void toggle_plane_wave(SimulationState& state) {

@@ -133,7 +133,7 @@ void step_compression_energy(SimulationState& s, int sign) {
 }  // namespace
 
 void choose_wave(SimulationState& state) {
-    const int k = wave_key_index(state.current_key);
+    const int k = wave_key_index(state.input.key);
     if (k < 0) return;
     toggle_box(state, state.selected_wave - state.wave_set_offset);
     state.selected_wave = state.wave_set_offset + k;
@@ -141,7 +141,7 @@ void choose_wave(SimulationState& state) {
     // the slot's profile on a repeated key.
     select_and_redraw(state);
     toggle_box(state, state.selected_wave - state.wave_set_offset);
-    state.last_wave_key = state.current_key;
+    state.last_wave_key = state.input.key;
 }
 
 void switch_wave_set(SimulationState& state) {
@@ -157,7 +157,7 @@ void switch_wave_set(SimulationState& state) {
 }
 
 void back_to_first_wave_set(SimulationState& state) {
-    if (state.wave_set_offset > 0) state.current_key = 'F';
+    if (state.wave_set_offset > 0) state.input.key = 'F';
 }
 
 namespace {

@@ -1,5 +1,5 @@
 // Wave choice, components and amplitudes: the keys 0..9, a, b, F, N, f, >, <, &,
-// x, X, y, Y. Each command reads state.current_key where it serves several keys.
+// x, X, y, Y. Each command reads state.input.key where it serves several keys.
 #pragma once
 
 #include <numbers>

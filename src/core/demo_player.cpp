@@ -49,7 +49,7 @@ void play_intro_step(SimulationState& s) {
     show_delay(s);
     if (s.demo.intro_position < INTRO_SCRIPT_LENGTH) {
         const DemoStep& step = intro_step_at(s.demo.intro_position);
-        s.current_key = step.key;
+        s.input.key = step.key;
         if (++s.demo.intro_repeat >= step.count) {
             ++s.demo.intro_position;
             s.demo.intro_repeat = 0;
@@ -68,7 +68,7 @@ void finish_intro_at_once(SimulationState& s) {
         play_intro_step(s);
         dispatch_key(s);
     }
-    s.current_key = KEY_NONE;
+    s.input.key = KEY_NONE;
 }
 
 void play_demo_step(SimulationState& s) {
@@ -87,7 +87,7 @@ void play_demo_step(SimulationState& s) {
     s.demo.position = p;
     if (lesson && s.demo.repeat == 0) lesson_script.arrive(s, p);
     const DemoStep& step = step_at(s, p);
-    s.current_key = step.key;
+    s.input.key = step.key;
     ++s.demo.repeat;
     s.demo.wait_s = 0.0;
     s.demo.step_due = false;

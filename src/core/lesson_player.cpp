@@ -82,10 +82,10 @@ void arrive(SimulationState& s, int position) {
 void press_at_once(SimulationState& s, int key, int count) {
     // Lessons press no key that asks to leave, so the run goes on.
     for (int i = 0; i < count; ++i) {
-        s.current_key = key;
+        s.input.key = key;
         dispatch_key(s);
     }
-    s.current_key = KEY_NONE;
+    s.input.key = KEY_NONE;
 }
 
 // The state the lesson has at the start of step target, from the last scene

@@ -30,7 +30,7 @@ void draw_distance(const SimulationState& s, double origin, double contraction, 
 }
 
 bool is_busy_event(const SimulationState& s) {
-    const GrMouseEvent& ev = s.mouse_event;
+    const GrMouseEvent& ev = s.input.mouse_event;
     return (ev.flags & (GR_M_KEYPRESS | GR_M_LEFT_DOWN | GR_M_LEFT_UP | GR_M_RIGHT_DOWN)) ||
            (ev.buttons & GR_M_LEFT) || s.demo.intro_active || s.demo.step_due;
 }
@@ -70,38 +70,40 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
     // 6. Time.
     pace_frame(s);
     // 7. One event, without waiting.
-    GrMouseGetEventT(GR_M_EVENT, &s.mouse_event, 0);
+    GrMouseGetEventT(GR_M_EVENT, &s.input.mouse_event, 0);
     // PrintScreen belongs to the program, not to a command: saved here from the
     // picture just shown, and the pass goes on as if no key had been pressed.
-    if ((s.mouse_event.flags & GR_M_KEYPRESS) && s.mouse_event.key == platform::KEY_PRINT_SCREEN) {
+    if ((s.input.mouse_event.flags & GR_M_KEYPRESS) &&
+        s.input.mouse_event.key == platform::KEY_PRINT_SCREEN) {
         save_screen_screenshot();
-        s.mouse_event.flags &= ~GR_M_KEYPRESS;
-        s.mouse_event.key = 0;
+        s.input.mouse_event.flags &= ~GR_M_KEYPRESS;
+        s.input.mouse_event.key = 0;
     }
     // Scenes likewise: Ctrl+S saves one, a file dropped on the window is opened.
-    if ((s.mouse_event.flags & GR_M_KEYPRESS) && s.mouse_event.key == platform::KEY_SAVE_SCENE) {
+    if ((s.input.mouse_event.flags & GR_M_KEYPRESS) && s.input.mouse_event.key == platform::KEY_SAVE_SCENE) {
         save_scene_now(s);
-        s.mouse_event.flags &= ~GR_M_KEYPRESS;
-        s.mouse_event.key = 0;
+        s.input.mouse_event.flags &= ~GR_M_KEYPRESS;
+        s.input.mouse_event.key = 0;
     }
     open_dropped_scenes(s);
     // ] and [ step a lesson forward and back; no command takes them.
-    if ((s.mouse_event.flags & GR_M_KEYPRESS) && (s.mouse_event.key == ']' || s.mouse_event.key == '[')) {
-        step_lesson(s, s.mouse_event.key == ']' ? 1 : -1);
-        s.mouse_event.flags &= ~GR_M_KEYPRESS;
-        s.mouse_event.key = 0;
+    if ((s.input.mouse_event.flags & GR_M_KEYPRESS) &&
+        (s.input.mouse_event.key == ']' || s.input.mouse_event.key == '[')) {
+        step_lesson(s, s.input.mouse_event.key == ']' ? 1 : -1);
+        s.input.mouse_event.flags &= ~GR_M_KEYPRESS;
+        s.input.mouse_event.key = 0;
     }
-    const bool key_pressed = (s.mouse_event.flags & GR_M_KEYPRESS) != 0;
+    const bool key_pressed = (s.input.mouse_event.flags & GR_M_KEYPRESS) != 0;
     const bool intro_was_playing = s.demo.intro_active && !s.demo.enabled;
     // A press of a button is the user's, as a key is: a step of the show falling
     // due in the same pass would replace the click's key, and the show repeats
     // its steps pass after pass, so nearly every click during it was lost.
-    const bool button_pressed = (s.mouse_event.flags & (GR_M_LEFT_DOWN | GR_M_RIGHT_DOWN)) != 0;
+    const bool button_pressed = (s.input.mouse_event.flags & (GR_M_LEFT_DOWN | GR_M_RIGHT_DOWN)) != 0;
     // 8. The automatic show.
     if (s.demo.enabled) {
         if (key_pressed) {
-            s.current_key = s.mouse_event.key;
-            if (s.current_key == ' ') stop_demo_on_space(s);
+            s.input.key = s.input.mouse_event.key;
+            if (s.input.key == ' ') stop_demo_on_space(s);
         } else if (!button_pressed) {
             check_demo_wait(s);
         }
@@ -114,14 +116,14 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
     if (s.demo.intro_active && !s.demo.enabled) {
         play_intro_step(s);
     } else {
-        s.current_key = click_to_key(s, 0, s.active_box_count);
-        if (key_pressed) s.current_key = s.mouse_event.key;
+        s.input.key = click_to_key(s, 0, s.active_box_count);
+        if (key_pressed) s.input.key = s.input.mouse_event.key;
     }
     // 11. A scripted step that is due, unless the user gave a key or a click: then
     // the step waits for the next pass instead of overwriting it.
-    if (s.demo.step_due && s.demo.enabled && s.current_key == KEY_NONE) play_demo_step(s);
+    if (s.demo.step_due && s.demo.enabled && s.input.key == KEY_NONE) play_demo_step(s);
     // 12-13.
-    if (s.mouse_event.flags & GR_M_RIGHT_DOWN) handle_right_click(s);
+    if (s.input.mouse_event.flags & GR_M_RIGHT_DOWN) handle_right_click(s);
     const bool exit_confirmed = dispatch_key(s);
     // 14.
     return exit_confirmed || gfx_close_requested() != 0;

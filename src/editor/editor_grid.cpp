@@ -42,7 +42,7 @@ constexpr const char* STATUS_TEXTS[] = {
 
 int64_t now_us() { return static_cast<int64_t>(gfx_clock_ms()) * 1000; }
 
-void poll(SimulationState& s) { GrMouseGetEventT(GR_M_EVENT, &s.mouse_event, 0); }
+void poll(SimulationState& s) { GrMouseGetEventT(GR_M_EVENT, &s.input.mouse_event, 0); }
 
 void write_text(const SimulationState& s, const char* text, int x, int y) {
     GrTextOption opt = s.panel_text;
@@ -222,7 +222,7 @@ TraceEnd draw_profile_in_grid(SimulationState& s, int which) {
                 break;
             }
             poll(s);
-            const GrMouseEvent& ev = s.mouse_event;
+            const GrMouseEvent& ev = s.input.mouse_event;
             target = std::min(ev.x, last_mouse_column);
             if (ev.flags & GR_M_LEFT_DOWN) {
                 pressed = true;
@@ -239,7 +239,7 @@ TraceEnd draw_profile_in_grid(SimulationState& s, int which) {
         } while (now_us() - start < window_us);
         if (closed || end_asked || escape) break;
 
-        const GrMouseEvent& ev = s.mouse_event;
+        const GrMouseEvent& ev = s.input.mouse_event;
         const PenTrace step = trace_pen(pen, {target, ev.y, pressed, (ev.buttons & GR_M_LEFT) != 0});
         for (size_t i = 0; i < step.added.size(); ++i) {
             points[static_cast<size_t>(pen.count) + i] = step.added[i];

@@ -339,13 +339,13 @@ void run_command(SimulationState& s, EditorRun& run, int key) {
 // A press that began on the main panel is not carried into the editor (its box
 // gets its look back), nor a press on the editor's boxes out of it.
 void forget_held_press(SimulationState& s) {
-    const int box = s.pressed_box;
+    const int box = s.input.pressed_box;
     if (box >= 0 && box < BOX_COUNT) {
         const int kind = s.box_table[box].kind;
         if (box < EDITOR_GROUP_BOX && (kind == BOX_KEY || kind == BOX_KEY_REPEAT)) toggle_box(s, box);
     }
-    s.pressed_box = -1;
-    s.repeat_started = false;
+    s.input.pressed_box = -1;
+    s.input.repeat_started = false;
 }
 
 }  // namespace
@@ -365,12 +365,13 @@ void run_wave_editor(SimulationState& s, int mode) {
     draw_editor_grid(s, 0, false, false);
 
     while (!run.exit_requested && gfx_close_requested() == 0) {
-        GrMouseGetEventT(GR_M_EVENT, &s.mouse_event, 0);
+        GrMouseGetEventT(GR_M_EVENT, &s.input.mouse_event, 0);
         int key = click_to_key(s, s.editor.first_box, s.editor.last_box);
-        if (key < 0 && (s.mouse_event.flags & GR_M_KEYPRESS)) key = typed_key(s, s.mouse_event.key);
+        if (key < 0 && (s.input.mouse_event.flags & GR_M_KEYPRESS))
+            key = typed_key(s, s.input.mouse_event.key);
         if (key >= 0)
             run_command(s, run, key);
-        else if (s.mouse_event.flags == 0)
+        else if (s.input.mouse_event.flags == 0)
             GrSleep(IDLE_POLL_MS);
     }
 

@@ -147,7 +147,7 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     s.demo.intro_active = false;
     s.demo.lesson_playing = false;
     s.demo.lesson_caption.clear();
-    s.current_key = -1;
+    s.input.key = -1;
     place_built_waves(s, scene);
     copy_settings(s, v);
     derive_motion(s, SYSTEM_S1, scene.motion_from_speed[0]);

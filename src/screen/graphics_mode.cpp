@@ -201,8 +201,8 @@ void confine_mouse_to_panel(const SimulationState& s, int mode) {
 }
 
 void setup_mouse(SimulationState& s, int mode) {
-    s.mouse_present = GrMouseDetect() ? 1 : 0;
-    if (!s.mouse_present) return;
+    s.input.mouse_present = GrMouseDetect() ? 1 : 0;
+    if (!s.input.mouse_present) return;
     GrMouseInitN(MOUSE_QUEUE_SIZE);
     confine_mouse_to_panel(s, mode);
     GrMouseSetCursorMode(GR_M_CUR_NORMAL);
@@ -224,8 +224,8 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     // Every box dark: the lights of the new panel are lit again below.
     for (int& b : s.box_state) b = 0;
     // A press held across the change belongs to the old panel.
-    s.pressed_box = -1;
-    s.repeat_started = false;
+    s.input.pressed_box = -1;
+    s.input.repeat_started = false;
     // Clock ticks are shorter in the small mode 0.
     s.tick_half_height = mode == 0 ? 2.0 : 3.0;
     // Height and the rest lines of the systems.

@@ -61,6 +61,19 @@ struct SystemState {
     bool central = false;
 };
 
+// The pass's input: the key it handles (KEY_NONE: none), the mouse event the
+// poll gave, whether a mouse is there, and the left-button press being tracked
+// on the panel (-1: none) with the repeat timing of a held auto-repeat box, on
+// a 64-bit microsecond clock.
+struct InputState {
+    int key = -1;
+    GrMouseEvent mouse_event{};
+    bool mouse_present = false;
+    int pressed_box = -1;
+    bool repeat_started = false;
+    int64_t press_time_us = 0;
+};
+
 // The boxes click_to_key tests while the wave editor is open, and what the
 // editor keeps from one run to the next: the drawing buffers (screen y values
 // of the points drawn, one a grid column), the sample tables as first built
@@ -221,9 +234,7 @@ struct SimulationState {
     DemoState demo;
 
     // ---- 9. Input
-    int current_key = -1;
-    GrMouseEvent mouse_event{};
-    bool mouse_present = false;
+    InputState input;
     bool exit_requested = false;  // set by a confirmed exit
 
     // ---- 10. Screen resources (filled by the screen set-up of each graphics mode)
@@ -278,11 +289,6 @@ struct SimulationState {
     int red_point_px_s1_prev = 0;
 
     // commands
-    // The left-button press being tracked on the panel (-1: none) and the
-    // repeat timing of a held auto-repeat box, on a 64-bit microsecond clock.
-    int pressed_box = -1;
-    bool repeat_started = false;
-    int64_t press_time_us = 0;
     // The profile slot whose 1/80-period grid the red point was last moved on.
     int last_step_wave = 3;
 

@@ -132,7 +132,9 @@ class Soak {
 
     SimulationState& state() { return program_->state(); }
     platform::HeadlessPlatform& platform() { return program_->headless(); }
-    bool button_down() const { return program_ && (program_->state().mouse_event.buttons & MOUSE_LEFT) != 0; }
+    bool button_down() const {
+        return program_ && (program_->state().input.mouse_event.buttons & MOUSE_LEFT) != 0;
+    }
 
     void check() {
         std::string problem = check_state_invariants(state());
@@ -331,8 +333,8 @@ class Soak {
     void leave_editor_step() {
         const SimulationState& s = state();
         const EditorGrid g = editor_grid(s);
-        if (s.mouse_event.buttons & MOUSE_LEFT) {
-            platform().mouse_release(MOUSE_LEFT, s.mouse_event.x, s.mouse_event.y);
+        if (s.input.mouse_event.buttons & MOUSE_LEFT) {
+            platform().mouse_release(MOUSE_LEFT, s.input.mouse_event.x, s.input.mouse_event.y);
             record("editor: left up to leave");
         } else if (s.editor.drawing == 1) {
             platform().mouse_press(MOUSE_RIGHT, g.xl, g.mid);
@@ -453,8 +455,9 @@ class Soak {
         drain();
         if (!result_.ok) return;
         const SimulationState& s = state();
-        const bool may_send_esc = s.pressed_box >= 0 && s.box_table[s.pressed_box].kind == BOX_KEY &&
-                                  BOX_KEY_MAP[s.pressed_box] == KEY_ESC;
+        const bool may_send_esc = s.input.pressed_box >= 0 &&
+                                  s.box_table[s.input.pressed_box].kind == BOX_KEY &&
+                                  BOX_KEY_MAP[s.input.pressed_box] == KEY_ESC;
         const ScreenPoint p = target();
         platform().mouse_release(MOUSE_LEFT, p.x, p.y);
         if (may_send_esc) {

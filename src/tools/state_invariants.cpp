@@ -83,7 +83,7 @@ const IntRange INT_RANGES[] = {
     {"profile_x_forward", STATE_REF(int, s.profile_x_forward), 0, PROFILE_SLOTS - 1},
     {"profile_x_backward", STATE_REF(int, s.profile_x_backward), 0, PROFILE_SLOTS - 1},
     {"half_period_divisor", STATE_REF(int, s.half_period_divisor), 1, 2},
-    {"pressed_box", STATE_REF(int, s.pressed_box), -1, BOX_COUNT - 1},
+    {"pressed_box", STATE_REF(int, s.input.pressed_box), -1, BOX_COUNT - 1},
     {"marked_wave", STATE_REF(int, s.marked_wave), -1, SELECTABLE_PROFILES - 1},
     {"marked_wave_flag", STATE_REF(int, s.marked_wave_flag), 0, 1},
     {"last_built_wave", STATE_REF(int, s.editor.last_built_wave), -1, SELECTABLE_PROFILES - 1},
@@ -273,7 +273,7 @@ std::string check_box_lights(const SimulationState& s) {
                            ? i - r.first == value
                            : (value != 0) == (r.rule == LightRule::LIT_WHILE_ON);
             const int kind = s.box_table[i].kind;
-            if (s.pressed_box == i && (kind == BOX_KEY || kind == BOX_KEY_REPEAT)) lit = !lit;
+            if (s.input.pressed_box == i && (kind == BOX_KEY || kind == BOX_KEY_REPEAT)) lit = !lit;
             if (s.box_state[i] != (lit ? 1 : 0))
                 return printed("box_state[%d]=%d with %s=%d", i, s.box_state[i], r.setting, value);
         }

@@ -76,7 +76,7 @@ SelectWaveResult select_wave(SimulationState& state, int k, int components, bool
     state.built_profile_slot = k;
 
     // A repeated wave key; -1 on both sides means no key at all, not a repeat.
-    if (state.current_key != -1 && state.current_key == state.last_wave_key && state.built_slot_flags[k]) {
+    if (state.input.key != -1 && state.input.key == state.last_wave_key && state.built_slot_flags[k]) {
         if (is_builtin_profile(state, k)) {
             swap_to_built(state, k);
         } else {

@@ -46,7 +46,7 @@ class CommandFixture : public Base {
         ASSERT_TRUE(start_up(s)) << gfx_last_error();
         s.demo.enabled = false;
         s.demo.step_due = false;
-        s.current_key = KEY_NONE;
+        s.input.key = KEY_NONE;
     }
     void release_screen_resources() {
         GrSetContext(nullptr);
@@ -76,7 +76,7 @@ class CommandFixture : public Base {
     }
     // The command of key k, straight through the dispatcher.
     bool dispatch(int k) {
-        s.current_key = k;
+        s.input.key = k;
         return dispatch_key(s);
     }
     void dispatch(int k, int times) {

@@ -131,7 +131,7 @@ TEST_F(Dispatcher, KeysOutsideTheOrderChangeNothing) {
     for (int k : std::initializer_list<int>{KEY_F6, KEY_SPACE, 'Z', 'E', 'q', 'Q', -1, 100000,
                                             platform::KEY_PRINT_SCREEN, platform::KEY_RECORD}) {
         EXPECT_FALSE(dispatch(k)) << k;
-        EXPECT_EQ(s.current_key, k);
+        EXPECT_EQ(s.input.key, k);
     }
     EXPECT_EQ(s.time, 0.0);
     EXPECT_EQ(s.frame_delay_ms, 0);
@@ -154,7 +154,7 @@ TEST_F(Dispatcher, ExitPromptAnswers) {
         platform.push_key(a.key);
         EXPECT_EQ(pass(), a.ends) << "answer " << a.key;
         EXPECT_EQ(platform.pending_events(), 0) << "answer " << a.key;
-        EXPECT_EQ(s.current_key, a.ends ? KEY_ESC : KEY_NONE) << "answer " << a.key;
+        EXPECT_EQ(s.input.key, a.ends ? KEY_ESC : KEY_NONE) << "answer " << a.key;
         EXPECT_EQ(s.s1.speed, 0.0) << "answer " << a.key;
     }
 }
@@ -181,7 +181,7 @@ TEST_F(Dispatcher, CloseRequestDuringThePromptEndsTheProgram) {
     platform.push_key(KEY_ESC);
     platform.request_close();  // no answer will come
     EXPECT_TRUE(pass());
-    EXPECT_EQ(s.current_key, KEY_NONE);
+    EXPECT_EQ(s.input.key, KEY_NONE);
     EXPECT_EQ(s.exit_requested, 0);
 }
 
@@ -194,7 +194,7 @@ TEST_F(Dispatcher, ConfirmedExitReturnsTrueFromTheDispatcher) {
     platform.mouse_release(platform::BUTTON_LEFT, inside(46).x, inside(46).y);
     platform.push_key('n');
     EXPECT_FALSE(pass());
-    EXPECT_EQ(s.current_key, KEY_NONE);
+    EXPECT_EQ(s.input.key, KEY_NONE);
     EXPECT_EQ(platform.pending_events(), 0);
 }
 

@@ -24,7 +24,7 @@ TEST_F(PanelClicks, KeyBoxSendsOnReleaseAndGetsItsLookBack) {
     release(inside(BOX_PLUS));
     EXPECT_EQ(s.box_state[BOX_PLUS], 0);
     EXPECT_EQ(s.half_periods, n + 1);
-    EXPECT_EQ(s.pressed_box, -1);
+    EXPECT_EQ(s.input.pressed_box, -1);
 }
 
 TEST_F(PanelClicks, PressMovedOffAndReleasedElsewhereSendsNothing) {
@@ -33,7 +33,7 @@ TEST_F(PanelClicks, PressMovedOffAndReleasedElsewhereSendsNothing) {
     move(inside(BOX_PLUS));  // off the pressed box, onto another
     EXPECT_EQ(s.box_state[BOX_K], 0);
     EXPECT_EQ(s.box_state[BOX_PLUS], 0);
-    EXPECT_EQ(s.pressed_box, -1);
+    EXPECT_EQ(s.input.pressed_box, -1);
     release(inside(BOX_PLUS));
     EXPECT_EQ(s.clocks.count, 0);
     EXPECT_EQ(s.half_periods, 2);
@@ -44,7 +44,7 @@ TEST_F(PanelClicks, PressOutsideEveryBoxThenOntoABoxSendsNothing) {
     const ScreenPoint gap{90, inside(0).y};  // between the first two columns
     ASSERT_EQ(find_box_at_mouse(s, 0, s.active_box_count), -1) << "pointer still elsewhere";
     press(gap);
-    EXPECT_EQ(s.pressed_box, -1);
+    EXPECT_EQ(s.input.pressed_box, -1);
     move(inside(BOX_PLUS));
     release(inside(BOX_PLUS));
     EXPECT_EQ(s.half_periods, 2);
@@ -54,13 +54,13 @@ TEST_F(PanelClicks, PressOutsideEveryBoxThenOntoABoxSendsNothing) {
 TEST_F(PanelClicks, GroupBoxPressBlocksOtherBoxesUntilRelease) {
     const ScreenPoint caption = {box_screen_position(s, BOX_DT).x + 60, inside(BOX_DT).y};
     press(caption);
-    EXPECT_EQ(s.pressed_box, BOX_DT);
+    EXPECT_EQ(s.input.pressed_box, BOX_DT);
     // Moving inside the group onto its D key hits the group only.
     move(inside(BOX_D));
     EXPECT_EQ(s.time_step_saved, 0.01);
     release(inside(BOX_D));
     EXPECT_EQ(s.time_step_saved, 0.01);
-    EXPECT_EQ(s.pressed_box, -1);
+    EXPECT_EQ(s.input.pressed_box, -1);
 }
 
 TEST_F(PanelClicks, KeyPressWinsOverAClickInTheSamePass) {
@@ -83,7 +83,7 @@ TEST_F(PanelClicks, RepeatBoxTimings) {
     platform.set_poll_cost_ms(0);
     platform.set_clock_ms(10000);
     press(inside(BOX_UP));
-    EXPECT_EQ(s.current_key, KEY_UP) << "at the press";
+    EXPECT_EQ(s.input.key, KEY_UP) << "at the press";
     struct Step {
         int at_ms;  // since the press
         bool sends;
@@ -94,13 +94,13 @@ TEST_F(PanelClicks, RepeatBoxTimings) {
     for (const Step& st : steps) {
         platform.set_clock_ms(10000 + st.at_ms);
         pass();
-        EXPECT_EQ(s.current_key == KEY_UP, st.sends) << "at " << st.at_ms << " ms";
+        EXPECT_EQ(s.input.key == KEY_UP, st.sends) << "at " << st.at_ms << " ms";
     }
     const double v = s.s1.speed;
     release(inside(BOX_UP));
     EXPECT_EQ(s.s1.speed, v) << "nothing at the release";
     EXPECT_EQ(s.box_state[BOX_UP], 0);
-    EXPECT_EQ(s.repeat_started, 0);
+    EXPECT_EQ(s.input.repeat_started, 0);
 }
 
 TEST_F(PanelClicks, RepeatBoxLeftWhileHeldStops) {
@@ -110,9 +110,9 @@ TEST_F(PanelClicks, RepeatBoxLeftWhileHeldStops) {
     platform.mouse_move(inside(BOX_PLUS).x, inside(BOX_PLUS).y);
     platform.set_clock_ms(600);
     pass();
-    EXPECT_NE(s.current_key, KEY_UP);
+    EXPECT_NE(s.input.key, KEY_UP);
     EXPECT_EQ(s.box_state[BOX_UP], 0);
-    EXPECT_EQ(s.pressed_box, -1);
+    EXPECT_EQ(s.input.pressed_box, -1);
 }
 
 // The u and h boxes are lit while the unit numbers or the clock times are hidden.
@@ -162,7 +162,7 @@ TEST_F(PanelClicks, ReleaseTakenByTheExitPromptLeavesTheBoxItsLook) {
         const double v = s.s1.speed;
         click(c.box);
         EXPECT_EQ(s.box_state[c.box], 0) << c.name << " dark after the next click";
-        EXPECT_EQ(s.pressed_box, -1) << c.name;
+        EXPECT_EQ(s.input.pressed_box, -1) << c.name;
         // The next click is a click of its own: its key is sent once.
         if (c.box == BOX_K) {
             EXPECT_EQ(s.clocks.count, clocks + 1) << c.name;
@@ -174,9 +174,9 @@ TEST_F(PanelClicks, ReleaseTakenByTheExitPromptLeavesTheBoxItsLook) {
 
 TEST_F(PanelClicks, WaveBoxSendsItsKeyAtThePress) {
     press(inside(5));
-    EXPECT_EQ(s.current_key, '5');
+    EXPECT_EQ(s.input.key, '5');
     release(inside(5));
-    EXPECT_EQ(s.pressed_box, -1);
+    EXPECT_EQ(s.input.pressed_box, -1);
 }
 
 TEST_F(PanelClicks, TwoRightClicksOnTheSelectedWaveSetAndRemoveTheStar) {
@@ -212,13 +212,13 @@ TEST_F(PanelClicks, RightClicksOnSystemBoxesGiveTheCentralWaveKeys) {
         int key;
     };
     for (const Case c : {Case{57, ','}, Case{58, ';'}, Case{75, ':'}}) {
-        s.mouse_event = {};
-        s.mouse_event.flags = GR_M_RIGHT_DOWN;
-        s.mouse_event.x = inside(c.box).x;
-        s.mouse_event.y = inside(c.box).y;
-        s.current_key = KEY_NONE;
+        s.input.mouse_event = {};
+        s.input.mouse_event.flags = GR_M_RIGHT_DOWN;
+        s.input.mouse_event.x = inside(c.box).x;
+        s.input.mouse_event.y = inside(c.box).y;
+        s.input.key = KEY_NONE;
         handle_right_click(s);
-        EXPECT_EQ(s.current_key, c.key) << "box " << c.box;
+        EXPECT_EQ(s.input.key, c.key) << "box " << c.box;
     }
 }
 
@@ -240,14 +240,14 @@ TEST_F(PanelClicks, HeldLightSurvivesTheThirdSystemComingBack) {
 }
 
 TEST_F(PanelClicks, HitTestTakesTheHighestBoxWithStrictEdges) {
-    s.mouse_event.x = inside(BOX_D).x;
-    s.mouse_event.y = inside(BOX_D).y;
+    s.input.mouse_event.x = inside(BOX_D).x;
+    s.input.mouse_event.y = inside(BOX_D).y;
     EXPECT_EQ(find_box_at_mouse(s, 0, 75), BOX_D) << "the key box, not its group";
     EXPECT_EQ(find_box_at_mouse(s, 0, BOX_D - 1), BOX_DT);
     // Strict edges: the corner itself is outside.
     const ScreenPoint corner = box_screen_position(s, BOX_D);
-    s.mouse_event.x = corner.x;
-    s.mouse_event.y = corner.y + 5;
+    s.input.mouse_event.x = corner.x;
+    s.input.mouse_event.y = corner.y + 5;
     EXPECT_EQ(find_box_at_mouse(s, BOX_D, BOX_D), -1);
     // Out-of-range bounds are cut to the table.
     EXPECT_EQ(find_box_at_mouse(s, -100, 1000), find_box_at_mouse(s, 0, BOX_COUNT - 1));

@@ -104,7 +104,7 @@ TEST_F(SpeedCommands, ResetWithTheThirdSystemHandsOverToT) {
     s.third_system_on = true;  // whatever T did, the reset finds the third system on
     dispatch(KEY_UP);
     dispatch('i');
-    EXPECT_EQ(s.current_key, 'T');
+    EXPECT_EQ(s.input.key, 'T');
     EXPECT_EQ(s.s1.speed, 0.0);
     EXPECT_EQ(s.s2.speed, 0.0);
     EXPECT_EQ(s.axis_y_mid, s.anim_height / 2);

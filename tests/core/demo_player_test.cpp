@@ -36,9 +36,9 @@ TEST(DemoPlayer, FirstPassIssuesTheFirstScriptedKey) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
-    s.current_key = -1;
+    s.input.key = -1;
     play_demo_step(s);
-    EXPECT_EQ(s.current_key, 'N');
+    EXPECT_EQ(s.input.key, 'N');
     EXPECT_EQ(s.demo.position, 148);
     EXPECT_EQ(s.demo.step_due, 0);
 }
@@ -51,7 +51,7 @@ TEST(DemoPlayer, CountedStepRepeatsWithoutDelayThenRestoresIt) {
     s.saved_frame_delay = 7;
     for (int i = 0; i < 199; ++i) {
         play_demo_step(s);
-        ASSERT_EQ(s.current_key, 'V');
+        ASSERT_EQ(s.input.key, 'V');
         ASSERT_EQ(s.frame_delay_ms, 0) << i;
         ASSERT_EQ(s.demo.position, 14);
     }
@@ -62,7 +62,7 @@ TEST(DemoPlayer, CountedStepRepeatsWithoutDelayThenRestoresIt) {
     // Step 15 ("P", wait 3 s) and the wrap after the last step.
     s.demo.position = 293;
     play_demo_step(s);
-    EXPECT_EQ(s.current_key, KEY_F4);
+    EXPECT_EQ(s.input.key, KEY_F4);
     EXPECT_EQ(s.demo.position, 0);
 }
 
@@ -72,7 +72,7 @@ TEST(DemoPlayer, SkippedStepIsNeverIssued) {
     SimulationState& s = run.state();
     s.demo.position = 32;  // Right x 0
     play_demo_step(s);
-    EXPECT_EQ(s.current_key, 'z');
+    EXPECT_EQ(s.input.key, 'z');
     EXPECT_EQ(s.demo.position, 34);
 }
 
@@ -225,11 +225,11 @@ TEST(DemoPlayer, ShowStartsWithNInTheFirstPassAndWrapsIntoTheSecondCycle) {
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
     run.passes(1);
-    EXPECT_EQ(s.current_key, 'N');
+    EXPECT_EQ(s.input.key, 'N');
     EXPECT_EQ(s.demo.position, 148);
     s.demo.position = 146;
     play_demo_step(s);
-    EXPECT_EQ(s.current_key, KEY_F5);
+    EXPECT_EQ(s.input.key, KEY_F5);
     EXPECT_EQ(s.demo.position, 147);
 }
 

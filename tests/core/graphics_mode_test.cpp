@@ -180,7 +180,7 @@ TEST(GraphicsModes, BoxHeldAcrossAModeChangeGetsItsLookBack) {
                                  group2.y + up2.y + up2.h / 2);
     run.drain();
     EXPECT_EQ(s.box_state[21], 0);
-    EXPECT_EQ(s.pressed_box, -1);
+    EXPECT_EQ(s.input.pressed_box, -1);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(EditorGridTest, GeometryInTheLargeModeAndCentredInEvery) {
     EXPECT_EQ(g.bottom, 271);
     EXPECT_EQ(g.status_y, 276);
     for (int key : {KEY_F2, KEY_F3, KEY_F5}) {
-        s.current_key = key;
+        s.input.key = key;
         dispatch_key(s);
         const EditorGrid m = editor_grid(s);
         EXPECT_EQ(m.xl + m.xr, s.anim_width) << s.graphics_mode;

@@ -138,7 +138,7 @@ TEST(SessionRunner, ExitPromptAnsweredByTheNextLines) {
         EXPECT_EQ(run.ended(), c.ends) << c.answer;
         EXPECT_EQ(run.exit_status(), 0) << c.answer;
         if (!c.ends) {
-            EXPECT_EQ(run.state().current_key, -1) << c.answer;
+            EXPECT_EQ(run.state().input.key, -1) << c.answer;
         }
     }
 }

@@ -115,12 +115,12 @@ TEST(StateInvariants, InvertedLightIsNamed) {
 // H has no light to keep while the third system is off.
 TEST(StateInvariants, LightsExemptWhileHeldOrNotDrawn) {
     const StateCase cases[] = {
-        {"held s key", [](SimulationState& s) { s.pressed_box = BOX_KEY_S0, s.box_state[BOX_KEY_S0] ^= 1; },
-         ""},
-        {"s key held without its light", [](SimulationState& s) { s.pressed_box = BOX_KEY_S0; },
+        {"held s key",
+         [](SimulationState& s) { s.input.pressed_box = BOX_KEY_S0, s.box_state[BOX_KEY_S0] ^= 1; }, ""},
+        {"s key held without its light", [](SimulationState& s) { s.input.pressed_box = BOX_KEY_S0; },
          "box_state[57]=1 with s0_visible=1"},
         {"wave box held: no light of its own",
-         [](SimulationState& s) { s.pressed_box = WAVE_BOX_3, s.box_state[WAVE_BOX_3] = 0; },
+         [](SimulationState& s) { s.input.pressed_box = WAVE_BOX_3, s.box_state[WAVE_BOX_3] = 0; },
          "box_state[3]=0"},
         {"small key in mode 0",
          [](SimulationState& s) {

@@ -54,7 +54,7 @@ class SelectWave : public ::testing::Test {
 
     // A repeated press of the key of slot k, as the wave command makes it.
     SelectWaveResult press(int k, int key) {
-        state->current_key = key;
+        state->input.key = key;
         state->selected_wave = k;
         const SelectWaveResult result = select_wave(*state, k, state->compression_components, true);
         state->last_wave_key = key;
@@ -84,7 +84,7 @@ TEST_F(SelectWave, SwapsOnlyOnARepeatedKeyOfABuiltSlot) {
     for (const SwapCase& c : swap_cases) {
         SetUp();
         if (c.built) give_built_wave(5);
-        state->current_key = c.current_key;
+        state->input.key = c.current_key;
         state->last_wave_key = c.last_wave_key;
         const SelectWaveResult result = select_wave(*state, 5, 2, false);
         EXPECT_TRUE(result.applied) << c.name;
