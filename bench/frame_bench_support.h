@@ -24,7 +24,7 @@ inline void set_up_systems(SimulationState& s, int mode, int show, int slot, boo
     s.half_periods = s.profile_half_periods[slot];
     if (moving) {
         for (int i = 0; i < 51; ++i) compose_speed(s, SYSTEM_S1, +1);
-        s.time = 1.37;
+        s.timing.time = 1.37;
         s.relative_origin = 1.0;
     }
     if (third_system) {

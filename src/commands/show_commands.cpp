@@ -41,9 +41,9 @@ void select_show(SimulationState& state, int mode, int delta) {
     // What belongs to the show being left.
     s.scroll_x_per_show[s.show_type] = s.scroll_x;
     if (is_line_show(s.show_type)) {
-        s.time_step_line_shows = s.time_step_saved;
+        s.timing.step_line_shows = s.timing.step_saved;
     } else {
-        s.time_step_space_shows = s.time_step_saved;
+        s.timing.step_space_shows = s.timing.step_saved;
     }
     // Wraps both ways over the seven shows.
     s.show_type = ((s.show_type + delta) % SHOW_COUNT + SHOW_COUNT) % SHOW_COUNT;
@@ -56,9 +56,9 @@ void select_show(SimulationState& state, int mode, int delta) {
     }
     if (mode != 0) draw_half_periods_readout(s);
 
-    s.time_step_saved = is_line_show(s.show_type) ? s.time_step_line_shows : s.time_step_space_shows;
+    s.timing.step_saved = is_line_show(s.show_type) ? s.timing.step_line_shows : s.timing.step_space_shows;
     // A frozen animation stays frozen; only the remembered step changes.
-    if (s.time_step != 0.0) s.time_step = s.time_step_saved;
+    if (s.timing.step != 0.0) s.timing.step = s.timing.step_saved;
     if (mode != 0) draw_time_step_readout(s);
 
     if (is_line_show(s.show_type) && s.plane_wave) {
@@ -91,8 +91,8 @@ void switch_graphics_mode(SimulationState& state) {
     // ratio drifts by an ulp (0.01 went to 0.009999999999999998 by F2 and F5).
     const double from = MODE_TABLE[state.graphics_mode].mode_time_scale;
     const double to = MODE_TABLE[k].mode_time_scale;
-    for (double* step : {&state.time_step, &state.time_step_saved, &state.time_step_line_shows,
-                         &state.time_step_space_shows}) {
+    for (double* step : {&state.timing.step, &state.timing.step_saved, &state.timing.step_line_shows,
+                         &state.timing.step_space_shows}) {
         *step = *step / from * to;
     }
     if (k < 3) {

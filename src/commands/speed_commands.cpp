@@ -54,7 +54,7 @@ void line_up_time_origins(SimulationState& s) {
 void reset_motion_and_view(SimulationState& s) {
     // 1-2. Time, red point, unit origin, clocks; both systems at rest.
     reset_kinematics(s);
-    s.time = 0.0;
+    s.timing.time = 0.0;
     s.relative_origin = 0.0;
     s.clocks.unit_origin = 0.0;
     s.clocks.count = 0;

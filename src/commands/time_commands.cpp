@@ -15,15 +15,15 @@ bool counts_nodes(const SimulationState& s) { return s.show_type == COMPRESSION_
 bool is_selectable(int wave) { return wave >= 0 && wave < SELECTABLE_PROFILES; }
 
 void set_delay(SimulationState& s, int delay) {
-    s.frame_delay_ms = delay;
+    s.timing.delay_ms = delay;
     if (s.graphics_mode != 0) draw_delay_readout(s);
     // The automatic show restores the delay from here after each step.
-    s.saved_frame_delay = s.frame_delay_ms;
+    s.timing.saved_delay_ms = s.timing.delay_ms;
 }
 
 void set_saved_time_step(SimulationState& s, double step) {
-    s.time_step_saved = step;
-    if (s.time_step != 0.0) s.time_step = s.time_step_saved;  // a frozen picture stays frozen
+    s.timing.step_saved = step;
+    if (s.timing.step != 0.0) s.timing.step = s.timing.step_saved;  // a frozen picture stays frozen
     if (s.graphics_mode != 0) draw_time_step_readout(s);
 }
 
@@ -54,35 +54,37 @@ void set_text_backgrounds(SimulationState& s) {
 }  // namespace
 
 void longer_frame_delay(SimulationState& s) {
-    const int largest = LARGEST_DELAY_STEPS * s.frame_delay_step;
-    const int delay = s.frame_delay_ms + s.frame_delay_step;
+    const int largest = LARGEST_DELAY_STEPS * s.timing.delay_step;
+    const int delay = s.timing.delay_ms + s.timing.delay_step;
     set_delay(s, delay > largest ? largest : delay);
 }
 
 void shorter_frame_delay(SimulationState& s) {
-    const int delay = s.frame_delay_ms - s.frame_delay_step;
+    const int delay = s.timing.delay_ms - s.timing.delay_step;
     set_delay(s, delay < 0 ? 0 : delay);
 }
 
-void larger_time_step(SimulationState& s) { set_saved_time_step(s, s.time_step_saved + TIME_STEP_INCREMENT); }
+void larger_time_step(SimulationState& s) {
+    set_saved_time_step(s, s.timing.step_saved + TIME_STEP_INCREMENT);
+}
 
 void smaller_time_step(SimulationState& s) {
-    const double step = s.time_step_saved - TIME_STEP_INCREMENT;
+    const double step = s.timing.step_saved - TIME_STEP_INCREMENT;
     set_saved_time_step(s, step > SMALLEST_TIME_STEP ? step : SMALLEST_TIME_STEP);
 }
 
 void freeze_or_single_step(SimulationState& s) {
-    if (s.time_step == 0.0) {
-        s.time += s.time_step_saved;  // frozen: one step per press
+    if (s.timing.step == 0.0) {
+        s.timing.time += s.timing.step_saved;  // frozen: one step per press
         return;
     }
-    s.time_step = 0.0;
+    s.timing.step = 0.0;
     toggle_freeze_lights(s);
 }
 
 void unfreeze(SimulationState& s) {
-    if (s.time_step == 0.0) toggle_freeze_lights(s);
-    s.time_step = s.time_step_saved;
+    if (s.timing.step == 0.0) toggle_freeze_lights(s);
+    s.timing.step = s.timing.step_saved;
     if (s.graphics_mode != 0) draw_time_step_readout(s);
 }
 

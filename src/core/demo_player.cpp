@@ -45,7 +45,7 @@ void stop_demo_on_space(SimulationState& s) {
 }
 
 void play_intro_step(SimulationState& s) {
-    s.frame_delay_ms = 0;
+    s.timing.delay_ms = 0;
     show_delay(s);
     if (s.demo.intro_position < INTRO_SCRIPT_LENGTH) {
         const DemoStep& step = intro_step_at(s.demo.intro_position);
@@ -56,7 +56,7 @@ void play_intro_step(SimulationState& s) {
         }
     }
     if (s.demo.intro_position >= INTRO_SCRIPT_LENGTH) {
-        s.frame_delay_ms = s.saved_frame_delay;
+        s.timing.delay_ms = s.timing.saved_delay_ms;
         show_delay(s);
         s.demo.intro_active = false;
     }
@@ -92,14 +92,14 @@ void play_demo_step(SimulationState& s) {
     s.demo.wait_s = 0.0;
     s.demo.step_due = false;
     if (s.demo.repeat < step.count) {
-        s.frame_delay_ms = 0;
+        s.timing.delay_ms = 0;
         show_delay(s);
         return;
     }
     s.demo.step_time = wall_clock_seconds();
     s.demo.wait_s = step.wait_s;
     s.demo.position = lesson ? p + 1 : (p + 1) % length;
-    s.frame_delay_ms = s.saved_frame_delay;
+    s.timing.delay_ms = s.timing.saved_delay_ms;
     show_delay(s);
     s.demo.repeat = 0;
 }

@@ -7,22 +7,22 @@ namespace {
 
 // The bare pace: the delay as a plain sleep after the pass's own work.
 void pace_bare(SimulationState& s) {
-    const int delay = s.frame_delay_ms;
+    const int delay = s.timing.delay_ms;
     if (delay <= 0) {
-        s.time += s.time_step;
+        s.timing.time += s.timing.step;
     } else if (delay <= SHORT_DELAY_LIMIT_MS) {
-        s.time += s.time_step;
+        s.timing.time += s.timing.step;
         GrSleep(delay);
     } else {
         GrSleep(LONG_DELAY_POLL_MS);
         // Wrap-around difference of the 32-bit count, so pacing survives its overflow.
         const int32_t now = process_clock_us();
         const int32_t elapsed =
-            static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(s.last_frame_us));
+            static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(s.timing.last_frame_us));
         const int64_t magnitude = elapsed < 0 ? -static_cast<int64_t>(elapsed) : elapsed;
         if (magnitude < static_cast<int64_t>(delay) * US_PER_MS) return;
-        s.time += s.time_step;
-        s.last_frame_us = process_clock_us();
+        s.timing.time += s.timing.step;
+        s.timing.last_frame_us = process_clock_us();
     }
 }
 
@@ -41,24 +41,24 @@ void sleep_until(int64_t deadline, int64_t now) {
 }
 
 void pace_reference(SimulationState& s) {
-    const int delay = s.frame_delay_ms < 0 ? 0 : s.frame_delay_ms;
+    const int delay = s.timing.delay_ms < 0 ? 0 : s.timing.delay_ms;
     const int64_t now = gfx_clock_us();
-    s.pass_deadline_us = next_deadline(s.pass_deadline_us, reference_pass_us(delay), now);
+    s.timing.pass_deadline_us = next_deadline(s.timing.pass_deadline_us, reference_pass_us(delay), now);
     if (delay <= SHORT_DELAY_LIMIT_MS) {
-        s.time += s.time_step;
-        s.last_advance_us = now;
-        sleep_until(s.pass_deadline_us, now);
+        s.timing.time += s.timing.step;
+        s.timing.last_advance_us = now;
+        sleep_until(s.timing.pass_deadline_us, now);
         return;
     }
-    sleep_until(s.pass_deadline_us, now);
+    sleep_until(s.timing.pass_deadline_us, now);
     const int64_t awake = gfx_clock_us();
     const int64_t period = reference_advance_period_us(delay);
-    const int64_t due = s.last_advance_us + period;
+    const int64_t due = s.timing.last_advance_us + period;
     if (awake < due) return;  // redrawn with the same time
-    s.time += s.time_step;
+    s.timing.time += s.timing.step;
     // Counted from when the advance was due, so the advances keep their rate
     // between the 20 ms redraws; from now when it was missed by a whole period.
-    s.last_advance_us = awake - due >= period ? awake : due;
+    s.timing.last_advance_us = awake - due >= period ? awake : due;
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ int64_t reference_advance_period_us(int frame_delay_ms) {
 }
 
 void pace_frame(SimulationState& s) {
-    if (s.full_speed)
+    if (s.timing.full_speed)
         pace_bare(s);
     else
         pace_reference(s);

@@ -73,7 +73,7 @@ bool start_up(SimulationState& s) {
     // Clocks of the automatic show and of the frame pacing.
     s.demo.step_time = wall_clock_seconds();
     s.demo.wait_s = demo_wait_at(s.demo.position);
-    s.last_frame_us = process_clock_us();
+    s.timing.last_frame_us = process_clock_us();
     // The recording key and the pictures it records, in every loop from here on.
     install_recording();
     return true;

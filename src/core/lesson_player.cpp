@@ -44,7 +44,7 @@ void redraw_lesson_texts(SimulationState& s) {
 void end_lesson(SimulationState& s) {
     s.demo.lesson_playing = false;
     s.demo.lesson_caption.clear();
-    s.frame_delay_ms = s.saved_frame_delay;
+    s.timing.delay_ms = s.timing.saved_delay_ms;
     draw_delay_readout(s);
     played().current = -1;
     redraw_lesson_texts(s);
@@ -108,7 +108,7 @@ void go_to_step(SimulationState& s, int target) {
     s.demo.repeat = 0;
     s.demo.wait_s = 0.0;
     s.demo.step_due = true;
-    s.frame_delay_ms = s.saved_frame_delay;
+    s.timing.delay_ms = s.timing.saved_delay_ms;
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ int format_value(char (&buffer)[SIZE], int decimals, double value) {
 // Own time of a clock at own position x' of a system: t' = (t - v X / c^2) / b +
 // (phi + phi') / (2c) with X = b x' + x_k. For S0 this is t itself.
 double clock_time(const SimulationState& s, const SystemView& v, int system, double position) {
-    if (system == SYSTEM_S0) return s.time;
+    if (system == SYSTEM_S0) return s.timing.time;
     return own_time(s, system, lab_position(position, v.system.contraction, v.system.origin));
 }
 
@@ -119,7 +119,7 @@ void prepare_frame(SimulationState& s, FrameValues& frame) {
     const bool node_ok = s.compression_node >= 0 && s.compression_node < TAN_ROOT_COUNT;
     s.compression_radius = node_ok && s.compression_k > 0.0 ? node_radius(s, s.compression_node) : 0.0;
     s.compression_radius_px = s.compression_radius * n;
-    frame.ct = s.time * s.wave_speed;
+    frame.ct = s.timing.time * s.wave_speed;
     frame.spans[SYSTEM_S0] = {.red_point_px = round_px(n * s.relative_origin)};
 
     const double L = frame.string_half_length;

@@ -64,7 +64,7 @@ bool make_grid_source(const SimulationState& s, const FrameValues& frame, int sy
 
     if (src.moving) {
         const double c = s.wave_speed;
-        const double t = s.time;
+        const double t = s.timing.time;
         src.g = (v.system.doppler_fwd + v.system.doppler_back) / 2.0;
         src.h = (v.system.doppler_back - v.system.doppler_fwd) / 2.0;
         src.cht = c * src.h * t;

@@ -152,8 +152,8 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     copy_settings(s, v);
     derive_motion(s, SYSTEM_S1, scene.motion_from_speed[0]);
     derive_motion(s, SYSTEM_S2, scene.motion_from_speed[1]);
-    s.time_step = scene.frozen ? 0.0 : s.time_step_saved;
-    s.saved_frame_delay = s.frame_delay_ms;
+    s.timing.step = scene.frozen ? 0.0 : s.timing.step_saved;
+    s.timing.saved_delay_ms = s.timing.delay_ms;
     derive_show(s);
     // The third system comes with its panel group after the screen is built.
     s.third_system_on = false;

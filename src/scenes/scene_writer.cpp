@@ -74,7 +74,7 @@ std::string write_scene(const SimulationState& s, const SimulationState& start) 
             case SceneFieldKind::BOOL: add(out, f.name, f.b(s) ? "1" : "0"); break;
         }
     }
-    add(out, "frozen", s.time_step == 0.0 ? "1" : "0");
+    add(out, "frozen", s.timing.step == 0.0 ? "1" : "0");
     for (int k = 0; k < 2; ++k) {
         char comment[80];
         std::snprintf(comment, sizeof comment, "# S%d moves at %.6g c\n", k + 1,

@@ -118,7 +118,7 @@ void fit_compression_node(SimulationState& s) {
 }
 
 void light_state_boxes(SimulationState& s, int mode) {
-    toggle_box(s, s.time_step == 0.0 ? BOX_KEY_FREEZE : BOX_KEY_RUN);
+    toggle_box(s, s.timing.step == 0.0 ? BOX_KEY_FREEZE : BOX_KEY_RUN);
     toggle_box(s, BOX_KEY_F1 + mode);
     if (mode == 0) return;
     // Lit whenever their text is hidden, clocks or not: the u and h commands flip

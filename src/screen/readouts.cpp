@@ -21,7 +21,7 @@ double half_periods_or_node(const SimulationState& s) {
     return s.show_type == SHOW_COMPRESSION && s.plane_wave == 0 ? s.compression_node : s.half_periods;
 }
 double delay_steps(const SimulationState& s) {
-    return s.frame_delay_step != 0 ? s.frame_delay_ms / s.frame_delay_step : s.frame_delay_ms;
+    return s.timing.delay_step != 0 ? s.timing.delay_ms / s.timing.delay_step : s.timing.delay_ms;
 }
 
 // In the order of Readout.
@@ -35,7 +35,7 @@ constexpr ReadoutRow READOUTS[READOUT_COUNT] = {
     {{RED_POINT_GROUP_BOX, 0, 0, false, "%.3f", 5, false, false},
      [](const SimulationState& s) { return s.relative_origin; }},
     {{TIME_STEP_GROUP_BOX, 0, 0, false, "%.4f", 5, false, true},
-     [](const SimulationState& s) { return s.time_step_saved; }},
+     [](const SimulationState& s) { return s.timing.step_saved; }},
     {{HALF_PERIODS_GROUP_BOX, 0, 0, false, "%d    ", 4, true, false}, half_periods_or_node},
     {{DELAY_GROUP_BOX, 0, 0, false, "%d     ", 4, true, false}, delay_steps},
     {{S2_GROUP_BOX, 0, 0, false, "%.6f", 6, false, false},

@@ -61,6 +61,27 @@ struct SystemState {
     bool central = false;
 };
 
+// The animation's time, its step per pass (step_saved: the step a freeze keeps
+// to run on with; the start steps of the line and the space shows) and the
+// pacing: the delay between passes (ms), its step, and the user's delay, to
+// which the automatic show and the introduction return after their steps.
+struct TimingState {
+    double time = 0.0;
+    double step = 0.01;
+    double step_saved = 0.01;
+    double step_line_shows = 0.01;
+    double step_space_shows = 0.025;
+    int delay_ms = 0;
+    int delay_step = 1;
+    int saved_delay_ms = 1;
+    int32_t last_frame_us = 0;  // 32-bit microsecond count; differences wrap
+    // The reference pace (core/frame_pacing.h); full_speed is the bare pace
+    // (kelpra --full-speed), passes as fast as the machine allows.
+    bool full_speed = false;
+    int64_t pass_deadline_us = 0;  // process clock: when the last pass was due to end
+    int64_t last_advance_us = 0;   // process clock: when time last advanced (long delays)
+};
+
 // The pass's input: the key it handles (KEY_NONE: none), the mouse event the
 // poll gave, whether a mouse is there, and the left-button press being tracked
 // on the panel (-1: none) with the repeat timing of a held auto-repeat box, on
@@ -137,20 +158,7 @@ struct SimulationState {
     int active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
 
     // ---- 2. Time and pacing
-    double time = 0.0;
-    double time_step = 0.01;
-    double time_step_saved = 0.01;
-    double time_step_line_shows = 0.01;
-    double time_step_space_shows = 0.025;
-    int frame_delay_ms = 0;
-    int frame_delay_step = 1;
-    int saved_frame_delay = 1;
-    int32_t last_frame_us = 0;  // 32-bit microsecond count; differences wrap
-    // The reference pace (core/frame_pacing.h); full_speed is the bare pace
-    // (kelpra --full-speed), passes as fast as the machine allows.
-    bool full_speed = false;
-    int64_t pass_deadline_us = 0;  // process clock: when the last pass was due to end
-    int64_t last_advance_us = 0;   // process clock: when time last advanced (long delays)
+    TimingState timing;
 
     // ---- 3. Kinematics of the three systems
     double wave_speed = 5.0;

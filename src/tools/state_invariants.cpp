@@ -127,9 +127,9 @@ std::string check_ranges(const SimulationState& s) {
         return printed("half_periods=%d outside 0..%d (max_half_periods[%d]=%d / %d)", s.half_periods,
                        most_half_periods, s.selected_wave, s.max_half_periods[s.selected_wave],
                        s.half_period_divisor);
-    const int longest_delay = DELAY_STEPS_LIMIT * s.frame_delay_step;
-    if (s.frame_delay_ms < 0 || s.frame_delay_ms > longest_delay)
-        return printed("frame_delay_ms=%d outside 0..%d", s.frame_delay_ms, longest_delay);
+    const int longest_delay = DELAY_STEPS_LIMIT * s.timing.delay_step;
+    if (s.timing.delay_ms < 0 || s.timing.delay_ms > longest_delay)
+        return printed("frame_delay_ms=%d outside 0..%d", s.timing.delay_ms, longest_delay);
     const int boxes = s.third_system_on ? ACTIVE_BOXES_THREE_SYSTEMS : ACTIVE_BOXES_TWO_SYSTEMS;
     if (s.active_box_count != boxes)
         return printed("active_box_count=%d with third_system_on=%d (expected %d)", s.active_box_count,
@@ -224,7 +224,7 @@ struct LitBoxes {
     LightKept kept;
 };
 
-int frozen(const SimulationState& s) { return s.time_step == 0.0 ? 1 : 0; }
+int frozen(const SimulationState& s) { return s.timing.step == 0.0 ? 1 : 0; }
 
 const LitBoxes LIT_BOXES[] = {
     {WAVE_BOX_0, WAVE_BOX_11, "selected_wave - wave_set_offset",

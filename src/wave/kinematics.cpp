@@ -24,7 +24,7 @@ bool compose_speed(SimulationState& state, int system, int sign) {
     if (!is_moving_system(system) || (sign != 1 && sign != -1)) return false;
     SystemState& k = mutable_moving_system(state, system);
     const double c = state.wave_speed;
-    const double t = state.time;
+    const double t = state.timing.time;
     const double xr = state.relative_origin;
 
     const double beta = k.speed / c;
@@ -59,7 +59,7 @@ bool compose_speed(SimulationState& state, int system, int sign) {
 }
 
 void align_time_origins(SimulationState& state) {
-    state.time = 0.0;
+    state.timing.time = 0.0;
     const double c = state.wave_speed;
     const double xr = state.relative_origin;
     for (const int system : {SYSTEM_S1, SYSTEM_S2}) {
@@ -85,7 +85,7 @@ void copy_s1_to_s2(SimulationState& state) {
 }
 
 void reset_kinematics(SimulationState& state) {
-    state.time = 0.0;
+    state.timing.time = 0.0;
     set_at_rest(mutable_moving_system(state, SYSTEM_S1));
     set_at_rest(mutable_moving_system(state, SYSTEM_S2));
     state.relative_origin = 0.0;

@@ -58,12 +58,12 @@ inline double speed_of(double doppler_fwd, double c) {
 // Each formula is written once, inline. The overloads on plain values are what
 // the string renderer calls per pixel, on the copies of a system's values it
 // holds for a frame (the origin x_k among them, as prepare_frame computed it).
-// The overloads on a state and a system read its fields at state.time:
+// The overloads on a state and a system read its fields at state.timing.time:
 // prepare_frame takes the origins from them, the clock overlay the own times and
 // the speed step the red point.
 
 inline double system_origin(const SimulationState& state, const SystemState& k) {
-    return k.speed * state.time + k.origin_at_t0;
+    return k.speed * state.timing.time + k.origin_at_t0;
 }
 inline double system_origin(const SimulationState& state, int system) {
     return system_origin(state, moving_system(state, system));
@@ -99,7 +99,8 @@ inline double red_point_distance(double relative_origin, double contraction, dou
 inline double own_time(const SimulationState& state, int system, double x) {
     const SystemState& k = moving_system(state, system);
     const double c = state.wave_speed;
-    return (state.time - k.speed * x / (c * c)) / k.contraction + (k.phase_fwd + k.phase_back) / (2.0 * c);
+    return (state.timing.time - k.speed * x / (c * c)) / k.contraction +
+           (k.phase_fwd + k.phase_back) / (2.0 * c);
 }
 
 // The forward argument a (ct - X) + phi = c t' - x'.
@@ -108,7 +109,7 @@ inline double forward_argument(double doppler_fwd, double phase_fwd, double ct, 
 }
 inline double forward_argument(const SimulationState& state, int system, double x) {
     const SystemState& k = moving_system(state, system);
-    return forward_argument(k.doppler_fwd, k.phase_fwd, state.wave_speed * state.time, x);
+    return forward_argument(k.doppler_fwd, k.phase_fwd, state.wave_speed * state.timing.time, x);
 }
 
 // The backward argument a' (ct + X) + phi' = c t' + x'.
@@ -117,5 +118,5 @@ inline double backward_argument(double doppler_back, double phase_back, double c
 }
 inline double backward_argument(const SimulationState& state, int system, double x) {
     const SystemState& k = moving_system(state, system);
-    return backward_argument(k.doppler_back, k.phase_back, state.wave_speed * state.time, x);
+    return backward_argument(k.doppler_back, k.phase_back, state.wave_speed * state.timing.time, x);
 }

@@ -30,14 +30,14 @@ void with_clock(SimulationState& s) {
 }
 
 const KeyCase KEY_CASES[] = {
-    {"W", 'W', nothing, [](const SimulationState& s) { return s.frame_delay_ms == 1; }},
-    {"w", 'w', [](SimulationState& s) { s.frame_delay_ms = 5; },
-     [](const SimulationState& s) { return s.frame_delay_ms == 4; }},
-    {"D", 'D', nothing, [](const SimulationState& s) { return s.time_step_saved > 0.01; }},
-    {"d", 'd', nothing, [](const SimulationState& s) { return s.time_step_saved < 0.01; }},
-    {"p", 'p', nothing, [](const SimulationState& s) { return s.time_step == 0.0; }},
-    {"P", 'P', [](SimulationState& s) { s.time_step_saved = 0.02; },
-     [](const SimulationState& s) { return s.time_step == 0.02; }},
+    {"W", 'W', nothing, [](const SimulationState& s) { return s.timing.delay_ms == 1; }},
+    {"w", 'w', [](SimulationState& s) { s.timing.delay_ms = 5; },
+     [](const SimulationState& s) { return s.timing.delay_ms == 4; }},
+    {"D", 'D', nothing, [](const SimulationState& s) { return s.timing.step_saved > 0.01; }},
+    {"d", 'd', nothing, [](const SimulationState& s) { return s.timing.step_saved < 0.01; }},
+    {"p", 'p', nothing, [](const SimulationState& s) { return s.timing.step == 0.0; }},
+    {"P", 'P', [](SimulationState& s) { s.timing.step_saved = 0.02; },
+     [](const SimulationState& s) { return s.timing.step == 0.02; }},
     {"+", '+', nothing, [](const SimulationState& s) { return s.half_periods == 3; }},
     {"-", '-', nothing, [](const SimulationState& s) { return s.half_periods == 1; }},
     {"r", 'r', nothing, [](const SimulationState& s) { return s.scroll_x == s.anim_width / 4 - 2.0; }},
@@ -62,8 +62,8 @@ const KeyCase KEY_CASES[] = {
          s.s1.speed = 1.0;
      },
      [](const SimulationState& s) { return s.s2.speed == 1.0; }},
-    {"o", 'o', [](SimulationState& s) { s.time = 3.0; },
-     [](const SimulationState& s) { return s.time == 0.0; }},
+    {"o", 'o', [](SimulationState& s) { s.timing.time = 3.0; },
+     [](const SimulationState& s) { return s.timing.time == 0.0; }},
     {"i", 'i', [](SimulationState& s) { s.s1.speed = 1.0; },
      [](const SimulationState& s) { return s.s1.speed == 0.0; }},
     {"Right", KEY_RIGHT, nothing, [](const SimulationState& s) { return s.relative_origin > 0.0; }},
@@ -133,8 +133,8 @@ TEST_F(Dispatcher, KeysOutsideTheOrderChangeNothing) {
         EXPECT_FALSE(dispatch(k)) << k;
         EXPECT_EQ(s.input.key, k);
     }
-    EXPECT_EQ(s.time, 0.0);
-    EXPECT_EQ(s.frame_delay_ms, 0);
+    EXPECT_EQ(s.timing.time, 0.0);
+    EXPECT_EQ(s.timing.delay_ms, 0);
     EXPECT_EQ(s.help_offset, 0);
     const int boxes_after[4] = {s.box_state[3], s.box_state[32], s.box_state[39], s.box_state[43]};
     EXPECT_TRUE(std::equal(boxes_before, boxes_before + 4, boxes_after));
@@ -213,7 +213,7 @@ TEST_F(Dispatcher, ModeZeroDrawsNoReadout) {
         const std::vector<uint8_t> after(gfx_context_pixels(screen), gfx_context_pixels(screen) + w * h);
         EXPECT_TRUE(after == before) << "key " << k;
     }
-    EXPECT_EQ(s.frame_delay_ms, 0) << "the commands ran";
+    EXPECT_EQ(s.timing.delay_ms, 0) << "the commands ran";
 }
 
 }  // namespace

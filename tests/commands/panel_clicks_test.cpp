@@ -57,9 +57,9 @@ TEST_F(PanelClicks, GroupBoxPressBlocksOtherBoxesUntilRelease) {
     EXPECT_EQ(s.input.pressed_box, BOX_DT);
     // Moving inside the group onto its D key hits the group only.
     move(inside(BOX_D));
-    EXPECT_EQ(s.time_step_saved, 0.01);
+    EXPECT_EQ(s.timing.step_saved, 0.01);
     release(inside(BOX_D));
-    EXPECT_EQ(s.time_step_saved, 0.01);
+    EXPECT_EQ(s.timing.step_saved, 0.01);
     EXPECT_EQ(s.input.pressed_box, -1);
 }
 
@@ -72,14 +72,14 @@ TEST_F(PanelClicks, KeyPressWinsOverAClickInTheSamePass) {
     ev.key = 'W';
     platform.push_event(ev);
     pass();
-    EXPECT_EQ(s.frame_delay_ms, 1);
+    EXPECT_EQ(s.timing.delay_ms, 1);
     EXPECT_EQ(s.s1.speed, 0.0);
 }
 
 // Up held on its repeat box: one at once, one after 0.5 s, then every 25 ms, at
 // most one per pass.
 TEST_F(PanelClicks, RepeatBoxTimings) {
-    s.full_speed = true;  // the bare pace: the clock moves only as the steps set it
+    s.timing.full_speed = true;  // the bare pace: the clock moves only as the steps set it
     platform.set_poll_cost_ms(0);
     platform.set_clock_ms(10000);
     press(inside(BOX_UP));

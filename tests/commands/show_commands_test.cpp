@@ -12,7 +12,7 @@ class ShowCommands : public CommandTest {
         double step, saved, line, space;
     };
     TimeSteps time_steps() {
-        return {s.time_step, s.time_step_saved, s.time_step_line_shows, s.time_step_space_shows};
+        return {s.timing.step, s.timing.step_saved, s.timing.step_line_shows, s.timing.step_space_shows};
     }
     std::vector<int> time_step_readout() {
         const ScreenPoint at = readout_position(s, Readout::READOUT_TIME_STEP);
@@ -29,7 +29,7 @@ TEST_F(ShowCommands, CurrentModeKeyStepsTheShowRoundAllSeven) {
     EXPECT_EQ(platform.width(), 800);
     EXPECT_EQ(s.box_state[39], 1);
     // Stepping the show rescales no time step.
-    EXPECT_EQ(s.time_step, 0.01);
+    EXPECT_EQ(s.timing.step, 0.01);
 }
 
 TEST_F(ShowCommands, ModeChangeRescalesTheTimeStepsAndBack) {
@@ -139,28 +139,28 @@ TEST_F(ShowCommands, IStepsBackToTheFirstShow) {
 TEST_F(ShowCommands, EachShowKeepsItsScrollAndItsFamilyItsStep) {
     dispatch('L');  // show 2/7, a line show
     dispatch('D', 4);
-    const double line_step = s.time_step;
+    const double line_step = s.timing.step;
     s.scroll_x = 123.0;
 
     dispatch('L');  // show 3/7, a space show
-    EXPECT_EQ(s.time_step, 0.025);
+    EXPECT_EQ(s.timing.step, 0.025);
     EXPECT_EQ(s.scroll_x, s.anim_width / 2);
     dispatch('L', 6);
     ASSERT_EQ(s.show_type, 1);
-    EXPECT_EQ(s.time_step, line_step);
+    EXPECT_EQ(s.timing.step, line_step);
     EXPECT_EQ(s.scroll_x, 123.0);
 
     // Frozen: the remembered step follows the show, the picture stays still.
     dispatch('p');
-    ASSERT_EQ(s.time_step, 0.0);
+    ASSERT_EQ(s.timing.step, 0.0);
     const std::vector<int> readout = time_step_readout();
     dispatch('L');
-    EXPECT_EQ(s.time_step, 0.0);
-    EXPECT_EQ(s.time_step_saved, 0.025);
+    EXPECT_EQ(s.timing.step, 0.0);
+    EXPECT_EQ(s.timing.step_saved, 0.025);
     EXPECT_NE(time_step_readout(), readout);
     dispatch('L', 6);
-    EXPECT_EQ(s.time_step, 0.0);
-    EXPECT_EQ(s.time_step_saved, line_step);
+    EXPECT_EQ(s.timing.step, 0.0);
+    EXPECT_EQ(s.timing.step_saved, line_step);
     EXPECT_EQ(time_step_readout(), readout);
 }
 

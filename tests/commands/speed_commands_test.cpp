@@ -53,10 +53,10 @@ TEST_F(SpeedCommands, OWithTheRedPointAtZeroZeroesTimePhasesAndOrigins) {
     keys('v', 3);
     pass();
     ASSERT_NE(s.s1.phase_fwd, 0.0);
-    ASSERT_NE(s.time, 0.0);
+    ASSERT_NE(s.timing.time, 0.0);
     s.relative_origin = 0.0;
     key('o');
-    EXPECT_EQ(s.time, 0.0);
+    EXPECT_EQ(s.timing.time, 0.0);
     for (double v : {s.s1.phase_fwd, s.s1.phase_back, s.s1.origin_at_t0, s.s2.phase_fwd, s.s2.phase_back,
                      s.s2.origin_at_t0})
         EXPECT_EQ(v, 0.0);

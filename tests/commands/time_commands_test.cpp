@@ -10,15 +10,15 @@ using TimeCommands = CommandTest;
 
 TEST_F(TimeCommands, DelayStaysWithinZeroAnd250Steps) {
     keys('W', 300);
-    EXPECT_EQ(s.frame_delay_ms, 250);
-    EXPECT_EQ(s.saved_frame_delay, 250);
-    s.frame_delay_ms = 0;
+    EXPECT_EQ(s.timing.delay_ms, 250);
+    EXPECT_EQ(s.timing.saved_delay_ms, 250);
+    s.timing.delay_ms = 0;
     dispatch('w');
-    EXPECT_EQ(s.frame_delay_ms, 0);
-    EXPECT_EQ(s.saved_frame_delay, 0);
-    s.frame_delay_step = 3;
+    EXPECT_EQ(s.timing.delay_ms, 0);
+    EXPECT_EQ(s.timing.saved_delay_ms, 0);
+    s.timing.delay_step = 3;
     for (int i = 0; i < 300; ++i) dispatch('W');
-    EXPECT_EQ(s.frame_delay_ms, 750);
+    EXPECT_EQ(s.timing.delay_ms, 750);
 }
 
 TEST_F(TimeCommands, TimeStepNeverBelowItsSmallest) {
@@ -27,33 +27,33 @@ TEST_F(TimeCommands, TimeStepNeverBelowItsSmallest) {
     };
     for (const Case c :
          {Case{0.0001, 0.0001}, Case{0.00015, 0.0001}, Case{0.0003, 0.0002}, Case{0.01, 0.0099}}) {
-        s.time_step_saved = s.time_step = c.from;
+        s.timing.step_saved = s.timing.step = c.from;
         dispatch('d');
-        EXPECT_NEAR(s.time_step_saved, c.to, 1e-15) << "from " << c.from;
-        EXPECT_GE(s.time_step_saved, 0.0001) << "from " << c.from;
-        EXPECT_EQ(s.time_step, s.time_step_saved) << "from " << c.from;
+        EXPECT_NEAR(s.timing.step_saved, c.to, 1e-15) << "from " << c.from;
+        EXPECT_GE(s.timing.step_saved, 0.0001) << "from " << c.from;
+        EXPECT_EQ(s.timing.step, s.timing.step_saved) << "from " << c.from;
     }
 }
 
 TEST_F(TimeCommands, FreezeSingleStepAndRun) {
     const int p_lit = s.box_state[31], P_lit = s.box_state[32];
     dispatch('p');
-    EXPECT_EQ(s.time_step, 0.0);
+    EXPECT_EQ(s.timing.step, 0.0);
     EXPECT_NE(s.box_state[31], p_lit);
     EXPECT_NE(s.box_state[32], P_lit);
     // Frozen: each p is one step, D changes only the step P will restore.
-    s.time = 1.0;
+    s.timing.time = 1.0;
     dispatch('p');
-    EXPECT_EQ(s.time, 1.0 + s.time_step_saved);
+    EXPECT_EQ(s.timing.time, 1.0 + s.timing.step_saved);
     dispatch('p');
-    EXPECT_EQ(s.time, 1.0 + s.time_step_saved + s.time_step_saved);
+    EXPECT_EQ(s.timing.time, 1.0 + s.timing.step_saved + s.timing.step_saved);
     dispatch('D');
-    EXPECT_EQ(s.time_step, 0.0);
-    const double time_before = s.time;
+    EXPECT_EQ(s.timing.step, 0.0);
+    const double time_before = s.timing.time;
     pass();
-    EXPECT_EQ(s.time, time_before) << "the picture stays frozen";
+    EXPECT_EQ(s.timing.time, time_before) << "the picture stays frozen";
     dispatch('P');
-    EXPECT_EQ(s.time_step, s.time_step_saved);
+    EXPECT_EQ(s.timing.step, s.timing.step_saved);
     EXPECT_EQ(s.box_state[31], p_lit);
     EXPECT_EQ(s.box_state[32], P_lit);
     // P while running only re-reads the step.

@@ -48,16 +48,16 @@ TEST(DemoPlayer, CountedStepRepeatsWithoutDelayThenRestoresIt) {
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
     s.demo.position = 14;  // "V" x 200
-    s.saved_frame_delay = 7;
+    s.timing.saved_delay_ms = 7;
     for (int i = 0; i < 199; ++i) {
         play_demo_step(s);
         ASSERT_EQ(s.input.key, 'V');
-        ASSERT_EQ(s.frame_delay_ms, 0) << i;
+        ASSERT_EQ(s.timing.delay_ms, 0) << i;
         ASSERT_EQ(s.demo.position, 14);
     }
     play_demo_step(s);
     EXPECT_EQ(s.demo.position, 15);
-    EXPECT_EQ(s.frame_delay_ms, 7);
+    EXPECT_EQ(s.timing.delay_ms, 7);
     EXPECT_EQ(s.demo.repeat, 0);
     // Step 15 ("P", wait 3 s) and the wrap after the last step.
     s.demo.position = 293;
@@ -102,7 +102,7 @@ TEST(DemoPlayer, SpaceStopsTheShowAndPlaysTheIntroductionOnce) {
     run.passes(400);
     EXPECT_EQ(s.demo.intro_active, 0);
     EXPECT_EQ(s.demo.intro_position, INTRO_SCRIPT_LENGTH);
-    EXPECT_EQ(s.frame_delay_ms, s.saved_frame_delay);
+    EXPECT_EQ(s.timing.delay_ms, s.timing.saved_delay_ms);
     // Restarted and stopped again: the introduction does not play twice.
     s.demo.enabled = true;
     s.demo.step_due = false;

@@ -48,7 +48,7 @@ TEST(LessonPlayer, TheShippedLessonPlaysItsSevenShowsToTheEnd) {
     EXPECT_EQ(s.demo.intro_active, 0);
     EXPECT_TRUE(s.demo.lesson_caption.empty());
     EXPECT_EQ(s.show_type, 6);
-    EXPECT_EQ(s.time_step, 0.0);  // its last step froze the picture
+    EXPECT_EQ(s.timing.step, 0.0);  // its last step froze the picture
 }
 
 TEST(LessonPlayer, BracketsStepForwardAndBackAndSpaceStopsWhereItIs) {
@@ -116,7 +116,7 @@ TEST(LessonPlayer, ABadLessonSaysWhyAndTheShowGoesOn) {
     EXPECT_NE(opened.find("leçon ouverte : twins.kelpra-lesson"), std::string::npos) << opened;
     EXPECT_EQ(lesson_step_now(s), 0);
     EXPECT_DOUBLE_EQ(s.s1.speed, 4.0);
-    EXPECT_EQ(s.time_step, 0.0);
+    EXPECT_EQ(s.timing.step, 0.0);
 }
 
 }  // namespace

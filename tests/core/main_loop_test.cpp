@@ -25,38 +25,38 @@ class MainLoop : public ::testing::Test {
 };
 
 TEST_F(MainLoop, NoDelayAdvancesTimeByOneStepAPass) {
-    s().frame_delay_ms = 0;
-    const double step = s().time_step;
-    double expected = s().time;
+    s().timing.delay_ms = 0;
+    const double step = s().timing.step;
+    double expected = s().timing.time;
     for (int i = 0; i < 50; ++i) {
         run.passes(1);
         expected += step;
-        ASSERT_EQ(s().time, expected) << "pass " << i;
+        ASSERT_EQ(s().timing.time, expected) << "pass " << i;
     }
 }
 
 TEST_F(MainLoop, ShortDelaySleepsEveryPass) {
-    s().full_speed = true;
-    s().frame_delay_ms = 10;
+    s().timing.full_speed = true;
+    s().timing.delay_ms = 10;
     const int64_t before = run.headless().clock_us();
-    const double t0 = s().time;
+    const double t0 = s().timing.time;
     run.passes(20);
-    EXPECT_DOUBLE_EQ(s().time, t0 + 20 * s().time_step);
+    EXPECT_DOUBLE_EQ(s().timing.time, t0 + 20 * s().timing.step);
     EXPECT_GE(run.headless().clock_us() - before, 20 * 10 * 1000);
 }
 
 // A long delay: redrawn about every 20 ms, but time moves once per delay.
 void expect_long_delay_pacing(SessionRunner& run, int passes) {
     SimulationState& s = run.state();
-    s.full_speed = true;
-    s.frame_delay_ms = 100;
-    s.time = 0.0;
+    s.timing.full_speed = true;
+    s.timing.delay_ms = 100;
+    s.timing.time = 0.0;
     int advances = 0;
     int64_t last_advance_us = run.headless().clock_us();
     for (int i = 0; i < passes; ++i) {
-        const double before = s.time;
+        const double before = s.timing.time;
         run.passes(1);
-        if (s.time != before) {
+        if (s.timing.time != before) {
             ++advances;
             const int64_t now = run.headless().clock_us();
             if (advances > 1) {
@@ -71,7 +71,7 @@ void expect_long_delay_pacing(SessionRunner& run, int passes) {
 }
 
 TEST_F(MainLoop, LongDelayAdvancesOncePerDelay) {
-    s().last_frame_us = static_cast<int32_t>(run.headless().clock_us());
+    s().timing.last_frame_us = static_cast<int32_t>(run.headless().clock_us());
     expect_long_delay_pacing(run, 200);
 }
 
@@ -79,18 +79,18 @@ TEST_F(MainLoop, LongDelaySurvivesTheWrapOfTheMicrosecondCount) {
     // Just before the signed and the unsigned 32-bit microsecond counts overflow.
     for (uint64_t wrap_ms : {uint64_t{2147483}, uint64_t{4294967}}) {
         run.headless().set_clock_ms(wrap_ms - 1000);
-        s().last_frame_us = static_cast<int32_t>(static_cast<uint32_t>((wrap_ms - 1000) * 1000));
+        s().timing.last_frame_us = static_cast<int32_t>(static_cast<uint32_t>((wrap_ms - 1000) * 1000));
         SCOPED_TRACE(wrap_ms);
         expect_long_delay_pacing(run, 200);
     }
 }
 
 TEST_F(MainLoop, FrozenPictureStillTakesKeys) {
-    s().time_step = 0.0;
-    const double t = s().time;
+    s().timing.step = 0.0;
+    const double t = s().timing.time;
     run.headless().push_key(platform::KEY_PGDN);
     run.passes(5);
-    EXPECT_EQ(s().time, t);
+    EXPECT_EQ(s().timing.time, t);
     EXPECT_EQ(s().help_offset, 1);
 }
 
@@ -111,18 +111,18 @@ TEST_F(MainLoop, ClickDuringTheShowIsNotReplacedByItsStep) {
 // time and the introduction stand, and each pass waits for the desktop instead
 // of spinning; everything goes on from where it was once the window is seen.
 TEST_F(MainLoop, HiddenWindowDrawsNothingAndTimeStandsUntilItIsSeenAgain) {
-    s().frame_delay_ms = 0;
+    s().timing.delay_ms = 0;
     s().demo.intro_active = true;  // its steps are played one a pass
     run.passes(2);
     platform::HeadlessPlatform& h = run.headless();
-    const double t = s().time;
+    const double t = s().timing.time;
     auto intro_at = [&] { return std::make_pair(s().demo.intro_position, s().demo.intro_repeat); };
     const auto intro_before = intro_at();
     const int presents = h.present_count();
     const int64_t clock_before = h.clock_us();
     h.set_picture_visible(false);
     run.passes(30);
-    EXPECT_EQ(s().time, t);
+    EXPECT_EQ(s().timing.time, t);
     EXPECT_EQ(intro_at(), intro_before);
     EXPECT_EQ(h.present_count(), presents);
     EXPECT_EQ(h.wait_count(), 30);
@@ -130,7 +130,7 @@ TEST_F(MainLoop, HiddenWindowDrawsNothingAndTimeStandsUntilItIsSeenAgain) {
 
     h.set_picture_visible(true);
     run.passes(1);
-    EXPECT_EQ(s().time, t + s().time_step);
+    EXPECT_EQ(s().timing.time, t + s().timing.step);
     EXPECT_EQ(h.present_count(), presents + 1);
     run.passes(3);
     EXPECT_GT(intro_at(), intro_before);

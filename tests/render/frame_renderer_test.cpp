@@ -33,7 +33,7 @@ class FrameRendererTest : public RenderTest {
 };
 
 TEST_F(FrameRendererTest, FrameReachesTheScreenInOneCopyAndLeavesTheScreenCurrent) {
-    state.time = 0.9;
+    state.timing.time = 0.9;
     state.clocks.count = 2;
     state.clocks.positions[1] = 4.0;
     GrSetContext(nullptr);
@@ -47,7 +47,7 @@ TEST_F(FrameRendererTest, FrameReachesTheScreenInOneCopyAndLeavesTheScreenCurren
 
 TEST_F(FrameRendererTest, S0IsDrawnOverS1) {
     // On one line, at rest, S1's dots fall on S0's: the later string must win.
-    state.time = 0.6;
+    state.timing.time = 0.6;
     state.s1.axis_y = state.s0.axis_y;
     state.colour_moving = state.colour_green;
     render_frame(state, frame);
@@ -64,7 +64,7 @@ TEST_F(FrameRendererTest, S0IsDrawnOverS1) {
 TEST_F(FrameRendererTest, StringsAppearOnlyInTheLineShows) {
     // S1's rest line fills its row in the line shows; the space shows draw dots
     // there only where a grid column crosses it or a displaced dot lands on it.
-    state.time = 0.6;
+    state.timing.time = 0.6;
     const int row = static_cast<int>(state.s1.axis_y);
     for (int show = 0; show < SHOW_COUNT; ++show) {
         state.show_type = show;
@@ -107,7 +107,7 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
         {"NaN speed",
          [](SimulationState& s) {
              s.s1.speed = std::nan("");
-             s.time = 1.0;
+             s.timing.time = 1.0;
          },
          false},
         {"huge origin", [](SimulationState& s) { s.s1.origin_at_t0 = 1e300; }, true},
@@ -122,7 +122,7 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
          [](SimulationState& s) {
              s.amp_y_central = 1e200;
              s.amp_x_central = -1e200;
-             s.time = 1;
+             s.timing.time = 1;
          },
          true},
         {"show out of range", [](SimulationState& s) { s.show_type = 42; }, true},
@@ -169,7 +169,7 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
         {"compression k zero",
          [](SimulationState& s) {
              s.compression_k = 0.0;
-             s.time = 2.0;
+             s.timing.time = 2.0;
          },
          true},
         {"view scale huge", [](SimulationState& s) { s.view_scale = 1e300; }, true},

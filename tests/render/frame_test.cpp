@@ -43,7 +43,7 @@ TEST_F(RenderTest, MovingStringEndsAndInsideColumns) {
 TEST_F(RenderTest, CompressionShowEndsMovingStringAtTheSphere) {
     // Node 2 at k = pi/4: radius 7.7253 / 0.7854 = 9.836 units, 245.9 pixels.
     for (int i = 0; i < 20; ++i) compose_speed(state, SYSTEM_S1, +1);
-    state.time = 2.0;
+    state.timing.time = 2.0;
     state.relative_origin = 1.5;
     state.show_type = 3;
     prepare_frame(state, frame);
@@ -65,7 +65,7 @@ TEST_F(RenderTest, ObserverFollowingS1KeepsItsRedPointColumn) {
     for (int i = 0; i < 51; ++i) compose_speed(state, SYSTEM_S1, +1);
     state.relative_origin = 2.0;
     for (int follows : {0, 1}) {
-        state.time = 0.0;
+        state.timing.time = 0.0;
         state.scroll_x = 200.0;
         state.observer_follows_s1 = follows;
         prepare_frame(state, frame);
@@ -73,7 +73,7 @@ TEST_F(RenderTest, ObserverFollowingS1KeepsItsRedPointColumn) {
         const double s0_clock0 = wrap_px(75 + state.scroll_x, width());
         bool red_moved = false, s0_moved = false;
         for (int step = 0; step < 30; ++step) {
-            state.time += 0.1;
+            state.timing.time += 0.1;
             prepare_frame(state, frame);
             red_moved |= wrap_px(frame.spans[SYSTEM_S1].red_point_px + state.scroll_x, width()) != red0;
             s0_moved |= wrap_px(75 + state.scroll_x, width()) != s0_clock0;
@@ -169,7 +169,7 @@ TEST_F(RenderTest, OverlayDrawsOnlyWhatItsFlagsAsk) {
 
 TEST_F(RenderTest, ClocksOfS1AtRestReadTheTimeOfS0) {
     // v = 0, or = 0, phases 0: own time is the time; both texts draw the same glyphs.
-    state.time = 3.21;
+    state.timing.time = 3.21;
     state.clocks.count = 1;
     state.clocks.positions[0] = 5.0;
     state.s1.axis_y = state.s0.axis_y;

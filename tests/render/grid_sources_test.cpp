@@ -130,7 +130,7 @@ TEST_F(RenderTest, MovingCentralWaveCoversAnEllipseContractedAlongX) {
     enter_show(state, 2);
     use_constant_wave(state);
     for (int i = 0; i < 150; ++i) compose_speed(state, SYSTEM_S1, +1);
-    state.time = 1.0;
+    state.timing.time = 1.0;
     prepare_frame(state, frame);
     const double b = state.s1.contraction;
     const double origin = state.s1.origin;
@@ -201,7 +201,7 @@ ExpectedDot expected_space_dot(const SimulationState& s, const FrameValues& fram
     return e;
 }
 
-void sweep_central_at_rest(SimulationState& s) { s.time = 0.37; }
+void sweep_central_at_rest(SimulationState& s) { s.timing.time = 0.37; }
 void sweep_central_moving(SimulationState& s) {
     show_third_system(s);
     set_moving(s, 60, 45);
@@ -280,7 +280,7 @@ TEST_F(RenderTest, OwnFrameOfAColumnGivesTheTwoWaveArgumentsOfTheMovingString) {
     prepare_frame(state, frame);
     GridSource src;
     ASSERT_TRUE(make_grid_source(state, frame, SYSTEM_S1, GridWave::SPACE, src));
-    const double ct = state.time * state.wave_speed;
+    const double ct = state.timing.time * state.wave_speed;
     for (double X : {180.0, 400.0, 512.5, 633.0}) {
         const GridColumn c = grid_column(src, X);
         EXPECT_DOUBLE_EQ(c.x_lab, (X - state.scroll_x) / 25.0) << X;

@@ -136,7 +136,7 @@ inline DotPlace place_dot(const SimulationState& s, const FrameValues& frame, in
     const double W = s.anim_width;
     const double e_p = (s.anim_width / 2) - s.grid_col_step;
     const SystemState& k = moving_system(s, system);
-    const double x_k = system == SYSTEM_S0 ? 0.0 : k.speed * s.time + k.origin_at_t0;
+    const double x_k = system == SYSTEM_S0 ? 0.0 : k.speed * s.timing.time + k.origin_at_t0;
     double lo, hi, T;
     if (!central) {
         lo = P * x_k - e_p;
@@ -159,7 +159,7 @@ inline DotPlace place_dot(const SimulationState& s, const FrameValues& frame, in
     d.origin = x_k;
     const double x = d.x_lab;
     const double c = s.wave_speed;
-    const double t = s.time;
+    const double t = s.timing.time;
     if (system == SYSTEM_S0) {
         d.x_own = x;
         d.ct_own = t * c;
@@ -364,11 +364,11 @@ inline void small_area(SimulationState& s) {
 // Speeds composed away from t = 0 and the red point, so that the phases and the
 // origins at t = 0 are not zero either; then the picture's time.
 inline void set_moving(SimulationState& s, int s1_steps, int s2_steps) {
-    s.time = 0.8;
+    s.timing.time = 0.8;
     s.relative_origin = 1.5;
     for (int i = 0; i < s1_steps; ++i) compose_speed(s, SYSTEM_S1, +1);
     for (int i = 0; i < s2_steps; ++i) compose_speed(s, SYSTEM_S2, -1);
-    s.time = 1.9;
+    s.timing.time = 1.9;
 }
 
 inline void place_clocks(SimulationState& s, int n) {
@@ -377,7 +377,7 @@ inline void place_clocks(SimulationState& s, int n) {
 }
 
 inline void case_mode4_start_up(SimulationState& s) {
-    s.time = 0.6;
+    s.timing.time = 0.6;
     place_clocks(s, 2);
 }
 inline void case_mode4_three_moving_outgoing(SimulationState& s) {
@@ -396,7 +396,7 @@ inline void case_longitudinal_only(SimulationState& s) {
 inline void case_one_system(SimulationState& s) {
     small_area(s);
     s.s1.visible = false;
-    s.time = 1.1;
+    s.timing.time = 1.1;
 }
 inline void case_three_central_moving(SimulationState& s) {
     small_area(s);
@@ -431,7 +431,7 @@ inline void case_observer_follows_s1(SimulationState& s) {
     FrameValues f;
     for (int i = 0; i < 17; ++i) {
         prepare_frame(s, f);
-        s.time += 0.05;
+        s.timing.time += 0.05;
     }
     place_clocks(s, 1);
 }
@@ -461,7 +461,7 @@ inline void case_mode0_area(SimulationState& s) {
     setup_render_state(s, 0, show);
     enter_show(s, show);
     use_wave(s, 14, 1);
-    s.time = 0.45;
+    s.timing.time = 0.45;
     place_clocks(s, 1);
 }
 inline void case_heights_beyond_grey_range(SimulationState& s) {
@@ -469,7 +469,7 @@ inline void case_heights_beyond_grey_range(SimulationState& s) {
     show_third_system(s);
     s.amp_x_central = 3.0;
     s.amp_y_central = 4.0;
-    s.time = 0.3;
+    s.timing.time = 0.3;
 }
 inline void case_compression_outgoing(SimulationState& s) {
     small_area(s);
@@ -487,7 +487,7 @@ inline void case_compression_standing_node1(SimulationState& s) {
     small_area(s);
     s.compression_node = 1;
     s.compression_k = 1.3;
-    s.time = 0.7;
+    s.timing.time = 0.7;
 }
 
 struct FrameCase {

@@ -24,7 +24,7 @@ TEST_F(RenderTest, LatticeAtRestIsMidGreyInTheGreyShow) {
     // No source: every dot of the lattice stays at rest, each on its own pixel.
     enter_show(state, 6);
     state.s0.visible = state.s1.visible = false;
-    state.time = 0.8;
+    state.timing.time = 0.8;
     begin_frame();
     draw_height_views(state, frame);
     int mid_grey = 0, other = 0;

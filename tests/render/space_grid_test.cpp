@@ -71,7 +71,7 @@ TEST_F(RenderTest, RedTicksAreDrawnOnlyWhileClocksArePlaced) {
             state.relative_origin = 2.0;
             for (int i = 0; i < 40; ++i) compose_speed(state, SYSTEM_S1, +1);
             for (int i = 0; i < 40; ++i) compose_speed(state, SYSTEM_S2, -1);
-            state.time = 0.5;
+            state.timing.time = 0.5;
             place_clocks(state, clocks);
             begin_frame();
             draw_show(state, frame);

@@ -57,7 +57,7 @@ TEST_P(StringAtRestTest, S1AtRestDrawsS0sShapeOnItsOwnLine) {
     select_profiles(state, c.slot);
     if (c.forward_only) state.profile_y_backward = state.profile_x_backward = ZERO_PROFILE_SLOT;
     state.show_type = c.show;
-    state.time = c.time;
+    state.timing.time = c.time;
     state.scroll_x = c.scroll_x;
     state.colour_moving = state.colour_green;
     constexpr int HALF = 130;
@@ -110,7 +110,7 @@ TEST_F(StringTest, CentralWaveIsMirrorSymmetricAboutItsCentre) {
         state.s1.phase_fwd = c.origin_at_t0;
         state.s1.phase_back = -c.origin_at_t0;
         for (double t : {0.3, 1.1, 2.7}) {
-            state.time = t;
+            state.timing.time = t;
             draw_alone(c.system);
             int asymmetric = 0, dots = 0;
             for (int k = 0; k <= 260; ++k) {
@@ -159,7 +159,7 @@ class StringWrapTest : public StringTest, public ::testing::WithParamInterface<W
 TEST_P(StringWrapTest, StringContinuesAcrossTheEdgeAndRestLineIsOnlyOutsideIt) {
     const WrapCase& c = GetParam();
     state.show_type = c.show;
-    state.time = 1.25;  // the start-up wave is flat at t = 0
+    state.timing.time = 1.25;  // the start-up wave is flat at t = 0
     state.scroll_x = c.scroll_x;
     state.s1.origin_at_t0 = c.origin_at_t0;
     draw_alone(c.system);
@@ -218,7 +218,7 @@ TEST_F(StringTest, WholePixelScrollGivesTheSamePictureAsTheGeneralWrap) {
     state.amp_x_central = 3.0;  // displacements of several area widths
     state.amp_y_central = 0.3;
     for (int i = 0; i < 51; ++i) compose_speed(state, SYSTEM_S1, +1);
-    state.time = 1.7;
+    state.timing.time = 1.7;
     const double far = 800.0 * (1 << 20);  // beyond the integer path's range
     for (int show : {0, 1}) {
         for (int system : {SYSTEM_S0, SYSTEM_S1}) {
@@ -240,7 +240,7 @@ TEST_F(StringTest, FractionalAxisTruncatesToTheRowsOfTheWholeAxis) {
     select_profiles(state, 14);
     state.amp_y_central = 1.5;  // rows well inside the area: no truncation across zero
     for (int i = 0; i < 40; ++i) compose_speed(state, SYSTEM_S1, +1);
-    state.time = 0.9;
+    state.timing.time = 0.9;
     state.relative_origin = 2.0;
     for (int show : {0, 1}) {
         for (int system : {SYSTEM_S0, SYSTEM_S1}) {

@@ -113,5 +113,5 @@ TEST(SceneReader, AHandWrittenSceneKeepsTheStartValuesOfWhatItLeavesOut) {
     EXPECT_EQ(v.amp_y_line[5][4], start.amp_y_line[5][4]);
     EXPECT_EQ(v.graphics_mode, start.graphics_mode);
     EXPECT_EQ(v.selected_wave, start.selected_wave);
-    EXPECT_EQ(v.time_step_saved, start.time_step_saved);
+    EXPECT_EQ(v.timing.step_saved, start.timing.step_saved);
 }

@@ -33,7 +33,7 @@ SimulationState changed_state() {
     s.s1.doppler_back = 0.8;
     s.s2.doppler_fwd = 1.0 / 3.0;
     s.s2.doppler_back = 3.0;
-    s.time_step = 0.0;
+    s.timing.step = 0.0;
     s.clocks.count = MAX_CLOCKS;
     for (int i = 0; i < MAX_CLOCKS; ++i) s.clocks.positions[i] = i * 0.1 - 7.0;
     for (int i = 0; i < SHOW_COUNT; ++i) s.scroll_x_per_show[i] = 13.0 * i - 20.5;

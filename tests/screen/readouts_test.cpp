@@ -62,12 +62,12 @@ TEST(ReadoutFormat, ValuesComeFromTheirFields) {
     s->show_type = 4;
     EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 5);
 
-    s->frame_delay_ms = 7;
-    s->frame_delay_step = 2;
+    s->timing.delay_ms = 7;
+    s->timing.delay_step = 2;
     EXPECT_EQ(readout_value(*s, Readout::READOUT_DELAY), 3);  // whole steps
-    s->frame_delay_step = 0;  // a broken step shows the raw delay rather than dividing by 0
+    s->timing.delay_step = 0;  // a broken step shows the raw delay rather than dividing by 0
     EXPECT_EQ(readout_value(*s, Readout::READOUT_DELAY), 7);
-    s->time_step_saved = 0.04;
+    s->timing.step_saved = 0.04;
     EXPECT_EQ(readout_value(*s, Readout::READOUT_TIME_STEP), 0.04);
 }
 
@@ -91,7 +91,7 @@ TEST_F(ReadoutDrawTest, ReadoutLandsRightAfterItsCaption) {
         EXPECT_EQ(p.x, c.x) << "readout " << static_cast<int>(c.readout);
         EXPECT_EQ(p.y, c.y) << "readout " << static_cast<int>(c.readout);
     }
-    s.time_step_saved = 0.025;
+    s.timing.step_saved = 0.025;
     draw_time_step_readout(s);
     const GrTextOption opt{&GrFont_PC8x16, s.colour_grey, s.colour_navy};
     EXPECT_TRUE(screen_rect(413, 505, 5 * 8, 16) == rendered_text(".0250", 5, opt));

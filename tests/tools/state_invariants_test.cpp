@@ -50,7 +50,7 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
     constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
     constexpr double INF = std::numeric_limits<double>::infinity();
     const StateCase cases[] = {
-        {"time NaN", [](SimulationState& s) { s.time = NaN; }, "time="},
+        {"time NaN", [](SimulationState& s) { s.timing.time = NaN; }, "time="},
         {"last double", [](SimulationState& s) { s.thumb_extent = INF; }, "thumb_extent="},
         {"placed clock", [](SimulationState& s) { s.clocks.count = 5, s.clocks.positions[4] = -INF; },
          "clock_positions[4]"},
@@ -73,7 +73,7 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
          },
          "half_periods="},
         {"half_periods negative", [](SimulationState& s) { s.half_periods = -1; }, "half_periods=-1"},
-        {"frame delay", [](SimulationState& s) { s.frame_delay_ms = 251 * s.frame_delay_step; },
+        {"frame delay", [](SimulationState& s) { s.timing.delay_ms = 251 * s.timing.delay_step; },
          "frame_delay_ms=251"},
         {"active boxes", [](SimulationState& s) { s.active_box_count = 75; }, "active_box_count=75"},
         {"box light", [](SimulationState& s) { s.box_state[94] = 2; }, "box_state[94]=2"},
