@@ -26,14 +26,14 @@ bool pointer_on(const SimulationState& s, int box) { return find_box_at_mouse(s,
 int forget_press(SimulationState& s) {
     const int box = s.input.pressed_box;
     s.input.pressed_box = -1;
-    const int kind = s.box_table[box].kind;
+    const int kind = s.panel.box_table[box].kind;
     if (kind == BOX_KEY || kind == BOX_KEY_REPEAT) toggle_box(s, box);
     return -1;
 }
 
 int on_press(SimulationState& s, int hit) {
     s.input.pressed_box = hit;
-    switch (s.box_table[hit].kind) {
+    switch (s.panel.box_table[hit].kind) {
         case BOX_WAVE:
         case BOX_KIND_CONTINUOUS: return box_key(hit);
         case BOX_KEY: toggle_box(s, hit); return -1;
@@ -49,7 +49,7 @@ int on_press(SimulationState& s, int hit) {
 int on_hold(SimulationState& s, int hit) {
     // A press that began outside every box takes no box it moves onto.
     if (hit != s.input.pressed_box) return -1;
-    switch (s.box_table[hit].kind) {
+    switch (s.panel.box_table[hit].kind) {
         case BOX_KEY_REPEAT: {
             const int64_t now = now_us();
             const int64_t wait = s.input.repeat_started ? REPEAT_INTERVAL_US : REPEAT_DELAY_US;
@@ -70,7 +70,7 @@ int on_release(SimulationState& s, int hit) {
         return -1;
     }
     s.input.pressed_box = -1;
-    switch (s.box_table[hit].kind) {
+    switch (s.panel.box_table[hit].kind) {
         case BOX_KEY: toggle_box(s, hit); return box_key(hit);
         case BOX_KEY_REPEAT:
             toggle_box(s, hit);
@@ -87,15 +87,15 @@ void mark_selected_wave(SimulationState& s) {
     if (wave < 0 || wave >= SELECTABLE_PROFILES || box < 0 || box >= WAVE_BOX_COUNT) return;
     if (!pointer_on(s, box)) return;
     const int built = s.profile_table[wave] != s.builtin_profile_table[wave] ? 1 : 0;
-    if (wave == s.marked_wave) {
+    if (wave == s.panel.marked_wave) {
         // The star is shown while the slot holds what it held when marked.
-        s.marked_wave = built == s.marked_wave_flag ? -1 : wave;
+        s.panel.marked_wave = built == s.panel.marked_wave_flag ? -1 : wave;
     } else {
-        s.marked_wave = wave;
+        s.panel.marked_wave = wave;
     }
-    s.marked_wave_flag = built;
+    s.panel.marked_wave_flag = built;
     draw_wave_thumbnails(s, s.wave_set_offset, s.wave_set_offset + WAVE_BOX_COUNT - 1, 0, s.graphics_mode);
-    s.box_state[box] = 0;
+    s.panel.box_state[box] = 0;
     toggle_box(s, box);
 }
 
@@ -116,7 +116,7 @@ int find_box_at_mouse(const SimulationState& s, int first, int last) {
     int found = -1;
     // A later box wins, so a key box beats the group around it.
     for (int i = first; i <= last; ++i) {
-        const Box& b = s.box_table[i];
+        const Box& b = s.panel.box_table[i];
         const ScreenPoint at = box_screen_position(s, i);
         if (at.x < px && px < at.x + b.w && at.y < py && py < at.y + b.h) found = i;
     }
@@ -135,7 +135,7 @@ int click_to_key(SimulationState& s, int first, int last) {
     if (hit < 0) {
         if (s.input.pressed_box < 0) return -1;
         // A continuous box stays pressed while the pointer wanders.
-        if (s.box_table[s.input.pressed_box].kind == BOX_KIND_CONTINUOUS) return -1;
+        if (s.panel.box_table[s.input.pressed_box].kind == BOX_KIND_CONTINUOUS) return -1;
         return forget_press(s);
     }
     if (ev.flags & GR_M_LEFT_DOWN) return on_press(s, hit);

@@ -106,7 +106,7 @@ void switch_graphics_mode(SimulationState& state) {
     state.third_system_on = false;
     state.s2.visible = false;
     // The new panel has no third-system group until T shows it.
-    state.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
+    state.panel.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
     state.graphics_mode = k;
     if (!set_graphics_mode(state, k)) return;
     toggle_box(state, state.selected_wave - state.wave_set_offset);

@@ -75,14 +75,14 @@ void show_third_system(SimulationState& s) {
     s.s0.axis_y = s.axis_y_mid;
     s.s1.axis_y = s.axis_y_lower;
     s.s2.axis_y = s.axis_y_upper;
-    s.active_box_count = ACTIVE_BOXES_THREE_SYSTEMS;
+    s.panel.active_box_count = ACTIVE_BOXES_THREE_SYSTEMS;
     if (s.s2_copy_pending) {
         copy_s1_to_s2(s);
         s.s2_copy_pending = false;
     }
     if (has_group_picture(mode) && s.s2_group_backup && s.s2_group_image) {
         const ScreenPoint p = box_screen_position(s, S2_GROUP_BOX);
-        const Box& g = s.box_table[S2_GROUP_BOX];
+        const Box& g = s.panel.box_table[S2_GROUP_BOX];
         GrBitBlt(s.s2_group_backup, 0, 0, GrScreenContext(), p.x, p.y, p.x + g.w, p.y + g.h, GrWRITE);
         GrBitBlt(GrScreenContext(), p.x, p.y, s.s2_group_image, 0, 0, g.w, g.h, GrWRITE);
     }
@@ -94,7 +94,7 @@ void show_third_system(SimulationState& s) {
     s.s2.visible = true;
     // Lit, as S2 is now shown; a press held on the box keeps showing the
     // opposite light, which its release switches back.
-    s.box_state[BOX_KEY_S2] = s.input.pressed_box == BOX_KEY_S2 ? 1 : 0;
+    s.panel.box_state[BOX_KEY_S2] = s.input.pressed_box == BOX_KEY_S2 ? 1 : 0;
     toggle_box(s, BOX_KEY_S2);
     if (s.clocks.count > 0 && mode != 0) draw_s2_caption(s);
 }
@@ -106,7 +106,7 @@ void remove_third_system(SimulationState& s) {
     toggle_box(s, BOX_KEY_THIRD_SYSTEM);
     if (has_group_picture(mode) && s.s2_group_backup) {
         const ScreenPoint p = box_screen_position(s, S2_GROUP_BOX);
-        const Box& g = s.box_table[S2_GROUP_BOX];
+        const Box& g = s.panel.box_table[S2_GROUP_BOX];
         GrBitBlt(GrScreenContext(), p.x, p.y, s.s2_group_backup, 0, 0, g.w, g.h, GrWRITE);
     }
     // Each arrangement keeps its own axes, moved or not.
@@ -115,7 +115,7 @@ void remove_third_system(SimulationState& s) {
     s.axis_y_upper = s.s2.axis_y;
     s.s1.axis_y = s.axis_y_s1_default;
     s.s0.axis_y = s.axis_y_s0_default;
-    s.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
+    s.panel.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
     if (mode != 0) erase_s2_caption(s);
     if (!s.s0.visible && !s.s1.visible) {
         s.s0.visible = true;

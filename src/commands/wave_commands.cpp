@@ -147,7 +147,7 @@ void choose_wave(SimulationState& state) {
 void switch_wave_set(SimulationState& state) {
     const int k = state.selected_wave - state.wave_set_offset;
     state.wave_set_offset = state.wave_set_offset == 0 ? SECOND_WAVE_SET : 0;
-    for (int i = 0; i < WAVE_SET_SIZE; ++i) state.box_state[i] = 0;
+    for (int i = 0; i < WAVE_SET_SIZE; ++i) state.panel.box_state[i] = 0;
     draw_wave_thumbnails(state, state.wave_set_offset, state.wave_set_offset + WAVE_SET_SIZE - 1, 0,
                          state.graphics_mode);
     // The selection keeps its place in the row of keys.
@@ -172,7 +172,7 @@ void open_wave_editor(SimulationState& state) {
     // The new wave: its thumbnail (and the star), then the slot made current again.
     draw_wave_thumbnails(state, state.wave_set_offset, state.wave_set_offset + WAVE_SET_SIZE - 1, 0,
                          state.graphics_mode);
-    for (int i = 0; i < WAVE_SET_SIZE; ++i) state.box_state[i] = 0;
+    for (int i = 0; i < WAVE_SET_SIZE; ++i) state.panel.box_state[i] = 0;
     select_and_redraw(state);
     toggle_box(state, state.selected_wave - state.wave_set_offset);
 }

@@ -116,7 +116,7 @@ bool run_pass(SimulationState& s, FrameValues& frame) {
     if (s.demo.intro_active && !s.demo.enabled) {
         play_intro_step(s);
     } else {
-        s.input.key = click_to_key(s, 0, s.active_box_count);
+        s.input.key = click_to_key(s, 0, s.panel.active_box_count);
         if (key_pressed) s.input.key = s.input.mouse_event.key;
     }
     // 11. A scripted step that is due, unless the user gave a key or a click: then

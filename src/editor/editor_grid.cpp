@@ -173,7 +173,7 @@ void offer_editor_boxes(SimulationState& s, int x1, int y1, int x2, int y2, int 
 
 void offer_editor_tools(SimulationState& s) {
     const ScreenPoint at = box_screen_position(s, EDITOR_GROUP_BOX);
-    const Box& b = s.box_table[EDITOR_GROUP_BOX];
+    const Box& b = s.panel.box_table[EDITOR_GROUP_BOX];
     offer_editor_boxes(s, at.x + b.w / 2, at.y, at.x + b.w - 2, at.y + b.h - 2, FIRST_EDITOR_TOOL_BOX,
                        LAST_EDITOR_KEY_BOX);
 }

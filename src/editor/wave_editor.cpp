@@ -36,7 +36,7 @@ struct PanelBox {
 };
 
 PanelBox editor_panel(const SimulationState& s) {
-    const Box& b = s.box_table[EDITOR_GROUP_BOX];
+    const Box& b = s.panel.box_table[EDITOR_GROUP_BOX];
     return {box_screen_position(s, EDITOR_GROUP_BOX), b.w, b.h};
 }
 
@@ -59,7 +59,7 @@ void erase_prompt(const SimulationState& s, EditorPrompt which) { draw_prompt(s,
 
 void write_count(const SimulationState& s, const EditorRun& run, int count) {
     const PanelBox p = editor_panel(s);
-    const BoxLabel& label = s.box_table[EDITOR_GROUP_BOX].labels[EDITOR_SMOOTHING_LABEL];
+    const BoxLabel& label = s.panel.box_table[EDITOR_GROUP_BOX].labels[EDITOR_SMOOTHING_LABEL];
     char text[32];
     std::snprintf(text, sizeof text, "%d      ", count);
     GrTextOption opt = s.panel_text;
@@ -74,7 +74,7 @@ void restore_panel(SimulationState& s) {
     GrSetContext(nullptr);
     if (s.editor_group_image)
         GrBitBlt(nullptr, p.at.x, p.at.y, s.editor_group_image, 0, 0, p.w - 1, p.h - 1, GrWRITE);
-    for (int i = EDITOR_GROUP_BOX; i <= LAST_EDITOR_KEY_BOX; ++i) s.box_state[i] = 0;
+    for (int i = EDITOR_GROUP_BOX; i <= LAST_EDITOR_KEY_BOX; ++i) s.panel.box_state[i] = 0;
 }
 
 void light(SimulationState& s, int box) { toggle_box(s, box); }
@@ -83,12 +83,13 @@ void light(SimulationState& s, int box) { toggle_box(s, box); }
 // with a longitudinal part).
 void offer_start(SimulationState& s) {
     const PanelBox p = editor_panel(s);
-    const Box* b = s.box_table;
+    const Box* b = s.panel.box_table;
     int bottom = p.at.y + b[BOX_EDITOR_DRAWN].y + b[BOX_EDITOR_DRAWN].h + 1;
     int last = BOX_EDITOR_DRAWN;
-    const int m = s.marked_wave;
+    const int m = s.panel.marked_wave;
     if (m >= 0 && m < SELECTABLE_PROFILES) {
-        const int companion = s.marked_wave_flag == 0 ? s.builtin_partner_index[m] : s.built_partner_index[m];
+        const int companion =
+            s.panel.marked_wave_flag == 0 ? s.builtin_partner_index[m] : s.built_partner_index[m];
         if (companion == ZERO_PROFILE_SLOT) {
             bottom = p.at.y + b[BOX_EDITOR_PICKED_Y].y + b[BOX_EDITOR_PICKED_Y].h + 2;
             last = BOX_EDITOR_PICKED_Y;
@@ -121,8 +122,8 @@ void redraw_grid(SimulationState& s, const EditorRun& run) {
 
 void finish_with_mark(SimulationState& s, EditorRun& run) {
     s.editor.last_built_wave = s.selected_wave;
-    s.marked_wave = s.selected_wave;
-    s.marked_wave_flag = 1;
+    s.panel.marked_wave = s.selected_wave;
+    s.panel.marked_wave_flag = 1;
     run.exit_requested = true;
 }
 
@@ -281,7 +282,7 @@ void cmd_done(SimulationState& s, EditorRun& run) {
     }
     // Without a longitudinal wave: draw one, copy the transverse one, or leave.
     const PanelBox p = editor_panel(s);
-    const Box& exit_box = s.box_table[BOX_EDITOR_EXIT];
+    const Box& exit_box = s.panel.box_table[BOX_EDITOR_EXIT];
     const int x1 = p.at.x, y1 = p.at.y, x2 = p.at.x + p.w / 2, y2 = p.at.y + exit_box.y + exit_box.h + 2;
     restore_panel(s);
     light_first_wave_box(s, run);
@@ -341,7 +342,7 @@ void run_command(SimulationState& s, EditorRun& run, int key) {
 void forget_held_press(SimulationState& s) {
     const int box = s.input.pressed_box;
     if (box >= 0 && box < BOX_COUNT) {
-        const int kind = s.box_table[box].kind;
+        const int kind = s.panel.box_table[box].kind;
         if (box < EDITOR_GROUP_BOX && (kind == BOX_KEY || kind == BOX_KEY_REPEAT)) toggle_box(s, box);
     }
     s.input.pressed_box = -1;

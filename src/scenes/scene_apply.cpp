@@ -158,7 +158,7 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     // The third system comes with its panel group after the screen is built.
     s.third_system_on = false;
     s.s2.visible = false;
-    s.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
+    s.panel.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
     if (!set_graphics_mode(s, s.graphics_mode)) return false;
     const int mode = s.graphics_mode;
     set_colours(s, scene);
@@ -179,8 +179,8 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     s.s0.visible = v.s0.visible;
     s.s1.visible = v.s1.visible;
     if (mode != 0) {
-        s.box_state[BOX_KEY_S0] = 0;
-        s.box_state[BOX_KEY_S1] = 0;
+        s.panel.box_state[BOX_KEY_S0] = 0;
+        s.panel.box_state[BOX_KEY_S1] = 0;
         if (s.s0.visible) toggle_box(s, BOX_KEY_S0);
         if (s.s1.visible) toggle_box(s, BOX_KEY_S1);
     }
@@ -195,7 +195,7 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     s.red_point_px_s1_prev = v.red_point_px_s1_prev;
     // The panel's read-outs, the help text where the scene left it, the captions.
     if (mode != 0) draw_all_readouts(s);
-    s.help_offset = v.help_offset;
+    s.panel.help_offset = v.panel.help_offset;
     draw_help_text(s, mode, 0);
     draw_title_panel(s, mode);
     if (mode >= 3) draw_show_captions(s, mode);

@@ -60,7 +60,7 @@ const SceneField SCENE_FIELDS[] = {
     SCENE_DOUBLE("compression_amplitude", s.compression_amplitude, 0, 1e6),
     SCENE_DOUBLE("compression_energy", s.compression_energy, 0, COMPRESSION_ENERGY_MAX),
     SCENE_INT("compression_node", s.compression_node, 0, TAN_ROOT_COUNT - 1),
-    SCENE_INT("help_offset", s.help_offset, 0, HELP_LINE_COUNT - 1),
+    SCENE_INT("help_offset", s.panel.help_offset, 0, HELP_LINE_COUNT - 1),
     // The wave whose grid the red point last stepped on: the next step goes on from it.
     SCENE_INT("last_step_wave", s.last_step_wave, 0, SELECTABLE_PROFILES - 1),
 };

@@ -222,7 +222,7 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     GrSetContext(nullptr);
     GrMouseEraseCursor();
     // Every box dark: the lights of the new panel are lit again below.
-    for (int& b : s.box_state) b = 0;
+    for (int& b : s.panel.box_state) b = 0;
     // A press held across the change belongs to the old panel.
     s.input.pressed_box = -1;
     s.input.repeat_started = false;
@@ -269,7 +269,7 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     if (mode >= 3) {
         compute_title_panel_geometry(s, mode);
         s.title_panel_image =
-            GrCreateContext(static_cast<int>(s.title_panel_width), static_cast<int>(s.title_panel_height));
+            GrCreateContext(static_cast<int>(s.panel.title_width), static_cast<int>(s.panel.title_height));
     }
     // The mouse, held on the panel.
     GrSetContext(nullptr);

@@ -152,8 +152,8 @@ std::string_view demo_banner(int mode) {
 void draw_help_text(SimulationState& state, int mode, int delta) {
     if (mode < FIRST_HELP_MODE || mode >= GRAPHICS_MODE_COUNT) return;
     const int mode_height = MODE_TABLE[mode].height;
-    const Box& b20 = state.box_table[TITLE_BOX];
-    int y = 3 * state.box_table[0].h + state.anim_height + 18;
+    const Box& b20 = state.panel.box_table[TITLE_BOX];
+    int y = 3 * state.panel.box_table[0].h + state.anim_height + 18;
     const int lh = PANEL_CELL_HEIGHT;
 
     GrSetContext(nullptr);
@@ -162,9 +162,9 @@ void draw_help_text(SimulationState& state, int mode, int delta) {
     GrResetClipBox();
 
     // Callers move by one line; any other step still ends inside the text.
-    state.help_offset += delta;
-    if (state.help_offset < 0) state.help_offset = 0;
-    if (state.help_offset > LAST_HELP_LINE) state.help_offset = LAST_HELP_LINE;
+    state.panel.help_offset += delta;
+    if (state.panel.help_offset < 0) state.panel.help_offset = 0;
+    if (state.panel.help_offset > LAST_HELP_LINE) state.panel.help_offset = LAST_HELP_LINE;
 
     GrTextOption opt = state.panel_text;
     opt.font = panel_font_8x16(state);
@@ -179,7 +179,7 @@ void draw_help_text(SimulationState& state, int mode, int delta) {
         }
         y += lh;
     }
-    for (int k = state.help_offset; y < mode_height && k <= LAST_HELP_LINE; ++k) {
+    for (int k = state.panel.help_offset; y < mode_height && k <= LAST_HELP_LINE; ++k) {
         const std::string_view line = help_line(k);
         GrDrawString(line.data(), static_cast<int>(line.size()), 0, y, &opt);
         y += lh;

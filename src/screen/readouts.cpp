@@ -88,7 +88,7 @@ ReadoutText format_readout(Readout r, double value) {
 
 ScreenPoint readout_position(const SimulationState& state, Readout r) {
     const ReadoutField& f = readout_field(r);
-    const Box& b = state.box_table[f.box];
+    const Box& b = state.panel.box_table[f.box];
     const BoxLabel& label = b.labels[f.caption];
     return {b.x + label.x, b.y + label.y + f.dy};
 }

@@ -109,19 +109,19 @@ std::span<const char* const> title_panel_texts() { return TITLE_TEXTS; }
 
 void compute_title_panel_geometry(SimulationState& state, int mode) {
     if (mode < FIRST_LARGE_MODE || !valid_mode(mode)) return;
-    const Box& b = state.box_table[TITLE_BOX];
-    state.title_panel_x = b.x + b.w + 2;
-    state.title_panel_y = b.y;
-    state.title_panel_width = MODE_TABLE[mode].width - state.title_panel_x;
-    if (mode == 3) state.title_panel_width /= 2;
-    state.title_panel_height = 2 * b.h + 3;
+    const Box& b = state.panel.box_table[TITLE_BOX];
+    state.panel.title_x = b.x + b.w + 2;
+    state.panel.title_y = b.y;
+    state.panel.title_width = MODE_TABLE[mode].width - state.panel.title_x;
+    if (mode == 3) state.panel.title_width /= 2;
+    state.panel.title_height = 2 * b.h + 3;
 }
 
 void draw_title_panel(SimulationState& state, int mode) {
     if (mode < FIRST_LARGE_MODE || !valid_mode(mode) || !state.title_panel_image) return;
     const SimulationState& s = state;
-    const double w = s.title_panel_width;
-    const double h = s.title_panel_height;
+    const double w = s.panel.title_width;
+    const double h = s.panel.title_height;
     const int wi = trunc_to_pixel(w);
     const int hi = trunc_to_pixel(h);
 
@@ -167,11 +167,11 @@ void draw_title_panel(SimulationState& state, int mode) {
 
     // 10. onto the screen beside box 20
     GrSetContext(nullptr);
-    GrBitBlt(nullptr, trunc_to_pixel(s.title_panel_x), trunc_to_pixel(s.title_panel_y),
+    GrBitBlt(nullptr, trunc_to_pixel(s.panel.title_x), trunc_to_pixel(s.panel.title_y),
              state.title_panel_image, 0, 0, wi - 1, hi - 1, GrWRITE);
 
     // 11, 12. the line under the panel: the plane wave's angle, else blank
-    const Box& b20 = s.box_table[TITLE_BOX];
+    const Box& b20 = s.panel.box_table[TITLE_BOX];
     const int x1 = b20.x + b20.w + 2;
     const int y1 = hi + b20.y + 1;
     GrSetClipBox(x1, y1, wi + x1, y1 + SMALL_CELL_HEIGHT + 2);
@@ -188,7 +188,7 @@ void draw_title_panel(SimulationState& state, int mode) {
 
 void draw_show_captions(SimulationState& state, int mode) {
     if (mode < FIRST_LARGE_MODE || !valid_mode(mode)) return;
-    const Box& b = state.box_table[CAPTION_BOX];
+    const Box& b = state.panel.box_table[CAPTION_BOX];
     const int x = b.x + b.w + 2;
     int y = b.y + 1;
     const int h = SMALL_CELL_HEIGHT;

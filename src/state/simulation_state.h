@@ -11,7 +11,7 @@
 // mode-dependent fields are filled by init_simulation_state and set_graphics_mode.
 // Invariants kept by the operations that change them: |sN.speed| < wave_speed,
 // sN.doppler_fwd * sN.doppler_back == 1 (up to rounding), s0 at rest,
-// s2.visible only while third_system_on, 0 <= clocks.count <= MAX_CLOCKS, 0 <= help_offset <= 97.
+// s2.visible only while third_system_on, 0 <= clocks.count <= MAX_CLOCKS, 0 <= panel.help_offset <= 97.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +59,20 @@ struct SystemState {
     double axis_y = 0.0;                           // the rest line
     bool visible = true;
     bool central = false;
+};
+
+// The control panel: its boxes and their lights (box_state 0/1), how many
+// boxes are active, the title panel (modes 3 and 4), the wave thumbnails and
+// the wave marked among them, the first help line shown.
+struct PanelState {
+    Box box_table[BOX_COUNT] = {};
+    int box_state[BOX_COUNT] = {};
+    int active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
+    double title_x = 0.0, title_y = 0.0, title_width = 0.0, title_height = 0.0;
+    double thumb_extent = 0.0;
+    int marked_wave = -1;
+    int marked_wave_flag = 0;  // 1: the mark is on an editor-built wave
+    int help_offset = 0;
 };
 
 // The animation's time, its step per pass (step_saved: the step a freeze keeps
@@ -155,7 +169,6 @@ struct SimulationState {
     int profile_x_forward = 24, profile_x_backward = 24;
     int compression_components = 2;
     int half_periods = 2;
-    int active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
 
     // ---- 2. Time and pacing
     TimingState timing;
@@ -274,20 +287,7 @@ struct SimulationState {
     ScreenPoint dist_caption_s1{}, dist_caption_s2{};
     ScreenPoint dist_value_s1{}, dist_value_s2{};  // where the distance values are written
 
-    // Control panel
-    Box box_table[BOX_COUNT] = {};
-    int box_state[BOX_COUNT] = {};
-
-    // Title panel (modes 3 and 4)
-    double title_panel_x = 0.0, title_panel_y = 0.0, title_panel_width = 0.0, title_panel_height = 0.0;
-
-    // Wave thumbnails and marks
-    double thumb_extent = 0.0;
-    int marked_wave = -1;
-    int marked_wave_flag = 0;
-
-    // Help text
-    int help_offset = 0;
+    PanelState panel;
 
     // ---- Fields added by later layers go below, one block per layer.
 

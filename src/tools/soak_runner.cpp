@@ -250,7 +250,7 @@ class Soak {
     // How an editor run that built a wave leaves the star: on the slot it built.
     bool finished_with_star() {
         const SimulationState& s = state();
-        return s.marked_wave_flag == 1 && s.marked_wave == s.selected_wave &&
+        return s.panel.marked_wave_flag == 1 && s.panel.marked_wave == s.selected_wave &&
                s.editor.last_built_wave == s.selected_wave;
     }
 
@@ -264,7 +264,7 @@ class Soak {
     }
 
     ScreenPoint box_centre(int i) {
-        const Box& b = state().box_table[i];
+        const Box& b = state().panel.box_table[i];
         const ScreenPoint c = box_screen_position(state(), i);
         return {c.x + b.w / 2, c.y + b.h / 2};
     }
@@ -406,7 +406,7 @@ class Soak {
         if (!chance(150)) {
             for (int tries = 0; tries < 8; ++tries) {
                 const int i = static_cast<int>(below(BOX_COUNT));
-                const Box& b = s.box_table[i];
+                const Box& b = s.panel.box_table[i];
                 if (b.w <= 0 || b.h <= 0) continue;
                 const ScreenPoint corner = box_screen_position(s, i);
                 return {corner.x + b.w / 2, corner.y + b.h / 2};
@@ -456,7 +456,7 @@ class Soak {
         if (!result_.ok) return;
         const SimulationState& s = state();
         const bool may_send_esc = s.input.pressed_box >= 0 &&
-                                  s.box_table[s.input.pressed_box].kind == BOX_KEY &&
+                                  s.panel.box_table[s.input.pressed_box].kind == BOX_KEY &&
                                   BOX_KEY_MAP[s.input.pressed_box] == KEY_ESC;
         const ScreenPoint p = target();
         platform().mouse_release(MOUSE_LEFT, p.x, p.y);

@@ -75,7 +75,7 @@ const IntRange INT_RANGES[] = {
     {"graphics_mode", STATE_REF(int, s.graphics_mode), 0, 4},
     {"selected_wave", STATE_REF(int, s.selected_wave), 0, SELECTABLE_PROFILES - 1},
     {"clock_count", STATE_REF(int, s.clocks.count), 0, MAX_CLOCKS},
-    {"help_offset", STATE_REF(int, s.help_offset), 0, HELP_LINE_COUNT - 1},
+    {"help_offset", STATE_REF(int, s.panel.help_offset), 0, HELP_LINE_COUNT - 1},
     {"compression_node", STATE_REF(int, s.compression_node), 0, TAN_ROOT_COUNT - 1},
     {"compression_components", STATE_REF(int, s.compression_components), 0, 2},
     {"profile_y_forward", STATE_REF(int, s.profile_y_forward), 0, PROFILE_SLOTS - 1},
@@ -84,8 +84,8 @@ const IntRange INT_RANGES[] = {
     {"profile_x_backward", STATE_REF(int, s.profile_x_backward), 0, PROFILE_SLOTS - 1},
     {"half_period_divisor", STATE_REF(int, s.half_period_divisor), 1, 2},
     {"pressed_box", STATE_REF(int, s.input.pressed_box), -1, BOX_COUNT - 1},
-    {"marked_wave", STATE_REF(int, s.marked_wave), -1, SELECTABLE_PROFILES - 1},
-    {"marked_wave_flag", STATE_REF(int, s.marked_wave_flag), 0, 1},
+    {"marked_wave", STATE_REF(int, s.panel.marked_wave), -1, SELECTABLE_PROFILES - 1},
+    {"marked_wave_flag", STATE_REF(int, s.panel.marked_wave_flag), 0, 1},
     {"last_built_wave", STATE_REF(int, s.editor.last_built_wave), -1, SELECTABLE_PROFILES - 1},
     {"built_profile_slot", STATE_REF(int, s.built_profile_slot), 0, SELECTABLE_PROFILES - 1},
     {"drawn_length", STATE_REF(int, s.editor.drawn_length), 0, 1 << 30},
@@ -131,11 +131,12 @@ std::string check_ranges(const SimulationState& s) {
     if (s.timing.delay_ms < 0 || s.timing.delay_ms > longest_delay)
         return printed("frame_delay_ms=%d outside 0..%d", s.timing.delay_ms, longest_delay);
     const int boxes = s.third_system_on ? ACTIVE_BOXES_THREE_SYSTEMS : ACTIVE_BOXES_TWO_SYSTEMS;
-    if (s.active_box_count != boxes)
-        return printed("active_box_count=%d with third_system_on=%d (expected %d)", s.active_box_count,
+    if (s.panel.active_box_count != boxes)
+        return printed("active_box_count=%d with third_system_on=%d (expected %d)", s.panel.active_box_count,
                        s.third_system_on, boxes);
     for (int i = 0; i < BOX_COUNT; ++i)
-        if (s.box_state[i] != 0 && s.box_state[i] != 1) return printed("box_state[%d]=%d", i, s.box_state[i]);
+        if (s.panel.box_state[i] != 0 && s.panel.box_state[i] != 1)
+            return printed("box_state[%d]=%d", i, s.panel.box_state[i]);
     return {};
 }
 
@@ -272,10 +273,10 @@ std::string check_box_lights(const SimulationState& s) {
             bool lit = r.rule == LightRule::LIT_AT_VALUE
                            ? i - r.first == value
                            : (value != 0) == (r.rule == LightRule::LIT_WHILE_ON);
-            const int kind = s.box_table[i].kind;
+            const int kind = s.panel.box_table[i].kind;
             if (s.input.pressed_box == i && (kind == BOX_KEY || kind == BOX_KEY_REPEAT)) lit = !lit;
-            if (s.box_state[i] != (lit ? 1 : 0))
-                return printed("box_state[%d]=%d with %s=%d", i, s.box_state[i], r.setting, value);
+            if (s.panel.box_state[i] != (lit ? 1 : 0))
+                return printed("box_state[%d]=%d with %s=%d", i, s.panel.box_state[i], r.setting, value);
         }
     }
     return {};

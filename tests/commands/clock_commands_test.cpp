@@ -93,13 +93,13 @@ TEST_F(ClockCommands, KThenKPlacesTheSetThenClearsItAndShowsTimesAndUnits) {
     key('u');
     ASSERT_EQ(s.clocks.times_visible, 0);
     ASSERT_EQ(s.clocks.units_visible, 0);
-    const int lights[] = {s.box_state[48], s.box_state[51]};
+    const int lights[] = {s.panel.box_state[48], s.panel.box_state[51]};
     key('K');
     EXPECT_EQ(s.clocks.count, 0);
     EXPECT_EQ(s.clocks.times_visible, 1);
     EXPECT_EQ(s.clocks.units_visible, 1);
-    EXPECT_NE(s.box_state[48], lights[0]);
-    EXPECT_NE(s.box_state[51], lights[1]);
+    EXPECT_NE(s.panel.box_state[48], lights[0]);
+    EXPECT_NE(s.panel.box_state[51], lights[1]);
 }
 
 TEST_F(ClockCommands, PredefinedSetsPerShow) {
@@ -132,13 +132,13 @@ TEST_F(ClockCommands, PredefinedSetThatWouldOverflowIsCutSymmetrically) {
 }
 
 TEST_F(ClockCommands, TimesAndUnitsNeedClocks) {
-    const int lights[] = {s.box_state[48], s.box_state[51]};
+    const int lights[] = {s.panel.box_state[48], s.panel.box_state[51]};
     key('h');
     key('u');
     EXPECT_EQ(s.clocks.times_visible, 1);
     EXPECT_EQ(s.clocks.units_visible, 1);
-    EXPECT_EQ(s.box_state[48], lights[0]);
-    EXPECT_EQ(s.box_state[51], lights[1]);
+    EXPECT_EQ(s.panel.box_state[48], lights[0]);
+    EXPECT_EQ(s.panel.box_state[51], lights[1]);
 }
 
 TEST_F(ClockCommands, DistanceCaptionsFollowTheClocks) {

@@ -90,7 +90,7 @@ class CommandFixture : public Base {
     // A point strictly inside box i.
     ScreenPoint inside(int i) const {
         const ScreenPoint at = box_screen_position(s, i);
-        return {at.x + s.box_table[i].w / 2, at.y + s.box_table[i].h / 2};
+        return {at.x + s.panel.box_table[i].w / 2, at.y + s.panel.box_table[i].h / 2};
     }
     void press(ScreenPoint p, int button = platform::BUTTON_LEFT) {
         platform.mouse_press(button, p.x, p.y);
@@ -120,7 +120,7 @@ class CommandFixture : public Base {
     }
     std::vector<int> box_pixels(int box, int extra = 0) const {
         const ScreenPoint p = box_screen_position(s, box);
-        const Box& b = s.box_table[box];
+        const Box& b = s.panel.box_table[box];
         return screen_rect(p.x, p.y, b.w + extra, b.h + extra);
     }
     std::vector<int> whole_screen() const {

@@ -76,9 +76,9 @@ const KeyCase KEY_CASES[] = {
     {"z", 'z', [](SimulationState& s) { s.relative_origin = 0.5; },
      [](const SimulationState& s) { return s.clocks.unit_origin == 0.5; }},
     {"g", 'g', nothing, [](const SimulationState& s) { return s.observer_follows_s1 == 1; }},
-    {"PgDn", KEY_PGDN, nothing, [](const SimulationState& s) { return s.help_offset == 1; }},
-    {"PgUp", KEY_PGUP, [](SimulationState& s) { s.help_offset = 5; },
-     [](const SimulationState& s) { return s.help_offset == 4; }},
+    {"PgDn", KEY_PGDN, nothing, [](const SimulationState& s) { return s.panel.help_offset == 1; }},
+    {"PgUp", KEY_PGUP, [](SimulationState& s) { s.panel.help_offset = 5; },
+     [](const SimulationState& s) { return s.panel.help_offset == 4; }},
 };
 
 class DispatchedKey : public CommandTestP<KeyCase> {};
@@ -127,7 +127,8 @@ TEST_F(Dispatcher, HandsOverToTheLaterCommandInTheSamePass) {
 }
 
 TEST_F(Dispatcher, KeysOutsideTheOrderChangeNothing) {
-    const int boxes_before[4] = {s.box_state[3], s.box_state[32], s.box_state[39], s.box_state[43]};
+    const int boxes_before[4] = {s.panel.box_state[3], s.panel.box_state[32], s.panel.box_state[39],
+                                 s.panel.box_state[43]};
     for (int k : std::initializer_list<int>{KEY_F6, KEY_SPACE, 'Z', 'E', 'q', 'Q', -1, 100000,
                                             platform::KEY_PRINT_SCREEN, platform::KEY_RECORD}) {
         EXPECT_FALSE(dispatch(k)) << k;
@@ -135,8 +136,9 @@ TEST_F(Dispatcher, KeysOutsideTheOrderChangeNothing) {
     }
     EXPECT_EQ(s.timing.time, 0.0);
     EXPECT_EQ(s.timing.delay_ms, 0);
-    EXPECT_EQ(s.help_offset, 0);
-    const int boxes_after[4] = {s.box_state[3], s.box_state[32], s.box_state[39], s.box_state[43]};
+    EXPECT_EQ(s.panel.help_offset, 0);
+    const int boxes_after[4] = {s.panel.box_state[3], s.panel.box_state[32], s.panel.box_state[39],
+                                s.panel.box_state[43]};
     EXPECT_TRUE(std::equal(boxes_before, boxes_before + 4, boxes_after));
 }
 

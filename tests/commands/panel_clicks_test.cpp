@@ -19,36 +19,36 @@ constexpr int BOX_D = 25;     // repeat box inside group 14
 TEST_F(PanelClicks, KeyBoxSendsOnReleaseAndGetsItsLookBack) {
     const int n = s.half_periods;
     press(inside(BOX_PLUS));
-    EXPECT_EQ(s.box_state[BOX_PLUS], 1) << "lit while held";
+    EXPECT_EQ(s.panel.box_state[BOX_PLUS], 1) << "lit while held";
     EXPECT_EQ(s.half_periods, n) << "nothing sent at the press";
     release(inside(BOX_PLUS));
-    EXPECT_EQ(s.box_state[BOX_PLUS], 0);
+    EXPECT_EQ(s.panel.box_state[BOX_PLUS], 0);
     EXPECT_EQ(s.half_periods, n + 1);
     EXPECT_EQ(s.input.pressed_box, -1);
 }
 
 TEST_F(PanelClicks, PressMovedOffAndReleasedElsewhereSendsNothing) {
     press(inside(BOX_K));
-    EXPECT_EQ(s.box_state[BOX_K], 1);
+    EXPECT_EQ(s.panel.box_state[BOX_K], 1);
     move(inside(BOX_PLUS));  // off the pressed box, onto another
-    EXPECT_EQ(s.box_state[BOX_K], 0);
-    EXPECT_EQ(s.box_state[BOX_PLUS], 0);
+    EXPECT_EQ(s.panel.box_state[BOX_K], 0);
+    EXPECT_EQ(s.panel.box_state[BOX_PLUS], 0);
     EXPECT_EQ(s.input.pressed_box, -1);
     release(inside(BOX_PLUS));
     EXPECT_EQ(s.clocks.count, 0);
     EXPECT_EQ(s.half_periods, 2);
-    EXPECT_EQ(s.box_state[BOX_PLUS], 0);
+    EXPECT_EQ(s.panel.box_state[BOX_PLUS], 0);
 }
 
 TEST_F(PanelClicks, PressOutsideEveryBoxThenOntoABoxSendsNothing) {
     const ScreenPoint gap{90, inside(0).y};  // between the first two columns
-    ASSERT_EQ(find_box_at_mouse(s, 0, s.active_box_count), -1) << "pointer still elsewhere";
+    ASSERT_EQ(find_box_at_mouse(s, 0, s.panel.active_box_count), -1) << "pointer still elsewhere";
     press(gap);
     EXPECT_EQ(s.input.pressed_box, -1);
     move(inside(BOX_PLUS));
     release(inside(BOX_PLUS));
     EXPECT_EQ(s.half_periods, 2);
-    EXPECT_EQ(s.box_state[BOX_PLUS], 0);
+    EXPECT_EQ(s.panel.box_state[BOX_PLUS], 0);
 }
 
 TEST_F(PanelClicks, GroupBoxPressBlocksOtherBoxesUntilRelease) {
@@ -99,7 +99,7 @@ TEST_F(PanelClicks, RepeatBoxTimings) {
     const double v = s.s1.speed;
     release(inside(BOX_UP));
     EXPECT_EQ(s.s1.speed, v) << "nothing at the release";
-    EXPECT_EQ(s.box_state[BOX_UP], 0);
+    EXPECT_EQ(s.panel.box_state[BOX_UP], 0);
     EXPECT_EQ(s.input.repeat_started, 0);
 }
 
@@ -111,7 +111,7 @@ TEST_F(PanelClicks, RepeatBoxLeftWhileHeldStops) {
     platform.set_clock_ms(600);
     pass();
     EXPECT_NE(s.input.key, KEY_UP);
-    EXPECT_EQ(s.box_state[BOX_UP], 0);
+    EXPECT_EQ(s.panel.box_state[BOX_UP], 0);
     EXPECT_EQ(s.input.pressed_box, -1);
 }
 
@@ -131,15 +131,15 @@ TEST_F(PanelClicks, HideBoxesAreLitWhileTheirTextIsHidden) {
     ASSERT_EQ(s.clocks.count, 1);
     for (const Case& c : cases) {
         ASSERT_TRUE(c.shown(s)) << c.name;
-        ASSERT_EQ(s.box_state[c.box], 0) << c.name << " dark while shown";
+        ASSERT_EQ(s.panel.box_state[c.box], 0) << c.name << " dark while shown";
         press(inside(c.box));
-        EXPECT_EQ(s.box_state[c.box], 1) << c.name << " lit while held";
+        EXPECT_EQ(s.panel.box_state[c.box], 1) << c.name << " lit while held";
         release(inside(c.box));
         EXPECT_FALSE(c.shown(s)) << c.name;
-        EXPECT_EQ(s.box_state[c.box], 1) << c.name << " lit while hidden";
+        EXPECT_EQ(s.panel.box_state[c.box], 1) << c.name << " lit while hidden";
         click(c.box);
         EXPECT_TRUE(c.shown(s)) << c.name;
-        EXPECT_EQ(s.box_state[c.box], 0) << c.name << " dark again";
+        EXPECT_EQ(s.panel.box_state[c.box], 0) << c.name << " dark again";
     }
 }
 
@@ -152,7 +152,7 @@ TEST_F(PanelClicks, ReleaseTakenByTheExitPromptLeavesTheBoxItsLook) {
     };
     for (const Case c : {Case{BOX_K, "key box k"}, Case{BOX_UP, "repeat box Up"}}) {
         press(inside(c.box));
-        ASSERT_EQ(s.box_state[c.box], 1) << c.name;
+        ASSERT_EQ(s.panel.box_state[c.box], 1) << c.name;
         platform.push_key(KEY_ESC);
         platform.mouse_release(platform::BUTTON_LEFT, inside(c.box).x, inside(c.box).y);
         platform.push_key('n');
@@ -161,7 +161,7 @@ TEST_F(PanelClicks, ReleaseTakenByTheExitPromptLeavesTheBoxItsLook) {
         const int clocks = s.clocks.count;
         const double v = s.s1.speed;
         click(c.box);
-        EXPECT_EQ(s.box_state[c.box], 0) << c.name << " dark after the next click";
+        EXPECT_EQ(s.panel.box_state[c.box], 0) << c.name << " dark after the next click";
         EXPECT_EQ(s.input.pressed_box, -1) << c.name;
         // The next click is a click of its own: its key is sent once.
         if (c.box == BOX_K) {
@@ -182,15 +182,15 @@ TEST_F(PanelClicks, WaveBoxSendsItsKeyAtThePress) {
 TEST_F(PanelClicks, TwoRightClicksOnTheSelectedWaveSetAndRemoveTheStar) {
     const int box = s.selected_wave - s.wave_set_offset;
     click(box, platform::BUTTON_RIGHT);
-    EXPECT_EQ(s.marked_wave, s.selected_wave);
-    EXPECT_EQ(s.marked_wave_flag, 0);
-    EXPECT_EQ(s.box_state[box], 1) << "the selected wave stays lit";
+    EXPECT_EQ(s.panel.marked_wave, s.selected_wave);
+    EXPECT_EQ(s.panel.marked_wave_flag, 0);
+    EXPECT_EQ(s.panel.box_state[box], 1) << "the selected wave stays lit";
     click(box, platform::BUTTON_RIGHT);
-    EXPECT_EQ(s.marked_wave, -1);
-    EXPECT_EQ(s.box_state[box], 1);
+    EXPECT_EQ(s.panel.marked_wave, -1);
+    EXPECT_EQ(s.panel.box_state[box], 1);
     // Another wave box does nothing.
     click(box + 1, platform::BUTTON_RIGHT);
-    EXPECT_EQ(s.marked_wave, -1);
+    EXPECT_EQ(s.panel.marked_wave, -1);
 }
 
 TEST_F(PanelClicks, LitModeBoxStepsTheShowBackOnARightClickAndOnOnALeftClick) {
@@ -227,16 +227,16 @@ TEST_F(PanelClicks, RightClicksOnSystemBoxesGiveTheCentralWaveKeys) {
 TEST_F(PanelClicks, HeldLightSurvivesTheThirdSystemComingBack) {
     key('T');
     ASSERT_TRUE(s.s2.visible);
-    ASSERT_EQ(s.box_state[BOX_KEY_S2], 1);
+    ASSERT_EQ(s.panel.box_state[BOX_KEY_S2], 1);
     press(inside(BOX_KEY_S2));
-    EXPECT_EQ(s.box_state[BOX_KEY_S2], 0) << "switched by the press";
+    EXPECT_EQ(s.panel.box_state[BOX_KEY_S2], 0) << "switched by the press";
     key('T');
     key('T');
     ASSERT_TRUE(s.third_system_on);
-    EXPECT_EQ(s.box_state[BOX_KEY_S2], 0) << "still showing the press";
+    EXPECT_EQ(s.panel.box_state[BOX_KEY_S2], 0) << "still showing the press";
     release(inside(BOX_KEY_S2));
     EXPECT_FALSE(s.s2.visible);
-    EXPECT_EQ(s.box_state[BOX_KEY_S2], 0);
+    EXPECT_EQ(s.panel.box_state[BOX_KEY_S2], 0);
 }
 
 TEST_F(PanelClicks, HitTestTakesTheHighestBoxWithStrictEdges) {

@@ -27,7 +27,7 @@ TEST_F(ShowCommands, CurrentModeKeyStepsTheShowRoundAllSeven) {
         EXPECT_EQ(s.graphics_mode, 4);
     }
     EXPECT_EQ(platform.width(), 800);
-    EXPECT_EQ(s.box_state[39], 1);
+    EXPECT_EQ(s.panel.box_state[39], 1);
     // Stepping the show rescales no time step.
     EXPECT_EQ(s.timing.step, 0.01);
 }
@@ -101,23 +101,23 @@ TEST_F(ShowCommands, LargeModeShowsTheThirdSystemAgainInTheSamePass) {
     EXPECT_EQ(platform.width(), 1024);
     EXPECT_EQ(platform.height(), 768);
     EXPECT_EQ(s.anim_width, 1000);
-    EXPECT_EQ(s.box_table[0].w, MODE_TABLE[3].box_width);
+    EXPECT_EQ(s.panel.box_table[0].w, MODE_TABLE[3].box_width);
     EXPECT_EQ(s.third_system_on, 1);
     EXPECT_EQ(s.s2.visible, 1);
-    EXPECT_EQ(s.active_box_count, 75);
+    EXPECT_EQ(s.panel.active_box_count, 75);
     EXPECT_EQ(s.s0.axis_y, s.anim_height / 2);
     const ScreenPoint g = box_screen_position(s, S2_GROUP_BOX);
-    for (int x = 0; x <= s.box_table[S2_GROUP_BOX].w; ++x)
+    for (int x = 0; x <= s.panel.box_table[S2_GROUP_BOX].w; ++x)
         EXPECT_EQ(GrPixelC(GrScreenContext(), g.x + x, g.y), GrPixelC(s.s2_group_image, x, 0)) << "x " << x;
     // The lit boxes of the new panel.
-    for (int b : {7, 42, 38, 40, 75}) EXPECT_EQ(s.box_state[b], 1) << "box " << b;
-    for (int b : {3, 43, 39}) EXPECT_EQ(s.box_state[b], 0) << "box " << b;
+    for (int b : {7, 42, 38, 40, 75}) EXPECT_EQ(s.panel.box_state[b], 1) << "box " << b;
+    for (int b : {3, 43, 39}) EXPECT_EQ(s.panel.box_state[b], 0) << "box " << b;
 
     dispatch(KEY_F2);  // the smaller modes do not bring it back
     EXPECT_EQ(s.third_system_on, 0);
     EXPECT_EQ(s.s2.visible, 0);
-    EXPECT_EQ(s.active_box_count, 70);
-    EXPECT_EQ(s.box_state[40], 0);
+    EXPECT_EQ(s.panel.active_box_count, 70);
+    EXPECT_EQ(s.panel.box_state[40], 0);
 }
 
 TEST_F(ShowCommands, IStepsBackToTheFirstShow) {

@@ -73,7 +73,7 @@ TEST_F(SpeedCommands, ResetWithClocksAndTheObserverOn) {
     key('g');
     keys('r', 3);
     ASSERT_GT(s.clocks.count, 0);
-    const int lights[] = {s.box_state[48], s.box_state[51], s.box_state[52]};
+    const int lights[] = {s.panel.box_state[48], s.panel.box_state[51], s.panel.box_state[52]};
     key('i');
     EXPECT_EQ(s.clocks.count, 0);
     EXPECT_EQ(s.s1.speed, 0.0);
@@ -84,9 +84,9 @@ TEST_F(SpeedCommands, ResetWithClocksAndTheObserverOn) {
     EXPECT_EQ(s.clocks.times_visible, 1);
     EXPECT_EQ(s.clocks.units_visible, 1);
     // Each setting that changed flipped its box back.
-    EXPECT_NE(s.box_state[48], lights[0]);
-    EXPECT_NE(s.box_state[51], lights[1]);
-    EXPECT_NE(s.box_state[52], lights[2]);
+    EXPECT_NE(s.panel.box_state[48], lights[0]);
+    EXPECT_NE(s.panel.box_state[51], lights[1]);
+    EXPECT_NE(s.panel.box_state[52], lights[2]);
     EXPECT_EQ(s.scroll_x, s.anim_width / 4);
     EXPECT_EQ(s.s0.axis_y, s.anim_height / 2 - s.anim_height / 6);
     EXPECT_EQ(s.s1.axis_y, s.anim_height / 2 + s.anim_height / 6);

@@ -20,8 +20,8 @@ class SystemCommands : public CommandTest {
             EXPECT_TRUE(plane_kept) << where << ": no visible system keeps the plane wave";
         }
         if (s.graphics_mode != 0) {
-            EXPECT_EQ(s.box_state[57], s.s0.visible ? 1 : 0) << where;
-            EXPECT_EQ(s.box_state[58], s.s1.visible ? 1 : 0) << where;
+            EXPECT_EQ(s.panel.box_state[57], s.s0.visible ? 1 : 0) << where;
+            EXPECT_EQ(s.panel.box_state[58], s.s1.visible ? 1 : 0) << where;
         }
     }
     void keys_checked(const std::string& text) {
@@ -92,12 +92,12 @@ TEST_F(SystemCommands, ThirdSystemStartsAsACopyOfS1OnlyTheFirstTime) {
     EXPECT_EQ(s.s2.speed, s.s1.speed);
     EXPECT_EQ(s.s2.doppler_fwd, s.s1.doppler_fwd);
     EXPECT_EQ(s.s2_copy_pending, 0);
-    EXPECT_EQ(s.active_box_count, 75);
-    EXPECT_EQ(s.box_state[40], 1);
-    EXPECT_EQ(s.box_state[75], 1);
+    EXPECT_EQ(s.panel.active_box_count, 75);
+    EXPECT_EQ(s.panel.box_state[40], 1);
+    EXPECT_EQ(s.panel.box_state[75], 1);
     dispatch('T');
-    EXPECT_EQ(s.active_box_count, 70);
-    EXPECT_EQ(s.box_state[40], 0);
+    EXPECT_EQ(s.panel.active_box_count, 70);
+    EXPECT_EQ(s.panel.box_state[40], 0);
     dispatch(KEY_UP, 5);
     const double kept = s.s2.speed;
     dispatch('T');
@@ -107,7 +107,7 @@ TEST_F(SystemCommands, ThirdSystemStartsAsACopyOfS1OnlyTheFirstTime) {
     dispatch('B');
     EXPECT_EQ(s.third_system_on, 0);
     EXPECT_EQ(s.s2.visible, 0);
-    EXPECT_EQ(s.active_box_count, 70);
+    EXPECT_EQ(s.panel.active_box_count, 70);
     EXPECT_EQ(s.s0.axis_y, s.axis_y_s0_default);
 }
 
@@ -122,7 +122,7 @@ TEST_F(SystemCommands, GroupPictureComesAndGoesInTheLargeModes) {
         const std::vector<int> under_shown = box_pixels(S2_GROUP_BOX, 1);
         EXPECT_NE(under_shown, under_before);
         // The group's outline is the picture's own.
-        const Box& g = s.box_table[S2_GROUP_BOX];
+        const Box& g = s.panel.box_table[S2_GROUP_BOX];
         for (int x = 0; x <= g.w; ++x)
             EXPECT_EQ(under_shown[x], static_cast<int>(GrPixelC(s.s2_group_image, x, 0))) << "x " << x;
 
@@ -150,7 +150,7 @@ TEST_F(SystemCommands, SmallModesTakeClicksWithoutAGroupPicture) {
         const std::vector<int> under_before = box_pixels(S2_GROUP_BOX, 1);
         dispatch('T');
         EXPECT_EQ(s.third_system_on, 1);
-        EXPECT_EQ(s.active_box_count, 75);
+        EXPECT_EQ(s.panel.active_box_count, 75);
         EXPECT_EQ(box_pixels(S2_GROUP_BOX, 1), under_before);
         dispatch('T');
         EXPECT_EQ(box_pixels(S2_GROUP_BOX, 1), under_before);
@@ -178,8 +178,8 @@ TEST_F(SystemCommands, ThirdSystemKeysDoNothingWithoutIt) {
         EXPECT_EQ(s.s2.contraction, before.s2.contraction);
         EXPECT_EQ(s.s2_copy_pending, before.s2_copy_pending);
         EXPECT_EQ(s.s0.axis_y, before.s0.axis_y);
-        EXPECT_EQ(s.active_box_count, 70);
-        for (int b = 0; b < BOX_COUNT; ++b) EXPECT_EQ(s.box_state[b], before.box_state[b]) << b;
+        EXPECT_EQ(s.panel.active_box_count, 70);
+        for (int b = 0; b < BOX_COUNT; ++b) EXPECT_EQ(s.panel.box_state[b], before.panel.box_state[b]) << b;
         EXPECT_EQ(whole_screen(), screen);
     }
 }
@@ -195,7 +195,7 @@ TEST_F(SystemCommands, PlaneWaveOnlyInTheSpaceShows) {
         while (s.show_type != c.show) dispatch('L');
         dispatch('n');
         EXPECT_EQ(s.plane_wave, c.plane_after_n);
-        EXPECT_EQ(s.box_state[65], c.plane_after_n);
+        EXPECT_EQ(s.panel.box_state[65], c.plane_after_n);
         if (s.plane_wave) dispatch('n');
     }
     // Arriving in a line show leaves the plane wave.
@@ -203,7 +203,7 @@ TEST_F(SystemCommands, PlaneWaveOnlyInTheSpaceShows) {
     dispatch('n');
     dispatch('L');
     EXPECT_EQ(s.plane_wave, 0);
-    EXPECT_EQ(s.box_state[65], 0);
+    EXPECT_EQ(s.panel.box_state[65], 0);
 }
 
 TEST_F(SystemCommands, PlaneWaveTurnsByDegreesAndSnapsToZero) {

@@ -36,11 +36,11 @@ TEST_F(TimeCommands, TimeStepNeverBelowItsSmallest) {
 }
 
 TEST_F(TimeCommands, FreezeSingleStepAndRun) {
-    const int p_lit = s.box_state[31], P_lit = s.box_state[32];
+    const int p_lit = s.panel.box_state[31], P_lit = s.panel.box_state[32];
     dispatch('p');
     EXPECT_EQ(s.timing.step, 0.0);
-    EXPECT_NE(s.box_state[31], p_lit);
-    EXPECT_NE(s.box_state[32], P_lit);
+    EXPECT_NE(s.panel.box_state[31], p_lit);
+    EXPECT_NE(s.panel.box_state[32], P_lit);
     // Frozen: each p is one step, D changes only the step P will restore.
     s.timing.time = 1.0;
     dispatch('p');
@@ -54,11 +54,11 @@ TEST_F(TimeCommands, FreezeSingleStepAndRun) {
     EXPECT_EQ(s.timing.time, time_before) << "the picture stays frozen";
     dispatch('P');
     EXPECT_EQ(s.timing.step, s.timing.step_saved);
-    EXPECT_EQ(s.box_state[31], p_lit);
-    EXPECT_EQ(s.box_state[32], P_lit);
+    EXPECT_EQ(s.panel.box_state[31], p_lit);
+    EXPECT_EQ(s.panel.box_state[32], P_lit);
     // P while running only re-reads the step.
     dispatch('P');
-    EXPECT_EQ(s.box_state[32], P_lit);
+    EXPECT_EQ(s.panel.box_state[32], P_lit);
 }
 
 TEST_F(TimeCommands, HalfPeriodsStopAtTheProfilesMaximumAndAtOne) {

@@ -17,10 +17,10 @@ class WaveCommands : public CommandTest {
     // Only wave box `lit` of the twelve is on, and the screen shows it so.
     void expect_only_wave_box_lit(int lit) {
         for (int i = 0; i < 12; ++i) {
-            EXPECT_EQ(s.box_state[i], i == lit ? 1 : 0) << "box " << i;
+            EXPECT_EQ(s.panel.box_state[i], i == lit ? 1 : 0) << "box " << i;
             const int brown = count_of(box_pixels(i), s.colour_brownish);
             // The frame of every wave box is brownish; a lit box fills its inside too.
-            const Box& b = s.box_table[i];
+            const Box& b = s.panel.box_table[i];
             if (i == lit) {
                 EXPECT_GT(brown, 2 * (b.w + b.h)) << "box " << i << " is not drawn lit";
             } else {
@@ -111,7 +111,7 @@ TEST_F(WaveCommands, ComponentKeysChooseTheTravellingPartsAndTheLitBox) {
         EXPECT_EQ(s.compression_components, c.components);
         EXPECT_EQ(s.profile_y_forward, c.y_forward < 0 ? k : c.y_forward);
         EXPECT_EQ(s.profile_y_backward, c.y_backward < 0 ? k : c.y_backward);
-        for (int b = 41; b <= 43; ++b) EXPECT_EQ(s.box_state[b], b == 41 + c.components ? 1 : 0) << b;
+        for (int b = 41; b <= 43; ++b) EXPECT_EQ(s.panel.box_state[b], b == 41 + c.components ? 1 : 0) << b;
         expect_only_wave_box_lit(k);
     }
 }

@@ -133,10 +133,10 @@ TEST(DemoPlayer, UserKeyDuringTheShowIsNotOverwrittenByADueStep) {
         s.demo.step_time = run.headless().wall_seconds();
         s.demo.wait_s = 100;
         s.demo.step_due = c.step_due;
-        s.help_offset = 0;
+        s.panel.help_offset = 0;
         run.headless().push_key(KEY_PGDN);
         run.passes(1);
-        EXPECT_EQ(s.help_offset, 1) << c.name;
+        EXPECT_EQ(s.panel.help_offset, 1) << c.name;
         EXPECT_EQ(s.demo.position, 20) << c.name;
         EXPECT_EQ(s.demo.enabled, 1) << c.name;
         run.passes(1);
@@ -153,10 +153,10 @@ TEST(DemoPlayer, RepeatedStepResumesAfterAUserKey) {
     s.demo.step_due = true;
     run.passes(3);
     ASSERT_EQ(s.demo.repeat, 3);
-    s.help_offset = 0;
+    s.panel.help_offset = 0;
     run.headless().push_key(KEY_PGDN);
     run.passes(1);
-    EXPECT_EQ(s.help_offset, 1);
+    EXPECT_EQ(s.panel.help_offset, 1);
     EXPECT_EQ(s.demo.repeat, 3);
     run.passes(1);
     EXPECT_EQ(s.demo.repeat, 4);

@@ -56,7 +56,7 @@ TEST(GraphicsModes, EveryModeDerivesItsFields) {
         EXPECT_EQ(GrContextWidth(s.anim_buffer), c.anim_width);
         EXPECT_EQ(GrContextHeight(s.anim_buffer), c.anim_height);
         EXPECT_EQ(s.title_panel_image != nullptr, c.mode >= 3);
-        EXPECT_EQ(s.box_state[35 + c.mode], 1);
+        EXPECT_EQ(s.panel.box_state[35 + c.mode], 1);
     }
 }
 
@@ -154,8 +154,8 @@ TEST(GraphicsModes, HiddenTextBoxesStayLitAcrossAModeChangeWithoutClocks) {
     s.clocks.times_visible = false;
     s.graphics_mode = 3;
     ASSERT_TRUE(set_graphics_mode(s, 3));
-    EXPECT_EQ(s.box_state[48], 1);  // u
-    EXPECT_EQ(s.box_state[51], 1);  // h
+    EXPECT_EQ(s.panel.box_state[48], 1);  // u
+    EXPECT_EQ(s.panel.box_state[51], 1);  // h
 }
 
 TEST(GraphicsModes, BoxHeldAcrossAModeChangeGetsItsLookBack) {
@@ -164,22 +164,22 @@ TEST(GraphicsModes, BoxHeldAcrossAModeChangeGetsItsLookBack) {
     SimulationState& s = run.state();
     s.demo.enabled = false;
     s.demo.step_due = false;
-    const Box& up = s.box_table[21];  // the Up key, a repeat box of group 12
-    const Box& group = s.box_table[up.parent];
+    const Box& up = s.panel.box_table[21];  // the Up key, a repeat box of group 12
+    const Box& group = s.panel.box_table[up.parent];
     const int x = group.x + up.x + up.w / 2, y = group.y + up.y + up.h / 2;
     run.headless().mouse_move(x, y);
     run.headless().mouse_press(platform::BUTTON_LEFT, x, y);
     run.drain();
-    ASSERT_EQ(s.box_state[21], 1);
+    ASSERT_EQ(s.panel.box_state[21], 1);
     run.headless().push_key(platform::KEY_F3);
     run.drain();
     ASSERT_EQ(s.graphics_mode, 2);
-    const Box& up2 = s.box_table[21];
-    const Box& group2 = s.box_table[up2.parent];
+    const Box& up2 = s.panel.box_table[21];
+    const Box& group2 = s.panel.box_table[up2.parent];
     run.headless().mouse_release(platform::BUTTON_LEFT, group2.x + up2.x + up2.w / 2,
                                  group2.y + up2.y + up2.h / 2);
     run.drain();
-    EXPECT_EQ(s.box_state[21], 0);
+    EXPECT_EQ(s.panel.box_state[21], 0);
     EXPECT_EQ(s.input.pressed_box, -1);
 }
 

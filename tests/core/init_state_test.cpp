@@ -30,7 +30,7 @@ TEST(StartValues, ProgramStartsOnTheFirstShowInTheStandardMode) {
     EXPECT_FALSE(s.third_system_on);
     EXPECT_EQ(s.demo.enabled, 1);
     EXPECT_EQ(s.demo.position, 147);
-    EXPECT_EQ(s.active_box_count, 70);
+    EXPECT_EQ(s.panel.active_box_count, 70);
     EXPECT_EQ(run.headless().title(), "KELPRA 7.2.4b ZT 800x600");
     EXPECT_EQ(run.headless().width(), 800);
     EXPECT_EQ(run.headless().height(), 600);
@@ -41,9 +41,9 @@ TEST(StartValues, BoxesOfTheCurrentSettingsAreLit) {
     ASSERT_TRUE(run.ok()) << run.start_error();
     const SimulationState& s = run.state();
     // The selected wave, "&" (both components), P (moving), F5 (mode 4), s and S (S0, S1 shown).
-    for (int lit : {3, 43, 32, 39, 57, 58}) EXPECT_EQ(s.box_state[lit], 1) << "box " << lit;
+    for (int lit : {3, 43, 32, 39, 57, 58}) EXPECT_EQ(s.panel.box_state[lit], 1) << "box " << lit;
     for (int dark : {0, 1, 2, 31, 35, 36, 37, 38, 41, 42, 48, 51, 65})
-        EXPECT_EQ(s.box_state[dark], 0) << "box " << dark;
+        EXPECT_EQ(s.panel.box_state[dark], 0) << "box " << dark;
 }
 
 TEST(StartValues, DerivedConstantsHaveTheirExactValues) {

@@ -91,7 +91,7 @@ TEST_F(MainLoop, FrozenPictureStillTakesKeys) {
     run.headless().push_key(platform::KEY_PGDN);
     run.passes(5);
     EXPECT_EQ(s().timing.time, t);
-    EXPECT_EQ(s().help_offset, 1);
+    EXPECT_EQ(s().panel.help_offset, 1);
 }
 
 // During the automatic show a click counts as a key does, also in the passes

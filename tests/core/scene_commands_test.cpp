@@ -90,7 +90,7 @@ TEST(SceneCommands, AKeyPressAndADropGoThroughTheMainLoop) {
         title.ends_with(" — scène non ouverte : bad.kelpra: line 2: help_offset is out of range (0 to 97)\n"))
         << title;
     EXPECT_EQ(fresh.state().demo.enabled, 1);
-    EXPECT_EQ(fresh.state().help_offset, 0);
+    EXPECT_EQ(fresh.state().panel.help_offset, 0);
     const std::string opened = run_lines(fresh, "drop " + home / ("Documents/" + saved[0]) + "\ntitle\n", ok);
     EXPECT_TRUE(opened.ends_with(" — scène ouverte : " + saved[0] + "\n")) << opened;
     EXPECT_EQ(fresh.state().demo.enabled, 0);

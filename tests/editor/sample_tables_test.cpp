@@ -101,8 +101,8 @@ TEST_F(SlotTables, CopyMakesTheLongitudinalWaveOfTheTransverseOne) {
 
 TEST_F(SlotTables, PickUpOfABuiltInWaveSamplesItsFunctionOverItsPeriod) {
     // Slot 10 has a longitudinal companion of its own.
-    s.marked_wave = 10;
-    s.marked_wave_flag = 0;
+    s.panel.marked_wave = 10;
+    s.panel.marked_wave_flag = 0;
     s.editor.y_smoothing_count = s.editor.x_smoothing_count = 3;
     ASSERT_TRUE(pick_up_marked_wave(s, 4, true));
     const int n = static_cast<int>(std::trunc(25 * s.builtin_profile_period[10]));
@@ -132,8 +132,8 @@ TEST_F(SlotTables, PickUpOfTheLastBuiltWaveCopiesItsTables) {
     s.built_samples[31] = closed_table(n);
     s.built_slot_flags[7] = s.built_slot_flags[31] = 1;
     switch_slot_to_built(s, 7, n / 25.0, TABULATED_PARTNER_SLOT);
-    s.editor.last_built_wave = s.marked_wave = 7;
-    s.marked_wave_flag = 1;
+    s.editor.last_built_wave = s.panel.marked_wave = 7;
+    s.panel.marked_wave_flag = 1;
     s.editor.y_smoothing_count = 2;
     ASSERT_TRUE(pick_up_marked_wave(s, 3, true));
     EXPECT_EQ(s.built_samples[3], s.built_samples[7]);
@@ -146,10 +146,10 @@ TEST_F(SlotTables, PickUpOfTheLastBuiltWaveCopiesItsTables) {
 }
 
 TEST_F(SlotTables, PickUpWithoutAMarkOrOfAWaveTooShortChangesNothing) {
-    s.marked_wave = -1;
+    s.panel.marked_wave = -1;
     EXPECT_FALSE(pick_up_marked_wave(s, 3, false));
-    s.marked_wave = 6;
-    s.marked_wave_flag = 1;
+    s.panel.marked_wave = 6;
+    s.panel.marked_wave_flag = 1;
     s.built_profile_period[6] = 0.01;  // less than one sample step
     EXPECT_FALSE(pick_up_marked_wave(s, 3, false));
     EXPECT_EQ(s.built_slot_flags[3], 0);

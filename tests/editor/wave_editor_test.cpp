@@ -83,7 +83,7 @@ class WaveEditor : public ::testing::Test {
     static std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
     std::string centre(int box) {
         const ScreenPoint p = box_screen_position(run.state(), box);
-        const Box& b = run.state().box_table[box];
+        const Box& b = run.state().panel.box_table[box];
         return at(p.x + b.w / 2, p.y + b.h / 2);
     }
     std::string click(int box) { return "click " + centre(box) + "\n"; }
@@ -127,8 +127,8 @@ TEST_F(WaveEditor, HoldingTheButtonFromTheLeftEdgeDrawsTheWholeGridIn499Steps) {
     ASSERT_EQ(t.size(), 500u);
     for (double v : t) ASSERT_EQ(v, 46.0 / (25 * s.amp_y_mode_factor));
     // Finished with the star on the new wave.
-    EXPECT_EQ(s.marked_wave, k);
-    EXPECT_EQ(s.marked_wave_flag, 1);
+    EXPECT_EQ(s.panel.marked_wave, k);
+    EXPECT_EQ(s.panel.marked_wave_flag, 1);
     EXPECT_EQ(s.editor.last_built_wave, k);
 }
 
@@ -188,7 +188,7 @@ TEST_F(WaveEditor, TheLongitudinalDrawingRunsToTheSameLengthAndCannotEndEarly) {
     EXPECT_EQ(s.partner_index[k], TABULATED_PARTNER_SLOT);
     // o with both waves ended the run.
     EXPECT_EQ(s.editor.open, 0);
-    EXPECT_EQ(s.marked_wave, k);
+    EXPECT_EQ(s.panel.marked_wave, k);
     EXPECT_EQ(s.profile_x_forward, TABULATED_PARTNER_SLOT);
 }
 
@@ -275,11 +275,11 @@ TEST_F(WaveEditor, PickUpOfABuiltInWaveAndOfTheLastBuiltOne) {
     const std::vector<double> y = samples(5);
     ASSERT_EQ(y.size(), static_cast<size_t>(n) + 2);
     EXPECT_EQ(y[7], s.builtin_profile_table[10](s, 7 / 25.0));
-    EXPECT_EQ(s.marked_wave, 5);
-    EXPECT_EQ(s.marked_wave_flag, 1);
+    EXPECT_EQ(s.panel.marked_wave, 5);
+    EXPECT_EQ(s.panel.marked_wave_flag, 1);
     // Slot 8 takes the transverse part of the wave slot 5 just got.
     script("key 8\nkey f\n" + click(BOX_P) + click(BOX_O) + click(BOX_E));
-    EXPECT_EQ(s.marked_wave, 8);
+    EXPECT_EQ(s.panel.marked_wave, 8);
     EXPECT_EQ(s.partner_index[8], ZERO_PROFILE_SLOT);
     EXPECT_EQ(s.profile_period[8], s.profile_period[5]);
     const std::vector<double> copied = samples(8);
@@ -433,7 +433,7 @@ class WaveEditorEsc : public WaveEditor, public ::testing::WithParamInterface<Es
 
 TEST_P(WaveEditorEsc, LeavesTheEditorAsItsExitBoxDoes) {
     const EscCase& c = GetParam();
-    const int marked_before = run.state().marked_wave;
+    const int marked_before = run.state().panel.marked_wave;
     // The wait: a tracing's first poll only reads where the mouse is.
     const Printed p(script(lines_to(c.stage) +
                            "wait 50\ndump editor_open\nkey ESC\nup 0 0\nframes 3\ndump current_key\n"));
@@ -448,12 +448,12 @@ TEST_P(WaveEditorEsc, LeavesTheEditorAsItsExitBoxDoes) {
         EXPECT_GT(s.editor.drawn_length, 5);
         EXPECT_EQ(s.profile_table[k], tabulated_profile);
         EXPECT_EQ(s.partner_index[k], c.partner);
-        EXPECT_EQ(s.marked_wave, k);
-        EXPECT_EQ(s.marked_wave_flag, 1);
+        EXPECT_EQ(s.panel.marked_wave, k);
+        EXPECT_EQ(s.panel.marked_wave_flag, 1);
     } else {
         EXPECT_EQ(s.built_slot_flags[k], 0);
         EXPECT_TRUE(is_builtin_profile(s, k));
-        EXPECT_EQ(s.marked_wave, marked_before);
+        EXPECT_EQ(s.panel.marked_wave, marked_before);
     }
     // The control panel's limits again, not the editor's rectangle.
     script("click " + centre(BOX_O) + "\nframes 1\n");

@@ -87,7 +87,7 @@ TEST_F(CatalogFit, EveryTranslationFitsItsPlaceInEveryMode) {
                 // The editor's labels: right of their key, up to the next key on
                 // their row or the panel's edge (and within a label's 19 bytes);
                 // the smoothing count takes four cells after its label.
-                const Box& g = s.box_table[EDITOR_GROUP_BOX];
+                const Box& g = s.panel.box_table[EDITOR_GROUP_BOX];
                 for (int j = 0; j < BOX_LABEL_COUNT; ++j) {
                     const BoxLabel& label = g.labels[j];
                     const int len = static_cast<int>(std::string_view(label.text).size());
@@ -95,7 +95,7 @@ TEST_F(CatalogFit, EveryTranslationFitsItsPlaceInEveryMode) {
                     if (j == EDITOR_SMOOTHING_LABEL) x -= CELL * len;  // the layout moved it past its text
                     int end = g.w - 1;
                     for (int b = FIRST_EDITOR_KEY_BOX; b <= LAST_EDITOR_KEY_BOX; ++b) {
-                        const Box& k = s.box_table[b];
+                        const Box& k = s.panel.box_table[b];
                         if (k.x > x && k.y < label.y + PANEL_CELL_HEIGHT && k.y + k.h > label.y)
                             end = std::min(end, k.x);
                     }
@@ -124,13 +124,13 @@ TEST_F(CatalogFit, EveryTranslationFitsItsPlaceInEveryMode) {
             }
             if (mode >= 2) {
                 // The help window spans the grid up to the components group's right edge.
-                const Box& b20 = s.box_table[COMPONENTS_GROUP_BOX];
+                const Box& b20 = s.panel.box_table[COMPONENTS_GROUP_BOX];
                 for (const char* line : HELP_LINES) fits(line, mode, 0, CELL * cells(line), b20.x + b20.w);
                 fits(DEMO_BANNERS[mode == 3 ? 1 : 0], mode, 0, CELL * cells(DEMO_BANNERS[mode == 3 ? 1 : 0]),
                      b20.x + b20.w);
             }
             if (mode >= 3) {
-                const Box& b19 = s.box_table[MODES_GROUP_BOX];
+                const Box& b19 = s.panel.box_table[MODES_GROUP_BOX];
                 // The captions run to the screen's edge, or as far as the widest
                 // of the program's own does where that runs past it (mode 4).
                 const char* const* first_caption = &SHOW_CAPTIONS[0][0];
@@ -143,7 +143,7 @@ TEST_F(CatalogFit, EveryTranslationFitsItsPlaceInEveryMode) {
                 for (const char* const* show = first_caption; show != end_caption; ++show)
                     fits(*show, mode, caption_x, CELL * cells(*show), caption_end);
                 for (const char* title : title_panel_texts())
-                    fits(title, mode, 5, CELL * cells(title), static_cast<int>(s.title_panel_width) - 1);
+                    fits(title, mode, 5, CELL * cells(title), static_cast<int>(s.panel.title_width) - 1);
             }
         }
     }

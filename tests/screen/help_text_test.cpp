@@ -75,27 +75,27 @@ using HelpTextTest = ScreenTest;
 
 TEST_F(HelpTextTest, OffsetStaysWithinTheText) {
     SimulationState& s = panel(4);
-    s.help_offset = 0;
+    s.panel.help_offset = 0;
     draw_help_text(s, 4, -1);
-    EXPECT_EQ(s.help_offset, 0);
+    EXPECT_EQ(s.panel.help_offset, 0);
     draw_help_text(s, 4, +1);
-    EXPECT_EQ(s.help_offset, 1);
-    s.help_offset = 97;
+    EXPECT_EQ(s.panel.help_offset, 1);
+    s.panel.help_offset = 97;
     draw_help_text(s, 4, +1);
-    EXPECT_EQ(s.help_offset, 97);
+    EXPECT_EQ(s.panel.help_offset, 97);
     draw_help_text(s, 4, -1);
-    EXPECT_EQ(s.help_offset, 96);
+    EXPECT_EQ(s.panel.help_offset, 96);
 }
 
 TEST_F(HelpTextTest, Modes0And1NeitherDrawNorMove) {
     for (int mode : {0, 1}) {
         SimulationState& s = panel(mode);
-        s.help_offset = 10;
+        s.panel.help_offset = 10;
         const std::vector<GrColor> before = screen_pixels();
         draw_help_text(s, mode, +1);
         draw_help_text(s, mode, -1);
         draw_help_text(s, mode, -1);
-        EXPECT_EQ(s.help_offset, 10) << "mode " << mode;
+        EXPECT_EQ(s.panel.help_offset, 10) << "mode " << mode;
         EXPECT_TRUE(screen_pixels() == before) << "mode " << mode;
     }
 }
@@ -127,7 +127,7 @@ TEST_F(HelpTextTest, WindowOfEveryMode) {
         const GrColor sentinel = s.colour_orange;
         GrClearScreen(sentinel);
         s.demo.enabled = false;
-        s.help_offset = 11;  // lines 11..23 hold no blank line
+        s.panel.help_offset = 11;  // lines 11..23 hold no blank line
         draw_help_text(s, w.mode, 0);
         EXPECT_EQ(bands_with(s, w, s.colour_grey), w.lines);
         EXPECT_EQ(GrPixelC(GrScreenContext(), 0, w.top - 1), sentinel);
@@ -143,7 +143,7 @@ TEST_F(HelpTextTest, WindowOfEveryMode) {
         EXPECT_EQ(bands_with(s, w, s.colour_grey), w.lines - 1);
         // At the end only the last line is left, then blank space.
         s.demo.enabled = false;
-        s.help_offset = 97;
+        s.panel.help_offset = 97;
         draw_help_text(s, w.mode, 0);
         EXPECT_EQ(bands_with(s, w, s.colour_grey), 1);
     }
@@ -159,7 +159,7 @@ TEST_F(HelpTextTest, EveryLineFitsTheClearedWidthOfEveryMode) {
     for (const WindowCase& w : WINDOWS) {
         SCOPED_TRACE("mode " + std::to_string(w.mode));
         SimulationState& s = panel(w.mode);
-        const Box& b20 = s.box_table[20];
+        const Box& b20 = s.panel.box_table[20];
         const int cleared_width = b20.x + b20.w;
         ASSERT_EQ(cleared_width, w.cleared_right + 1);
         const GrFont* font = panel_font_8x16(s);
@@ -176,7 +176,7 @@ TEST_F(HelpTextTest, EveryLineFitsTheClearedWidthOfEveryMode) {
         s.demo.enabled = true;
         draw_help_text(s, w.mode, 0);
         s.demo.enabled = false;
-        for (s.help_offset = 0; s.help_offset < HELP_LINE_COUNT; ++s.help_offset)
+        for (s.panel.help_offset = 0; s.panel.help_offset < HELP_LINE_COUNT; ++s.panel.help_offset)
             draw_help_text(s, w.mode, 0);
         const int width = MODE_TABLE[w.mode].width;
         const int outside = (width - cleared_width) * (w.bottom - w.top + 1);

@@ -44,20 +44,20 @@ TEST_F(TitlePanelTest, GeometryFromBox20) {
     constexpr Case CASES[] = {{4, 637, 492, 163, 87}, {3, 714, 508, 155, 103}};
     for (const Case& c : CASES) {
         const SimulationState& s = panel(c.mode);
-        EXPECT_EQ(s.title_panel_x, c.x) << "mode " << c.mode;
-        EXPECT_EQ(s.title_panel_y, c.y) << "mode " << c.mode;
-        EXPECT_EQ(s.title_panel_width, c.w) << "mode " << c.mode;
-        EXPECT_EQ(s.title_panel_height, c.h) << "mode " << c.mode;
+        EXPECT_EQ(s.panel.title_x, c.x) << "mode " << c.mode;
+        EXPECT_EQ(s.panel.title_y, c.y) << "mode " << c.mode;
+        EXPECT_EQ(s.panel.title_width, c.w) << "mode " << c.mode;
+        EXPECT_EQ(s.panel.title_height, c.h) << "mode " << c.mode;
     }
 }
 
 TEST_F(TitlePanelTest, SmallModesDrawNothing) {
     for (int mode = 0; mode <= 2; ++mode) {
         SimulationState& s = panel(mode);
-        s.title_panel_x = 300;  // a panel that would be visible if it were drawn
-        s.title_panel_y = 10;
-        s.title_panel_width = 100;
-        s.title_panel_height = 50;
+        s.panel.title_x = 300;  // a panel that would be visible if it were drawn
+        s.panel.title_y = 10;
+        s.panel.title_width = 100;
+        s.panel.title_height = 50;
         s.title_panel_image = GrCreateContext(100, 50);
         const std::vector<GrColor> before = screen_pixels();
         draw_title_panel(s, mode);
@@ -68,9 +68,9 @@ TEST_F(TitlePanelTest, SmallModesDrawNothing) {
 
 // Pixels of colour c in the panel's picture area on the screen (inside the frame).
 int in_panel(const SimulationState& s, GrColor c) {
-    const int x = static_cast<int>(s.title_panel_x), y = static_cast<int>(s.title_panel_y);
-    return count_colour(x + 1, y + 1, x + static_cast<int>(s.title_panel_width) - 2,
-                        y + static_cast<int>(s.title_panel_height) - 2, c);
+    const int x = static_cast<int>(s.panel.title_x), y = static_cast<int>(s.panel.title_y);
+    return count_colour(x + 1, y + 1, x + static_cast<int>(s.panel.title_width) - 2,
+                        y + static_cast<int>(s.panel.title_height) - 2, c);
 }
 
 TEST_F(TitlePanelTest, LineWaveWithoutLongitudinalPartIsOneGreyCurve) {
@@ -109,7 +109,7 @@ TEST_F(TitlePanelTest, CompressionProfileStartsAtCentreEpsilon) {
     s.show_type = 3;
     s.centre_epsilon = 1.0;  // far enough from the axis to be seen
     draw_title_panel(s, 4);
-    const int x0 = static_cast<int>(s.title_panel_x), y0 = static_cast<int>(s.title_panel_y);
+    const int x0 = static_cast<int>(s.panel.title_x), y0 = static_cast<int>(s.panel.title_y);
     const int step_px = static_cast<int>(1.0 * (163.0 / 15.0)) + 3;  // first plotted column
     const int mid = y0 + 43;
     auto grey_off_axis = [&](int x) {

@@ -51,7 +51,7 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
     constexpr double INF = std::numeric_limits<double>::infinity();
     const StateCase cases[] = {
         {"time NaN", [](SimulationState& s) { s.timing.time = NaN; }, "time="},
-        {"last double", [](SimulationState& s) { s.thumb_extent = INF; }, "thumb_extent="},
+        {"last double", [](SimulationState& s) { s.panel.thumb_extent = INF; }, "thumb_extent="},
         {"placed clock", [](SimulationState& s) { s.clocks.count = 5, s.clocks.positions[4] = -INF; },
          "clock_positions[4]"},
         {"unplaced clock is not read",
@@ -65,7 +65,7 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
         {"selected_wave", [](SimulationState& s) { s.selected_wave = 24; }, "selected_wave=24"},
         {"wave_set_offset", [](SimulationState& s) { s.wave_set_offset = 6; }, "wave_set_offset=6"},
         {"clock_count", [](SimulationState& s) { s.clocks.count = MAX_CLOCKS + 1; }, "clock_count=251"},
-        {"help_offset", [](SimulationState& s) { s.help_offset = 98; }, "help_offset=98"},
+        {"help_offset", [](SimulationState& s) { s.panel.help_offset = 98; }, "help_offset=98"},
         {"compression_node", [](SimulationState& s) { s.compression_node = 100; }, "compression_node=100"},
         {"half_periods past what fits",
          [](SimulationState& s) {
@@ -75,8 +75,8 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
         {"half_periods negative", [](SimulationState& s) { s.half_periods = -1; }, "half_periods=-1"},
         {"frame delay", [](SimulationState& s) { s.timing.delay_ms = 251 * s.timing.delay_step; },
          "frame_delay_ms=251"},
-        {"active boxes", [](SimulationState& s) { s.active_box_count = 75; }, "active_box_count=75"},
-        {"box light", [](SimulationState& s) { s.box_state[94] = 2; }, "box_state[94]=2"},
+        {"active boxes", [](SimulationState& s) { s.panel.active_box_count = 75; }, "active_box_count=75"},
+        {"box light", [](SimulationState& s) { s.panel.box_state[94] = 2; }, "box_state[94]=2"},
         {"S1 at c", [](SimulationState& s) { s.s1.speed = -s.wave_speed; }, "S1: |v|"},
         {"S2 Doppler", [](SimulationState& s) { s.s2.doppler_back = 1.0 + 1e-8; }, "S2: doppler"},
         {"S0 given a motion", [](SimulationState& s) { s.s0.origin_at_t0 = 1.0; }, "S0 moves"},
@@ -99,7 +99,7 @@ TEST(StateInvariants, InvertedLightIsNamed) {
     ASSERT_EQ(run.state().graphics_mode, 4);
     for (int box = 0; box < BOX_COUNT; ++box) {
         SimulationState s = run.state();
-        s.box_state[box] ^= 1;
+        s.panel.box_state[box] ^= 1;
         const std::string problem = check_state_invariants(s);
         if (std::find(std::begin(MIRRORED), std::end(MIRRORED), box) != std::end(MIRRORED)) {
             const std::string named = "box_state[" + std::to_string(box) + "]=";
@@ -116,30 +116,31 @@ TEST(StateInvariants, InvertedLightIsNamed) {
 TEST(StateInvariants, LightsExemptWhileHeldOrNotDrawn) {
     const StateCase cases[] = {
         {"held s key",
-         [](SimulationState& s) { s.input.pressed_box = BOX_KEY_S0, s.box_state[BOX_KEY_S0] ^= 1; }, ""},
+         [](SimulationState& s) { s.input.pressed_box = BOX_KEY_S0, s.panel.box_state[BOX_KEY_S0] ^= 1; },
+         ""},
         {"s key held without its light", [](SimulationState& s) { s.input.pressed_box = BOX_KEY_S0; },
          "box_state[57]=1 with s0_visible=1"},
         {"wave box held: no light of its own",
-         [](SimulationState& s) { s.input.pressed_box = WAVE_BOX_3, s.box_state[WAVE_BOX_3] = 0; },
+         [](SimulationState& s) { s.input.pressed_box = WAVE_BOX_3, s.panel.box_state[WAVE_BOX_3] = 0; },
          "box_state[3]=0"},
         {"small key in mode 0",
          [](SimulationState& s) {
-             s.graphics_mode = 0, s.box_state[BOX_KEY_F5] = 0, s.box_state[BOX_KEY_F1] = 1;
-             s.box_state[BOX_KEY_S0] ^= 1;
+             s.graphics_mode = 0, s.panel.box_state[BOX_KEY_F5] = 0, s.panel.box_state[BOX_KEY_F1] = 1;
+             s.panel.box_state[BOX_KEY_S0] ^= 1;
          },
          ""},
-        {"H without the third system", [](SimulationState& s) { s.box_state[BOX_KEY_S2] ^= 1; }, ""},
+        {"H without the third system", [](SimulationState& s) { s.panel.box_state[BOX_KEY_S2] ^= 1; }, ""},
         {"H with the third system",
          [](SimulationState& s) {
-             s.third_system_on = s.s2.visible = 1, s.box_state[BOX_KEY_THIRD_SYSTEM] = 1;
-             s.active_box_count = ACTIVE_BOXES_THREE_SYSTEMS;
-             s.box_state[BOX_KEY_S2] = 0;
+             s.third_system_on = s.s2.visible = 1, s.panel.box_state[BOX_KEY_THIRD_SYSTEM] = 1;
+             s.panel.active_box_count = ACTIVE_BOXES_THREE_SYSTEMS;
+             s.panel.box_state[BOX_KEY_S2] = 0;
          },
          "box_state[75]=0 with s2_visible=1"},
         {"main key in mode 0",
          [](SimulationState& s) {
-             s.graphics_mode = 0, s.box_state[BOX_KEY_F5] = 0, s.box_state[BOX_KEY_F1] = 1;
-             s.box_state[BOX_KEY_FORWARD] ^= 1;
+             s.graphics_mode = 0, s.panel.box_state[BOX_KEY_F5] = 0, s.panel.box_state[BOX_KEY_F1] = 1;
+             s.panel.box_state[BOX_KEY_FORWARD] ^= 1;
          },
          "box_state[41]=1 with compression_components=2"},
     };
