@@ -270,7 +270,7 @@ struct GridOnly {
 
     void prepare() const {
         GrSetContext(s.anim_buffer);
-        GrClearContext(s.colour_background);
+        GrClearContext(s.colours.background);
         prepare_frame(s, frame);
     }
     void operator()() const { renderer(s, frame); }

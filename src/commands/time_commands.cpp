@@ -47,8 +47,8 @@ void remember_axes(SimulationState& s) {
 }
 
 void set_text_backgrounds(SimulationState& s) {
-    s.unit_number_text.bg = s.colour_background;
-    s.clock_time_text.bg = s.colour_background;
+    s.unit_number_text.bg = s.colours.background;
+    s.clock_time_text.bg = s.colours.background;
 }
 
 }  // namespace
@@ -146,28 +146,28 @@ void narrower_axis_spacing(SimulationState& s) {
 // Background cycle dark blue -> black -> white -> dark blue; on white the strings
 // turn dark, and they get their colours back when white is left.
 void cycle_background_colour(SimulationState& s) {
-    if (s.colour_background == s.colour_dark_blue) {
-        s.colour_background = s.colour_black;
-    } else if (s.colour_background == s.colour_black) {
-        s.saved_colour_fg = s.colour_fg;
-        s.saved_colour_moving = s.colour_moving;
-        s.colour_background = s.colour_white2;
-        s.colour_moving = s.colour_moving != s.colour_fg ? s.colour_dark_blue : s.colour_black;
-        s.colour_fg = s.colour_black;
-    } else if (s.colour_background == s.colour_white2) {
-        s.colour_background = s.colour_dark_blue;
-        s.colour_fg = s.saved_colour_fg;
-        s.colour_moving = s.saved_colour_moving;
+    if (s.colours.background == s.colours.dark_blue) {
+        s.colours.background = s.colours.black;
+    } else if (s.colours.background == s.colours.black) {
+        s.colours.saved_fg = s.colours.fg;
+        s.colours.saved_moving = s.colours.moving;
+        s.colours.background = s.colours.white2;
+        s.colours.moving = s.colours.moving != s.colours.fg ? s.colours.dark_blue : s.colours.black;
+        s.colours.fg = s.colours.black;
+    } else if (s.colours.background == s.colours.white2) {
+        s.colours.background = s.colours.dark_blue;
+        s.colours.fg = s.colours.saved_fg;
+        s.colours.moving = s.colours.saved_moving;
     }
     set_text_backgrounds(s);
 }
 
 // The moving strings alternate between the foreground colour and a second one.
 void switch_moving_string_colour(SimulationState& s) {
-    const bool same_as_fg = s.colour_moving == s.colour_fg;
-    if (s.colour_background == s.colour_white2) {
-        s.colour_moving = same_as_fg ? s.colour_dark_blue : s.colour_black;
+    const bool same_as_fg = s.colours.moving == s.colours.fg;
+    if (s.colours.background == s.colours.white2) {
+        s.colours.moving = same_as_fg ? s.colours.dark_blue : s.colours.black;
     } else {
-        s.colour_moving = same_as_fg ? s.colour_orange : s.colour_fg;
+        s.colours.moving = same_as_fg ? s.colours.orange : s.colours.fg;
     }
 }

@@ -46,7 +46,7 @@ void poll(SimulationState& s) { GrMouseGetEventT(GR_M_EVENT, &s.input.mouse_even
 
 void write_text(const SimulationState& s, const char* text, int x, int y) {
     GrTextOption opt = s.panel_text;
-    opt.bg = s.colour_background;
+    opt.bg = s.colours.background;
     GrDrawString(text, static_cast<int>(std::strlen(text)), x, y, &opt);
 }
 
@@ -133,12 +133,12 @@ void draw_editor_grid(SimulationState& s, int n, bool show_x, bool show_xy) {
     const EditorGrid g = editor_grid(s);
     const int px = s.pixels_per_unit, py = s.pixels_per_unit_y;
     GrSetContext(s.anim_buffer);
-    GrClearContext(s.colour_background);
+    GrClearContext(s.colours.background);
     for (int j = -GRID_UNITS_HALF_HIGH; j <= GRID_UNITS_HALF_HIGH; ++j)
-        GrHLine(g.xl, g.xr, g.mid + j * py, s.colour_brown);
+        GrHLine(g.xl, g.xr, g.mid + j * py, s.colours.brown);
     if (px > 0)
-        for (int x = g.xl; x <= g.xr; x += px) GrVLine(x, g.bottom, g.top, s.colour_brown);
-    GrHLine(0, s.anim_width - 1, g.mid, s.colour_grey);
+        for (int x = g.xl; x <= g.xr; x += px) GrVLine(x, g.bottom, g.top, s.colours.brown);
+    GrHLine(0, s.anim_width - 1, g.mid, s.colours.grey);
 
     const int k = s.selected_wave;
     if (n > 0 && k >= 0 && k < SELECTABLE_PROFILES) {
@@ -147,15 +147,16 @@ void draw_editor_grid(SimulationState& s, int n, bool show_x, bool show_xy) {
         const int nt = std::min(n, static_cast<int>(t.size()) - 1);
         const int nu = std::min(n, static_cast<int>(u.size()) - 1);
         for (int i = 0; i <= nt; ++i)
-            GrPlot(g.xl + n - i, g.mid - sample_offset_px(py * t[i] * s.amp_y_mode_factor), s.colour_fg);
+            GrPlot(g.xl + n - i, g.mid - sample_offset_px(py * t[i] * s.amp_y_mode_factor), s.colours.fg);
         if (show_x) {
             for (int i = 0; i <= nu; ++i)
-                GrPlot(g.xl + n - i, g.mid - sample_offset_px(px * u[i] * s.amp_x_mode_factor), s.colour_red);
+                GrPlot(g.xl + n - i, g.mid - sample_offset_px(px * u[i] * s.amp_x_mode_factor),
+                       s.colours.red);
             // Every point of the string moved sideways by its longitudinal displacement.
             if (show_xy) {
                 for (int i = 0; i <= std::min(nt, nu); ++i)
                     GrPlot(g.xl + n - i + sample_offset_px(px * u[i] * s.amp_x_mode_factor),
-                           g.mid - sample_offset_px(py * t[i] * s.amp_y_mode_factor), s.colour_orange);
+                           g.mid - sample_offset_px(py * t[i] * s.amp_y_mode_factor), s.colours.orange);
             }
         }
     }
@@ -166,7 +167,7 @@ void draw_editor_grid(SimulationState& s, int n, bool show_x, bool show_xy) {
 void offer_editor_boxes(SimulationState& s, int x1, int y1, int x2, int y2, int first, int last) {
     GrMouseSetLimits(x1, y1, x2, y2);
     GrSetContext(nullptr);
-    GrBox(x1, y1, x2, y2, s.colour_orange);
+    GrBox(x1, y1, x2, y2, s.colours.orange);
     s.editor.first_box = first;
     s.editor.last_box = last;
 }
@@ -198,12 +199,12 @@ TraceEnd draw_profile_in_grid(SimulationState& s, int which) {
         points.assign(static_cast<size_t>(GRID_UNITS_WIDE) * px + 2, 0.0);
         end_column = g.xr - 1;
         last_mouse_column = end_column;
-        ink = s.colour_fg;
+        ink = s.colours.fg;
     } else {
         points.assign(static_cast<size_t>(s.editor.drawn_length) + 2, 0.0);
         end_column = g.xl + s.editor.drawn_length;
         last_mouse_column = end_column - 1;
-        ink = s.colour_red;
+        ink = s.colours.red;
     }
     GrMouseSetLimits(g.xl, g.top, last_mouse_column, g.bottom);
     s.editor.drawing = which + 1;

@@ -44,7 +44,7 @@ PanelBox editor_panel(const SimulationState& s) {
 // blanks (erase) take its place, on the same background, when its drawing ends.
 void draw_prompt(const SimulationState& s, EditorPrompt which, bool erase) {
     GrTextOption opt = s.panel_text;
-    opt.bg = s.colour_background;
+    opt.bg = s.colours.background;
     const std::string_view first = editor_prompt(EditorPrompt::TRANSVERSE);
     const std::string_view prompt = editor_prompt(which);
     const std::string blanks(prompt.size(), ' ');

@@ -157,7 +157,7 @@ void draw_system_overlay(const SimulationState& s, const FrameValues& frame, int
         const double column = clock_column(s, v, system, position);
         const OverlayPlace place = oblique ? oblique_place(view, column, v.system.axis_y, s.tick_half_height)
                                            : flat_place(column, v.system.axis_y, s.tick_half_height);
-        GrVLine(place.column, place.tick_top, place.tick_bottom, s.colour_grey);
+        GrVLine(place.column, place.tick_top, place.tick_bottom, s.colours.grey);
         if (s.clocks.times_visible) {
             const int len = format_value(time_text, CLOCK_TIME_DECIMALS, clock_time(s, v, system, position));
             GrDrawString(time_text, len, place.text_x, place.text_row - 15, &s.clock_time_text);

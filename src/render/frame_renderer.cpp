@@ -31,7 +31,7 @@ constexpr int STRING_ORDER[] = {SYSTEM_S2, SYSTEM_S1, SYSTEM_S0};
 void render_frame(SimulationState& s, FrameValues& frame) {
     if (s.anim_buffer == nullptr) return;
     GrSetContext(s.anim_buffer);
-    GrClearContext(s.colour_background);
+    GrClearContext(s.colours.background);
     prepare_frame(s, frame);
     for (const int system : OVERLAY_ORDER) {
         if (system_state(s, system).visible) draw_system_overlay(s, frame, system);

@@ -101,7 +101,7 @@ void draw_projected_red_ticks(const SimulationState& s, const FrameValues& frame
         const double x = view.x(column, axis_y);
         const double y = view.cy - view.scale * view.sin_tilt * (view.cy - axis_y);
         const double half = view.scale * s.tick_half_height;
-        GrVLine(trunc_px(x), trunc_px(y - half), trunc_px(y + half), s.colour_red);
+        GrVLine(trunc_px(x), trunc_px(y - half), trunc_px(y + half), s.colours.red);
     });
 }
 
@@ -117,13 +117,13 @@ void draw_height_views(const SimulationState& s, const FrameValues& frame) {
     make_grid_frame(s, frame, GridWave::SPACE, g);
     const ViewTransform view = view_of(s);
     if (s.show_type == SHOW_OBLIQUE) {
-        LiftedSink sink(view, s.colour_fg);
+        LiftedSink sink(view, s.colours.fg);
         grid_line_passes(g, layout, sink);
     } else if (s.show_type == SHOW_SMALL) {
-        LiftedSink sink(view, s.colour_fg);
+        LiftedSink sink(view, s.colours.fg);
         grid_column_pass(g, layout.columns, layout.column_dots, sink);
     } else {
-        GreySink sink(view, s.grey_palette);
+        GreySink sink(view, s.colours.grey_palette);
         grid_column_pass(g, layout.columns, layout.column_dots, sink);
     }
     draw_projected_red_ticks(s, frame);

@@ -224,16 +224,16 @@ void draw_rest_line(const SimulationState& s, double left, double right, double 
     }
     const int top = trunc_px(axis_y - s.tick_half_height);
     const int bottom = trunc_px(axis_y + s.tick_half_height);
-    GrVLine(l, top, bottom, s.colour_fg);
-    GrVLine(r, top, bottom, s.colour_fg);
+    GrVLine(l, top, bottom, s.colours.fg);
+    GrVLine(r, top, bottom, s.colours.fg);
 }
 
 void draw_red_marks(const SimulationState& s, double axis_y, int red_point_px, Displacement d) {
     const int column = wrap_column(red_point_px + s.scroll_x, s.anim_width);
     GrVLine(column, trunc_px(axis_y - s.tick_half_height), trunc_px(axis_y + s.tick_half_height),
-            s.colour_red);
+            s.colours.red);
     GrCircle(wrap_column((red_point_px + d.dx) + s.scroll_x, s.anim_width), trunc_px(axis_y - d.dy),
-             RED_POINT_RADIUS, s.colour_red);
+             RED_POINT_RADIUS, s.colours.red);
 }
 
 void draw_rest_string(const SimulationState& s, const FrameValues& frame, const SystemView& v, bool central) {
@@ -242,13 +242,13 @@ void draw_rest_string(const SimulationState& s, const FrameValues& frame, const 
     int n = round_px(length_px);  // floor, as the columns are whole pixels
     if (n > length_px) --n;
     const int first = central ? -n : 0;
-    const Raster raster{s.scroll_x, s.anim_width, v.system.axis_y, s.colour_fg};
+    const Raster raster{s.scroll_x, s.anim_width, v.system.axis_y, s.colours.fg};
     DOT_PLOTTERS[0][central][whole_pixel_scroll(s.scroll_x)](pass, raster, first,
                                                              limited_last(first, n, s.anim_width));
 
     const double left = wrap_px(central ? s.scroll_x - n : s.scroll_x, s.anim_width);
     const double right = wrap_px(s.scroll_x + length_px, s.anim_width);
-    draw_rest_line(s, left, right, v.system.axis_y, s.colour_fg);
+    draw_rest_line(s, left, right, v.system.axis_y, s.colours.fg);
     draw_red_marks(s, v.system.axis_y, v.span.red_point_px,
                    POINT_EVALUATORS[0][central](pass, s.relative_origin));
 }
@@ -256,13 +256,13 @@ void draw_rest_string(const SimulationState& s, const FrameValues& frame, const 
 void draw_moving_string(const SimulationState& s, const FrameValues& frame, const SystemView& v,
                         bool central) {
     const StringPass pass = make_pass(s, frame, v);
-    const Raster raster{s.scroll_x, s.anim_width, v.system.axis_y, s.colour_moving};
+    const Raster raster{s.scroll_x, s.anim_width, v.system.axis_y, s.colours.moving};
     DOT_PLOTTERS[1][central][whole_pixel_scroll(s.scroll_x)](
         pass, raster, v.span.first_px, limited_last(v.span.first_px, v.span.last_px, s.anim_width));
 
     const double left = wrap_px(v.span.left_px + s.scroll_x, s.anim_width);
     const double right = wrap_px(v.span.right_px + s.scroll_x, s.anim_width);
-    draw_rest_line(s, left, right, v.system.axis_y, s.colour_moving);
+    draw_rest_line(s, left, right, v.system.axis_y, s.colours.moving);
     // The red point sits at b * or from the origin: own position or.
     const double red_x = lab_position(s.relative_origin, v.system.contraction, v.system.origin);
     draw_red_marks(s, v.system.axis_y, v.span.red_point_px, POINT_EVALUATORS[1][central](pass, red_x));

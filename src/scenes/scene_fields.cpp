@@ -83,21 +83,28 @@ const int SCENE_MOTION_FIELD_COUNT = sizeof SCENE_MOTION_FIELDS / sizeof SCENE_M
 const StateRef<double> SCENE_SPEED_FIELDS[2] = {STATE_REF(double, s.s1.speed), STATE_REF(double, s.s2.speed)};
 const char* const SCENE_SPEED_NAMES[2] = {"speed_s1", "speed_s2"};
 
-GrColor SimulationState::*const SCENE_COLOUR_MEMBERS[SCENE_COLOUR_FIELDS] = {
-    &SimulationState::colour_background, &SimulationState::colour_fg, &SimulationState::colour_moving,
-    &SimulationState::saved_colour_fg, &SimulationState::saved_colour_moving};
+const StateRef<GrColor> SCENE_COLOUR_MEMBERS[SCENE_COLOUR_FIELDS] = {
+    STATE_REF(GrColor, s.colours.background), STATE_REF(GrColor, s.colours.fg),
+    STATE_REF(GrColor, s.colours.moving), STATE_REF(GrColor, s.colours.saved_fg),
+    STATE_REF(GrColor, s.colours.saved_moving)};
 const char* const SCENE_COLOUR_MEMBER_NAMES[SCENE_COLOUR_FIELDS] = {
     "colour_background", "colour_fg", "colour_moving", "saved_colour_fg", "saved_colour_moving"};
 
 // The screen's own colours. White is colour_white2: the foreground white shares
 // its cell, and colour_fg itself is one of the fields being named.
 const SceneColourName SCENE_COLOUR_NAMES[] = {
-    {"white", &SimulationState::colour_white2},        {"black", &SimulationState::colour_black},
-    {"dark_blue", &SimulationState::colour_dark_blue}, {"red", &SimulationState::colour_red},
-    {"orange", &SimulationState::colour_orange},       {"brownish", &SimulationState::colour_brownish},
-    {"teal", &SimulationState::colour_teal},           {"dark_green", &SimulationState::colour_dark_green},
-    {"grey", &SimulationState::colour_grey},           {"brown", &SimulationState::colour_brown},
-    {"green", &SimulationState::colour_green},         {"navy", &SimulationState::colour_navy},
+    {"white", STATE_REF(GrColor, s.colours.white2)},
+    {"black", STATE_REF(GrColor, s.colours.black)},
+    {"dark_blue", STATE_REF(GrColor, s.colours.dark_blue)},
+    {"red", STATE_REF(GrColor, s.colours.red)},
+    {"orange", STATE_REF(GrColor, s.colours.orange)},
+    {"brownish", STATE_REF(GrColor, s.colours.brownish)},
+    {"teal", STATE_REF(GrColor, s.colours.teal)},
+    {"dark_green", STATE_REF(GrColor, s.colours.dark_green)},
+    {"grey", STATE_REF(GrColor, s.colours.grey)},
+    {"brown", STATE_REF(GrColor, s.colours.brown)},
+    {"green", STATE_REF(GrColor, s.colours.green)},
+    {"navy", STATE_REF(GrColor, s.colours.navy)},
 };
 const int SCENE_COLOUR_NAME_COUNT = sizeof SCENE_COLOUR_NAMES / sizeof SCENE_COLOUR_NAMES[0];
 

@@ -39,14 +39,14 @@ extern const StateRef<double> SCENE_SPEED_FIELDS[2];
 extern const char* const SCENE_SPEED_NAMES[2];
 
 // The colour fields kept by name (colour_background, ...).
-extern GrColor SimulationState::*const SCENE_COLOUR_MEMBERS[];
+extern const StateRef<GrColor> SCENE_COLOUR_MEMBERS[];
 extern const char* const SCENE_COLOUR_MEMBER_NAMES[];
 
 // The colours a colour field may hold, by name, and the record field that
 // holds each colour once the screen has allocated them.
 struct SceneColourName {
     const char* name;
-    GrColor SimulationState::*colour;
+    StateRef<GrColor> colour;
 };
 extern const SceneColourName SCENE_COLOUR_NAMES[];
 extern const int SCENE_COLOUR_NAME_COUNT;

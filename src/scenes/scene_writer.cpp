@@ -24,7 +24,7 @@ void add(std::string& out, const char* name, const std::string& value) {
 // (a state that never had a screen).
 const char* colour_name(const SimulationState& s, GrColor c) {
     for (int i = 0; i < SCENE_COLOUR_NAME_COUNT; ++i)
-        if (s.*(SCENE_COLOUR_NAMES[i].colour) == c) return SCENE_COLOUR_NAMES[i].name;
+        if (SCENE_COLOUR_NAMES[i].colour(s) == c) return SCENE_COLOUR_NAMES[i].name;
     return SCENE_COLOUR_NAMES[0].name;
 }
 
@@ -35,10 +35,10 @@ std::string write_scene_changes(const SimulationState& state, const SimulationSt
     // The start as this screen would show it: its colours are the screen's cells.
     SimulationState baseline = start;
     for (int c = 0; c < SCENE_COLOUR_NAME_COUNT; ++c)
-        baseline.*(SCENE_COLOUR_NAMES[c].colour) = state.*(SCENE_COLOUR_NAMES[c].colour);
-    baseline.colour_background = state.colour_dark_blue;
-    baseline.colour_fg = baseline.colour_moving = state.colour_white2;
-    baseline.saved_colour_fg = baseline.saved_colour_moving = state.colour_white2;
+        SCENE_COLOUR_NAMES[c].colour(baseline) = SCENE_COLOUR_NAMES[c].colour(state);
+    baseline.colours.background = state.colours.dark_blue;
+    baseline.colours.fg = baseline.colours.moving = state.colours.white2;
+    baseline.colours.saved_fg = baseline.colours.saved_moving = state.colours.white2;
     const std::string plain = write_scene(baseline, start);
     // The start's lines; a line of the scene found among them says nothing new.
     std::vector<std::string_view> start_lines;
@@ -86,7 +86,7 @@ std::string write_scene(const SimulationState& s, const SimulationState& start) 
         }
     }
     for (int k = 0; k < SCENE_COLOUR_FIELDS; ++k)
-        add(out, SCENE_COLOUR_MEMBER_NAMES[k], colour_name(s, s.*(SCENE_COLOUR_MEMBERS[k])));
+        add(out, SCENE_COLOUR_MEMBER_NAMES[k], colour_name(s, SCENE_COLOUR_MEMBERS[k](s)));
     std::string list;
     for (int i = 0; i < s.clocks.count && i < MAX_CLOCKS; ++i)
         list += (i ? " " : "") + format_scene_double(s.clocks.positions[i]);

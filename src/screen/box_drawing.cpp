@@ -129,7 +129,8 @@ void draw_key_box(SimulationState& state, int i, int absx, int absy) {
     state.panel_text.font = panel_font_8x16(state);
     if (!valid_box(i) || i == BOX_KEY_HIDDEN_Z || i == BOX_KEY_HIDDEN_SHIFT_Z || !state.box_tile) return;
     const int s = state.panel.box_state[i] ? 1 : 0;
-    compose_key_tile(state, i, state.key_fg_by_state[s], state.key_bg_by_state[s], state.graphics_mode);
+    compose_key_tile(state, i, state.colours.key_fg_by_state[s], state.colours.key_bg_by_state[s],
+                     state.graphics_mode);
     GrSetContext(nullptr);
     if (state.graphics_mode == 0 && i >= FIRST_SMALL_KEY_BOX) return;
     const Box& b = state.panel.box_table[i];
@@ -143,7 +144,7 @@ void toggle_box(SimulationState& state, int i) {
     if (!state.box_tile) return;
     const ScreenPoint at = box_screen_position(state, i);
     GrSetContext(state.box_tile);
-    GrClearContext(state.colour_green);
+    GrClearContext(state.colours.green);
     GrSetContext(nullptr);
     const Box& b = state.panel.box_table[i];
     if (PANEL_BOXES[i].hidden) {
@@ -160,8 +161,8 @@ void draw_wave_box(SimulationState& state, int profile, int box) {
     if (box < 0 || box >= WAVE_BOX_COUNT || !valid_selectable(profile) || !state.box_tile) return;
     const int s = state.panel.box_state[box] ? 1 : 0;
     WaveLook look{};
-    look.curve = state.wave_fg_by_state[s];
-    look.background = state.wave_bg_by_state[s];
+    look.curve = state.colours.wave_fg_by_state[s];
+    look.background = state.colours.wave_bg_by_state[s];
     look.caption = state.panel_text;
     look.caption.font = panel_font_8x16(state);
     look.caption.fg = look.curve;
@@ -200,11 +201,11 @@ void draw_wave_thumbnails(SimulationState& state, int first, int last, int first
     measure_wave_thumbnails(state, first, last);
     const ThumbScales scales = thumb_scales(state, state.panel.box_table[first_box]);
     WaveLook look{};
-    look.curve = state.colour_grey;
-    look.background = state.colour_dark_green;
+    look.curve = state.colours.grey;
+    look.background = state.colours.dark_green;
     look.caption = state.panel_text;
     look.caption.font = panel_font_8x16(state);
-    look.caption.bg = state.colour_dark_green;
+    look.caption.bg = state.colours.dark_green;
     look.mark = state.mark_text;
     look.captions = captions != 0;
     for (int p = std::max(first, 0); p <= last && valid_selectable(p); ++p) {

@@ -130,18 +130,18 @@ void draw_main_key_boxes(SimulationState& state, int mode) {
         if (is_hidden_box(i)) continue;
         const Box& b = state.panel.box_table[i];
         const ScreenPoint at = box_screen_position(state, i);
-        compose_key_tile(state, i, state.colour_grey, state.colour_dark_blue, mode);
+        compose_key_tile(state, i, state.colours.grey, state.colours.dark_blue, mode);
         GrSetContext(nullptr);
         GrBitBlt(nullptr, at.x + 1, at.y + 1, state.box_tile, 0, 0, b.w - 1, b.h - 1, GrWRITE);
-        GrBox(at.x, at.y, at.x + b.w, at.y + b.h, state.colour_teal);
+        GrBox(at.x, at.y, at.x + b.w, at.y + b.h, state.colours.teal);
     }
 }
 
 void draw_group_captions(SimulationState& state) {
     GrTextOption opt = state.panel_text;
     opt.font = panel_font_8x16(state);
-    opt.fg = state.colour_grey;
-    opt.bg = state.colour_navy;
+    opt.fg = state.colours.grey;
+    opt.bg = state.colours.navy;
     GrSetContext(nullptr);
     for (int g = FIRST_CAPTIONED_GROUP; g <= LAST_CAPTIONED_GROUP; ++g) {
         const Box& b = state.panel.box_table[g];
@@ -193,20 +193,20 @@ void build_s2_group(SimulationState& state, const KeyGeometry& k, int mode) {
     state.s2_group_backup = GrCreateContext(g.w + 1, g.h + 1);
     if (!state.s2_group_image || !state.box_tile) return;
     GrSetContext(state.s2_group_image);
-    GrClearContext(state.colour_navy);
-    GrBox(0, 0, g.w, g.h, state.colour_teal);
+    GrClearContext(state.colours.navy);
+    GrBox(0, 0, g.w, g.h, state.colours.teal);
     for (int i = BOX_KEY_S2_SPEED_UP; i <= BOX_KEY_S2; ++i) {
         const Box& c = state.panel.box_table[i];
         GrSetContext(state.s2_group_image);
-        GrBox(c.x, c.y, c.x + c.w, c.y + c.h, state.colour_teal);
-        compose_key_tile(state, i, state.colour_grey, state.colour_dark_blue, mode);
+        GrBox(c.x, c.y, c.x + c.w, c.y + c.h, state.colours.teal);
+        compose_key_tile(state, i, state.colours.grey, state.colours.dark_blue, mode);
         GrBitBlt(state.s2_group_image, c.x + 1, c.y + 1, state.box_tile, 0, 0, c.w - 2, c.h - 2, GrWRITE);
     }
     GrSetContext(state.s2_group_image);
     GrTextOption opt = state.panel_text;
     opt.font = panel_font_8x16(state);
-    opt.fg = state.colour_grey;
-    opt.bg = state.colour_navy;
+    opt.fg = state.colours.grey;
+    opt.bg = state.colours.navy;
     for (int j = 0; j < g.label_count; ++j) {
         BoxLabel& label = g.labels[j];
         GrDrawString(label.text, text_length(label.text), label.x, label.y, &opt);
@@ -244,21 +244,21 @@ void build_editor_group(SimulationState& state, const KeyGeometry& k, int mode) 
     state.editor_group_backup = GrCreateContext(g.w, g.h);
     if (state.editor_group_image && state.box_tile) {
         GrSetContext(state.editor_group_image);
-        GrClearContext(state.colour_navy);
-        GrBox(0, 0, g.w - 1, g.h - 1, state.colour_teal);
+        GrClearContext(state.colours.navy);
+        GrBox(0, 0, g.w - 1, g.h - 1, state.colours.teal);
         for (int i = FIRST_EDITOR_KEY_BOX; i <= LAST_EDITOR_KEY_BOX; ++i) {
             const Box& c = state.panel.box_table[i];
             GrSetContext(state.editor_group_image);
-            GrBox(c.x, c.y, c.x + c.w, c.y + c.h, state.colour_teal);
-            compose_key_tile(state, i, state.colour_grey, state.colour_dark_blue, mode);
+            GrBox(c.x, c.y, c.x + c.w, c.y + c.h, state.colours.teal);
+            compose_key_tile(state, i, state.colours.grey, state.colours.dark_blue, mode);
             GrBitBlt(state.editor_group_image, c.x + 1, c.y + 1, state.box_tile, 0, 0, c.w - 2, c.h - 2,
                      GrWRITE);
         }
         GrSetContext(state.editor_group_image);
         GrTextOption opt = state.panel_text;
         opt.font = panel_font_8x16(state);
-        opt.fg = state.colour_grey;
-        opt.bg = state.colour_navy;
+        opt.fg = state.colours.grey;
+        opt.bg = state.colours.navy;
         for (const BoxLabel& label : g.labels) {
             GrDrawString(label.text, text_length(label.text), label.x, label.y, &opt);
         }
@@ -317,7 +317,7 @@ void build_box_layout(SimulationState& state, int mode) {
             Box& b = state.panel.box_table[i];
             set_box(b, W, H, (W + 2) * c, Y + (H + 2) * r, PANEL_BOXES[i].kind, -1);
             b.label_count = 1;
-            b.frame_colour = i < WAVE_BOX_COUNT ? state.colour_brownish : state.colour_teal;
+            b.frame_colour = i < WAVE_BOX_COUNT ? state.colours.brownish : state.colours.teal;
         }
     }
     GrSetContext(nullptr);
@@ -397,7 +397,7 @@ void build_box_layout(SimulationState& state, int mode) {
 
     // The panel's text option as the callers expect it, and the screen current.
     state.panel_text.font = panel_font_8x16(state);
-    state.panel_text.fg = state.colour_grey;
-    state.panel_text.bg = state.colour_navy;
+    state.panel_text.fg = state.colours.grey;
+    state.panel_text.bg = state.colours.navy;
     GrSetContext(nullptr);
 }

@@ -13,6 +13,7 @@
 #include "screen/title_panel.h"
 #include "state/area_defaults.h"
 #include "state/mode_table.h"
+#include "state/state_ref.h"
 #include "wave/derived_constants.h"
 #include "wave/select_wave.h"
 
@@ -22,26 +23,26 @@ constexpr int MOUSE_QUEUE_SIZE = 512;
 constexpr int MOUSE_TOP_MARGIN = 12;  // the pointer stays this far below the animation
 
 struct NamedColour {
-    GrColor SimulationState::*field;
+    StateRef<GrColor> field;
     int r, g, b;
 };
 
 // Allocated in this order after the table is reset.
 // clang-format off
 constexpr NamedColour NAMED_COLOURS[] = {
-    {&SimulationState::colour_black, 0, 0, 0},
-    {&SimulationState::colour_dark_blue, 0, 0, 140},
-    {&SimulationState::colour_fg, 255, 255, 255},
-    {&SimulationState::colour_red, 255, 0, 0},
-    {&SimulationState::colour_orange, 255, 200, 0},
-    {&SimulationState::colour_white2, 255, 255, 255},
-    {&SimulationState::colour_brownish, 120, 100, 100},
-    {&SimulationState::colour_teal, 0, 150, 150},
-    {&SimulationState::colour_dark_green, 0, 50, 20},
-    {&SimulationState::colour_grey, 128, 128, 128},
-    {&SimulationState::colour_brown, 140, 100, 40},
-    {&SimulationState::colour_green, 0, 255, 0},
-    {&SimulationState::colour_navy, 0, 0, 60},
+    {STATE_REF(GrColor, s.colours.black), 0, 0, 0},
+    {STATE_REF(GrColor, s.colours.dark_blue), 0, 0, 140},
+    {STATE_REF(GrColor, s.colours.fg), 255, 255, 255},
+    {STATE_REF(GrColor, s.colours.red), 255, 0, 0},
+    {STATE_REF(GrColor, s.colours.orange), 255, 200, 0},
+    {STATE_REF(GrColor, s.colours.white2), 255, 255, 255},
+    {STATE_REF(GrColor, s.colours.brownish), 120, 100, 100},
+    {STATE_REF(GrColor, s.colours.teal), 0, 150, 150},
+    {STATE_REF(GrColor, s.colours.dark_green), 0, 50, 20},
+    {STATE_REF(GrColor, s.colours.grey), 128, 128, 128},
+    {STATE_REF(GrColor, s.colours.brown), 140, 100, 40},
+    {STATE_REF(GrColor, s.colours.green), 0, 255, 0},
+    {STATE_REF(GrColor, s.colours.navy), 0, 0, 60},
 };
 // clang-format on
 
@@ -59,30 +60,30 @@ std::string_view credit_text(int mode) {
 
 void allocate_colours(SimulationState& s) {
     GrResetColors();
-    for (const NamedColour& c : NAMED_COLOURS) s.*(c.field) = GrAllocColor(c.r, c.g, c.b);
-    s.colour_background = s.colour_dark_blue;
-    s.colour_moving = s.colour_fg;
-    s.saved_colour_fg = s.saved_colour_moving = s.colour_fg;
-    s.key_fg_by_state[0] = s.colour_grey;
-    s.key_fg_by_state[1] = s.colour_green;
-    s.key_bg_by_state[0] = s.colour_dark_blue;
-    s.key_bg_by_state[1] = s.colour_grey;
-    s.wave_fg_by_state[0] = s.colour_grey;
-    s.wave_fg_by_state[1] = s.colour_green;
-    s.wave_bg_by_state[0] = s.colour_dark_green;
-    s.wave_bg_by_state[1] = s.colour_brownish;
+    for (const NamedColour& c : NAMED_COLOURS) c.field(s) = GrAllocColor(c.r, c.g, c.b);
+    s.colours.background = s.colours.dark_blue;
+    s.colours.moving = s.colours.fg;
+    s.colours.saved_fg = s.colours.saved_moving = s.colours.fg;
+    s.colours.key_fg_by_state[0] = s.colours.grey;
+    s.colours.key_fg_by_state[1] = s.colours.green;
+    s.colours.key_bg_by_state[0] = s.colours.dark_blue;
+    s.colours.key_bg_by_state[1] = s.colours.grey;
+    s.colours.wave_fg_by_state[0] = s.colours.grey;
+    s.colours.wave_fg_by_state[1] = s.colours.green;
+    s.colours.wave_bg_by_state[0] = s.colours.dark_green;
+    s.colours.wave_bg_by_state[1] = s.colours.brownish;
 }
 
 // A grey ramp around the middle that saturates to black and white when the
 // colour table runs short.
 void fill_grey_palette(SimulationState& s) {
-    for (int i = 0; i <= 126; ++i) s.grey_palette[i] = s.colour_black;
-    for (int i = 129; i <= 255; ++i) s.grey_palette[i] = s.colour_white2;
+    for (int i = 0; i <= 126; ++i) s.colours.grey_palette[i] = s.colours.black;
+    for (int i = 129; i <= 255; ++i) s.colours.grey_palette[i] = s.colours.white2;
     int n = (GrNumFreeColors()) / 2 + 1;
     if (n > 127) n = 127;
     for (int k = 0; k < n; ++k) {
-        s.grey_palette[128 + k] = GrAllocColor(128 + k, 128 + k, 128 + k);
-        s.grey_palette[128 - k] = GrAllocColor(128 - k, 128 - k, 128 - k);
+        s.colours.grey_palette[128 + k] = GrAllocColor(128 + k, 128 + k, 128 + k);
+        s.colours.grey_palette[128 - k] = GrAllocColor(128 - k, 128 - k, 128 - k);
     }
 }
 
@@ -183,15 +184,15 @@ void build_fonts(SimulationState& s) {
     s.small_font = &GrFont_PC6x8;
     const GrFont* f16 = &GrFont_PC8x16;
     const GrFont* f8 = &GrFont_PC8x8;
-    s.exit_prompt_text = text_option(s.big_font, s.colour_red, s.colour_black, GR_TEXT_RIGHT, GR_ALIGN_TOP);
-    s.panel_text = text_option(f16, s.colour_grey, s.colour_dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
-    s.clock_time_text = text_option(f8, s.colour_brown, s.colour_background, GR_TEXT_UP, GR_ALIGN_BOTTOM);
-    s.distance_caption_text = text_option(f8, s.colour_grey, s.colour_navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
-    s.unit_number_text = text_option(f8, s.colour_grey, s.colour_background, GR_TEXT_UP, GR_ALIGN_TOP);
-    s.mark_text = text_option(f16, s.colour_grey, s.colour_dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
-    s.title_text = text_option(f8, s.colour_grey, s.colour_dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
-    s.show_caption_text = text_option(f8, s.colour_grey, s.colour_navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
-    s.angle_text = text_option(&GrFont_PC6x8, s.colour_grey, s.colour_navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.exit_prompt_text = text_option(s.big_font, s.colours.red, s.colours.black, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.panel_text = text_option(f16, s.colours.grey, s.colours.dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.clock_time_text = text_option(f8, s.colours.brown, s.colours.background, GR_TEXT_UP, GR_ALIGN_BOTTOM);
+    s.distance_caption_text = text_option(f8, s.colours.grey, s.colours.navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.unit_number_text = text_option(f8, s.colours.grey, s.colours.background, GR_TEXT_UP, GR_ALIGN_TOP);
+    s.mark_text = text_option(f16, s.colours.grey, s.colours.dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.title_text = text_option(f8, s.colours.grey, s.colours.dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.show_caption_text = text_option(f8, s.colours.grey, s.colours.navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.angle_text = text_option(&GrFont_PC6x8, s.colours.grey, s.colours.navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
 }
 
 void confine_mouse_to_panel(const SimulationState& s, int mode) {
@@ -206,7 +207,7 @@ void setup_mouse(SimulationState& s, int mode) {
     GrMouseInitN(MOUSE_QUEUE_SIZE);
     confine_mouse_to_panel(s, mode);
     GrMouseSetCursorMode(GR_M_CUR_NORMAL);
-    GrMouseSetColors(s.colour_orange, s.colour_black);
+    GrMouseSetColors(s.colours.orange, s.colours.black);
     GrMouseDisplayCursor();
 }
 
@@ -257,8 +258,8 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     GrSetWindowTitle(row.title);
     set_screen_colours(s);
     // The blank screen and the credit line.
-    GrClearScreen(s.colour_navy);
-    GrTextXY(0, s.anim_height - 1, s.credit_line, s.colour_grey, s.colour_navy);
+    GrClearScreen(s.colours.navy);
+    GrTextXY(0, s.anim_height - 1, s.credit_line, s.colours.grey, s.colours.navy);
     // Fonts, the control panel, its read-outs and the lights of the current settings.
     build_fonts(s);
     build_box_layout(s, mode);

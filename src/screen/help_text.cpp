@@ -158,7 +158,7 @@ void draw_help_text(SimulationState& state, int mode, int delta) {
 
     GrSetContext(nullptr);
     GrSetClipBox(0, y, b20.x + b20.w - 1, mode_height - 1);
-    GrClearClipBox(state.colour_navy);
+    GrClearClipBox(state.colours.navy);
     GrResetClipBox();
 
     // Callers move by one line; any other step still ends inside the text.
@@ -168,12 +168,12 @@ void draw_help_text(SimulationState& state, int mode, int delta) {
 
     GrTextOption opt = state.panel_text;
     opt.font = panel_font_8x16(state);
-    opt.fg = state.colour_grey;
-    opt.bg = state.colour_navy;
+    opt.fg = state.colours.grey;
+    opt.bg = state.colours.navy;
     if (state.demo.enabled) {
         if (y < mode_height) {
             GrTextOption red = opt;
-            red.fg = state.colour_red;
+            red.fg = state.colours.red;
             const std::string_view banner = demo_banner(mode);
             GrDrawString(banner.data(), static_cast<int>(banner.size()), 0, y, &red);
         }

@@ -62,18 +62,18 @@ void plot_profile_graph(const SimulationState& s, double k, double ax, double ay
     const int wave = s.selected_wave;
     const int partner = s.partner_index[wave];
     const bool longitudinal = partner != ZERO_PROFILE_SLOT;
-    const GrColor transverse_colour = longitudinal ? s.colour_dark_blue : s.colour_grey;
+    const GrColor transverse_colour = longitudinal ? s.colours.dark_blue : s.colours.grey;
     for (double t = 0.0; t < tmax; t += GRAPH_STEP) {
         const double y = evaluate_profile(s, wave, -t) * k * ay;
         const double x = evaluate_profile(s, partner, -t) * k * ax;
         const int px = trunc_to_pixel(t * step) + 3;
         const int py = trunc_to_pixel(mid - sc * y);
         GrPlot(px, py, transverse_colour);
-        if (longitudinal) GrPlot(px, trunc_to_pixel(mid - sc * x), s.colour_brown);
+        if (longitudinal) GrPlot(px, trunc_to_pixel(mid - sc * x), s.colours.brown);
         if (s.show_type < SHOW_COMPRESSION) {
-            if (longitudinal) GrPlot(trunc_to_pixel((t + x) * step) + 3, py, s.colour_grey);
+            if (longitudinal) GrPlot(trunc_to_pixel((t + x) * step) + 3, py, s.colours.grey);
         } else {
-            GrPlot(px, trunc_to_pixel(mid - (y + x) * sc), s.colour_grey);
+            GrPlot(px, trunc_to_pixel(mid - (y + x) * sc), s.colours.grey);
         }
     }
 }
@@ -86,7 +86,7 @@ void plot_compression_profile(const SimulationState& s, double mid, double sc, d
     for (double t = s.centre_epsilon; t < tmax; t += GRAPH_STEP) {
         const int px = trunc_to_pixel(t * step) + 3;
         const double radial = 3.0 * (std::sin(kk * t) / t - kk * std::cos(kk * t)) / t;
-        GrPlot(px, trunc_to_pixel(mid - radial * a * sc), s.colour_grey);
+        GrPlot(px, trunc_to_pixel(mid - radial * a * sc), s.colours.grey);
     }
 }
 
@@ -137,20 +137,20 @@ void draw_title_panel(SimulationState& state, int mode) {
 
     // 3..5. frame, title, notice
     GrSetContext(state.title_panel_image);
-    GrClearContext(s.colour_dark_green);
-    GrBox(0, 0, wi - 1, hi - 1, s.colour_brownish);
+    GrClearContext(s.colours.dark_green);
+    GrBox(0, 0, wi - 1, hi - 1, s.colours.brownish);
     GrTextOption title = s.title_text;
     const std::string_view text = title_panel_title(s.show_type, s.plane_wave);
     GrDrawString(text.data(), static_cast<int>(text.size()), 5, 2, &title);
     if (s.demo.enabled) {
-        title.fg = s.colour_red;
+        title.fg = s.colours.red;
         const std::string_view notice = title_panel_notice();
         GrDrawString(notice.data(), static_cast<int>(notice.size()), 5, hi - 10, &title);
     }
 
     // 6. axes
-    GrHLine(3, wi - 3, trunc_to_pixel(mid), s.colour_grey);
-    GrVLine(3, 3, hi - 3, s.colour_grey);
+    GrHLine(3, wi - 3, trunc_to_pixel(mid), s.colours.grey);
+    GrVLine(3, 3, hi - 3, s.colours.grey);
 
     // 7, 8. the profile, or the compression wave's radial profile
     const bool compression = s.show_type == SHOW_COMPRESSION && !plane;
@@ -162,7 +162,7 @@ void draw_title_panel(SimulationState& state, int mode) {
     // 9. direction of the plane wave, three units long
     if (plane) {
         GrLine(4, trunc_to_pixel(mid), trunc_to_pixel(std::cos(s.plane_angle) * PLANE_ARROW_UNITS * step) + 4,
-               trunc_to_pixel(mid - std::sin(s.plane_angle) * PLANE_ARROW_UNITS * step), s.colour_red);
+               trunc_to_pixel(mid - std::sin(s.plane_angle) * PLANE_ARROW_UNITS * step), s.colours.red);
     }
 
     // 10. onto the screen beside box 20
@@ -175,13 +175,13 @@ void draw_title_panel(SimulationState& state, int mode) {
     const int x1 = b20.x + b20.w + 2;
     const int y1 = hi + b20.y + 1;
     GrSetClipBox(x1, y1, wi + x1, y1 + SMALL_CELL_HEIGHT + 2);
-    GrClearClipBox(s.colour_navy);
+    GrClearClipBox(s.colours.navy);
     GrResetClipBox();
     if (plane) {
         const int degrees = round_half_away(s.plane_angle * 180.0 / std::numbers::pi);
         char buf[24];
         const int n = std::snprintf(buf, sizeof buf, "%d\xF8", degrees);
-        state.angle_text.fg = s.grey_palette[ANGLE_GREY_LEVEL];
+        state.angle_text.fg = s.colours.grey_palette[ANGLE_GREY_LEVEL];
         GrDrawString(buf, n, x1, y1, &state.angle_text);
     }
 }
@@ -194,7 +194,7 @@ void draw_show_captions(SimulationState& state, int mode) {
     const int h = SMALL_CELL_HEIGHT;
     GrSetContext(nullptr);
     GrSetClipBox(x, y, MODE_TABLE[mode].width, b.y + 3 + 4 * h);
-    GrClearClipBox(state.colour_navy);
+    GrClearClipBox(state.colours.navy);
     GrResetClipBox();
     // A lesson's step shows its own lines in their place.
     if (state.demo.lesson_playing && !state.demo.lesson_caption.empty()) {

@@ -61,6 +61,20 @@ struct SystemState {
     bool central = false;
 };
 
+// The colours the screen set-up allocates: the named ones, the background and
+// the moving systems' colour with the pair key c swaps in, the key and wave
+// boxes' colours by light (0 dark, 1 lit), and the grey ramp.
+struct ColourState {
+    GrColor black = 0, dark_blue = 0, fg = 0, red = 0, orange = 0;
+    GrColor white2 = 0, brownish = 0, teal = 0, dark_green = 0;
+    GrColor grey = 0, brown = 0, green = 0, navy = 0;
+    GrColor background = 0, moving = 0;
+    GrColor saved_fg = 0, saved_moving = 0;  // key c
+    GrColor key_fg_by_state[2] = {}, key_bg_by_state[2] = {};
+    GrColor wave_fg_by_state[2] = {}, wave_bg_by_state[2] = {};
+    GrColor grey_palette[256] = {};
+};
+
 // The control panel: its boxes and their lights (box_state 0/1), how many
 // boxes are active, the title panel (modes 3 and 4), the wave thumbnails and
 // the wave marked among them, the first help line shown.
@@ -267,14 +281,7 @@ struct SimulationState {
     GrContext* editor_group_backup = nullptr;
     GrContext* title_panel_image = nullptr;
 
-    GrColor colour_black = 0, colour_dark_blue = 0, colour_fg = 0, colour_red = 0, colour_orange = 0;
-    GrColor colour_white2 = 0, colour_brownish = 0, colour_teal = 0, colour_dark_green = 0;
-    GrColor colour_grey = 0, colour_brown = 0, colour_green = 0, colour_navy = 0;
-    GrColor colour_background = 0, colour_moving = 0;
-    GrColor saved_colour_fg = 0, saved_colour_moving = 0;  // key c
-    GrColor key_fg_by_state[2] = {}, key_bg_by_state[2] = {};
-    GrColor wave_fg_by_state[2] = {}, wave_bg_by_state[2] = {};
-    GrColor grey_palette[256] = {};
+    ColourState colours;
 
     GrFont* big_font = nullptr;  // owned; rebuilt by every screen set-up
     const GrFont* panel_font_default = nullptr;

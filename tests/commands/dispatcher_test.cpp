@@ -50,8 +50,8 @@ const KeyCase KEY_CASES[] = {
      [](const SimulationState& s) {
          return s.axis_y_s1_default == s.anim_height / 2 + s.anim_height / 6 - 1;
      }},
-    {"c", 'c', nothing, [](const SimulationState& s) { return s.colour_background == s.colour_black; }},
-    {"C", 'C', nothing, [](const SimulationState& s) { return s.colour_moving != s.colour_fg; }},
+    {"c", 'c', nothing, [](const SimulationState& s) { return s.colours.background == s.colours.black; }},
+    {"C", 'C', nothing, [](const SimulationState& s) { return s.colours.moving != s.colours.fg; }},
     {"Up", KEY_UP, nothing, [](const SimulationState& s) { return s.s1.speed > 0.0; }},
     {"Down", KEY_DOWN, nothing, [](const SimulationState& s) { return s.s1.speed < 0.0; }},
     {"V", 'V', third_system, [](const SimulationState& s) { return s.s2.speed > 0.0 && s.s1.speed == 0.0; }},
@@ -169,9 +169,9 @@ TEST_F(Dispatcher, ExitPromptStandsRedOnBlackInTheMiddle) {
     for (int y = y0; y < y0 + 48; ++y) {
         for (int x = x0; x < x0 + 288; ++x) {
             const GrColor c = GrPixelC(GrScreenContext(), x, y);
-            if (c == s.colour_red)
+            if (c == s.colours.red)
                 ++red;
-            else if (c != s.colour_black)
+            else if (c != s.colours.black)
                 ++other;
         }
     }

@@ -95,7 +95,7 @@ TEST_F(SpeedCommands, ResetWithClocksAndTheObserverOn) {
     // The distance caption is gone: nothing but the panel's navy is left there.
     for (int x = 0; x < 35 * 8; ++x)
         ASSERT_EQ(GrPixelC(GrScreenContext(), s.dist_caption_s1.x + x, s.dist_caption_s1.y + 3),
-                  s.colour_navy)
+                  s.colours.navy)
             << "x " << x;
 }
 

@@ -124,24 +124,24 @@ TEST_F(TimeCommands, VerticalSpacingBounds) {
 }
 
 TEST_F(TimeCommands, BackgroundCycleReturnsToTheStartColours) {
-    const GrColor fg = s.colour_fg, moving = s.colour_moving;
-    ASSERT_EQ(s.colour_background, s.colour_dark_blue);
-    const GrColor expected[] = {s.colour_black, s.colour_white2, s.colour_dark_blue};
+    const GrColor fg = s.colours.fg, moving = s.colours.moving;
+    ASSERT_EQ(s.colours.background, s.colours.dark_blue);
+    const GrColor expected[] = {s.colours.black, s.colours.white2, s.colours.dark_blue};
     for (int i = 0; i < 3; ++i) {
         key('c');
-        EXPECT_EQ(s.colour_background, expected[i]) << "press " << i + 1;
-        EXPECT_EQ(s.unit_number_text.bg, s.colour_background) << "press " << i + 1;
-        EXPECT_EQ(s.clock_time_text.bg, s.colour_background) << "press " << i + 1;
+        EXPECT_EQ(s.colours.background, expected[i]) << "press " << i + 1;
+        EXPECT_EQ(s.unit_number_text.bg, s.colours.background) << "press " << i + 1;
+        EXPECT_EQ(s.clock_time_text.bg, s.colours.background) << "press " << i + 1;
         if (i == 1) {
-            EXPECT_EQ(s.colour_fg, s.colour_black);
-            EXPECT_EQ(s.colour_moving, moving != fg ? s.colour_dark_blue : s.colour_black);
+            EXPECT_EQ(s.colours.fg, s.colours.black);
+            EXPECT_EQ(s.colours.moving, moving != fg ? s.colours.dark_blue : s.colours.black);
         }
     }
-    EXPECT_EQ(s.colour_fg, fg);
-    EXPECT_EQ(s.colour_moving, moving);
+    EXPECT_EQ(s.colours.fg, fg);
+    EXPECT_EQ(s.colours.moving, moving);
     // The next frame is drawn on it.
     pass();
-    EXPECT_EQ(GrPixelC(s.anim_buffer, 1, 1), s.colour_dark_blue);
+    EXPECT_EQ(GrPixelC(s.anim_buffer, 1, 1), s.colours.dark_blue);
 }
 
 TEST_F(TimeCommands, MovingStringColourAlternatesOnEachBackground) {
@@ -151,14 +151,14 @@ TEST_F(TimeCommands, MovingStringColourAlternatesOnEachBackground) {
     };
     for (const Case c : {Case{0, "dark blue"}, Case{1, "black"}, Case{2, "white"}}) {
         for (int i = 0; i < c.c_presses; ++i) dispatch('c');
-        const GrColor fg = s.colour_fg;
-        const GrColor second = c.c_presses == 2 ? s.colour_dark_blue : s.colour_orange;
-        const GrColor first = c.c_presses == 2 ? s.colour_black : fg;
-        s.colour_moving = fg;
+        const GrColor fg = s.colours.fg;
+        const GrColor second = c.c_presses == 2 ? s.colours.dark_blue : s.colours.orange;
+        const GrColor first = c.c_presses == 2 ? s.colours.black : fg;
+        s.colours.moving = fg;
         dispatch('C');
-        EXPECT_EQ(s.colour_moving, second) << c.name;
+        EXPECT_EQ(s.colours.moving, second) << c.name;
         dispatch('C');
-        EXPECT_EQ(s.colour_moving, first) << c.name;
+        EXPECT_EQ(s.colours.moving, first) << c.name;
         for (int i = c.c_presses; i < 3 && c.c_presses > 0; ++i) dispatch('c');  // back to dark blue
     }
 }

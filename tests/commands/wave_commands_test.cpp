@@ -18,7 +18,7 @@ class WaveCommands : public CommandTest {
     void expect_only_wave_box_lit(int lit) {
         for (int i = 0; i < 12; ++i) {
             EXPECT_EQ(s.panel.box_state[i], i == lit ? 1 : 0) << "box " << i;
-            const int brown = count_of(box_pixels(i), s.colour_brownish);
+            const int brown = count_of(box_pixels(i), s.colours.brownish);
             // The frame of every wave box is brownish; a lit box fills its inside too.
             const Box& b = s.panel.box_table[i];
             if (i == lit) {

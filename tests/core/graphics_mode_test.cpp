@@ -72,14 +72,14 @@ TEST(GraphicsModes, GreyPaletteIsValidWhenTheColourTableIsFull) {
     // The named colours and the grey ramp use the whole table.
     EXPECT_EQ(GrNumFreeColors(), 0);
     for (int i = 0; i < 256; ++i) {
-        EXPECT_GE(s.grey_palette[i], 0) << i;
-        EXPECT_LE(s.grey_palette[i], 255) << i;
+        EXPECT_GE(s.colours.grey_palette[i], 0) << i;
+        EXPECT_LE(s.colours.grey_palette[i], 255) << i;
     }
     const platform::Rgb* pal = gfx_palette();
-    EXPECT_EQ(pal[s.grey_palette[0]].r, 0);
-    EXPECT_EQ(pal[s.grey_palette[255]].r, 255);
-    EXPECT_EQ(pal[s.grey_palette[200]].r, 200);
-    EXPECT_EQ(pal[s.grey_palette[60]].g, 60);
+    EXPECT_EQ(pal[s.colours.grey_palette[0]].r, 0);
+    EXPECT_EQ(pal[s.colours.grey_palette[255]].r, 255);
+    EXPECT_EQ(pal[s.colours.grey_palette[200]].r, 200);
+    EXPECT_EQ(pal[s.colours.grey_palette[60]].g, 60);
 }
 
 TEST(GraphicsModes, WideCompressionSphereIsReducedToFit) {

@@ -165,10 +165,10 @@ TEST_F(MainLoop, DistanceReadoutsOnlyWithClocksAndNotInTheSmallMode) {
     auto drawn = [&] {
         GrSetContext(nullptr);
         GrFilledBox(s().dist_value_s1.x, s().dist_value_s1.y, s().dist_value_s1.x + 63,
-                    s().dist_value_s1.y + 7, s().colour_red);
+                    s().dist_value_s1.y + 7, s().colours.red);
         draw_distance_readouts(s());
         return GrPixelC(GrScreenContext(), s().dist_value_s1.x + 1, s().dist_value_s1.y + 1) !=
-               s().colour_red;
+               s().colours.red;
     };
     s().clocks.count = 0;
     EXPECT_FALSE(drawn());

@@ -37,25 +37,25 @@ TEST_F(FrameRendererTest, FrameReachesTheScreenInOneCopyAndLeavesTheScreenCurren
     state.clocks.count = 2;
     state.clocks.positions[1] = 4.0;
     GrSetContext(nullptr);
-    GrClearScreen(state.colour_navy);
+    GrClearScreen(state.colours.navy);
     render_frame(state, frame);
     EXPECT_EQ(GrCurrentContext(), GrScreenContext());
     EXPECT_EQ(screen_differences(), 0);
     // Below the animation area the screen is untouched.
-    EXPECT_EQ(GrPixelC(GrScreenContext(), 10, height()), state.colour_navy);
+    EXPECT_EQ(GrPixelC(GrScreenContext(), 10, height()), state.colours.navy);
 }
 
 TEST_F(FrameRendererTest, S0IsDrawnOverS1) {
     // On one line, at rest, S1's dots fall on S0's: the later string must win.
     state.timing.time = 0.6;
     state.s1.axis_y = state.s0.axis_y;
-    state.colour_moving = state.colour_green;
+    state.colours.moving = state.colours.green;
     render_frame(state, frame);
     const int axis = static_cast<int>(state.s0.axis_y);
     int fg = 0, green = 0;
     for (int x = state.anim_width / 4 + 5; x < state.anim_width / 4 + 245; ++x) {
-        fg += count_in_column(x, axis - 125, axis + 125, state.colour_fg);
-        green += count_in_column(x, axis - 125, axis + 125, state.colour_green);
+        fg += count_in_column(x, axis - 125, axis + 125, state.colours.fg);
+        green += count_in_column(x, axis - 125, axis + 125, state.colours.green);
     }
     EXPECT_GT(fg, 200);
     EXPECT_EQ(green, 0);
@@ -71,7 +71,7 @@ TEST_F(FrameRendererTest, StringsAppearOnlyInTheLineShows) {
         state.scroll_x = 200.0;
         render_frame(state, frame);
         int fg = 0;
-        for (int x = 0; x < width(); ++x) fg += pixel(x, row) == state.colour_fg;
+        for (int x = 0; x < width(); ++x) fg += pixel(x, row) == state.colours.fg;
         if (show <= 1) {
             EXPECT_GT(fg, width() / 3) << "show " << show;
         } else {
@@ -182,7 +182,7 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
             state.clocks.count = 3;
             c.apply(state);
             GrSetContext(nullptr);
-            const GrColor outside = state.colour_orange;
+            const GrColor outside = state.colours.orange;
             GrClearScreen(outside);
             render_frame(state, frame);
             render_frame(state, frame);

@@ -110,11 +110,11 @@ TEST_F(RenderTest, ClocksBeyondTheRightEdgeAppearWrappedAtTheLeft) {
         draw_system_overlay(state, frame, c.system);
         const double axis_y = c.system == SYSTEM_S0 ? state.s0.axis_y : state.s1.axis_y;
         const int axis = static_cast<int>(axis_y);
-        EXPECT_EQ(count_in_column(c.column, axis - 3, axis + 3, state.colour_grey), 7) << c.name;
-        EXPECT_NE(pixel(c.column, axis - 4), state.colour_grey) << c.name;
+        EXPECT_EQ(count_in_column(c.column, axis - 3, axis + 3, state.colours.grey), 7) << c.name;
+        EXPECT_NE(pixel(c.column, axis - 4), state.colours.grey) << c.name;
         int brown = 0;  // the time text, upwards, ending 15 pixels above the axis
         for (int x = c.column - 3; x < c.column + 5; ++x) {
-            brown += count_in_column(x, axis - 60, axis - 15, state.colour_brown);
+            brown += count_in_column(x, axis - 60, axis - 15, state.colours.brown);
         }
         EXPECT_GT(brown, 20) << c.name;
     }
@@ -145,14 +145,14 @@ TEST_F(RenderTest, OverlayDrawsOnlyWhatItsFlagsAsk) {
         for (int y = 0; y < height(); ++y) {
             for (int x = 0; x < width(); ++x) {
                 const GrColor p = pixel(x, y);
-                if (p == state.colour_background) continue;
+                if (p == state.colours.background) continue;
                 if (x < 8 && y >= axis - 18 && y < axis - 2) {
-                    name += p == state.colour_grey;
-                } else if (p == state.colour_grey && y >= axis - 3 && y <= axis + 3) {
+                    name += p == state.colours.grey;
+                } else if (p == state.colours.grey && y >= axis - 3 && y <= axis + 3) {
                     ++ticks;
-                } else if (p == state.colour_brown && y < axis) {
+                } else if (p == state.colours.brown && y < axis) {
                     ++times;
-                } else if (p == state.colour_grey && y > axis + 3) {
+                } else if (p == state.colours.grey && y > axis + 3) {
                     ++units;
                 } else {
                     ++elsewhere;
@@ -198,9 +198,9 @@ TEST_F(RenderTest, ObliqueOverlayProjectsTheTickIntoTheTiltedPlane) {
     const double yc = 196 - 1e-13, xc = 400 - 1e-13, y0 = state.s0.axis_y;
     const double y = yc - (yc - y0) * state.view_tilt_sin * 0.8;
     const int x = static_cast<int>(xc + ((400 - xc) + state.view_tilt_cos * (yc - y0)) * 0.8);
-    EXPECT_EQ(count_in_column(x, static_cast<int>(y - 2.4), static_cast<int>(y + 2.4), state.colour_grey),
+    EXPECT_EQ(count_in_column(x, static_cast<int>(y - 2.4), static_cast<int>(y + 2.4), state.colours.grey),
               static_cast<int>(y + 2.4) - static_cast<int>(y - 2.4) + 1);
-    EXPECT_EQ(count_in_column(400, 0, height() - 1, state.colour_grey), 0);
+    EXPECT_EQ(count_in_column(400, 0, height() - 1, state.colours.grey), 0);
 }
 
 }  // namespace

@@ -238,7 +238,7 @@ inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValue
     ReferenceFrame out;
     const int W = s.anim_width;
     const int H = s.anim_height;
-    Picture pic(W, H, s.colour_background);
+    Picture pic(W, H, s.colours.background);
     const double w = W;
     const double sm = s.scroll_x - w * std::floor(s.scroll_x / w);
     const double y0 = s.s0.axis_y;
@@ -252,7 +252,7 @@ inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValue
         out.moved += d.dx != 0 || d.dy != 0;
         if (flat) {
             const double xs = X + d.dx;
-            pic.plot(static_cast<int>(xs - w * std::floor(xs / w)), static_cast<int>(Y - d.dy), s.colour_fg);
+            pic.plot(static_cast<int>(xs - w * std::floor(xs / w)), static_cast<int>(Y - d.dy), s.colours.fg);
             return;
         }
         const int z = d.dx + d.dy;
@@ -260,9 +260,9 @@ inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValue
         if (s.show_type == 6) {
             const int level = z + 128 < 0 ? 0 : z + 128 > 255 ? 255 : z + 128;
             pic.plot(static_cast<int>(xs), static_cast<int>(cy - (sc * sin_a * (cy - Y) + 0)),
-                     s.grey_palette[level]);
+                     s.colours.grey_palette[level]);
         } else {
-            pic.plot(static_cast<int>(xs), static_cast<int>(cy - (sc * sin_a * (cy - Y) + z)), s.colour_fg);
+            pic.plot(static_cast<int>(xs), static_cast<int>(cy - (sc * sin_a * (cy - Y) + z)), s.colours.fg);
         }
     };
 
@@ -303,12 +303,12 @@ inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValue
             const double y = axis_of(s, system);
             if (flat) {
                 pic.vline(static_cast<int>(x), static_cast<int>(y - h), static_cast<int>(y + h),
-                          s.colour_red);
+                          s.colours.red);
             } else {
                 const double xp = cx + sc * ((x - cx) + cos_a * (cy - y));
                 const double yp = cy - sc * sin_a * (cy - y);
                 pic.vline(static_cast<int>(xp), static_cast<int>(yp - sc * h), static_cast<int>(yp + sc * h),
-                          s.colour_red);
+                          s.colours.red);
             }
         }
     }
@@ -342,7 +342,7 @@ struct FrameCheck {
 
 inline FrameCheck check_frame(SimulationState& s, FrameValues& frame) {
     GrSetContext(s.anim_buffer);
-    GrClearContext(s.colour_background);
+    GrClearContext(s.colours.background);
     prepare_frame(s, frame);
     draw_show(s, frame);
     const ReferenceFrame ref = reference_frame(s, frame);

@@ -31,8 +31,8 @@ TEST_F(RenderTest, LatticeAtRestIsMidGreyInTheGreyShow) {
     for (int y = 0; y < height(); ++y) {
         for (int x = 0; x < width(); ++x) {
             const GrColor p = pixel(x, y);
-            mid_grey += p == state.grey_palette[128];
-            other += p != state.grey_palette[128] && p != state.colour_background;
+            mid_grey += p == state.colours.grey_palette[128];
+            other += p != state.colours.grey_palette[128] && p != state.colours.background;
         }
     }
     // 161 columns (0..800 every 5) of 83 dots (rows -9..401 every 5).
@@ -44,7 +44,7 @@ TEST_F(RenderTest, LatticeAtRestIsMidGreyInTheGreyShow) {
     state.s0.visible = true;
     begin_frame();
     draw_height_views(state, frame);
-    EXPECT_EQ(pixel(239, 169), state.grey_palette[128]);
+    EXPECT_EQ(pixel(239, 169), state.colours.grey_palette[128]);
 }
 
 // ---- the view transform
@@ -89,7 +89,7 @@ TEST_F(RenderTest, ViewTransformPlacesTheCornersOfTheArea) {
         corner_area(state, c.show);
         begin_frame();
         draw_height_views(state, frame);
-        const GrColor dot = c.show == 6 ? state.grey_palette[128] : state.colour_fg;
+        const GrColor dot = c.show == 6 ? state.colours.grey_palette[128] : state.colours.fg;
         EXPECT_EQ(pixel(c.x, c.y), dot) << c.name;
     }
     // Each screen row of the parallelogram runs between its two edges only.
@@ -100,7 +100,7 @@ TEST_F(RenderTest, ViewTransformPlacesTheCornersOfTheArea) {
     for (const auto& r : rows) {
         int first = -1, last = -1;
         for (int x = 0; x < width(); ++x) {
-            if (pixel(x, r.row) != state.colour_fg) continue;
+            if (pixel(x, r.row) != state.colours.fg) continue;
             if (first < 0) first = x;
             last = x;
         }
@@ -138,7 +138,7 @@ TEST_F(RenderTest, SmallViewsStayInTheMiddleOfTheArea) {
         int inside = 0;
         for (int y = 0; y < height(); ++y) {
             for (int x = 0; x < width(); ++x) {
-                if (pixel(x, y) == state.colour_background) continue;
+                if (pixel(x, y) == state.colours.background) continue;
                 ++inside;
                 EXPECT_TRUE(x >= 239 && x <= 560 && y >= 113 - lift && y <= 279 + lift)
                     << "show " << show << ": pixel (" << x << ", " << y << ")";

@@ -71,10 +71,10 @@ inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
     s.amp_y_plane = s.amp_y_mode_factor * 0.2;
     GrSetMode(row.width, row.height, 8);
     set_screen_colours(s);
-    s.clock_time_text = {&GrFont_PC8x8, s.colour_brown, s.colour_background,
-                         GR_TEXT_UP,    GR_ALIGN_LEFT,  GR_ALIGN_BOTTOM};
-    s.unit_number_text = {&GrFont_PC8x8, s.colour_grey, s.colour_background,
-                          GR_TEXT_UP,    GR_ALIGN_LEFT, GR_ALIGN_TOP};
+    s.clock_time_text = {&GrFont_PC8x8, s.colours.brown, s.colours.background,
+                         GR_TEXT_UP,    GR_ALIGN_LEFT,   GR_ALIGN_BOTTOM};
+    s.unit_number_text = {&GrFont_PC8x8, s.colours.grey, s.colours.background,
+                          GR_TEXT_UP,    GR_ALIGN_LEFT,  GR_ALIGN_TOP};
     s.anim_buffer = GrCreateContext(w, row.anim_height);
 }
 

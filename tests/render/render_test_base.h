@@ -14,7 +14,7 @@ class RenderTest : public ::testing::Test {
     // Cleared buffer, current, with the frame prepared.
     void begin_frame() {
         GrSetContext(state.anim_buffer);
-        GrClearContext(state.colour_background);
+        GrClearContext(state.colours.background);
         prepare_frame(state, frame);
     }
     GrColor pixel(int x, int y) const { return GrPixelC(state.anim_buffer, x, y); }

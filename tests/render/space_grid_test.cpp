@@ -55,7 +55,7 @@ TEST_F(RenderTest, DotsPushedPastAnEdgeReappearAtTheOther) {
         const GridDisplacement d = grid_displacement(state, frame, SYSTEM_S0, c.x, 131);
         EXPECT_EQ(d.dx, c.column - c.x + (c.column < c.x ? 800 : -800)) << c.name;
         EXPECT_EQ(d.dy, 0) << c.name;
-        EXPECT_EQ(pixel(c.column, 131), state.colour_fg) << c.name;
+        EXPECT_EQ(pixel(c.column, 131), state.colours.fg) << c.name;
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(RenderTest, RedTicksAreDrawnOnlyWhileClocksArePlaced) {
 
             std::map<int, int> red;  // column -> red pixels in it
             for (int y = 0; y < height(); ++y) {
-                for (int x = 0; x < width(); ++x) red[x] += pixel(x, y) == state.colour_red;
+                for (int x = 0; x < width(); ++x) red[x] += pixel(x, y) == state.colours.red;
             }
             std::map<int, int> expected;
             if (clocks != 0) {

@@ -59,19 +59,19 @@ TEST_P(StringAtRestTest, S1AtRestDrawsS0sShapeOnItsOwnLine) {
     state.show_type = c.show;
     state.timing.time = c.time;
     state.scroll_x = c.scroll_x;
-    state.colour_moving = state.colour_green;
+    state.colours.moving = state.colours.green;
     constexpr int HALF = 130;
 
     draw_alone(SYSTEM_S0);
     const std::vector<GrColor> s0 = band(state.anim_buffer, state.s0.axis_y, HALF, width());
     draw_alone(SYSTEM_S1);
     std::vector<GrColor> s1 = band(state.anim_buffer, state.s1.axis_y, HALF, width());
-    for (GrColor& p : s1) p = p == state.colour_green ? state.colour_fg : p;
+    for (GrColor& p : s1) p = p == state.colours.green ? state.colours.fg : p;
 
     int differing = 0, dots = 0;
     for (size_t i = 0; i < s0.size(); ++i) {
         differing += s0[i] != s1[i];
-        dots += s0[i] == state.colour_fg;
+        dots += s0[i] == state.colours.fg;
     }
     EXPECT_EQ(differing, 0) << c.name;
     EXPECT_GT(dots, 200) << c.name;
@@ -116,7 +116,7 @@ TEST_F(StringTest, CentralWaveIsMirrorSymmetricAboutItsCentre) {
             for (int k = 0; k <= 260; ++k) {
                 for (int y = 0; y < height(); ++y) {
                     asymmetric += pixel(c.centre + k, y) != pixel(c.centre - k, y);
-                    dots += pixel(c.centre + k, y) == state.colour_fg;
+                    dots += pixel(c.centre + k, y) == state.colours.fg;
                 }
             }
             EXPECT_LE(asymmetric, c.tolerance) << c.name << ", t = " << t;
@@ -138,10 +138,10 @@ TEST_F(StringTest, CentreOfTheCentralWaveUsesDistanceEpsilon) {
     state.relative_origin = 3.0;  // keep the red point away from the centre
     draw_alone(SYSTEM_S0);
     const int axis = static_cast<int>(state.s0.axis_y);
-    EXPECT_EQ(pixel(400, axis - 5), state.colour_fg);
-    EXPECT_EQ(count_in_column(400, 0, height() - 1, state.colour_fg), 1);
-    EXPECT_EQ(pixel(399, axis - 6), state.colour_fg);
-    EXPECT_EQ(pixel(401, axis - 6), state.colour_fg);
+    EXPECT_EQ(pixel(400, axis - 5), state.colours.fg);
+    EXPECT_EQ(count_in_column(400, 0, height() - 1, state.colours.fg), 1);
+    EXPECT_EQ(pixel(399, axis - 6), state.colours.fg);
+    EXPECT_EQ(pixel(401, axis - 6), state.colours.fg);
 }
 
 // ---- wrap at the edges of the area
@@ -165,7 +165,7 @@ TEST_P(StringWrapTest, StringContinuesAcrossTheEdgeAndRestLineIsOnlyOutsideIt) {
     draw_alone(c.system);
 
     const bool s0 = c.system == SYSTEM_S0;
-    const GrColor colour = s0 ? state.colour_fg : state.colour_moving;
+    const GrColor colour = s0 ? state.colours.fg : state.colours.moving;
     const double axis_y = s0 ? state.s0.axis_y : state.s1.axis_y;
     const int axis = static_cast<int>(axis_y);
     const int w = width();
@@ -285,8 +285,8 @@ TEST_F(StringTest, DisplacementsOfHalfAPixelRoundAwayFromZero) {
         draw_alone(SYSTEM_S0);
         const int axis = static_cast<int>(state.s0.axis_y);
         for (int column : {250, 300, 320}) {
-            EXPECT_EQ(pixel(column + c.dx, axis - c.dy), state.colour_fg) << c.name << " at " << column;
-            EXPECT_EQ(count_in_column(column + c.dx, 0, height() - 1, state.colour_fg), 1)
+            EXPECT_EQ(pixel(column + c.dx, axis - c.dy), state.colours.fg) << c.name << " at " << column;
+            EXPECT_EQ(count_in_column(column + c.dx, 0, height() - 1, state.colours.fg), 1)
                 << c.name << " at " << column;
         }
     }

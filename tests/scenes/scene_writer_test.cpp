@@ -40,8 +40,8 @@ SimulationState changed_state() {
     s.amp_y_plane_built[6][23] = 3.875;
     s.amp_x_line[0][0] = 0.0;
     // Distinct colour cells, as a screen allocates them, and the fields set to some of them.
-    for (int c = 0; c < SCENE_COLOUR_NAME_COUNT; ++c) s.*(SCENE_COLOUR_NAMES[c].colour) = c;
-    for (int k = 0; k < SCENE_COLOUR_FIELDS; ++k) s.*(SCENE_COLOUR_MEMBERS[k]) = 3 + k;
+    for (int c = 0; c < SCENE_COLOUR_NAME_COUNT; ++c) SCENE_COLOUR_NAMES[c].colour(s) = c;
+    for (int k = 0; k < SCENE_COLOUR_FIELDS; ++k) SCENE_COLOUR_MEMBERS[k](s) = 3 + k;
     return s;
 }
 

@@ -237,8 +237,8 @@ TEST_F(BoxLayoutTest, Mode0DrawsFramesOnly) {
     for (int i = 21; i <= 46; ++i) {
         const ScreenPoint p = box_screen_position(s, i);
         const Box& b = s.panel.box_table[i];
-        EXPECT_EQ(GrPixelC(GrScreenContext(), p.x, p.y), s.colour_teal) << "box " << i;
-        const GrColor inside = s.key_bg_by_state[s.panel.box_state[i]];
+        EXPECT_EQ(GrPixelC(GrScreenContext(), p.x, p.y), s.colours.teal) << "box " << i;
+        const GrColor inside = s.colours.key_bg_by_state[s.panel.box_state[i]];
         EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + b.h - 1, inside), (b.w - 1) * (b.h - 1))
             << "box " << i;
     }
@@ -249,15 +249,15 @@ TEST_F(BoxLayoutTest, Mode0DrawsFramesOnly) {
     for (int i = 47; i <= 70; i += 2) {
         const ScreenPoint p = box_screen_position(s, i);
         const Box& b = s.panel.box_table[i];
-        EXPECT_EQ(GrPixelC(GrScreenContext(), p.x, p.y), s.colour_navy) << "box " << i;
-        EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + 1, s.colour_dark_blue), 0)
+        EXPECT_EQ(GrPixelC(GrScreenContext(), p.x, p.y), s.colours.navy) << "box " << i;
+        EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + 1, s.colours.dark_blue), 0)
             << "box " << i;
-        EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + 1, s.colour_teal), b.w - 1)
+        EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + 1, s.colours.teal), b.w - 1)
             << "box " << i;
     }
     // No group caption either: nothing grey between the key boxes of group 13.
     const Box& g = s.panel.box_table[13];
-    EXPECT_EQ(count_colour(g.x + 12, g.y + 1, g.x + g.w - 1, g.y + g.h - 1, s.colour_grey), 0);
+    EXPECT_EQ(count_colour(g.x + 12, g.y + 1, g.x + g.w - 1, g.y + g.h - 1, s.colours.grey), 0);
     // The group pictures exist all the same.
     EXPECT_NE(s.s2_group_image, nullptr);
     EXPECT_NE(s.editor_group_image, nullptr);
@@ -290,19 +290,19 @@ TEST_F(BoxLayoutTest, PopUpGroupPicturesHoldTheirKeysAndTexts) {
         SCOPED_TRACE(std::string(c.editor ? "editor " : "s2 ") + c.text);
         const GrContext* image = c.editor ? s.editor_group_image : s.s2_group_image;
         ASSERT_NE(image, nullptr);
-        const GrTextOption opt{c.small_font ? &GrFont_PC8x8 : &GrFont_PC8x16, s.colour_grey,
-                               c.key ? s.colour_dark_blue : s.colour_navy};
+        const GrTextOption opt{c.small_font ? &GrFont_PC8x8 : &GrFont_PC8x16, s.colours.grey,
+                               c.key ? s.colours.dark_blue : s.colours.navy};
         const std::vector<GrColor> full = rendered_text(c.text, c.len, opt);
         const int w = 8 * c.len;
         const std::vector<GrColor> expected(full.begin(), full.begin() + w * c.rows);
         EXPECT_TRUE(context_rect(image, c.x, c.y, w, c.rows) == expected);
     }
     // Frames: the group's outline, and each key's.
-    EXPECT_EQ(GrPixelC(s.s2_group_image, 0, 0), s.colour_teal);
-    EXPECT_EQ(GrPixelC(s.s2_group_image, 89, 42), s.colour_teal);
-    EXPECT_EQ(GrPixelC(s.s2_group_image, 76 + 10, 14 + 10), s.colour_teal);
-    EXPECT_EQ(GrPixelC(s.editor_group_image, 271, 130), s.colour_teal);
-    EXPECT_EQ(GrPixelC(s.editor_group_image, 162 + 19, 87 + 16), s.colour_teal);
+    EXPECT_EQ(GrPixelC(s.s2_group_image, 0, 0), s.colours.teal);
+    EXPECT_EQ(GrPixelC(s.s2_group_image, 89, 42), s.colours.teal);
+    EXPECT_EQ(GrPixelC(s.s2_group_image, 76 + 10, 14 + 10), s.colours.teal);
+    EXPECT_EQ(GrPixelC(s.editor_group_image, 271, 130), s.colours.teal);
+    EXPECT_EQ(GrPixelC(s.editor_group_image, 162 + 19, 87 + 16), s.colours.teal);
 }
 
 TEST_F(BoxLayoutTest, HiddenBoxesAreNotDrawn) {
@@ -311,7 +311,7 @@ TEST_F(BoxLayoutTest, HiddenBoxesAreNotDrawn) {
         EXPECT_TRUE(is_hidden_box(i));
         const ScreenPoint p = box_screen_position(s, i);
         const Box& b = s.panel.box_table[i];
-        EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + b.h - 1, s.colour_dark_blue), 0)
+        EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + b.h - 1, s.colours.dark_blue), 0)
             << "box " << i;
     }
     for (int i : {21, 50, 62, 65, 67, 69}) EXPECT_FALSE(is_hidden_box(i)) << "box " << i;

@@ -124,28 +124,28 @@ TEST_F(HelpTextTest, WindowOfEveryMode) {
         SimulationState& s = panel(w.mode);
         const int width = MODE_TABLE[w.mode].width;
         // A sentinel colour over the screen shows what the window clears.
-        const GrColor sentinel = s.colour_orange;
+        const GrColor sentinel = s.colours.orange;
         GrClearScreen(sentinel);
         s.demo.enabled = false;
         s.panel.help_offset = 11;  // lines 11..23 hold no blank line
         draw_help_text(s, w.mode, 0);
-        EXPECT_EQ(bands_with(s, w, s.colour_grey), w.lines);
+        EXPECT_EQ(bands_with(s, w, s.colours.grey), w.lines);
         EXPECT_EQ(GrPixelC(GrScreenContext(), 0, w.top - 1), sentinel);
-        EXPECT_EQ(GrPixelC(GrScreenContext(), w.cleared_right, w.bottom), s.colour_navy);
+        EXPECT_EQ(GrPixelC(GrScreenContext(), w.cleared_right, w.bottom), s.colours.navy);
         if (w.cleared_right + 1 < width) {
             EXPECT_EQ(GrPixelC(GrScreenContext(), width - 1, w.bottom), sentinel);
         }
         // The banner takes the first line while the automatic show runs.
         s.demo.enabled = true;
         draw_help_text(s, w.mode, 0);
-        EXPECT_EQ(bands_with(s, w, s.colour_red), 1);
-        EXPECT_GT(count_colour(0, w.top, w.cleared_right, w.top + 15, s.colour_red), 0);
-        EXPECT_EQ(bands_with(s, w, s.colour_grey), w.lines - 1);
+        EXPECT_EQ(bands_with(s, w, s.colours.red), 1);
+        EXPECT_GT(count_colour(0, w.top, w.cleared_right, w.top + 15, s.colours.red), 0);
+        EXPECT_EQ(bands_with(s, w, s.colours.grey), w.lines - 1);
         // At the end only the last line is left, then blank space.
         s.demo.enabled = false;
         s.panel.help_offset = 97;
         draw_help_text(s, w.mode, 0);
-        EXPECT_EQ(bands_with(s, w, s.colour_grey), 1);
+        EXPECT_EQ(bands_with(s, w, s.colours.grey), 1);
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(HelpTextTest, EveryLineFitsTheClearedWidthOfEveryMode) {
         const std::string_view banner = demo_banner(w.mode);
         EXPECT_LE(GrFontStringWidth(font, banner.data(), static_cast<int>(banner.size())), cleared_width);
 
-        const GrColor sentinel = s.colour_orange;
+        const GrColor sentinel = s.colours.orange;
         GrClearScreen(sentinel);
         s.demo.enabled = true;
         draw_help_text(s, w.mode, 0);

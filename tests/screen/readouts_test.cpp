@@ -93,7 +93,7 @@ TEST_F(ReadoutDrawTest, ReadoutLandsRightAfterItsCaption) {
     }
     s.timing.step_saved = 0.025;
     draw_time_step_readout(s);
-    const GrTextOption opt{&GrFont_PC8x16, s.colour_grey, s.colour_navy};
+    const GrTextOption opt{&GrFont_PC8x16, s.colours.grey, s.colours.navy};
     EXPECT_TRUE(screen_rect(413, 505, 5 * 8, 16) == rendered_text(".0250", 5, opt));
     EXPECT_EQ(s.panel_text.font, &GrFont_PC8x16);
 }
@@ -110,7 +110,7 @@ TEST_F(ReadoutDrawTest, ScreenSetUpWritesEveryFieldBesideItsCaption) {
             const ReadoutText t = format_readout(r, readout_value(s, r));
             const ScreenPoint p = readout_position(s, r);
             const GrFont* font = readout_field(r).small_font ? &GrFont_PC8x8 : &GrFont_PC8x16;
-            const GrTextOption opt{font, s.colour_grey, s.colour_navy};
+            const GrTextOption opt{font, s.colours.grey, s.colours.navy};
             EXPECT_TRUE(screen_rect(p.x, p.y, 8 * t.length, font->height) ==
                         rendered_text(t.text, t.length, opt))
                 << "mode " << mode << " readout " << static_cast<int>(r) << " \"" << t.text << "\"";
@@ -134,7 +134,7 @@ TEST_F(ReadoutDrawTest, S2ReadoutsOnlyInTheirModes) {
     EXPECT_TRUE(screen_pixels() == before);
     draw_s2_wave_speed_readout(s, 4);
     const ScreenPoint p = readout_position(s, Readout::READOUT_S2_WAVE_SPEED_MODE4);
-    const GrTextOption opt{&GrFont_PC8x8, s.colour_grey, s.colour_navy};
+    const GrTextOption opt{&GrFont_PC8x8, s.colours.grey, s.colours.navy};
     EXPECT_TRUE(screen_rect(p.x, p.y, 8, 8) == rendered_text("5", 1, opt));
 }
 

@@ -77,10 +77,10 @@ TEST_F(TitlePanelTest, LineWaveWithoutLongitudinalPartIsOneGreyCurve) {
     SimulationState& s = panel(4);
     s.demo.enabled = false;
     draw_title_panel(s, 4);
-    EXPECT_GT(in_panel(s, s.colour_grey), 163);  // title, axes and the curve
-    EXPECT_EQ(in_panel(s, s.colour_brown), 0);
-    EXPECT_EQ(in_panel(s, s.colour_dark_blue), 0);
-    EXPECT_EQ(in_panel(s, s.colour_red), 0);
+    EXPECT_GT(in_panel(s, s.colours.grey), 163);  // title, axes and the curve
+    EXPECT_EQ(in_panel(s, s.colours.brown), 0);
+    EXPECT_EQ(in_panel(s, s.colours.dark_blue), 0);
+    EXPECT_EQ(in_panel(s, s.colours.red), 0);
 }
 
 TEST_F(TitlePanelTest, LongitudinalPartIsDrawnBesideTheTransverse) {
@@ -89,18 +89,18 @@ TEST_F(TitlePanelTest, LongitudinalPartIsDrawnBesideTheTransverse) {
     s.selected_wave = 12;  // has a companion profile
     s.show_type = 2;
     draw_title_panel(s, 4);
-    EXPECT_GT(in_panel(s, s.colour_brown), 50);
-    EXPECT_GT(in_panel(s, s.colour_dark_blue), 50);
+    EXPECT_GT(in_panel(s, s.colours.brown), 50);
+    EXPECT_GT(in_panel(s, s.colours.dark_blue), 50);
 }
 
 TEST_F(TitlePanelTest, AutomaticShowNoticeInRed) {
     SimulationState& s = panel(4);
     s.demo.enabled = true;
     draw_title_panel(s, 4);
-    EXPECT_GT(in_panel(s, s.colour_red), 20);
+    EXPECT_GT(in_panel(s, s.colours.red), 20);
     s.demo.enabled = false;
     draw_title_panel(s, 4);
-    EXPECT_EQ(in_panel(s, s.colour_red), 0);
+    EXPECT_EQ(in_panel(s, s.colours.red), 0);
 }
 
 TEST_F(TitlePanelTest, CompressionProfileStartsAtCentreEpsilon) {
@@ -113,14 +113,14 @@ TEST_F(TitlePanelTest, CompressionProfileStartsAtCentreEpsilon) {
     const int step_px = static_cast<int>(1.0 * (163.0 / 15.0)) + 3;  // first plotted column
     const int mid = y0 + 43;
     auto grey_off_axis = [&](int x) {
-        return count_colour(x, y0 + 10, x, mid - 1, s.colour_grey) +
-               count_colour(x, mid + 1, x, y0 + 80, s.colour_grey);
+        return count_colour(x, y0 + 10, x, mid - 1, s.colours.grey) +
+               count_colour(x, mid + 1, x, y0 + 80, s.colours.grey);
     };
     for (int x = x0 + 4; x < x0 + step_px; ++x) EXPECT_EQ(grey_off_axis(x), 0) << "column " << x - x0;
     int plotted = 0;
     for (int x = x0 + step_px; x < x0 + 160; ++x) plotted += grey_off_axis(x);
     EXPECT_GT(plotted, 0);
-    EXPECT_EQ(in_panel(s, s.colour_dark_blue), 0);  // no profile graph
+    EXPECT_EQ(in_panel(s, s.colours.dark_blue), 0);  // no profile graph
 }
 
 TEST_F(TitlePanelTest, PlaneWaveShowsDirectionAndAngle) {
@@ -128,14 +128,14 @@ TEST_F(TitlePanelTest, PlaneWaveShowsDirectionAndAngle) {
     s.demo.enabled = false;
     s.plane_wave = true;
     draw_title_panel(s, 4);
-    EXPECT_GT(in_panel(s, s.colour_red), 10);  // the direction, three units long
+    EXPECT_GT(in_panel(s, s.colours.red), 10);  // the direction, three units long
     // "-30" and the degree sign under the panel, in grey level 200.
     const int y1 = 87 + 492 + 1;
-    const GrTextOption opt{&GrFont_PC6x8, s.grey_palette[200], s.colour_navy};
+    const GrTextOption opt{&GrFont_PC6x8, s.colours.grey_palette[200], s.colours.navy};
     EXPECT_TRUE(screen_rect(637, y1, 4 * 6, 8) == rendered_text("-30\xF8", 4, opt));
     s.plane_wave = false;
     draw_title_panel(s, 4);
-    EXPECT_EQ(count_colour(637, y1, 800 - 1, y1 + 10, s.colour_navy), 163 * 11);
+    EXPECT_EQ(count_colour(637, y1, 800 - 1, y1 + 10, s.colours.navy), 163 * 11);
 }
 
 TEST_F(TitlePanelTest, ShowCaptionLinesBesideBox19) {
