@@ -30,9 +30,9 @@ inline void set_up_systems(SimulationState& s, int mode, int show, int slot, boo
     if (third_system) {
         s.third_system_on = true;
         s.s2.visible = true;
-        s.s0.axis_y = s.axis_y_upper;
-        s.s1.axis_y = s.axis_y_mid;
-        s.s2.axis_y = s.axis_y_lower;
+        s.s0.axis_y = s.area.axis_y_upper;
+        s.s1.axis_y = s.area.axis_y_mid;
+        s.s2.axis_y = s.area.axis_y_lower;
         copy_s1_to_s2(s);
         if (moving) {
             for (int i = 0; i < 25; ++i) compose_speed(s, SYSTEM_S2, -1);

@@ -118,7 +118,7 @@ void add_or_remove_clock_at_red_point(SimulationState& s) {
     bool removed = false;
     for (int i = 0; i < s.clocks.count; ++i) {
         // Less than one pixel from the red point: that clock goes.
-        if (std::trunc((s.clocks.positions[i] - red) * s.pixels_per_unit) == 0.0) {
+        if (std::trunc((s.clocks.positions[i] - red) * s.area.pixels_per_unit) == 0.0) {
             remove_clock(s, i);
             removed = true;
         }

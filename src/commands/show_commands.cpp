@@ -39,7 +39,7 @@ void select_show(SimulationState& state, int mode, int delta) {
     SimulationState& s = state;
     if (s.show_type < 0 || s.show_type >= SHOW_COUNT) s.show_type = 0;
     // What belongs to the show being left.
-    s.scroll_x_per_show[s.show_type] = s.scroll_x;
+    s.area.scroll_x_per_show[s.show_type] = s.area.scroll_x;
     if (is_line_show(s.show_type)) {
         s.timing.step_line_shows = s.timing.step_saved;
     } else {
@@ -47,7 +47,7 @@ void select_show(SimulationState& state, int mode, int delta) {
     }
     // Wraps both ways over the seven shows.
     s.show_type = ((s.show_type + delta) % SHOW_COUNT + SHOW_COUNT) % SHOW_COUNT;
-    s.scroll_x = s.scroll_x_per_show[s.show_type];
+    s.area.scroll_x = s.area.scroll_x_per_show[s.show_type];
 
     s.half_period_divisor = s.show_type == 0 ? 1 : 2;
     if (s.selected_wave >= 0 && s.selected_wave < SELECTABLE_PROFILES) {
@@ -69,10 +69,10 @@ void select_show(SimulationState& state, int mode, int delta) {
     update_amplitude_scales(s);
 
     const bool top_view = s.show_type >= FIRST_TOP_VIEW_SHOW;
-    const double tilt = top_view ? s.view_tilt_top : s.view_tilt;
-    s.view_tilt_cos = std::cos(tilt);
-    s.view_tilt_sin = std::sin(tilt);
-    s.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
+    const double tilt = top_view ? s.area.view_tilt_top : s.area.view_tilt;
+    s.area.view_tilt_cos = std::cos(tilt);
+    s.area.view_tilt_sin = std::sin(tilt);
+    s.area.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
 
     draw_title_panel(s, mode);
     draw_show_captions(s, mode);

@@ -60,7 +60,7 @@ void reset_motion_and_view(SimulationState& s) {
     s.clocks.count = 0;
     // 3. Every show's horizontal position back to its start.
     set_start_scrolls(s);
-    if (s.show_type >= 0 && s.show_type < SHOW_COUNT) s.scroll_x = s.scroll_x_per_show[s.show_type];
+    if (s.show_type >= 0 && s.show_type < SHOW_COUNT) s.area.scroll_x = s.area.scroll_x_per_show[s.show_type];
     // 4. Display settings, each box following its setting.
     for (const ResetSetting& r : RESET_SETTINGS) {
         if (r.field(s) == r.wanted) continue;
@@ -78,12 +78,12 @@ void reset_motion_and_view(SimulationState& s) {
     // 6-7. Axes of both arrangements at their defaults.
     set_default_axes(s);
     if (s.third_system_on) {
-        s.s0.axis_y = s.axis_y_mid;
-        s.s1.axis_y = s.axis_y_lower;
-        s.s2.axis_y = s.axis_y_upper;
+        s.s0.axis_y = s.area.axis_y_mid;
+        s.s1.axis_y = s.area.axis_y_lower;
+        s.s2.axis_y = s.area.axis_y_upper;
         s.input.key = 'T';  // the T command later in the order hides the third system
     } else {
-        s.s0.axis_y = s.axis_y_s0_default;
-        s.s1.axis_y = s.axis_y_s1_default;
+        s.s0.axis_y = s.area.axis_y_s0_default;
+        s.s1.axis_y = s.area.axis_y_s1_default;
     }
 }

@@ -70,11 +70,11 @@ void keep_system_rules(SimulationState& s) {
 void show_third_system(SimulationState& s) {
     const int mode = s.graphics_mode;
     toggle_box(s, BOX_KEY_THIRD_SYSTEM);
-    s.axis_y_s0_default = s.s0.axis_y;
-    s.axis_y_s1_default = s.s1.axis_y;
-    s.s0.axis_y = s.axis_y_mid;
-    s.s1.axis_y = s.axis_y_lower;
-    s.s2.axis_y = s.axis_y_upper;
+    s.area.axis_y_s0_default = s.s0.axis_y;
+    s.area.axis_y_s1_default = s.s1.axis_y;
+    s.s0.axis_y = s.area.axis_y_mid;
+    s.s1.axis_y = s.area.axis_y_lower;
+    s.s2.axis_y = s.area.axis_y_upper;
     s.panel.active_box_count = ACTIVE_BOXES_THREE_SYSTEMS;
     if (s.s2_copy_pending) {
         copy_s1_to_s2(s);
@@ -110,11 +110,11 @@ void remove_third_system(SimulationState& s) {
         GrBitBlt(GrScreenContext(), p.x, p.y, s.s2_group_backup, 0, 0, g.w, g.h, GrWRITE);
     }
     // Each arrangement keeps its own axes, moved or not.
-    s.axis_y_mid = s.s0.axis_y;
-    s.axis_y_lower = s.s1.axis_y;
-    s.axis_y_upper = s.s2.axis_y;
-    s.s1.axis_y = s.axis_y_s1_default;
-    s.s0.axis_y = s.axis_y_s0_default;
+    s.area.axis_y_mid = s.s0.axis_y;
+    s.area.axis_y_lower = s.s1.axis_y;
+    s.area.axis_y_upper = s.s2.axis_y;
+    s.s1.axis_y = s.area.axis_y_s1_default;
+    s.s0.axis_y = s.area.axis_y_s0_default;
     s.panel.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
     if (mode != 0) erase_s2_caption(s);
     if (!s.s0.visible && !s.s1.visible) {

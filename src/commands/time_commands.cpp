@@ -38,11 +38,11 @@ double& upper_axis(SimulationState& s) { return s.third_system_on ? s.s2.axis_y 
 // The T command switches between the two arrangements with these values.
 void remember_axes(SimulationState& s) {
     if (s.third_system_on) {
-        s.axis_y_upper = s.s2.axis_y;
-        s.axis_y_lower = s.s1.axis_y;
+        s.area.axis_y_upper = s.s2.axis_y;
+        s.area.axis_y_lower = s.s1.axis_y;
     } else {
-        s.axis_y_s0_default = s.s0.axis_y;
-        s.axis_y_s1_default = s.s1.axis_y;
+        s.area.axis_y_s0_default = s.s0.axis_y;
+        s.area.axis_y_s1_default = s.s1.axis_y;
     }
 }
 
@@ -94,7 +94,7 @@ void more_half_periods_or_nodes(SimulationState& s) {
         if (next < TAN_ROOT_COUNT && s.compression_k > 0.0) {
             const double radius = node_radius(s, next);
             // The sphere of the next node must fit across the animation area.
-            if (2.0 * s.pixels_per_unit * radius <= s.anim_width - 1) s.compression_node = next;
+            if (2.0 * s.area.pixels_per_unit * radius <= s.area.anim_width - 1) s.compression_node = next;
         }
     } else if (is_selectable(s.selected_wave)) {
         const int n = s.half_periods + 1;
@@ -117,8 +117,8 @@ void fewer_half_periods_or_nodes(SimulationState& s) {
 }
 
 // No bound: the renderers wrap the picture round the animation width.
-void move_picture_left(SimulationState& s) { s.scroll_x -= SCROLL_STEP_PX; }
-void move_picture_right(SimulationState& s) { s.scroll_x += SCROLL_STEP_PX; }
+void move_picture_left(SimulationState& s) { s.area.scroll_x -= SCROLL_STEP_PX; }
+void move_picture_right(SimulationState& s) { s.area.scroll_x += SCROLL_STEP_PX; }
 
 void wider_axis_spacing(SimulationState& s) {
     double& upper = upper_axis(s);

@@ -95,7 +95,7 @@ bool compression_case(const SimulationState& s) { return s.show_type == COMPRESS
 
 void compute_compression_radius(SimulationState& s) {
     s.compression_radius = node_radius(s, s.compression_node);
-    s.compression_radius_px = s.pixels_per_unit * s.compression_radius;
+    s.compression_radius_px = s.area.pixels_per_unit * s.compression_radius;
 }
 
 // A lower k keeps k^2 * A, so the wave widens; the sphere is bounded by a lower
@@ -105,7 +105,7 @@ void lower_compression_k(SimulationState& s) {
     s.compression_k = std::max(s.compression_k - COMPRESSION_K_STEP, COMPRESSION_K_MIN);
     compute_compression_radius(s);
     s.compression_amplitude = s.compression_energy / (s.compression_k * s.compression_k);
-    while (2.0 * s.compression_radius_px > s.anim_width - 1 && s.compression_node > 0) {
+    while (2.0 * s.compression_radius_px > s.area.anim_width - 1 && s.compression_node > 0) {
         --s.compression_node;
         // The node count is shown in every graphics mode, the smallest included.
         draw_half_periods_readout(s);

@@ -46,10 +46,10 @@ void init_simulation_state(SimulationState& s) {
     register_profiles(s);
     fill_amplitude_tables(s);
     // View, tan roots, the compression wave number, plane wave.
-    s.view_tilt = std::numbers::pi / 3.0;
-    s.view_tilt_top = std::numbers::pi / 2.0;
-    s.view_tilt_cos = std::cos(s.view_tilt);
-    s.view_tilt_sin = std::sin(s.view_tilt);
+    s.area.view_tilt = std::numbers::pi / 3.0;
+    s.area.view_tilt_top = std::numbers::pi / 2.0;
+    s.area.view_tilt_cos = std::cos(s.area.view_tilt);
+    s.area.view_tilt_sin = std::sin(s.area.view_tilt);
     compute_tan_roots(s.tan_roots);
     s.compression_k = std::numbers::pi / 4.0;
     s.plane_angle = -std::numbers::pi / 6.0;

@@ -79,7 +79,7 @@ std::string status_text(const Pen& pen, int mouse_x, int mouse_y, const EditorGr
 // 0) or longitudinal table, with its drawing buffer and the copy kept for cancel.
 void store_tracing(SimulationState& s, int which, std::vector<double> points, int n, double mid) {
     const int k = s.selected_wave;
-    const int px = s.pixels_per_unit, py = s.pixels_per_unit_y;
+    const int px = s.area.pixels_per_unit, py = s.area.pixels_per_unit_y;
     points[n] = points[0];  // the period closes on its first point
     if (which == 0) {
         s.built_samples[k] = samples_from_points(points, n, mid, s.amp_y_mode_factor * py);
@@ -119,11 +119,11 @@ int sample_offset_px(double v) {
 
 EditorGrid editor_grid(const SimulationState& s) {
     EditorGrid g;
-    g.xl = (s.anim_width - GRID_UNITS_WIDE * s.pixels_per_unit) / 2;
-    g.xr = s.anim_width - g.xl;
-    g.mid = s.anim_height / 2;
-    g.top = g.mid - GRID_UNITS_HALF_HIGH * s.pixels_per_unit_y;
-    g.bottom = g.mid + GRID_UNITS_HALF_HIGH * s.pixels_per_unit_y;
+    g.xl = (s.area.anim_width - GRID_UNITS_WIDE * s.area.pixels_per_unit) / 2;
+    g.xr = s.area.anim_width - g.xl;
+    g.mid = s.area.anim_height / 2;
+    g.top = g.mid - GRID_UNITS_HALF_HIGH * s.area.pixels_per_unit_y;
+    g.bottom = g.mid + GRID_UNITS_HALF_HIGH * s.area.pixels_per_unit_y;
     g.status_y = g.bottom + STATUS_GAP;
     return g;
 }
@@ -131,14 +131,14 @@ EditorGrid editor_grid(const SimulationState& s) {
 void draw_editor_grid(SimulationState& s, int n, bool show_x, bool show_xy) {
     if (!s.anim_buffer) return;
     const EditorGrid g = editor_grid(s);
-    const int px = s.pixels_per_unit, py = s.pixels_per_unit_y;
+    const int px = s.area.pixels_per_unit, py = s.area.pixels_per_unit_y;
     GrSetContext(s.anim_buffer);
     GrClearContext(s.colours.background);
     for (int j = -GRID_UNITS_HALF_HIGH; j <= GRID_UNITS_HALF_HIGH; ++j)
         GrHLine(g.xl, g.xr, g.mid + j * py, s.colours.brown);
     if (px > 0)
         for (int x = g.xl; x <= g.xr; x += px) GrVLine(x, g.bottom, g.top, s.colours.brown);
-    GrHLine(0, s.anim_width - 1, g.mid, s.colours.grey);
+    GrHLine(0, s.area.anim_width - 1, g.mid, s.colours.grey);
 
     const int k = s.selected_wave;
     if (n > 0 && k >= 0 && k < SELECTABLE_PROFILES) {
@@ -161,7 +161,7 @@ void draw_editor_grid(SimulationState& s, int n, bool show_x, bool show_xy) {
         }
     }
     GrSetContext(nullptr);
-    GrBitBlt(nullptr, 0, 0, s.anim_buffer, 0, 0, s.anim_width - 1, s.anim_height - 1, GrWRITE);
+    GrBitBlt(nullptr, 0, 0, s.anim_buffer, 0, 0, s.area.anim_width - 1, s.area.anim_height - 1, GrWRITE);
 }
 
 void offer_editor_boxes(SimulationState& s, int x1, int y1, int x2, int y2, int first, int last) {
@@ -183,7 +183,7 @@ TraceEnd draw_profile_in_grid(SimulationState& s, int which) {
     const int k = s.selected_wave;
     if (k < 0 || k >= SELECTABLE_PROFILES || (which == 1 && s.editor.drawn_length <= 0)) return {};
     const EditorGrid g = editor_grid(s);
-    const int px = s.pixels_per_unit;
+    const int px = s.area.pixels_per_unit;
     GrSetContext(nullptr);
     const std::string lead(editor_prompt(EditorPrompt::STATUS_LEAD));
     write_text(s, lead.c_str(), g.xl, g.status_y);

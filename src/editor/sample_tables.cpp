@@ -21,7 +21,7 @@ std::vector<double> first_samples(const std::vector<double>& from, int n, size_t
 }
 
 int fitting_half_periods(const SimulationState& s, double period) {
-    const double count = std::trunc((s.anim_width - 1) / (s.pixels_per_unit * period * 0.5));
+    const double count = std::trunc((s.area.anim_width - 1) / (s.area.pixels_per_unit * period * 0.5));
     if (!(count >= 0.0)) return 0;
     return count < static_cast<double>(INT_MAX) ? static_cast<int>(count) : INT_MAX;
 }
@@ -67,7 +67,7 @@ void copy_transverse_to_longitudinal(SimulationState& s, int k) {
     if (!valid_slot(k)) return;
     const int n = s.editor.drawn_length;
     if (n < 1) return;
-    const double px = s.pixels_per_unit, py = s.pixels_per_unit_y;
+    const double px = s.area.pixels_per_unit, py = s.area.pixels_per_unit_y;
     const size_t size = static_cast<size_t>(n) + 1;
     const std::vector<double> t = first_samples(s.built_samples[k], n, size);
     const std::vector<double> yp = first_samples(s.editor.y_points, n, size);
@@ -92,7 +92,7 @@ bool pick_up_marked_wave(SimulationState& s, int k, bool both) {
     const int f = s.panel.marked_wave_flag;
     if (!valid_slot(k) || !valid_slot(m)) return false;
     const int kx = k + SELECTABLE_PROFILES, mx = m + SELECTABLE_PROFILES;
-    const double px = s.pixels_per_unit;
+    const double px = s.area.pixels_per_unit;
 
     if (m == s.editor.last_built_wave && f == 1) {
         // The wave an earlier run built: its tables are the drawing buffers' own.

@@ -51,7 +51,8 @@ void draw_prompt(const SimulationState& s, EditorPrompt which, bool erase) {
     const std::string_view shown = erase ? std::string_view(blanks) : prompt;
     const int first_width = GrFontStringWidth(opt.font, first.data(), static_cast<int>(first.size()));
     GrSetContext(nullptr);
-    GrDrawString(shown.data(), static_cast<int>(shown.size()), (s.anim_width - first_width) / 2, 0, &opt);
+    GrDrawString(shown.data(), static_cast<int>(shown.size()), (s.area.anim_width - first_width) / 2, 0,
+                 &opt);
 }
 
 void write_prompt(const SimulationState& s, EditorPrompt which) { draw_prompt(s, which, false); }

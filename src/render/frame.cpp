@@ -25,7 +25,7 @@ constexpr int UNIT_NUMBER_DECIMALS = 2;
 // the red point is rounded once and the ends are placed from it, so that the
 // string keeps its length in whole pixels while the system moves.
 StringSpan moving_string_span(const SimulationState& s, double b, double origin, double L) {
-    const double n = s.pixels_per_unit;
+    const double n = s.area.pixels_per_unit;
     const double xr = s.relative_origin;
     StringSpan span{};
     const int a = round_px(n * lab_position(xr, b, origin));
@@ -69,10 +69,10 @@ double clock_time(const SimulationState& s, const SystemView& v, int system, dou
 // Wrapped column of clock i, before any projection. Clocks of a moving system are
 // locked to its red point's pixel so that they never jitter against it.
 double clock_column(const SimulationState& s, const SystemView& v, int system, double position) {
-    const double n = s.pixels_per_unit;
-    if (system == SYSTEM_S0) return wrap_px(round_px(n * position) + s.scroll_x, s.anim_width);
+    const double n = s.area.pixels_per_unit;
+    if (system == SYSTEM_S0) return wrap_px(round_px(n * position) + s.area.scroll_x, s.area.anim_width);
     const int offset = round_px(n * (position - s.relative_origin) * v.system.contraction);
-    return wrap_px(offset + v.span.red_point_px + s.scroll_x, s.anim_width);
+    return wrap_px(offset + v.span.red_point_px + s.area.scroll_x, s.area.anim_width);
 }
 
 // Where the overlay items of one clock go: the tick's column and ends, and the
@@ -110,7 +110,7 @@ OverlayPlace oblique_place(const ObliqueProjection& view, double column, double 
 }  // namespace
 
 void prepare_frame(SimulationState& s, FrameValues& frame) {
-    const double n = s.pixels_per_unit;
+    const double n = s.area.pixels_per_unit;
     const bool wave_ok = s.selected_wave >= 0 && s.selected_wave < PROFILE_SLOTS;
     frame.string_half_length = wave_ok ? s.half_periods * s.profile_period[s.selected_wave] * 0.5 : 0.0;
     frame.string_length_px = frame.string_half_length * n;
@@ -128,7 +128,7 @@ void prepare_frame(SimulationState& s, FrameValues& frame) {
 
     // The observer travels with S1's red point: the whole picture moves the other way.
     if (s.observer_follows_s1) {
-        s.scroll_x -= static_cast<double>(s1.red_point_px) - static_cast<double>(s.red_point_px_s1_prev);
+        s.area.scroll_x -= static_cast<double>(s1.red_point_px) - static_cast<double>(s.red_point_px_s1_prev);
     }
     s.red_point_px_s1_prev = s1.red_point_px;
 
@@ -140,11 +140,11 @@ void prepare_frame(SimulationState& s, FrameValues& frame) {
 }
 
 void draw_system_overlay(const SimulationState& s, const FrameValues& frame, int system) {
-    if (system < SYSTEM_S0 || system > SYSTEM_S2 || s.anim_width <= 0) return;
+    if (system < SYSTEM_S0 || system > SYSTEM_S2 || s.area.anim_width <= 0) return;
     const SystemView v = system_view(s, frame, system);
     const bool oblique = s.show_type >= FIRST_OBLIQUE_SHOW;
-    const ObliqueProjection view{s.view_centre_x, s.view_centre_y, s.view_scale, s.view_tilt_cos,
-                                 s.view_tilt_sin};
+    const ObliqueProjection view{s.area.view_centre_x, s.area.view_centre_y, s.area.view_scale,
+                                 s.area.view_tilt_cos, s.area.view_tilt_sin};
 
     const int name_y = oblique ? trunc_px(view.y(v.system.axis_y)) - 10 : trunc_px(v.system.axis_y) - 18;
     GrDrawString(v.name, NAME_LENGTH, 0, name_y, &s.unit_number_text);
@@ -155,8 +155,9 @@ void draw_system_overlay(const SimulationState& s, const FrameValues& frame, int
     for (int i = 0; i < count; ++i) {
         const double position = s.clocks.positions[i];
         const double column = clock_column(s, v, system, position);
-        const OverlayPlace place = oblique ? oblique_place(view, column, v.system.axis_y, s.tick_half_height)
-                                           : flat_place(column, v.system.axis_y, s.tick_half_height);
+        const OverlayPlace place = oblique
+                                       ? oblique_place(view, column, v.system.axis_y, s.area.tick_half_height)
+                                       : flat_place(column, v.system.axis_y, s.area.tick_half_height);
         GrVLine(place.column, place.tick_top, place.tick_bottom, s.colours.grey);
         if (s.clocks.times_visible) {
             const int len = format_value(time_text, CLOCK_TIME_DECIMALS, clock_time(s, v, system, position));

@@ -45,5 +45,6 @@ void render_frame(SimulationState& s, FrameValues& frame) {
         SPACE_SHOW_RENDERERS[s.show_type](s, frame);
     }
     GrSetContext(nullptr);
-    GrBitBlt(GrScreenContext(), 0, 0, s.anim_buffer, 0, 0, s.anim_width - 1, s.anim_height - 1, GrWRITE);
+    GrBitBlt(GrScreenContext(), 0, 0, s.anim_buffer, 0, 0, s.area.anim_width - 1, s.area.anim_height - 1,
+             GrWRITE);
 }

@@ -18,7 +18,8 @@ struct ViewTransform {
 };
 
 ViewTransform view_of(const SimulationState& s) {
-    return {s.view_centre_x, s.view_centre_y, s.view_scale, s.view_tilt_cos, s.view_tilt_sin};
+    return {s.area.view_centre_x, s.area.view_centre_y, s.area.view_scale, s.area.view_tilt_cos,
+            s.area.view_tilt_sin};
 }
 
 // The terms of the view transform, split by what they depend on:
@@ -100,7 +101,7 @@ void draw_projected_red_ticks(const SimulationState& s, const FrameValues& frame
     for_each_red_tick(s, frame, [&s, &view](double column, double axis_y) {
         const double x = view.x(column, axis_y);
         const double y = view.cy - view.scale * view.sin_tilt * (view.cy - axis_y);
-        const double half = view.scale * s.tick_half_height;
+        const double half = view.scale * s.area.tick_half_height;
         GrVLine(trunc_px(x), trunc_px(y - half), trunc_px(y + half), s.colours.red);
     });
 }

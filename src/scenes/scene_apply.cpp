@@ -113,10 +113,10 @@ void copy_settings(SimulationState& s, const SimulationState& v) {
 void derive_show(SimulationState& s) {
     s.half_period_divisor = s.show_type == 0 ? 1 : 2;
     const bool top_view = s.show_type >= FIRST_TOP_VIEW_SHOW;
-    const double tilt = top_view ? s.view_tilt_top : s.view_tilt;
-    s.view_tilt_cos = std::cos(tilt);
-    s.view_tilt_sin = std::sin(tilt);
-    s.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
+    const double tilt = top_view ? s.area.view_tilt_top : s.area.view_tilt;
+    s.area.view_tilt_cos = std::cos(tilt);
+    s.area.view_tilt_sin = std::sin(tilt);
+    s.area.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
     s.plane_angle_cos = std::cos(s.plane_angle);
     s.plane_angle_sin = std::sin(s.plane_angle);
 }
@@ -131,10 +131,12 @@ void set_colours(SimulationState& s, const Scene& scene) {
 // The largest node at most the scene's whose sphere fits the area.
 void set_compression_node(SimulationState& s, int node) {
     s.compression_node = node;
-    auto radius_px = [&s] { return s.pixels_per_unit * s.tan_roots[s.compression_node] / s.compression_k; };
-    while (2.0 * radius_px() > s.anim_width - 1 && s.compression_node > 0) --s.compression_node;
+    auto radius_px = [&s] {
+        return s.area.pixels_per_unit * s.tan_roots[s.compression_node] / s.compression_k;
+    };
+    while (2.0 * radius_px() > s.area.anim_width - 1 && s.compression_node > 0) --s.compression_node;
     s.compression_radius = s.tan_roots[s.compression_node] / s.compression_k;
-    s.compression_radius_px = s.pixels_per_unit * s.compression_radius;
+    s.compression_radius_px = s.area.pixels_per_unit * s.compression_radius;
 }
 
 }  // namespace
@@ -185,13 +187,14 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
         if (s.s1.visible) toggle_box(s, BOX_KEY_S1);
     }
     for (SystemState* system : {&s.s0, &s.s1, &s.s2}) system->axis_y = system_state(v, system - &s.s0).axis_y;
-    for (double SimulationState::*axis :
-         {&SimulationState::axis_y_s0_default, &SimulationState::axis_y_s1_default,
-          &SimulationState::axis_y_mid, &SimulationState::axis_y_upper, &SimulationState::axis_y_lower})
-        s.*axis = v.*axis;
+    for (const StateRef<double>& axis :
+         {STATE_REF(double, s.area.axis_y_s0_default), STATE_REF(double, s.area.axis_y_s1_default),
+          STATE_REF(double, s.area.axis_y_mid), STATE_REF(double, s.area.axis_y_upper),
+          STATE_REF(double, s.area.axis_y_lower)})
+        axis(s) = axis(v);
     if (v.observer_follows_s1) toggle_view_follows_s1(s);
-    std::copy(v.scroll_x_per_show, v.scroll_x_per_show + SHOW_COUNT, s.scroll_x_per_show);
-    s.scroll_x = v.scroll_x;
+    std::copy(v.area.scroll_x_per_show, v.area.scroll_x_per_show + SHOW_COUNT, s.area.scroll_x_per_show);
+    s.area.scroll_x = v.area.scroll_x;
     s.red_point_px_s1_prev = v.red_point_px_s1_prev;
     // The panel's read-outs, the help text where the scene left it, the captions.
     if (mode != 0) draw_all_readouts(s);

@@ -197,7 +197,7 @@ class Reader {
         if (list.size() != static_cast<size_t>(SHOW_COUNT))
             return fail(SceneMessage::LIST_LENGTH, name, SHOW_COUNT);
         for (int i = 0; i < SHOW_COUNT; ++i)
-            if (!number(name, list[i], -1e6, 1e6, v_.scroll_x_per_show[i])) return false;
+            if (!number(name, list[i], -1e6, 1e6, v_.area.scroll_x_per_show[i])) return false;
         return true;
     }
 

@@ -92,7 +92,8 @@ std::string write_scene(const SimulationState& s, const SimulationState& start) 
         list += (i ? " " : "") + format_scene_double(s.clocks.positions[i]);
     add(out, "clocks", list);
     list.clear();
-    for (int i = 0; i < SHOW_COUNT; ++i) list += (i ? " " : "") + format_scene_double(s.scroll_x_per_show[i]);
+    for (int i = 0; i < SHOW_COUNT; ++i)
+        list += (i ? " " : "") + format_scene_double(s.area.scroll_x_per_show[i]);
     add(out, "scroll_x_per_show", list);
     out += "# The half-periods each wave keeps, waves 0 to 23\n";
     list.clear();

@@ -31,7 +31,9 @@ ThumbScales thumb_scales(const SimulationState& state, const Box& b) {
     ThumbScales s{};
     s.a = (b.w - PANEL_CELL_WIDTH - 3) * THUMB_USER_PER_PIXEL;
     s.sx = state.panel.thumb_extent > 0.0 ? trunc_to_pixel(s.a / state.panel.thumb_extent) : 0;
-    s.sy = state.pixels_per_unit_y != 0 ? (s.sx * state.pixels_per_unit) / state.pixels_per_unit_y : 0;
+    s.sy = state.area.pixels_per_unit_y != 0
+               ? (s.sx * state.area.pixels_per_unit) / state.area.pixels_per_unit_y
+               : 0;
     s.v = (b.h * THUMB_USER_PER_PIXEL) / 2;
     return s;
 }

@@ -99,17 +99,17 @@ void destroy_contexts(SimulationState& s) {
 
 void set_axes(SimulationState& s) {
     set_default_axes(s);
-    s.s0.axis_y = s.axis_y_s0_default;
-    s.s1.axis_y = s.axis_y_s1_default;
+    s.s0.axis_y = s.area.axis_y_s0_default;
+    s.s1.axis_y = s.area.axis_y_s1_default;
     s.observer_follows_s1 = false;
 }
 
 // The compression sphere must fit in the animation area.
 void fit_compression_node(SimulationState& s) {
-    const int w = s.anim_width;
+    const int w = s.area.anim_width;
     auto update = [&s] {
         s.compression_radius = node_radius(s, s.compression_node);
-        s.compression_radius_px = s.pixels_per_unit * s.compression_radius;
+        s.compression_radius_px = s.area.pixels_per_unit * s.compression_radius;
     };
     update();
     while (2.0 * s.compression_radius_px > w - 1 && s.compression_node > 0) {
@@ -133,7 +133,7 @@ void light_state_boxes(SimulationState& s, int mode) {
 
 void place_distance_captions(SimulationState& s, int mode) {
     const int bw = MODE_TABLE[mode].box_width;
-    const int y = s.anim_height + 2;
+    const int y = s.area.anim_height + 2;
     s.dist_caption_s1 = {bw / 2 + bw * 3, y};
     s.dist_caption_s2 = {bw / 3 + bw * 6, y};
     // Each value is written two pixels after the end of its caption.
@@ -198,7 +198,7 @@ void build_fonts(SimulationState& s) {
 void confine_mouse_to_panel(const SimulationState& s, int mode) {
     if (mode < 0 || mode >= GRAPHICS_MODE_COUNT) return;
     const ModeTableRow& row = MODE_TABLE[mode];
-    GrMouseSetLimits(0, s.anim_height + MOUSE_TOP_MARGIN, row.width - 1, row.height - 1);
+    GrMouseSetLimits(0, s.area.anim_height + MOUSE_TOP_MARGIN, row.width - 1, row.height - 1);
 }
 
 void setup_mouse(SimulationState& s, int mode) {
@@ -228,21 +228,21 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     s.input.pressed_box = -1;
     s.input.repeat_started = false;
     // Clock ticks are shorter in the small mode 0.
-    s.tick_half_height = mode == 0 ? 2.0 : 3.0;
+    s.area.tick_half_height = mode == 0 ? 2.0 : 3.0;
     // Height and the rest lines of the systems.
-    s.anim_height = row.anim_height;
+    s.area.anim_height = row.anim_height;
     set_axes(s);
     // Width: a whole number of grid columns; the view's centre just inside the middle.
-    s.anim_width =
-        static_cast<int>(row.width / static_cast<int>(s.grid_col_step)) * static_cast<int>(s.grid_col_step);
-    s.view_centre_x = (s.anim_width / 2) - 1e-13;
-    s.view_centre_y = (s.anim_height / 2) - 1e-13;
+    s.area.anim_width = static_cast<int>(row.width / static_cast<int>(s.area.grid_col_step)) *
+                        static_cast<int>(s.area.grid_col_step);
+    s.area.view_centre_x = (s.area.anim_width / 2) - 1e-13;
+    s.area.view_centre_y = (s.area.anim_height / 2) - 1e-13;
     set_start_scrolls(s);
     // The mode's amplitude factors, and the current show's scroll.
     s.amp_x_mode_factor = row.amp_x_mode_factor;
     s.amp_y_mode_factor = row.amp_y_mode_factor;
     update_amplitude_scales(s);
-    s.scroll_x = s.scroll_x_per_show[s.show_type];
+    s.area.scroll_x = s.area.scroll_x_per_show[s.show_type];
     // How many half-periods of each wave fit in the new width.
     compute_fitting_counts(s);
     // The largest compression node whose sphere fits; its read-out is drawn with the
@@ -259,14 +259,14 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     set_screen_colours(s);
     // The blank screen and the credit line.
     GrClearScreen(s.colours.navy);
-    GrTextXY(0, s.anim_height - 1, s.credit_line, s.colours.grey, s.colours.navy);
+    GrTextXY(0, s.area.anim_height - 1, s.credit_line, s.colours.grey, s.colours.navy);
     // Fonts, the control panel, its read-outs and the lights of the current settings.
     build_fonts(s);
     build_box_layout(s, mode);
     if (mode != 0) draw_all_readouts(s);
     light_state_boxes(s, mode);
     // The off-screen pictures: the animation buffer, and the title panel in modes 3 and 4.
-    s.anim_buffer = GrCreateContext(s.anim_width, s.anim_height);
+    s.anim_buffer = GrCreateContext(s.area.anim_width, s.area.anim_height);
     if (mode >= 3) {
         compute_title_panel_geometry(s, mode);
         s.title_panel_image =

@@ -153,7 +153,7 @@ void draw_help_text(SimulationState& state, int mode, int delta) {
     if (mode < FIRST_HELP_MODE || mode >= GRAPHICS_MODE_COUNT) return;
     const int mode_height = MODE_TABLE[mode].height;
     const Box& b20 = state.panel.box_table[TITLE_BOX];
-    int y = 3 * state.panel.box_table[0].h + state.anim_height + 18;
+    int y = 3 * state.panel.box_table[0].h + state.area.anim_height + 18;
     const int lh = PANEL_CELL_HEIGHT;
 
     GrSetContext(nullptr);

@@ -83,7 +83,7 @@ void plot_profile_graph(const SimulationState& s, double k, double ax, double ay
 void plot_compression_profile(const SimulationState& s, double mid, double sc, double step, double tmax) {
     const double kk = s.compression_k;
     const double a = s.compression_amplitude;
-    for (double t = s.centre_epsilon; t < tmax; t += GRAPH_STEP) {
+    for (double t = s.area.centre_epsilon; t < tmax; t += GRAPH_STEP) {
         const int px = trunc_to_pixel(t * step) + 3;
         const double radial = 3.0 * (std::sin(kk * t) / t - kk * std::cos(kk * t)) / t;
         GrPlot(px, trunc_to_pixel(mid - radial * a * sc), s.colours.grey);

@@ -61,6 +61,27 @@ struct SystemState {
     bool central = false;
 };
 
+// The geometry of the animation area: pixels per length unit, its size (per
+// mode), the horizontal scroll (and each show's), the rest lines' defaults of
+// both arrangements, the oblique view, the clocks' tick and the grids' steps.
+struct AreaState {
+    int pixels_per_unit = 25, pixels_per_unit_y = 25;
+    int anim_width = 0, anim_height = 0;  // per mode
+    double scroll_x = 0.0;
+    double scroll_x_per_show[SHOW_COUNT] = {};
+    double axis_y_s0_default = 0.0, axis_y_s1_default = 0.0;
+    double axis_y_mid = 0.0, axis_y_upper = 0.0, axis_y_lower = 0.0;
+    double view_centre_x = 0.0, view_centre_y = 0.0;
+    double view_tilt = 0.0;  // pi/3, set at start
+    double view_tilt_cos = 0.0, view_tilt_sin = 0.0;
+    double view_scale = VIEW_SCALE_DEFAULT;
+    double view_tilt_top = 0.0;  // pi/2, set at start
+    double tick_half_height = 3.0;
+    double grid_row_step = 25.0, grid_col_step = 25.0;
+    double lattice_row_step = 5.0, lattice_col_step = 5.0;
+    double centre_epsilon = 0.05;
+};
+
 // The colours the screen set-up allocates: the named ones, the background and
 // the moving systems' colour with the pair key c swaps in, the key and wave
 // boxes' colours by light (0 dark, 1 lit), and the grey ramp.
@@ -200,21 +221,7 @@ struct SimulationState {
     bool observer_follows_s1 = false;
 
     // ---- 4. Geometry of the animation area
-    int pixels_per_unit = 25, pixels_per_unit_y = 25;
-    int anim_width = 0, anim_height = 0;  // per mode
-    double scroll_x = 0.0;
-    double scroll_x_per_show[SHOW_COUNT] = {};
-    double axis_y_s0_default = 0.0, axis_y_s1_default = 0.0;
-    double axis_y_mid = 0.0, axis_y_upper = 0.0, axis_y_lower = 0.0;
-    double view_centre_x = 0.0, view_centre_y = 0.0;
-    double view_tilt = 0.0;  // pi/3, set at start
-    double view_tilt_cos = 0.0, view_tilt_sin = 0.0;
-    double view_scale = VIEW_SCALE_DEFAULT;
-    double view_tilt_top = 0.0;  // pi/2, set at start
-    double tick_half_height = 3.0;
-    double grid_row_step = 25.0, grid_col_step = 25.0;
-    double lattice_row_step = 5.0, lattice_col_step = 5.0;
-    double centre_epsilon = 0.05;
+    AreaState area;
 
     // ---- 5. Clocks, units and visibility flags
     ClockState clocks;

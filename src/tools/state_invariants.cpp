@@ -34,7 +34,7 @@ constexpr int whole_table(const SimulationState&) { return SHOW_COUNT * SELECTAB
 const DoubleArray DOUBLE_ARRAYS[] = {
     {"clock_positions", [](const SimulationState& s) { return &s.clocks.positions[0]; },
      [](const SimulationState& s) { return s.clocks.count < 0 ? 0 : std::min(s.clocks.count, MAX_CLOCKS); }},
-    {"scroll_x_per_show", [](const SimulationState& s) { return &s.scroll_x_per_show[0]; },
+    {"scroll_x_per_show", [](const SimulationState& s) { return &s.area.scroll_x_per_show[0]; },
      [](const SimulationState&) { return SHOW_COUNT; }},
     {"amp_x_line", [](const SimulationState& s) { return &s.amp_x_line[0][0]; }, whole_table,
      SELECTABLE_PROFILES},

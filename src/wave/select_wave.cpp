@@ -111,8 +111,8 @@ void update_amplitude_scales(SimulationState& state) {
 }
 
 void compute_fitting_counts(SimulationState& state) {
-    const int w = state.anim_width;
-    const int n = state.pixels_per_unit;
+    const int w = state.area.anim_width;
+    const int n = state.area.pixels_per_unit;
     for (int i = 0; i < SELECTABLE_PROFILES; ++i) {
         state.max_half_periods[i] = fitting_count(w, n, state.profile_period[i]);
         state.max_half_periods_builtin[i] = fitting_count(w, n, state.builtin_profile_period[i]);

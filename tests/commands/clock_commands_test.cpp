@@ -58,7 +58,7 @@ TEST_F(ClockCommands, KTwiceAtTheSamePointPlacesAndRemovesOneClock) {
     EXPECT_EQ(s.clocks.count, 0);
     // Less than a pixel away counts as the same clock.
     dispatch('k');
-    s.relative_origin += 0.9 / s.pixels_per_unit;
+    s.relative_origin += 0.9 / s.area.pixels_per_unit;
     dispatch('k');
     EXPECT_EQ(s.clocks.count, 0);
 }

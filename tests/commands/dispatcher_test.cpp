@@ -40,15 +40,17 @@ const KeyCase KEY_CASES[] = {
      [](const SimulationState& s) { return s.timing.step == 0.02; }},
     {"+", '+', nothing, [](const SimulationState& s) { return s.half_periods == 3; }},
     {"-", '-', nothing, [](const SimulationState& s) { return s.half_periods == 1; }},
-    {"r", 'r', nothing, [](const SimulationState& s) { return s.scroll_x == s.anim_width / 4 - 2.0; }},
-    {"R", 'R', nothing, [](const SimulationState& s) { return s.scroll_x == s.anim_width / 4 + 2.0; }},
+    {"r", 'r', nothing,
+     [](const SimulationState& s) { return s.area.scroll_x == s.area.anim_width / 4 - 2.0; }},
+    {"R", 'R', nothing,
+     [](const SimulationState& s) { return s.area.scroll_x == s.area.anim_width / 4 + 2.0; }},
     {"m", 'm', nothing,
      [](const SimulationState& s) {
-         return s.axis_y_s1_default == s.anim_height / 2 + s.anim_height / 6 + 1;
+         return s.area.axis_y_s1_default == s.area.anim_height / 2 + s.area.anim_height / 6 + 1;
      }},
     {"M", 'M', nothing,
      [](const SimulationState& s) {
-         return s.axis_y_s1_default == s.anim_height / 2 + s.anim_height / 6 - 1;
+         return s.area.axis_y_s1_default == s.area.anim_height / 2 + s.area.anim_height / 6 - 1;
      }},
     {"c", 'c', nothing, [](const SimulationState& s) { return s.colours.background == s.colours.black; }},
     {"C", 'C', nothing, [](const SimulationState& s) { return s.colours.moving != s.colours.fg; }},
@@ -164,7 +166,7 @@ TEST_F(Dispatcher, ExitPromptAnswers) {
 TEST_F(Dispatcher, ExitPromptStandsRedOnBlackInTheMiddle) {
     platform.push_key('n');
     dispatch(KEY_ESC);
-    const int x0 = s.anim_width / 2 - 144, y0 = s.anim_height / 2 - 24;
+    const int x0 = s.area.anim_width / 2 - 144, y0 = s.area.anim_height / 2 - 24;
     int red = 0, other = 0;
     for (int y = y0; y < y0 + 48; ++y) {
         for (int x = x0; x < x0 + 288; ++x) {

@@ -100,12 +100,12 @@ TEST_F(ShowCommands, LargeModeShowsTheThirdSystemAgainInTheSamePass) {
     dispatch(KEY_F4);  // one dispatch: the mode change, then T
     EXPECT_EQ(platform.width(), 1024);
     EXPECT_EQ(platform.height(), 768);
-    EXPECT_EQ(s.anim_width, 1000);
+    EXPECT_EQ(s.area.anim_width, 1000);
     EXPECT_EQ(s.panel.box_table[0].w, MODE_TABLE[3].box_width);
     EXPECT_EQ(s.third_system_on, 1);
     EXPECT_EQ(s.s2.visible, 1);
     EXPECT_EQ(s.panel.active_box_count, 75);
-    EXPECT_EQ(s.s0.axis_y, s.anim_height / 2);
+    EXPECT_EQ(s.s0.axis_y, s.area.anim_height / 2);
     const ScreenPoint g = box_screen_position(s, S2_GROUP_BOX);
     for (int x = 0; x <= s.panel.box_table[S2_GROUP_BOX].w; ++x)
         EXPECT_EQ(GrPixelC(GrScreenContext(), g.x + x, g.y), GrPixelC(s.s2_group_image, x, 0)) << "x " << x;
@@ -124,14 +124,14 @@ TEST_F(ShowCommands, IStepsBackToTheFirstShow) {
     for (int show = 0; show < 7; ++show) {
         SCOPED_TRACE(show);
         while (s.show_type != show) dispatch('L');
-        s.scroll_x = 100.0 + show;
+        s.area.scroll_x = 100.0 + show;
         dispatch('I');
         EXPECT_EQ(s.show_type, 0);
         // I passes through the shows after this one, each keeping its scroll;
         // in show 1/7 it does nothing, so nothing is stored.
-        EXPECT_EQ(s.scroll_x_per_show[show], show == 0 ? s.anim_width / 4 : 100.0 + show);
+        EXPECT_EQ(s.area.scroll_x_per_show[show], show == 0 ? s.area.anim_width / 4 : 100.0 + show);
         if (show == 0) {
-            EXPECT_EQ(s.scroll_x, 100.0);
+            EXPECT_EQ(s.area.scroll_x, 100.0);
         }
     }
 }
@@ -140,15 +140,15 @@ TEST_F(ShowCommands, EachShowKeepsItsScrollAndItsFamilyItsStep) {
     dispatch('L');  // show 2/7, a line show
     dispatch('D', 4);
     const double line_step = s.timing.step;
-    s.scroll_x = 123.0;
+    s.area.scroll_x = 123.0;
 
     dispatch('L');  // show 3/7, a space show
     EXPECT_EQ(s.timing.step, 0.025);
-    EXPECT_EQ(s.scroll_x, s.anim_width / 2);
+    EXPECT_EQ(s.area.scroll_x, s.area.anim_width / 2);
     dispatch('L', 6);
     ASSERT_EQ(s.show_type, 1);
     EXPECT_EQ(s.timing.step, line_step);
-    EXPECT_EQ(s.scroll_x, 123.0);
+    EXPECT_EQ(s.area.scroll_x, 123.0);
 
     // Frozen: the remembered step follows the show, the picture stays still.
     dispatch('p');

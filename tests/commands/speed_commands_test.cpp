@@ -87,9 +87,9 @@ TEST_F(SpeedCommands, ResetWithClocksAndTheObserverOn) {
     EXPECT_NE(s.panel.box_state[48], lights[0]);
     EXPECT_NE(s.panel.box_state[51], lights[1]);
     EXPECT_NE(s.panel.box_state[52], lights[2]);
-    EXPECT_EQ(s.scroll_x, s.anim_width / 4);
-    EXPECT_EQ(s.s0.axis_y, s.anim_height / 2 - s.anim_height / 6);
-    EXPECT_EQ(s.s1.axis_y, s.anim_height / 2 + s.anim_height / 6);
+    EXPECT_EQ(s.area.scroll_x, s.area.anim_width / 4);
+    EXPECT_EQ(s.s0.axis_y, s.area.anim_height / 2 - s.area.anim_height / 6);
+    EXPECT_EQ(s.s1.axis_y, s.area.anim_height / 2 + s.area.anim_height / 6);
     EXPECT_TRUE(screen_shows_readout(s, Readout::READOUT_SPEED_S1, "0.0000"));
     EXPECT_TRUE(screen_shows_readout(s, Readout::READOUT_ORIGIN, "0.000"));
     // The distance caption is gone: nothing but the panel's navy is left there.
@@ -107,9 +107,9 @@ TEST_F(SpeedCommands, ResetWithTheThirdSystemHandsOverToT) {
     EXPECT_EQ(s.input.key, 'T');
     EXPECT_EQ(s.s1.speed, 0.0);
     EXPECT_EQ(s.s2.speed, 0.0);
-    EXPECT_EQ(s.axis_y_mid, s.anim_height / 2);
-    EXPECT_EQ(s.axis_y_upper, s.anim_height / 2 - s.anim_height / 4);
-    EXPECT_EQ(s.axis_y_lower, s.anim_height / 2 + s.anim_height / 4);
+    EXPECT_EQ(s.area.axis_y_mid, s.area.anim_height / 2);
+    EXPECT_EQ(s.area.axis_y_upper, s.area.anim_height / 2 - s.area.anim_height / 4);
+    EXPECT_EQ(s.area.axis_y_lower, s.area.anim_height / 2 + s.area.anim_height / 4);
 }
 
 }  // namespace

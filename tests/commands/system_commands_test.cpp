@@ -68,7 +68,7 @@ TEST_F(SystemCommands, ThirdSystemKeepsTheAxesOfEachArrangement) {
     ASSERT_NE(two[0], start_s0) << "M did not move the axes";
 
     dispatch('T');
-    EXPECT_EQ(s.s0.axis_y, s.anim_height / 2);
+    EXPECT_EQ(s.s0.axis_y, s.area.anim_height / 2);
     dispatch('m', 2);
     const double three[3] = {s.s0.axis_y, s.s1.axis_y, s.s2.axis_y};
 
@@ -108,7 +108,7 @@ TEST_F(SystemCommands, ThirdSystemStartsAsACopyOfS1OnlyTheFirstTime) {
     EXPECT_EQ(s.third_system_on, 0);
     EXPECT_EQ(s.s2.visible, 0);
     EXPECT_EQ(s.panel.active_box_count, 70);
-    EXPECT_EQ(s.s0.axis_y, s.axis_y_s0_default);
+    EXPECT_EQ(s.s0.axis_y, s.area.axis_y_s0_default);
 }
 
 TEST_F(SystemCommands, GroupPictureComesAndGoesInTheLargeModes) {

@@ -79,10 +79,10 @@ TEST_F(TimeCommands, CompressionShowCountsNodesThatFitTheArea) {
     const int half_periods = s.half_periods;
     for (int i = 0; i < 200; ++i) dispatch('+');
     const auto diameter_px = [&](int node) {
-        return 2.0 * s.pixels_per_unit * s.tan_roots[node] / s.compression_k;
+        return 2.0 * s.area.pixels_per_unit * s.tan_roots[node] / s.compression_k;
     };
-    EXPECT_LE(diameter_px(s.compression_node), s.anim_width - 1);
-    EXPECT_GT(diameter_px(s.compression_node + 1), s.anim_width - 1);
+    EXPECT_LE(diameter_px(s.compression_node), s.area.anim_width - 1);
+    EXPECT_GT(diameter_px(s.compression_node + 1), s.area.anim_width - 1);
     EXPECT_EQ(s.half_periods, half_periods);
     for (int i = 0; i < 200; ++i) dispatch('-');
     EXPECT_EQ(s.compression_node, 1);
@@ -108,8 +108,8 @@ TEST_F(TimeCommands, VerticalSpacingBounds) {
     EXPECT_EQ(s.s1.axis_y, 1.0);
     dispatch('M');
     EXPECT_EQ(s.s1.axis_y, 1.0);
-    EXPECT_EQ(s.axis_y_s0_default, 201.0);
-    EXPECT_EQ(s.axis_y_s1_default, 1.0);
+    EXPECT_EQ(s.area.axis_y_s0_default, 201.0);
+    EXPECT_EQ(s.area.axis_y_s1_default, 1.0);
     // Three systems: S2 is the upper one and S0 stays.
     s.third_system_on = true;
     s.s0.axis_y = 150.0;
@@ -119,8 +119,8 @@ TEST_F(TimeCommands, VerticalSpacingBounds) {
     EXPECT_EQ(s.s2.axis_y, 49.0);
     EXPECT_EQ(s.s1.axis_y, 251.0);
     EXPECT_EQ(s.s0.axis_y, 150.0);
-    EXPECT_EQ(s.axis_y_upper, 49.0);
-    EXPECT_EQ(s.axis_y_lower, 251.0);
+    EXPECT_EQ(s.area.axis_y_upper, 49.0);
+    EXPECT_EQ(s.area.axis_y_lower, 251.0);
 }
 
 TEST_F(TimeCommands, BackgroundCycleReturnsToTheStartColours) {
@@ -164,12 +164,12 @@ TEST_F(TimeCommands, MovingStringColourAlternatesOnEachBackground) {
 }
 
 TEST_F(TimeCommands, ScrollMovesTwoPixelsWithoutBound) {
-    const double x = s.scroll_x;
+    const double x = s.area.scroll_x;
     for (int i = 0; i < 1000; ++i) dispatch('r');
-    EXPECT_EQ(s.scroll_x, x - 2000.0);
+    EXPECT_EQ(s.area.scroll_x, x - 2000.0);
     pass();  // the renderers wrap whatever the scroll
     dispatch('R');
-    EXPECT_EQ(s.scroll_x, x - 1998.0);
+    EXPECT_EQ(s.area.scroll_x, x - 1998.0);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class WaveCommands : public CommandTest {
     // longitudinal part.
     void give_built_wave(int k) {
         const double period = 10.0;
-        s.built_samples[k].assign(static_cast<size_t>(s.pixels_per_unit * period) + 2, 1.0);
+        s.built_samples[k].assign(static_cast<size_t>(s.area.pixels_per_unit * period) + 2, 1.0);
         s.built_profile_period[k] = period;
         s.built_partner_index[k] = ZERO_PROFILE_SLOT;
         s.built_half_periods[k] = 1;
@@ -241,11 +241,11 @@ TEST_F(CompressionWave, LowerWaveNumberLowersTheNodeUntilTheSphereFits) {
 
         const double k = s.compression_k;
         const int node = s.compression_node;
-        const double px = s.pixels_per_unit * (s.tan_roots[node] / k);
-        const double next_px = s.pixels_per_unit * (s.tan_roots[node + 1] / k);
+        const double px = s.area.pixels_per_unit * (s.tan_roots[node] / k);
+        const double next_px = s.area.pixels_per_unit * (s.tan_roots[node + 1] / k);
         EXPECT_LT(node, 6);
-        EXPECT_LE(2.0 * px, s.anim_width - 1) << "the sphere does not fit";
-        EXPECT_GT(2.0 * next_px, s.anim_width - 1) << "the node was lowered too far";
+        EXPECT_LE(2.0 * px, s.area.anim_width - 1) << "the sphere does not fit";
+        EXPECT_GT(2.0 * next_px, s.area.anim_width - 1) << "the node was lowered too far";
         EXPECT_EQ(s.compression_radius_px, px);
         // The read-out shows the new count: drawing it again changes nothing.
         const std::vector<int> readout_after = screen_rect(at.x, at.y, 32, 16);

@@ -37,18 +37,18 @@ TEST(GraphicsModes, EveryModeDerivesItsFields) {
         s.graphics_mode = c.mode;
         ASSERT_TRUE(set_graphics_mode(s, c.mode)) << c.mode;
         SCOPED_TRACE(c.title);
-        EXPECT_EQ(s.anim_width, c.anim_width);
-        EXPECT_EQ(s.anim_height, c.anim_height);
+        EXPECT_EQ(s.area.anim_width, c.anim_width);
+        EXPECT_EQ(s.area.anim_height, c.anim_height);
         EXPECT_EQ(s.s0.axis_y, c.axis_s0);
         EXPECT_EQ(s.s1.axis_y, c.axis_s1);
-        EXPECT_EQ(s.axis_y_mid, c.anim_height / 2);
-        EXPECT_EQ(s.axis_y_upper, c.axis_upper);
-        EXPECT_EQ(s.axis_y_lower, c.axis_lower);
-        EXPECT_EQ(s.tick_half_height, c.tick_half_height);
-        EXPECT_EQ(s.view_centre_x, (c.anim_width / 2) - 1e-13);
-        EXPECT_EQ(s.scroll_x_per_show[0], c.anim_width / 4);
-        EXPECT_EQ(s.scroll_x_per_show[6], c.anim_width / 2);
-        EXPECT_EQ(s.scroll_x, s.scroll_x_per_show[s.show_type]);
+        EXPECT_EQ(s.area.axis_y_mid, c.anim_height / 2);
+        EXPECT_EQ(s.area.axis_y_upper, c.axis_upper);
+        EXPECT_EQ(s.area.axis_y_lower, c.axis_lower);
+        EXPECT_EQ(s.area.tick_half_height, c.tick_half_height);
+        EXPECT_EQ(s.area.view_centre_x, (c.anim_width / 2) - 1e-13);
+        EXPECT_EQ(s.area.scroll_x_per_show[0], c.anim_width / 4);
+        EXPECT_EQ(s.area.scroll_x_per_show[6], c.anim_width / 2);
+        EXPECT_EQ(s.area.scroll_x, s.area.scroll_x_per_show[s.show_type]);
         EXPECT_EQ(s.observer_follows_s1, 0);
         EXPECT_EQ(s.amp_y_mode_factor, MODE_TABLE[c.mode].amp_y_mode_factor);
         EXPECT_EQ(run.headless().title(), c.title);
@@ -89,9 +89,9 @@ TEST(GraphicsModes, WideCompressionSphereIsReducedToFit) {
     s.compression_node = 40;  // radius 40th root / (pi/4) units: far wider than the area
     s.graphics_mode = 0;
     ASSERT_TRUE(set_graphics_mode(s, 0));
-    EXPECT_LE(2 * s.compression_radius_px, s.anim_width - 1);
-    EXPECT_GT(2 * s.pixels_per_unit * s.tan_roots[s.compression_node + 1] / s.compression_k,
-              s.anim_width - 1);
+    EXPECT_LE(2 * s.compression_radius_px, s.area.anim_width - 1);
+    EXPECT_GT(2 * s.area.pixels_per_unit * s.tan_roots[s.compression_node + 1] / s.compression_k,
+              s.area.anim_width - 1);
 }
 
 std::vector<GrColor> screen_pixels(int x0, int y0, int w, int h) {

@@ -16,8 +16,8 @@ TEST(StartValues, ProgramStartsOnTheFirstShowInTheStandardMode) {
     const SimulationState& s = run.state();
     EXPECT_EQ(s.show_type, 0);
     EXPECT_EQ(s.graphics_mode, 4);
-    EXPECT_EQ(s.anim_width, 800);
-    EXPECT_EQ(s.anim_height, 392);
+    EXPECT_EQ(s.area.anim_width, 800);
+    EXPECT_EQ(s.area.anim_height, 392);
     EXPECT_EQ(s.selected_wave, 3);
     EXPECT_EQ(s.half_periods, 2);
     EXPECT_EQ(s.profile_y_forward, 3);
@@ -52,8 +52,8 @@ TEST(StartValues, DerivedConstantsHaveTheirExactValues) {
     EXPECT_EQ(s.contraction_increment, 0.9999919999679997);
     EXPECT_EQ(s.doppler_fwd_increment, 1.0040080320963853);
     EXPECT_EQ(s.doppler_back_increment, 0.9960079680956173);
-    EXPECT_EQ(s.view_tilt_cos, 0.5000000000000001);
-    EXPECT_EQ(s.view_tilt_sin, 0.8660254037844386);
+    EXPECT_EQ(s.area.view_tilt_cos, 0.5000000000000001);
+    EXPECT_EQ(s.area.view_tilt_sin, 0.8660254037844386);
     EXPECT_EQ(s.plane_angle_cos, 0.8660254037844387);
     EXPECT_EQ(s.plane_angle_sin, -0.49999999999999994);
     EXPECT_EQ(s.compression_k, std::numbers::pi / 4);

@@ -156,8 +156,8 @@ TEST_F(MainLoop, AnimationReachesTheScreenInOneCopy) {
     run.passes(2);
     // The animation area of the screen is the buffer, pixel for pixel.
     const GrContext* screen = GrScreenContext();
-    for (int y = 0; y < s().anim_height; y += 7)
-        for (int x = 0; x < s().anim_width; x += 5)
+    for (int y = 0; y < s().area.anim_height; y += 7)
+        for (int x = 0; x < s().area.anim_width; x += 5)
             ASSERT_EQ(GrPixelC(screen, x, y), GrPixelC(s().anim_buffer, x, y)) << x << "," << y;
 }
 

@@ -26,12 +26,12 @@ TEST_F(EditorGridTest, GeometryInTheLargeModeAndCentredInEvery) {
         s.input.key = key;
         dispatch_key(s);
         const EditorGrid m = editor_grid(s);
-        EXPECT_EQ(m.xl + m.xr, s.anim_width) << s.graphics_mode;
+        EXPECT_EQ(m.xl + m.xr, s.area.anim_width) << s.graphics_mode;
         // 20 units; an odd width leaves the right edge one pixel further.
-        EXPECT_GE(m.xr - m.xl, 20 * s.pixels_per_unit) << s.graphics_mode;
-        EXPECT_LE(m.xr - m.xl, 20 * s.pixels_per_unit + 1) << s.graphics_mode;
+        EXPECT_GE(m.xr - m.xl, 20 * s.area.pixels_per_unit) << s.graphics_mode;
+        EXPECT_LE(m.xr - m.xl, 20 * s.area.pixels_per_unit + 1) << s.graphics_mode;
         EXPECT_GT(m.top, 0) << s.graphics_mode;
-        EXPECT_LT(m.status_y + 16, s.anim_height) << s.graphics_mode;
+        EXPECT_LT(m.status_y + 16, s.area.anim_height) << s.graphics_mode;
     }
 }
 
@@ -49,7 +49,7 @@ TEST_F(EditorGridTest, EmptyGridHasItsLinesAndTheZeroLine) {
         {g.xl + 25 * 7, g.top + 10, s.colours.brown, "eighth column line"},
         {g.xl + 10, g.mid - 50, s.colours.brown, "row line two units up"},
         {0, g.mid, s.colours.grey, "zero line, left end"},
-        {s.anim_width - 1, g.mid, s.colours.grey, "zero line, right end"},
+        {s.area.anim_width - 1, g.mid, s.colours.grey, "zero line, right end"},
         {g.xl + 25, g.mid, s.colours.grey, "zero line over a column line"},
         {g.xl + 12, g.mid - 12, s.colours.background, "inside a cell"},
         {g.xr + 1, g.top, s.colours.background, "right of the grid"},

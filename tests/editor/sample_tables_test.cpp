@@ -53,7 +53,7 @@ class SlotTables : public ::testing::Test {
   protected:
     void SetUp() override {
         init_simulation_state(s);
-        s.anim_width = 800;
+        s.area.anim_width = 800;
     }
     SimulationState s;
 };

@@ -381,7 +381,7 @@ TEST_F(WaveEditor, TheDrawingPromptIsErasedWhenTheDrawingEnds) {
         in.read(row.data(), static_cast<std::streamsize>(row.size()));
         int inked = 0;
         for (int i = 0; i < w * 8; ++i)
-            inked += (i % w) < s.anim_width && row[i] != s.colours.background ? 1 : 0;
+            inked += (i % w) < s.area.anim_width && row[i] != s.colours.background ? 1 : 0;
         return inked;
     };
     for (const char* ending : {"rclick 0 0", "key q"}) {

@@ -77,7 +77,7 @@ TEST_F(CatalogFit, EveryTranslationFitsItsPlaceInEveryMode) {
                 fits(credit[1], mode, 0, CELL * cells(credit[1]), s.dist_caption_s1.x);
             // The exit prompt, centred on the animation.
             fits("Exit ? (y/n)", mode, 0, EXIT_CELL * static_cast<int>(exit_prompt_text().size()),
-                 s.anim_width);
+                 s.area.anim_width);
             if (mode > 0) {
                 for (const char* caption : distance_caption_texts())
                     fits(caption, mode, 0, CELL * cells(caption), CELL * DISTANCE_CAPTION_CELLS);
@@ -106,20 +106,20 @@ TEST_F(CatalogFit, EveryTranslationFitsItsPlaceInEveryMode) {
                 // Over the grid: both prompts from where the first stands centred,
                 // the status line after its lead.
                 const int first = CELL * static_cast<int>(editor_prompt(EditorPrompt::TRANSVERSE).size());
-                const int x = (s.anim_width - first) / 2;
+                const int x = (s.area.anim_width - first) / 2;
                 const auto prompts = editor_prompt_texts();
-                fits(prompts[0], mode, x, first, s.anim_width);
-                fits(prompts[1], mode, x, CELL * cells(prompts[1]), s.anim_width);
+                fits(prompts[0], mode, x, first, s.area.anim_width);
+                fits(prompts[1], mode, x, CELL * cells(prompts[1]), s.area.anim_width);
                 fits(prompts[0], mode, 0, -x, 0);  // not left of the screen either
                 // The status line: its lead, then either pattern with numbers of
                 // four characters, padded to its cells.
                 const EditorGrid grid = editor_grid(s);
-                fits(prompts[2], mode, grid.xl, CELL * cells(prompts[2]), s.anim_width);
+                fits(prompts[2], mode, grid.xl, CELL * cells(prompts[2]), s.area.anim_width);
                 for (const char* status : editor_status_texts()) {
                     const int n = static_cast<int>(
                         utf8_to_cp437(fill_in(translate(status), {"-999", "-999", "-999", "-999"})).size());
                     fits(status, mode, grid.xl, CELL * (cells(prompts[2]) + std::max(n, EDITOR_STATUS_CELLS)),
-                         s.anim_width);
+                         s.area.anim_width);
                 }
             }
             if (mode >= 2) {

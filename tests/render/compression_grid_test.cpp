@@ -127,7 +127,7 @@ ExpectedDot expected_compression_dot(const SimulationState& s, const FrameValues
     const double R = s.tan_roots[s.compression_node] / s.compression_k;
     const double L = half_length(s);
     const DotPlace p = place_dot(s, frame, system, is_central, R, X, Y);
-    const double P = s.pixels_per_unit, Q = s.pixels_per_unit_y;
+    const double P = s.area.pixels_per_unit, Q = s.area.pixels_per_unit_y;
     if (is_central) {
         const double rho2 = p.y_own * p.y_own + p.x_own * p.x_own;
         const double r = std::sqrt(rho2);
@@ -184,7 +184,7 @@ TEST_F(CompressionTest, DisplacementOfEveryDotFollowsTheCompressionFormulas) {
         state.compression_components = c.components;
         state.plane_wave = c.plane_wave;
         state.s1.central = c.s1_central;
-        state.scroll_x = c.scroll_x;
+        state.area.scroll_x = c.scroll_x;
         set_moving(state, c.s1_steps, 0);
         prepare_frame(state, frame);
         int moved = 0, mismatches = 0;

@@ -53,7 +53,7 @@ TEST_F(FrameRendererTest, S0IsDrawnOverS1) {
     render_frame(state, frame);
     const int axis = static_cast<int>(state.s0.axis_y);
     int fg = 0, green = 0;
-    for (int x = state.anim_width / 4 + 5; x < state.anim_width / 4 + 245; ++x) {
+    for (int x = state.area.anim_width / 4 + 5; x < state.area.anim_width / 4 + 245; ++x) {
         fg += count_in_column(x, axis - 125, axis + 125, state.colours.fg);
         green += count_in_column(x, axis - 125, axis + 125, state.colours.green);
     }
@@ -68,7 +68,7 @@ TEST_F(FrameRendererTest, StringsAppearOnlyInTheLineShows) {
     const int row = static_cast<int>(state.s1.axis_y);
     for (int show = 0; show < SHOW_COUNT; ++show) {
         state.show_type = show;
-        state.scroll_x = 200.0;
+        state.area.scroll_x = 200.0;
         render_frame(state, frame);
         int fg = 0;
         for (int x = 0; x < width(); ++x) fg += pixel(x, row) == state.colours.fg;
@@ -92,7 +92,7 @@ struct NonsenseCase {
 const StateRef<double> FRAME_WRITTEN_FIELDS[] = {
     STATE_REF(double, s.s1.origin),
     STATE_REF(double, s.s2.origin),
-    STATE_REF(double, s.scroll_x),
+    STATE_REF(double, s.area.scroll_x),
     STATE_REF(double, s.compression_radius),
     STATE_REF(double, s.compression_radius_px),
 };
@@ -111,7 +111,7 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
          },
          false},
         {"huge origin", [](SimulationState& s) { s.s1.origin_at_t0 = 1e300; }, true},
-        {"infinite scroll", [](SimulationState& s) { s.scroll_x = inf; }, false},
+        {"infinite scroll", [](SimulationState& s) { s.area.scroll_x = inf; }, false},
         {"contraction 0, central",
          [](SimulationState& s) {
              s.s1.contraction = 0.0;
@@ -154,15 +154,15 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
          false},
         {"fractional scroll and axis",
          [](SimulationState& s) {
-             s.scroll_x = -1234.37;
+             s.area.scroll_x = -1234.37;
              s.s0.axis_y = 77.7;
          },
          true},
         {"NaN axis", [](SimulationState& s) { s.s0.axis_y = std::nan(""); }, false},
         {"zero grid steps",
          [](SimulationState& s) {
-             s.grid_row_step = 0.0;
-             s.lattice_col_step = -5.0;
+             s.area.grid_row_step = 0.0;
+             s.area.lattice_col_step = -5.0;
          },
          true},
         {"compression node out of range", [](SimulationState& s) { s.compression_node = 500; }, true},
@@ -172,7 +172,7 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
              s.timing.time = 2.0;
          },
          true},
-        {"view scale huge", [](SimulationState& s) { s.view_scale = 1e300; }, true},
+        {"view scale huge", [](SimulationState& s) { s.area.view_scale = 1e300; }, true},
     };
     release_render_state(state);  // each case starts from a fresh state of its own
     for (const NonsenseCase& c : cases) {

@@ -66,17 +66,17 @@ TEST_F(RenderTest, ObserverFollowingS1KeepsItsRedPointColumn) {
     state.relative_origin = 2.0;
     for (int follows : {0, 1}) {
         state.timing.time = 0.0;
-        state.scroll_x = 200.0;
+        state.area.scroll_x = 200.0;
         state.observer_follows_s1 = follows;
         prepare_frame(state, frame);
-        const double red0 = wrap_px(frame.spans[SYSTEM_S1].red_point_px + state.scroll_x, width());
-        const double s0_clock0 = wrap_px(75 + state.scroll_x, width());
+        const double red0 = wrap_px(frame.spans[SYSTEM_S1].red_point_px + state.area.scroll_x, width());
+        const double s0_clock0 = wrap_px(75 + state.area.scroll_x, width());
         bool red_moved = false, s0_moved = false;
         for (int step = 0; step < 30; ++step) {
             state.timing.time += 0.1;
             prepare_frame(state, frame);
-            red_moved |= wrap_px(frame.spans[SYSTEM_S1].red_point_px + state.scroll_x, width()) != red0;
-            s0_moved |= wrap_px(75 + state.scroll_x, width()) != s0_clock0;
+            red_moved |= wrap_px(frame.spans[SYSTEM_S1].red_point_px + state.area.scroll_x, width()) != red0;
+            s0_moved |= wrap_px(75 + state.area.scroll_x, width()) != s0_clock0;
         }
         EXPECT_EQ(red_moved, follows == 0) << "observer " << follows;
         EXPECT_EQ(s0_moved, follows == 1) << "observer " << follows;
@@ -188,7 +188,7 @@ TEST_F(RenderTest, ClocksOfS1AtRestReadTheTimeOfS0) {
 
 TEST_F(RenderTest, ObliqueOverlayProjectsTheTickIntoTheTiltedPlane) {
     state.show_type = 4;
-    state.scroll_x = 400.0;
+    state.area.scroll_x = 400.0;
     state.clocks.count = 1;
     state.clocks.positions[0] = 0.0;
     begin_frame();
@@ -196,8 +196,8 @@ TEST_F(RenderTest, ObliqueOverlayProjectsTheTickIntoTheTiltedPlane) {
     // Column 400 on the axis at y0: y' = yc - (yc - y0) sin(60 deg) 0.8,
     // x' = xc + ((400 - xc) + cos(60 deg) (yc - y0)) 0.8.
     const double yc = 196 - 1e-13, xc = 400 - 1e-13, y0 = state.s0.axis_y;
-    const double y = yc - (yc - y0) * state.view_tilt_sin * 0.8;
-    const int x = static_cast<int>(xc + ((400 - xc) + state.view_tilt_cos * (yc - y0)) * 0.8);
+    const double y = yc - (yc - y0) * state.area.view_tilt_sin * 0.8;
+    const int x = static_cast<int>(xc + ((400 - xc) + state.area.view_tilt_cos * (yc - y0)) * 0.8);
     EXPECT_EQ(count_in_column(x, static_cast<int>(y - 2.4), static_cast<int>(y + 2.4), state.colours.grey),
               static_cast<int>(y + 2.4) - static_cast<int>(y - 2.4) + 1);
     EXPECT_EQ(count_in_column(400, 0, height() - 1, state.colours.grey), 0);

@@ -55,20 +55,20 @@ inline void use_wave(SimulationState& s, int slot, int half_periods) {
 // above for 6/7 and 7/7 (tilt pi/2, scale 0.4), the oblique one otherwise.
 inline void enter_show(SimulationState& s, int show) {
     s.show_type = show;
-    s.scroll_x = s.scroll_x_per_show[show];
+    s.area.scroll_x = s.area.scroll_x_per_show[show];
     const bool top_view = show >= 5;
-    s.view_tilt_cos = std::cos(top_view ? s.view_tilt_top : s.view_tilt);
-    s.view_tilt_sin = std::sin(top_view ? s.view_tilt_top : s.view_tilt);
-    s.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
+    s.area.view_tilt_cos = std::cos(top_view ? s.area.view_tilt_top : s.area.view_tilt);
+    s.area.view_tilt_sin = std::sin(top_view ? s.area.view_tilt_top : s.area.view_tilt);
+    s.area.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
 }
 
 // The third system on its lower line, S0 and S1 above it, as key T shows them.
 inline void show_third_system(SimulationState& s) {
     s.third_system_on = true;
     s.s2.visible = true;
-    s.s0.axis_y = s.axis_y_upper;
-    s.s1.axis_y = s.axis_y_mid;
-    s.s2.axis_y = s.axis_y_lower;
+    s.s0.axis_y = s.area.axis_y_upper;
+    s.s1.axis_y = s.area.axis_y_mid;
+    s.s2.axis_y = s.area.axis_y_lower;
 }
 
 inline void set_plane_angle(SimulationState& s, double theta) {
@@ -132,9 +132,9 @@ struct DotPlace {
 // source of S0 (L for the space wave, R for the compression wave).
 inline DotPlace place_dot(const SimulationState& s, const FrameValues& frame, int system, bool central,
                           double radius, double X, double Y) {
-    const double P = s.pixels_per_unit;
-    const double W = s.anim_width;
-    const double e_p = (s.anim_width / 2) - s.grid_col_step;
+    const double P = s.area.pixels_per_unit;
+    const double W = s.area.anim_width;
+    const double e_p = (s.area.anim_width / 2) - s.area.grid_col_step;
     const SystemState& k = moving_system(s, system);
     const double x_k = system == SYSTEM_S0 ? 0.0 : k.speed * s.timing.time + k.origin_at_t0;
     double lo, hi, T;
@@ -152,8 +152,8 @@ inline DotPlace place_dot(const SimulationState& s, const FrameValues& frame, in
         hi = span.last_px;
         T = span.right_px;
     }
-    double u = X - s.scroll_x + W * std::floor((s.scroll_x + hi) / W);
-    if (u > T) u = X - s.scroll_x + W * std::floor((s.scroll_x + lo) / W);
+    double u = X - s.area.scroll_x + W * std::floor((s.area.scroll_x + hi) / W);
+    if (u > T) u = X - s.area.scroll_x + W * std::floor((s.area.scroll_x + lo) / W);
     DotPlace d;
     d.x_lab = u / P;
     d.origin = x_k;
@@ -169,14 +169,14 @@ inline DotPlace place_dot(const SimulationState& s, const FrameValues& frame, in
         d.x_own = g * x + c * h * t + (k.phase_back - k.phase_fwd) / 2.0;
         d.ct_own = h * x + c * g * t + (k.phase_back + k.phase_fwd) / 2.0;
     }
-    d.y_own = (axis_of(s, system) - Y) / s.pixels_per_unit_y;
+    d.y_own = (axis_of(s, system) - Y) / s.area.pixels_per_unit_y;
     return d;
 }
 
 // True when the lab position lies within e_p pixels of the source along x.
 inline bool inside_side_extent(const SimulationState& s, const DotPlace& d) {
-    const double e_p = (s.anim_width / 2) - s.grid_col_step;
-    const double P = s.pixels_per_unit;
+    const double e_p = (s.area.anim_width / 2) - s.area.grid_col_step;
+    const double P = s.area.pixels_per_unit;
     return !(d.x_lab < d.origin - e_p / P || d.x_lab > d.origin + e_p / P);
 }
 
@@ -223,7 +223,7 @@ inline DotSum summed_displacement(const SimulationState& s, const FrameValues& f
 
 // Red-point pixel of a system, relative to the S0 origin.
 inline int red_point_px(const SimulationState& s, const FrameValues& frame, int system) {
-    if (system == SYSTEM_S0) return round_half_away(s.pixels_per_unit * s.relative_origin);
+    if (system == SYSTEM_S0) return round_half_away(s.area.pixels_per_unit * s.relative_origin);
     return frame.spans[system == SYSTEM_S1 ? SYSTEM_S1 : SYSTEM_S2].red_point_px;
 }
 
@@ -236,14 +236,14 @@ struct ReferenceFrame {
 // The frame that the renderer of s.show_type draws over a cleared buffer.
 inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValues& frame) {
     ReferenceFrame out;
-    const int W = s.anim_width;
-    const int H = s.anim_height;
+    const int W = s.area.anim_width;
+    const int H = s.area.anim_height;
     Picture pic(W, H, s.colours.background);
     const double w = W;
-    const double sm = s.scroll_x - w * std::floor(s.scroll_x / w);
+    const double sm = s.area.scroll_x - w * std::floor(s.area.scroll_x / w);
     const double y0 = s.s0.axis_y;
-    const double cx = s.view_centre_x, cy = s.view_centre_y, sc = s.view_scale;
-    const double cos_a = s.view_tilt_cos, sin_a = s.view_tilt_sin;
+    const double cx = s.area.view_centre_x, cy = s.area.view_centre_y, sc = s.area.view_scale;
+    const double cos_a = s.area.view_tilt_cos, sin_a = s.area.view_tilt_sin;
     const bool flat = s.show_type <= 3;
 
     auto draw_dot = [&](double X, double Y) {
@@ -269,8 +269,8 @@ inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValue
     if (s.show_type <= 4) {
         // Rows every R from two beyond the top to two beyond the bottom, a dot
         // every 5 pixels along each; then columns every S, a dot every 5 down each.
-        const double R = s.grid_row_step;
-        const double S = s.grid_col_step;
+        const double R = s.area.grid_row_step;
+        const double S = s.area.grid_col_step;
         const double y_first = y0 - R * std::floor(y0 / R) - 2 * R;
         const double y_last = y0 + R * std::floor((H - y0) / R) + 2 * R;
         const double n_first = -(std::floor(y0 / R) + 2);
@@ -286,8 +286,8 @@ inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValue
         }
     } else {
         // The dense lattice: columns every c, dots every 5 from two l beyond each edge.
-        const double l = s.lattice_row_step;
-        const double c = s.lattice_col_step;
+        const double l = s.area.lattice_row_step;
+        const double c = s.area.lattice_col_step;
         const std::vector<double> column_dots =
             positions(y0 - l * std::floor(y0 / l) - 2 * l, y0 + l * std::floor((H - y0) / l) + 2 * l, 5);
         for (double X : positions(sm - c * std::floor(sm / c), sm + c * std::floor((W - sm) / c), c)) {
@@ -296,10 +296,10 @@ inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValue
     }
 
     if (s.clocks.count != 0) {
-        const double h = s.tick_half_height;
+        const double h = s.area.tick_half_height;
         for (int system : {SYSTEM_S2, SYSTEM_S1, SYSTEM_S0}) {
             if (!system_visible(s, system)) continue;
-            const double x = wrap_trunc(s.scroll_x + red_point_px(s, frame, system), w);
+            const double x = wrap_trunc(s.area.scroll_x + red_point_px(s, frame, system), w);
             const double y = axis_of(s, system);
             if (flat) {
                 pic.vline(static_cast<int>(x), static_cast<int>(y - h), static_cast<int>(y + h),
@@ -346,7 +346,8 @@ inline FrameCheck check_frame(SimulationState& s, FrameValues& frame) {
     prepare_frame(s, frame);
     draw_show(s, frame);
     const ReferenceFrame ref = reference_frame(s, frame);
-    return {picture_difference(buffer_indices(s.anim_buffer), ref.pixels, s.anim_width), ref.dots, ref.moved};
+    return {picture_difference(buffer_indices(s.anim_buffer), ref.pixels, s.area.anim_width), ref.dots,
+            ref.moved};
 }
 
 // ---- configurations of whole frames
@@ -426,7 +427,7 @@ inline void case_plane_s0_s2_central(SimulationState& s) {
 inline void case_observer_follows_s1(SimulationState& s) {
     small_area(s);
     set_moving(s, 80, 0);
-    s.scroll_x = 150.25;
+    s.area.scroll_x = 150.25;
     s.observer_follows_s1 = true;
     FrameValues f;
     for (int i = 0; i < 17; ++i) {
@@ -437,21 +438,21 @@ inline void case_observer_follows_s1(SimulationState& s) {
 }
 inline void case_fractional_scroll_and_axis(SimulationState& s) {
     small_area(s);
-    s.scroll_x = 137.375;
+    s.area.scroll_x = 137.375;
     s.s0.axis_y = 52.6;
     set_moving(s, 40, 0);
     place_clocks(s, 1);
 }
 inline void case_far_negative_scroll(SimulationState& s) {
     small_area(s);
-    s.scroll_x = -1234.5;
+    s.area.scroll_x = -1234.5;
     s.plane_wave = true;
     set_plane_angle(s, 2.2);
     set_moving(s, 30, 0);
 }
 inline void case_source_at_right_edge(SimulationState& s) {
     small_area(s);
-    s.scroll_x = 288.0;
+    s.area.scroll_x = 288.0;
     set_moving(s, 25, 0);
     place_clocks(s, 1);
 }

@@ -55,7 +55,7 @@ void corner_area(SimulationState& s, int show) {
     enter_show(s, show);
     use_area(s, 200, 100);
     s.s0.axis_y = 50.0;
-    s.scroll_x = 100.0;
+    s.area.scroll_x = 100.0;
     s.s0.visible = s.s1.visible = false;
 }
 

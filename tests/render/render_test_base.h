@@ -18,8 +18,8 @@ class RenderTest : public ::testing::Test {
         prepare_frame(state, frame);
     }
     GrColor pixel(int x, int y) const { return GrPixelC(state.anim_buffer, x, y); }
-    int width() const { return state.anim_width; }
-    int height() const { return state.anim_height; }
+    int width() const { return state.area.anim_width; }
+    int height() const { return state.area.anim_height; }
     // Pixels of colour c in column x between rows y1 and y2 inclusive.
     int count_in_column(int x, int y1, int y2, GrColor c) const {
         int n = 0;

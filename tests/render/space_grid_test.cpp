@@ -45,7 +45,7 @@ TEST_F(RenderTest, DotsPushedPastAnEdgeReappearAtTheOther) {
     };
     for (const Case& c : cases) {
         enter_show(state, 2);
-        state.scroll_x = 760.0;
+        state.area.scroll_x = 760.0;
         state.s1.visible = false;
         state.profile_table[1] = c.xa;
         state.profile_x_forward = 1;
@@ -82,16 +82,17 @@ TEST_F(RenderTest, RedTicksAreDrawnOnlyWhileClocksArePlaced) {
             }
             std::map<int, int> expected;
             if (clocks != 0) {
-                const double s = state.view_scale, h = state.tick_half_height;
-                const double cx = state.view_centre_x, cy = state.view_centre_y;
+                const double s = state.area.view_scale, h = state.area.tick_half_height;
+                const double cx = state.area.view_centre_x, cy = state.area.view_centre_y;
                 for (int system : {SYSTEM_S0, SYSTEM_S1, SYSTEM_S2}) {
-                    const double x = wrap_trunc(state.scroll_x + red_point_px(state, frame, system), width());
+                    const double x =
+                        wrap_trunc(state.area.scroll_x + red_point_px(state, frame, system), width());
                     const double y = axis_of(state, system);
                     if (show <= 3) {
                         expected[static_cast<int>(x)] = static_cast<int>(y + h) - static_cast<int>(y - h) + 1;
                     } else {
-                        const double xp = cx + s * ((x - cx) + state.view_tilt_cos * (cy - y));
-                        const double yp = cy - s * state.view_tilt_sin * (cy - y);
+                        const double xp = cx + s * ((x - cx) + state.area.view_tilt_cos * (cy - y));
+                        const double yp = cy - s * state.area.view_tilt_sin * (cy - y);
                         expected[static_cast<int>(xp)] =
                             static_cast<int>(yp + s * h) - static_cast<int>(yp - s * h) + 1;
                     }

@@ -58,7 +58,7 @@ TEST_P(StringAtRestTest, S1AtRestDrawsS0sShapeOnItsOwnLine) {
     if (c.forward_only) state.profile_y_backward = state.profile_x_backward = ZERO_PROFILE_SLOT;
     state.show_type = c.show;
     state.timing.time = c.time;
-    state.scroll_x = c.scroll_x;
+    state.area.scroll_x = c.scroll_x;
     state.colours.moving = state.colours.green;
     constexpr int HALF = 130;
 
@@ -104,7 +104,7 @@ TEST_F(StringTest, CentralWaveIsMirrorSymmetricAboutItsCentre) {
     };
     // At rest a moved origin x0 comes with the phases +-x0 (x0 / b = (phi - phi') / 2).
     state.show_type = 1;
-    state.scroll_x = 400.0;
+    state.area.scroll_x = 400.0;
     for (const Case& c : cases) {
         state.s1.origin_at_t0 = c.origin_at_t0;
         state.s1.phase_fwd = c.origin_at_t0;
@@ -134,7 +134,7 @@ TEST_F(StringTest, CentreOfTheCentralWaveUsesDistanceEpsilon) {
     state.profile_y_forward = 0;
     state.profile_y_backward = ZERO_PROFILE_SLOT;
     state.show_type = 1;
-    state.scroll_x = 400.0;
+    state.area.scroll_x = 400.0;
     state.relative_origin = 3.0;  // keep the red point away from the centre
     draw_alone(SYSTEM_S0);
     const int axis = static_cast<int>(state.s0.axis_y);
@@ -160,7 +160,7 @@ TEST_P(StringWrapTest, StringContinuesAcrossTheEdgeAndRestLineIsOnlyOutsideIt) {
     const WrapCase& c = GetParam();
     state.show_type = c.show;
     state.timing.time = 1.25;  // the start-up wave is flat at t = 0
-    state.scroll_x = c.scroll_x;
+    state.area.scroll_x = c.scroll_x;
     state.s1.origin_at_t0 = c.origin_at_t0;
     draw_alone(c.system);
 
@@ -223,10 +223,10 @@ TEST_F(StringTest, WholePixelScrollGivesTheSamePictureAsTheGeneralWrap) {
     for (int show : {0, 1}) {
         for (int system : {SYSTEM_S0, SYSTEM_S1}) {
             state.show_type = show;
-            state.scroll_x = 123.0;
+            state.area.scroll_x = 123.0;
             draw_alone(system);
             const std::vector<GrColor> near = buffer_copy();
-            state.scroll_x = 123.0 + far;
+            state.area.scroll_x = 123.0 + far;
             draw_alone(system);
             EXPECT_TRUE(near == buffer_copy()) << "show " << show << " system " << system;
         }
@@ -274,7 +274,7 @@ TEST_F(StringTest, DisplacementsOfHalfAPixelRoundAwayFromZero) {
         {"-0.5 both", constant_neg, constant_neg, -1, -1},
         {"+0.25 stays", constant_small, constant_neg, 0, -1},
     };
-    state.scroll_x = 200.0;
+    state.area.scroll_x = 200.0;
     state.relative_origin = 8.0;
     for (const PointRoundingCase& c : cases) {
         state.profile_table[0] = c.y_profile;

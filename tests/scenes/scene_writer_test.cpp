@@ -36,7 +36,7 @@ SimulationState changed_state() {
     s.timing.step = 0.0;
     s.clocks.count = MAX_CLOCKS;
     for (int i = 0; i < MAX_CLOCKS; ++i) s.clocks.positions[i] = i * 0.1 - 7.0;
-    for (int i = 0; i < SHOW_COUNT; ++i) s.scroll_x_per_show[i] = 13.0 * i - 20.5;
+    for (int i = 0; i < SHOW_COUNT; ++i) s.area.scroll_x_per_show[i] = 13.0 * i - 20.5;
     s.amp_y_plane_built[6][23] = 3.875;
     s.amp_x_line[0][0] = 0.0;
     // Distinct colour cells, as a screen allocates them, and the fields set to some of them.
@@ -69,7 +69,8 @@ TEST(SceneWriter, EveryNameComesBackWithTheValueWritten) {
     EXPECT_EQ(scene.frozen, 1);
     ASSERT_EQ(v.clocks.count, MAX_CLOCKS);
     for (int i = 0; i < MAX_CLOCKS; ++i) EXPECT_EQ(v.clocks.positions[i], s.clocks.positions[i]) << i;
-    for (int i = 0; i < SHOW_COUNT; ++i) EXPECT_EQ(v.scroll_x_per_show[i], s.scroll_x_per_show[i]) << i;
+    for (int i = 0; i < SHOW_COUNT; ++i)
+        EXPECT_EQ(v.area.scroll_x_per_show[i], s.area.scroll_x_per_show[i]) << i;
     for (int t = 0; t < SCENE_AMPLITUDE_FIELD_COUNT; ++t) {
         const SceneAmplitudeTable table = SCENE_AMPLITUDE_FIELDS[t].table;
         for (int show = 0; show < SHOW_COUNT; ++show)

@@ -107,7 +107,7 @@ TEST_F(TitlePanelTest, CompressionProfileStartsAtCentreEpsilon) {
     SimulationState& s = panel(4);
     s.demo.enabled = false;
     s.show_type = 3;
-    s.centre_epsilon = 1.0;  // far enough from the axis to be seen
+    s.area.centre_epsilon = 1.0;  // far enough from the axis to be seen
     draw_title_panel(s, 4);
     const int x0 = static_cast<int>(s.panel.title_x), y0 = static_cast<int>(s.panel.title_y);
     const int step_px = static_cast<int>(1.0 * (163.0 / 15.0)) + 3;  // first plotted column

@@ -56,7 +56,7 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
          "clock_positions[4]"},
         {"unplaced clock is not read",
          [](SimulationState& s) { s.clocks.count = 2, s.clocks.positions[2] = NaN; }, ""},
-        {"scroll of a show", [](SimulationState& s) { s.scroll_x_per_show[6] = NaN; },
+        {"scroll of a show", [](SimulationState& s) { s.area.scroll_x_per_show[6] = NaN; },
          "scroll_x_per_show[6]"},
         {"amplitude table", [](SimulationState& s) { s.amp_y_plane_built[3][23] = INF; },
          "amp_y_plane_built[3][23]"},

@@ -20,7 +20,7 @@ class SelectWave : public ::testing::Test {
     void SetUp() override {
         state = make_wave_state();
         SimulationState& s = *state;
-        s.anim_width = 800;
+        s.area.anim_width = 800;
         for (int show = 0; show < SHOW_COUNT; ++show) {
             for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
                 const double tag = show * 0.01 + k * 0.0001;
@@ -196,7 +196,7 @@ const ClampCase clamp_cases[] = {
 
 TEST_F(SelectWave, HalfPeriodsAreClampedToWhatFits) {
     for (const ClampCase& c : clamp_cases) {
-        state->anim_width = c.width;
+        state->area.anim_width = c.width;
         state->half_period_divisor = c.divisor;
         compute_fitting_counts(*state);
         select_wave(*state, c.slot, 2, false);
@@ -260,7 +260,7 @@ TEST_F(SelectWave, FittingCountsOfBuiltWavesOnlyWhereBuilt) {
 TEST_F(SelectWave, FittingCountsClampTheSelectedSlot) {
     state->selected_wave = 0;
     state->half_periods = 10;
-    state->anim_width = 100;
+    state->area.anim_width = 100;
     compute_fitting_counts(*state);
     EXPECT_EQ(state->half_periods, 3);  // 99 / 25
 }
