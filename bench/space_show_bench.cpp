@@ -269,7 +269,7 @@ struct GridOnly {
     ShowRenderer renderer;
 
     void prepare() const {
-        GrSetContext(s.anim_buffer);
+        GrSetContext(s.screen.anim_buffer);
         GrClearContext(s.colours.background);
         prepare_frame(s, frame);
     }

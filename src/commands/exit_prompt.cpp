@@ -36,7 +36,7 @@ bool confirm_exit(SimulationState& s) {
     const int chars = static_cast<int>(prompt.size());
     GrSetContext(nullptr);
     GrDrawString(prompt.c_str(), chars, s.area.anim_width / 2 - chars * PROMPT_CELL_WIDTH / 2,
-                 s.area.anim_height / 2 - PROMPT_HALF_HEIGHT, &s.exit_prompt_text);
+                 s.area.anim_height / 2 - PROMPT_HALF_HEIGHT, &s.screen.exit_prompt_text);
     // Mouse events are read and dropped: only a key answers.
     GrMouseEvent ev{};
     while (s.input.key == KEY_ESC && gfx_close_requested() == 0) {

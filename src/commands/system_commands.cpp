@@ -80,11 +80,11 @@ void show_third_system(SimulationState& s) {
         copy_s1_to_s2(s);
         s.s2_copy_pending = false;
     }
-    if (has_group_picture(mode) && s.s2_group_backup && s.s2_group_image) {
+    if (has_group_picture(mode) && s.screen.s2_group_backup && s.screen.s2_group_image) {
         const ScreenPoint p = box_screen_position(s, S2_GROUP_BOX);
         const Box& g = s.panel.box_table[S2_GROUP_BOX];
-        GrBitBlt(s.s2_group_backup, 0, 0, GrScreenContext(), p.x, p.y, p.x + g.w, p.y + g.h, GrWRITE);
-        GrBitBlt(GrScreenContext(), p.x, p.y, s.s2_group_image, 0, 0, g.w, g.h, GrWRITE);
+        GrBitBlt(s.screen.s2_group_backup, 0, 0, GrScreenContext(), p.x, p.y, p.x + g.w, p.y + g.h, GrWRITE);
+        GrBitBlt(GrScreenContext(), p.x, p.y, s.screen.s2_group_image, 0, 0, g.w, g.h, GrWRITE);
     }
     s.third_system_on = true;
     if (mode != 0) {
@@ -104,10 +104,10 @@ void remove_third_system(SimulationState& s) {
     s.s2.visible = false;
     s.third_system_on = false;
     toggle_box(s, BOX_KEY_THIRD_SYSTEM);
-    if (has_group_picture(mode) && s.s2_group_backup) {
+    if (has_group_picture(mode) && s.screen.s2_group_backup) {
         const ScreenPoint p = box_screen_position(s, S2_GROUP_BOX);
         const Box& g = s.panel.box_table[S2_GROUP_BOX];
-        GrBitBlt(GrScreenContext(), p.x, p.y, s.s2_group_backup, 0, 0, g.w, g.h, GrWRITE);
+        GrBitBlt(GrScreenContext(), p.x, p.y, s.screen.s2_group_backup, 0, 0, g.w, g.h, GrWRITE);
     }
     // Each arrangement keeps its own axes, moved or not.
     s.area.axis_y_mid = s.s0.axis_y;

@@ -47,8 +47,8 @@ void remember_axes(SimulationState& s) {
 }
 
 void set_text_backgrounds(SimulationState& s) {
-    s.unit_number_text.bg = s.colours.background;
-    s.clock_time_text.bg = s.colours.background;
+    s.screen.unit_number_text.bg = s.colours.background;
+    s.screen.clock_time_text.bg = s.colours.background;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void draw_distance(const SimulationState& s, double origin, double contraction, 
     char text[64];
     std::snprintf(text, sizeof text, "%.2f        ",
                   red_point_distance(s.relative_origin, contraction, origin));
-    GrDrawString(text, DISTANCE_CHARS, at.x, at.y, &s.distance_caption_text);
+    GrDrawString(text, DISTANCE_CHARS, at.x, at.y, &s.screen.distance_caption_text);
 }
 
 bool is_busy_event(const SimulationState& s) {
@@ -50,8 +50,8 @@ void open_dropped_scenes(SimulationState& s) {
 
 void draw_distance_readouts(const SimulationState& s) {
     if (s.clocks.count == 0 || s.graphics_mode == 0) return;
-    draw_distance(s, s.s1.origin, s.s1.contraction, s.dist_value_s1);
-    if (s.s2.visible) draw_distance(s, s.s2.origin, s.s2.contraction, s.dist_value_s2);
+    draw_distance(s, s.s1.origin, s.s1.contraction, s.screen.dist_value_s1);
+    if (s.s2.visible) draw_distance(s, s.s2.origin, s.s2.contraction, s.screen.dist_value_s2);
 }
 
 bool run_pass(SimulationState& s, FrameValues& frame) {

@@ -45,7 +45,7 @@ int64_t now_us() { return static_cast<int64_t>(gfx_clock_ms()) * 1000; }
 void poll(SimulationState& s) { GrMouseGetEventT(GR_M_EVENT, &s.input.mouse_event, 0); }
 
 void write_text(const SimulationState& s, const char* text, int x, int y) {
-    GrTextOption opt = s.panel_text;
+    GrTextOption opt = s.screen.panel_text;
     opt.bg = s.colours.background;
     GrDrawString(text, static_cast<int>(std::strlen(text)), x, y, &opt);
 }
@@ -129,10 +129,10 @@ EditorGrid editor_grid(const SimulationState& s) {
 }
 
 void draw_editor_grid(SimulationState& s, int n, bool show_x, bool show_xy) {
-    if (!s.anim_buffer) return;
+    if (!s.screen.anim_buffer) return;
     const EditorGrid g = editor_grid(s);
     const int px = s.area.pixels_per_unit, py = s.area.pixels_per_unit_y;
-    GrSetContext(s.anim_buffer);
+    GrSetContext(s.screen.anim_buffer);
     GrClearContext(s.colours.background);
     for (int j = -GRID_UNITS_HALF_HIGH; j <= GRID_UNITS_HALF_HIGH; ++j)
         GrHLine(g.xl, g.xr, g.mid + j * py, s.colours.brown);
@@ -161,7 +161,8 @@ void draw_editor_grid(SimulationState& s, int n, bool show_x, bool show_xy) {
         }
     }
     GrSetContext(nullptr);
-    GrBitBlt(nullptr, 0, 0, s.anim_buffer, 0, 0, s.area.anim_width - 1, s.area.anim_height - 1, GrWRITE);
+    GrBitBlt(nullptr, 0, 0, s.screen.anim_buffer, 0, 0, s.area.anim_width - 1, s.area.anim_height - 1,
+             GrWRITE);
 }
 
 void offer_editor_boxes(SimulationState& s, int x1, int y1, int x2, int y2, int first, int last) {
@@ -188,7 +189,7 @@ TraceEnd draw_profile_in_grid(SimulationState& s, int which) {
     const std::string lead(editor_prompt(EditorPrompt::STATUS_LEAD));
     write_text(s, lead.c_str(), g.xl, g.status_y);
     const int status_x =
-        g.xl + GrFontStringWidth(s.panel_text.font, lead.c_str(), static_cast<int>(lead.size()));
+        g.xl + GrFontStringWidth(s.screen.panel_text.font, lead.c_str(), static_cast<int>(lead.size()));
 
     // The points are kept here until the tracing has ended well: a tracing cut
     // short changes nothing.

@@ -43,7 +43,7 @@ PanelBox editor_panel(const SimulationState& s) {
 // Both prompts start where the transverse one stands centred; a prompt's
 // blanks (erase) take its place, on the same background, when its drawing ends.
 void draw_prompt(const SimulationState& s, EditorPrompt which, bool erase) {
-    GrTextOption opt = s.panel_text;
+    GrTextOption opt = s.screen.panel_text;
     opt.bg = s.colours.background;
     const std::string_view first = editor_prompt(EditorPrompt::TRANSVERSE);
     const std::string_view prompt = editor_prompt(which);
@@ -63,7 +63,7 @@ void write_count(const SimulationState& s, const EditorRun& run, int count) {
     const BoxLabel& label = s.panel.box_table[EDITOR_GROUP_BOX].labels[EDITOR_SMOOTHING_LABEL];
     char text[32];
     std::snprintf(text, sizeof text, "%d      ", count);
-    GrTextOption opt = s.panel_text;
+    GrTextOption opt = s.screen.panel_text;
     opt.bg = run.saved_background;
     GrSetContext(nullptr);
     GrDrawString(text, SMOOTHING_CELLS, p.at.x + label.x, p.at.y + label.y, &opt);
@@ -73,8 +73,8 @@ void write_count(const SimulationState& s, const EditorRun& run, int count) {
 void restore_panel(SimulationState& s) {
     const PanelBox p = editor_panel(s);
     GrSetContext(nullptr);
-    if (s.editor_group_image)
-        GrBitBlt(nullptr, p.at.x, p.at.y, s.editor_group_image, 0, 0, p.w - 1, p.h - 1, GrWRITE);
+    if (s.screen.editor_group_image)
+        GrBitBlt(nullptr, p.at.x, p.at.y, s.screen.editor_group_image, 0, 0, p.w - 1, p.h - 1, GrWRITE);
     for (int i = EDITOR_GROUP_BOX; i <= LAST_EDITOR_KEY_BOX; ++i) s.panel.box_state[i] = 0;
 }
 
@@ -353,14 +353,15 @@ void forget_held_press(SimulationState& s) {
 }  // namespace
 
 void run_wave_editor(SimulationState& s, int mode) {
-    if (mode == 0 || !s.editor_group_image || !s.editor_group_backup || !s.anim_buffer) return;
+    if (mode == 0 || !s.screen.editor_group_image || !s.screen.editor_group_backup || !s.screen.anim_buffer)
+        return;
     EditorRun run;
-    run.saved_background = s.panel_text.bg;
+    run.saved_background = s.screen.panel_text.bg;
     forget_held_press(s);
     s.editor.open = true;
 
     const PanelBox p = editor_panel(s);
-    GrBitBlt(s.editor_group_backup, 0, 0, GrScreenContext(), p.at.x, p.at.y, p.at.x + p.w - 1,
+    GrBitBlt(s.screen.editor_group_backup, 0, 0, GrScreenContext(), p.at.x, p.at.y, p.at.x + p.w - 1,
              p.at.y + p.h - 1, GrWRITE);
     restore_panel(s);
     offer_start(s);
@@ -382,7 +383,7 @@ void run_wave_editor(SimulationState& s, int mode) {
     s.editor.first_box = FIRST_EDITOR_KEY_BOX;
     s.editor.last_box = LAST_EDITOR_KEY_BOX;
     GrSetContext(nullptr);
-    GrBitBlt(nullptr, p.at.x, p.at.y, s.editor_group_backup, 0, 0, p.w - 1, p.h - 1, GrWRITE);
+    GrBitBlt(nullptr, p.at.x, p.at.y, s.screen.editor_group_backup, 0, 0, p.w - 1, p.h - 1, GrWRITE);
     confine_mouse_to_panel(s, mode);
     s.editor.open = false;
     s.editor.drawing = 0;

@@ -147,7 +147,7 @@ void draw_system_overlay(const SimulationState& s, const FrameValues& frame, int
                                  s.area.view_tilt_cos, s.area.view_tilt_sin};
 
     const int name_y = oblique ? trunc_px(view.y(v.system.axis_y)) - 10 : trunc_px(v.system.axis_y) - 18;
-    GrDrawString(v.name, NAME_LENGTH, 0, name_y, &s.unit_number_text);
+    GrDrawString(v.name, NAME_LENGTH, 0, name_y, &s.screen.unit_number_text);
 
     const int count = s.clocks.count < MAX_CLOCKS ? s.clocks.count : MAX_CLOCKS;
     char time_text[48];
@@ -161,11 +161,11 @@ void draw_system_overlay(const SimulationState& s, const FrameValues& frame, int
         GrVLine(place.column, place.tick_top, place.tick_bottom, s.colours.grey);
         if (s.clocks.times_visible) {
             const int len = format_value(time_text, CLOCK_TIME_DECIMALS, clock_time(s, v, system, position));
-            GrDrawString(time_text, len, place.text_x, place.text_row - 15, &s.clock_time_text);
+            GrDrawString(time_text, len, place.text_x, place.text_row - 15, &s.screen.clock_time_text);
         }
         if (s.clocks.units_visible) {
             const int len = format_value(unit_text, UNIT_NUMBER_DECIMALS, position - s.clocks.unit_origin);
-            GrDrawString(unit_text, len, place.text_x, place.text_row + 10, &s.unit_number_text);
+            GrDrawString(unit_text, len, place.text_x, place.text_row + 10, &s.screen.unit_number_text);
         }
     }
 }

@@ -29,8 +29,8 @@ constexpr int STRING_ORDER[] = {SYSTEM_S2, SYSTEM_S1, SYSTEM_S0};
 }  // namespace
 
 void render_frame(SimulationState& s, FrameValues& frame) {
-    if (s.anim_buffer == nullptr) return;
-    GrSetContext(s.anim_buffer);
+    if (s.screen.anim_buffer == nullptr) return;
+    GrSetContext(s.screen.anim_buffer);
     GrClearContext(s.colours.background);
     prepare_frame(s, frame);
     for (const int system : OVERLAY_ORDER) {
@@ -45,6 +45,6 @@ void render_frame(SimulationState& s, FrameValues& frame) {
         SPACE_SHOW_RENDERERS[s.show_type](s, frame);
     }
     GrSetContext(nullptr);
-    GrBitBlt(GrScreenContext(), 0, 0, s.anim_buffer, 0, 0, s.area.anim_width - 1, s.area.anim_height - 1,
-             GrWRITE);
+    GrBitBlt(GrScreenContext(), 0, 0, s.screen.anim_buffer, 0, 0, s.area.anim_width - 1,
+             s.area.anim_height - 1, GrWRITE);
 }

@@ -124,8 +124,8 @@ void derive_show(SimulationState& s) {
 void set_colours(SimulationState& s, const Scene& scene) {
     for (int k = 0; k < SCENE_COLOUR_FIELDS; ++k)
         SCENE_COLOUR_MEMBERS[k](s) = SCENE_COLOUR_NAMES[scene.colours[k]].colour(s);
-    s.clock_time_text.bg = s.colours.background;
-    s.unit_number_text.bg = s.colours.background;
+    s.screen.clock_time_text.bg = s.colours.background;
+    s.screen.unit_number_text.bg = s.colours.background;
 }
 
 // The largest node at most the scene's whose sphere fits the area.

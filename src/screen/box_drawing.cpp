@@ -74,7 +74,7 @@ void draw_wave_marks(const SimulationState& state, int profile, const WaveLook& 
 void paint_wave_box(SimulationState& state, int profile, int box, const ThumbScales& s,
                     const WaveLook& look) {
     const Box& b = state.panel.box_table[box];
-    GrSetContext(state.box_tile);
+    GrSetContext(state.screen.box_tile);
     GrClearContext(look.background);
     if (look.captions) {
         GrDrawString(&WAVE_BOX_CAPTIONS[box], 1, 1, 1, &look.caption);
@@ -101,16 +101,16 @@ void paint_wave_box(SimulationState& state, int profile, int box, const ThumbSca
     state.built_profile_slot = saved_slot;
 
     GrSetContext(nullptr);
-    GrBitBlt(nullptr, b.x + 1, b.y + 1, state.box_tile, 1, 1, b.w - 1, b.h - 1, GrWRITE);
+    GrBitBlt(nullptr, b.x + 1, b.y + 1, state.screen.box_tile, 1, 1, b.w - 1, b.h - 1, GrWRITE);
 }
 
 }  // namespace
 
 void compose_key_tile(SimulationState& state, int i, GrColor fg, GrColor bg, int mode) {
-    if (!state.box_tile || !valid_box(i)) return;
-    GrSetContext(state.box_tile);
+    if (!state.screen.box_tile || !valid_box(i)) return;
+    GrSetContext(state.screen.box_tile);
     GrClearContext(bg);
-    GrTextOption opt = state.panel_text;
+    GrTextOption opt = state.screen.panel_text;
     opt.fg = fg;
     opt.bg = bg;
     const char* caption = state.panel.box_table[i].labels[0].text;
@@ -128,29 +128,30 @@ void compose_key_tile(SimulationState& state, int i, GrColor fg, GrColor bg, int
 }
 
 void draw_key_box(SimulationState& state, int i, int absx, int absy) {
-    state.panel_text.font = panel_font_8x16(state);
-    if (!valid_box(i) || i == BOX_KEY_HIDDEN_Z || i == BOX_KEY_HIDDEN_SHIFT_Z || !state.box_tile) return;
+    state.screen.panel_text.font = panel_font_8x16(state);
+    if (!valid_box(i) || i == BOX_KEY_HIDDEN_Z || i == BOX_KEY_HIDDEN_SHIFT_Z || !state.screen.box_tile)
+        return;
     const int s = state.panel.box_state[i] ? 1 : 0;
     compose_key_tile(state, i, state.colours.key_fg_by_state[s], state.colours.key_bg_by_state[s],
                      state.graphics_mode);
     GrSetContext(nullptr);
     if (state.graphics_mode == 0 && i >= FIRST_SMALL_KEY_BOX) return;
     const Box& b = state.panel.box_table[i];
-    GrBitBlt(nullptr, absx + 1, absy + 1, state.box_tile, 0, 0, b.w - 2, b.h - 2, GrWRITE);
+    GrBitBlt(nullptr, absx + 1, absy + 1, state.screen.box_tile, 0, 0, b.w - 2, b.h - 2, GrWRITE);
 }
 
 void toggle_box(SimulationState& state, int i) {
     if (!valid_box(i)) return;
     // The light follows the setting even when there is no panel to draw it on.
     state.panel.box_state[i] = state.panel.box_state[i] == 0 ? 1 : 0;
-    if (!state.box_tile) return;
+    if (!state.screen.box_tile) return;
     const ScreenPoint at = box_screen_position(state, i);
-    GrSetContext(state.box_tile);
+    GrSetContext(state.screen.box_tile);
     GrClearContext(state.colours.green);
     GrSetContext(nullptr);
     const Box& b = state.panel.box_table[i];
     if (PANEL_BOXES[i].hidden) {
-        GrBitBlt(nullptr, at.x + 1, at.y + 1, state.box_tile, 1, 1, b.w - 1, b.h - 1, GrXOR);
+        GrBitBlt(nullptr, at.x + 1, at.y + 1, state.screen.box_tile, 1, 1, b.w - 1, b.h - 1, GrXOR);
     } else if (i < WAVE_BOX_COUNT) {
         // A wave box always pictures the profile of its own key in the current set.
         draw_wave_box(state, state.wave_set_offset + i, i);
@@ -160,16 +161,16 @@ void toggle_box(SimulationState& state, int i) {
 }
 
 void draw_wave_box(SimulationState& state, int profile, int box) {
-    if (box < 0 || box >= WAVE_BOX_COUNT || !valid_selectable(profile) || !state.box_tile) return;
+    if (box < 0 || box >= WAVE_BOX_COUNT || !valid_selectable(profile) || !state.screen.box_tile) return;
     const int s = state.panel.box_state[box] ? 1 : 0;
     WaveLook look{};
     look.curve = state.colours.wave_fg_by_state[s];
     look.background = state.colours.wave_bg_by_state[s];
-    look.caption = state.panel_text;
+    look.caption = state.screen.panel_text;
     look.caption.font = panel_font_8x16(state);
     look.caption.fg = look.curve;
     look.caption.bg = look.background;
-    look.mark = state.mark_text;
+    look.mark = state.screen.mark_text;
     look.mark.fg = look.curve;
     look.mark.bg = look.background;
     look.captions = state.graphics_mode != 0;
@@ -199,16 +200,16 @@ void measure_wave_thumbnails(SimulationState& state, int first, int last) {
 }
 
 void draw_wave_thumbnails(SimulationState& state, int first, int last, int first_box, int captions) {
-    if (!state.box_tile || first_box < 0 || first_box >= WAVE_BOX_COUNT) return;
+    if (!state.screen.box_tile || first_box < 0 || first_box >= WAVE_BOX_COUNT) return;
     measure_wave_thumbnails(state, first, last);
     const ThumbScales scales = thumb_scales(state, state.panel.box_table[first_box]);
     WaveLook look{};
     look.curve = state.colours.grey;
     look.background = state.colours.dark_green;
-    look.caption = state.panel_text;
+    look.caption = state.screen.panel_text;
     look.caption.font = panel_font_8x16(state);
     look.caption.bg = state.colours.dark_green;
-    look.mark = state.mark_text;
+    look.mark = state.screen.mark_text;
     look.captions = captions != 0;
     for (int p = std::max(first, 0); p <= last && valid_selectable(p); ++p) {
         const int box = first_box + (p - first);

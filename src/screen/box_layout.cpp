@@ -124,7 +124,7 @@ int text_length(const char* text) { return static_cast<int>(std::strlen(text)); 
 
 // The key pictures and frames of the main panel (its keys up to the last small key).
 void draw_main_key_boxes(SimulationState& state, int mode) {
-    if (!state.box_tile) return;
+    if (!state.screen.box_tile) return;
     const int last = mode == 0 ? FIRST_SMALL_KEY_BOX - 1 : LAST_MAIN_KEY_BOX;
     for (int i = FIRST_KEY_BOX; i <= last; ++i) {
         if (is_hidden_box(i)) continue;
@@ -132,13 +132,13 @@ void draw_main_key_boxes(SimulationState& state, int mode) {
         const ScreenPoint at = box_screen_position(state, i);
         compose_key_tile(state, i, state.colours.grey, state.colours.dark_blue, mode);
         GrSetContext(nullptr);
-        GrBitBlt(nullptr, at.x + 1, at.y + 1, state.box_tile, 0, 0, b.w - 1, b.h - 1, GrWRITE);
+        GrBitBlt(nullptr, at.x + 1, at.y + 1, state.screen.box_tile, 0, 0, b.w - 1, b.h - 1, GrWRITE);
         GrBox(at.x, at.y, at.x + b.w, at.y + b.h, state.colours.teal);
     }
 }
 
 void draw_group_captions(SimulationState& state) {
-    GrTextOption opt = state.panel_text;
+    GrTextOption opt = state.screen.panel_text;
     opt.font = panel_font_8x16(state);
     opt.fg = state.colours.grey;
     opt.bg = state.colours.navy;
@@ -189,21 +189,22 @@ void build_s2_group(SimulationState& state, const KeyGeometry& k, int mode) {
         set_label(state.panel.box_table[i].labels[0], PANEL_BOXES[i].caption, 0, 0);
     }
 
-    state.s2_group_image = GrCreateContext(g.w + 1, g.h + 1);
-    state.s2_group_backup = GrCreateContext(g.w + 1, g.h + 1);
-    if (!state.s2_group_image || !state.box_tile) return;
-    GrSetContext(state.s2_group_image);
+    state.screen.s2_group_image = GrCreateContext(g.w + 1, g.h + 1);
+    state.screen.s2_group_backup = GrCreateContext(g.w + 1, g.h + 1);
+    if (!state.screen.s2_group_image || !state.screen.box_tile) return;
+    GrSetContext(state.screen.s2_group_image);
     GrClearContext(state.colours.navy);
     GrBox(0, 0, g.w, g.h, state.colours.teal);
     for (int i = BOX_KEY_S2_SPEED_UP; i <= BOX_KEY_S2; ++i) {
         const Box& c = state.panel.box_table[i];
-        GrSetContext(state.s2_group_image);
+        GrSetContext(state.screen.s2_group_image);
         GrBox(c.x, c.y, c.x + c.w, c.y + c.h, state.colours.teal);
         compose_key_tile(state, i, state.colours.grey, state.colours.dark_blue, mode);
-        GrBitBlt(state.s2_group_image, c.x + 1, c.y + 1, state.box_tile, 0, 0, c.w - 2, c.h - 2, GrWRITE);
+        GrBitBlt(state.screen.s2_group_image, c.x + 1, c.y + 1, state.screen.box_tile, 0, 0, c.w - 2, c.h - 2,
+                 GrWRITE);
     }
-    GrSetContext(state.s2_group_image);
-    GrTextOption opt = state.panel_text;
+    GrSetContext(state.screen.s2_group_image);
+    GrTextOption opt = state.screen.panel_text;
     opt.font = panel_font_8x16(state);
     opt.fg = state.colours.grey;
     opt.bg = state.colours.navy;
@@ -240,22 +241,22 @@ void build_editor_group(SimulationState& state, const KeyGeometry& k, int mode) 
         }
     }
 
-    state.editor_group_image = GrCreateContext(g.w, g.h);
-    state.editor_group_backup = GrCreateContext(g.w, g.h);
-    if (state.editor_group_image && state.box_tile) {
-        GrSetContext(state.editor_group_image);
+    state.screen.editor_group_image = GrCreateContext(g.w, g.h);
+    state.screen.editor_group_backup = GrCreateContext(g.w, g.h);
+    if (state.screen.editor_group_image && state.screen.box_tile) {
+        GrSetContext(state.screen.editor_group_image);
         GrClearContext(state.colours.navy);
         GrBox(0, 0, g.w - 1, g.h - 1, state.colours.teal);
         for (int i = FIRST_EDITOR_KEY_BOX; i <= LAST_EDITOR_KEY_BOX; ++i) {
             const Box& c = state.panel.box_table[i];
-            GrSetContext(state.editor_group_image);
+            GrSetContext(state.screen.editor_group_image);
             GrBox(c.x, c.y, c.x + c.w, c.y + c.h, state.colours.teal);
             compose_key_tile(state, i, state.colours.grey, state.colours.dark_blue, mode);
-            GrBitBlt(state.editor_group_image, c.x + 1, c.y + 1, state.box_tile, 0, 0, c.w - 2, c.h - 2,
-                     GrWRITE);
+            GrBitBlt(state.screen.editor_group_image, c.x + 1, c.y + 1, state.screen.box_tile, 0, 0, c.w - 2,
+                     c.h - 2, GrWRITE);
         }
-        GrSetContext(state.editor_group_image);
-        GrTextOption opt = state.panel_text;
+        GrSetContext(state.screen.editor_group_image);
+        GrTextOption opt = state.screen.panel_text;
         opt.font = panel_font_8x16(state);
         opt.fg = state.colours.grey;
         opt.bg = state.colours.navy;
@@ -308,7 +309,7 @@ void build_box_layout(SimulationState& state, int mode) {
     for (Box& b : state.panel.box_table) b = Box{};
 
     // The scratch picture of one main box.
-    state.box_tile = GrCreateContext(W, H);
+    state.screen.box_tile = GrCreateContext(W, H);
 
     // The main grid, 7 columns of 3 boxes numbered down each column, and its frames.
     for (int c = 0; c < 7; ++c) {
@@ -396,8 +397,8 @@ void build_box_layout(SimulationState& state, int mode) {
     build_editor_group(state, k, mode);
 
     // The panel's text option as the callers expect it, and the screen current.
-    state.panel_text.font = panel_font_8x16(state);
-    state.panel_text.fg = state.colours.grey;
-    state.panel_text.bg = state.colours.navy;
+    state.screen.panel_text.font = panel_font_8x16(state);
+    state.screen.panel_text.fg = state.colours.grey;
+    state.screen.panel_text.bg = state.colours.navy;
     GrSetContext(nullptr);
 }

@@ -88,9 +88,10 @@ void fill_grey_palette(SimulationState& s) {
 }
 
 void destroy_contexts(SimulationState& s) {
-    GrContext** contexts[] = {&s.anim_buffer,      &s.box_tile,           &s.s2_group_image,
-                              &s.s2_group_backup,  &s.editor_group_image, &s.editor_group_backup,
-                              &s.title_panel_image};
+    GrContext** contexts[] = {&s.screen.anim_buffer,        &s.screen.box_tile,
+                              &s.screen.s2_group_image,     &s.screen.s2_group_backup,
+                              &s.screen.editor_group_image, &s.screen.editor_group_backup,
+                              &s.screen.title_panel_image};
     for (GrContext** ctx : contexts) {
         GrDestroyContext(*ctx);
         *ctx = nullptr;
@@ -134,17 +135,17 @@ void light_state_boxes(SimulationState& s, int mode) {
 void place_distance_captions(SimulationState& s, int mode) {
     const int bw = MODE_TABLE[mode].box_width;
     const int y = s.area.anim_height + 2;
-    s.dist_caption_s1 = {bw / 2 + bw * 3, y};
-    s.dist_caption_s2 = {bw / 3 + bw * 6, y};
+    s.screen.dist_caption_s1 = {bw / 2 + bw * 3, y};
+    s.screen.dist_caption_s2 = {bw / 3 + bw * 6, y};
     // Each value is written two pixels after the end of its caption.
     auto value_at = [&s, y](ScreenPoint caption, DistanceCaption which) {
         const char* text = distance_caption(which);
         const int width =
-            GrFontStringWidth(s.distance_caption_text.font, text, static_cast<int>(std::strlen(text)));
+            GrFontStringWidth(s.screen.distance_caption_text.font, text, static_cast<int>(std::strlen(text)));
         return ScreenPoint{caption.x + 2 + width, y};
     };
-    s.dist_value_s1 = value_at(s.dist_caption_s1, DistanceCaption::S0_S1);
-    s.dist_value_s2 = value_at(s.dist_caption_s2, DistanceCaption::S0_S2);
+    s.screen.dist_value_s1 = value_at(s.screen.dist_caption_s1, DistanceCaption::S0_S1);
+    s.screen.dist_value_s2 = value_at(s.screen.dist_caption_s2, DistanceCaption::S0_S2);
     if (mode == 0 || s.clocks.count == 0) return;
     draw_distance_caption(s, DistanceCaption::S0_S1);
     if (s.third_system_on) draw_distance_caption(s, DistanceCaption::S0_S2);
@@ -165,9 +166,9 @@ GrTextOption text_option(const GrFont* font, GrColor fg, GrColor bg, GrTextDirec
 
 void release_screen(SimulationState& s) {
     destroy_contexts(s);
-    GrUnloadFont(s.big_font);
-    s.big_font = nullptr;
-    s.exit_prompt_text.font = nullptr;
+    GrUnloadFont(s.screen.big_font);
+    s.screen.big_font = nullptr;
+    s.screen.exit_prompt_text.font = nullptr;
 }
 
 const char* credit_line_for_mode(int mode) { return credit_text(mode).data(); }
@@ -177,22 +178,27 @@ std::span<const char* const> credit_line_texts() { return CREDIT_TEXTS; }
 void build_fonts(SimulationState& s) {
     // Every character of the big font is built, not only the letters: the exit
     // prompt "Exit ? (y/n)" needs the blank, "?", "(", "/" and ")" as well.
-    GrUnloadFont(s.big_font);
-    s.big_font = GrBuildConvertedFont(&GrFont_PC8x16, GR_FONTCVT_RESIZE, 24, 48, 0, 255);
-    s.panel_font_default = &GrFont_PC8x16;
-    s.panel_font_small = &GrFont_PC8x8;
-    s.small_font = &GrFont_PC6x8;
+    GrUnloadFont(s.screen.big_font);
+    s.screen.big_font = GrBuildConvertedFont(&GrFont_PC8x16, GR_FONTCVT_RESIZE, 24, 48, 0, 255);
+    s.screen.panel_font_default = &GrFont_PC8x16;
+    s.screen.panel_font_small = &GrFont_PC8x8;
+    s.screen.small_font = &GrFont_PC6x8;
     const GrFont* f16 = &GrFont_PC8x16;
     const GrFont* f8 = &GrFont_PC8x8;
-    s.exit_prompt_text = text_option(s.big_font, s.colours.red, s.colours.black, GR_TEXT_RIGHT, GR_ALIGN_TOP);
-    s.panel_text = text_option(f16, s.colours.grey, s.colours.dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
-    s.clock_time_text = text_option(f8, s.colours.brown, s.colours.background, GR_TEXT_UP, GR_ALIGN_BOTTOM);
-    s.distance_caption_text = text_option(f8, s.colours.grey, s.colours.navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
-    s.unit_number_text = text_option(f8, s.colours.grey, s.colours.background, GR_TEXT_UP, GR_ALIGN_TOP);
-    s.mark_text = text_option(f16, s.colours.grey, s.colours.dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
-    s.title_text = text_option(f8, s.colours.grey, s.colours.dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
-    s.show_caption_text = text_option(f8, s.colours.grey, s.colours.navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
-    s.angle_text = text_option(&GrFont_PC6x8, s.colours.grey, s.colours.navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.screen.exit_prompt_text =
+        text_option(s.screen.big_font, s.colours.red, s.colours.black, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.screen.panel_text = text_option(f16, s.colours.grey, s.colours.dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.screen.clock_time_text =
+        text_option(f8, s.colours.brown, s.colours.background, GR_TEXT_UP, GR_ALIGN_BOTTOM);
+    s.screen.distance_caption_text =
+        text_option(f8, s.colours.grey, s.colours.navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.screen.unit_number_text =
+        text_option(f8, s.colours.grey, s.colours.background, GR_TEXT_UP, GR_ALIGN_TOP);
+    s.screen.mark_text = text_option(f16, s.colours.grey, s.colours.dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.screen.title_text = text_option(f8, s.colours.grey, s.colours.dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.screen.show_caption_text = text_option(f8, s.colours.grey, s.colours.navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.screen.angle_text =
+        text_option(&GrFont_PC6x8, s.colours.grey, s.colours.navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
 }
 
 void confine_mouse_to_panel(const SimulationState& s, int mode) {
@@ -249,7 +255,7 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     // other read-outs below.
     fit_compression_node(s);
     // The line under the animation.
-    s.credit_line = credit_line_for_mode(mode);
+    s.screen.credit_line = credit_line_for_mode(mode);
     // The old mouse and pictures go before the window changes.
     if (GrMouseIsInitialised()) GrMouseUnInit();
     destroy_contexts(s);
@@ -259,17 +265,17 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     set_screen_colours(s);
     // The blank screen and the credit line.
     GrClearScreen(s.colours.navy);
-    GrTextXY(0, s.area.anim_height - 1, s.credit_line, s.colours.grey, s.colours.navy);
+    GrTextXY(0, s.area.anim_height - 1, s.screen.credit_line, s.colours.grey, s.colours.navy);
     // Fonts, the control panel, its read-outs and the lights of the current settings.
     build_fonts(s);
     build_box_layout(s, mode);
     if (mode != 0) draw_all_readouts(s);
     light_state_boxes(s, mode);
     // The off-screen pictures: the animation buffer, and the title panel in modes 3 and 4.
-    s.anim_buffer = GrCreateContext(s.area.anim_width, s.area.anim_height);
+    s.screen.anim_buffer = GrCreateContext(s.area.anim_width, s.area.anim_height);
     if (mode >= 3) {
         compute_title_panel_geometry(s, mode);
-        s.title_panel_image =
+        s.screen.title_panel_image =
             GrCreateContext(static_cast<int>(s.panel.title_width), static_cast<int>(s.panel.title_height));
     }
     // The mouse, held on the panel.

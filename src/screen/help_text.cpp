@@ -166,7 +166,7 @@ void draw_help_text(SimulationState& state, int mode, int delta) {
     if (state.panel.help_offset < 0) state.panel.help_offset = 0;
     if (state.panel.help_offset > LAST_HELP_LINE) state.panel.help_offset = LAST_HELP_LINE;
 
-    GrTextOption opt = state.panel_text;
+    GrTextOption opt = state.screen.panel_text;
     opt.font = panel_font_8x16(state);
     opt.fg = state.colours.grey;
     opt.bg = state.colours.navy;

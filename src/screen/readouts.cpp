@@ -97,11 +97,11 @@ void draw_readout(SimulationState& state, Readout r) {
     const ReadoutField& f = readout_field(r);
     const ReadoutText t = format_readout(r, readout_value(state, r));
     const ScreenPoint at = readout_position(state, r);
-    GrTextOption opt = state.panel_text;
+    GrTextOption opt = state.screen.panel_text;
     opt.font = f.small_font ? panel_font_8x8(state) : panel_font_8x16(state);
     GrSetContext(nullptr);
     GrDrawString(t.text, t.length, at.x, at.y, &opt);
-    state.panel_text.font = panel_font_8x16(state);
+    state.screen.panel_text.font = panel_font_8x16(state);
 }
 
 void draw_speed_readouts(SimulationState& state) {

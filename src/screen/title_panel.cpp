@@ -118,7 +118,7 @@ void compute_title_panel_geometry(SimulationState& state, int mode) {
 }
 
 void draw_title_panel(SimulationState& state, int mode) {
-    if (mode < FIRST_LARGE_MODE || !valid_mode(mode) || !state.title_panel_image) return;
+    if (mode < FIRST_LARGE_MODE || !valid_mode(mode) || !state.screen.title_panel_image) return;
     const SimulationState& s = state;
     const double w = s.panel.title_width;
     const double h = s.panel.title_height;
@@ -136,10 +136,10 @@ void draw_title_panel(SimulationState& state, int mode) {
     const double tmax = step > 0.0 ? (w - 3.0) / step : 0.0;
 
     // 3..5. frame, title, notice
-    GrSetContext(state.title_panel_image);
+    GrSetContext(state.screen.title_panel_image);
     GrClearContext(s.colours.dark_green);
     GrBox(0, 0, wi - 1, hi - 1, s.colours.brownish);
-    GrTextOption title = s.title_text;
+    GrTextOption title = s.screen.title_text;
     const std::string_view text = title_panel_title(s.show_type, s.plane_wave);
     GrDrawString(text.data(), static_cast<int>(text.size()), 5, 2, &title);
     if (s.demo.enabled) {
@@ -168,7 +168,7 @@ void draw_title_panel(SimulationState& state, int mode) {
     // 10. onto the screen beside box 20
     GrSetContext(nullptr);
     GrBitBlt(nullptr, trunc_to_pixel(s.panel.title_x), trunc_to_pixel(s.panel.title_y),
-             state.title_panel_image, 0, 0, wi - 1, hi - 1, GrWRITE);
+             state.screen.title_panel_image, 0, 0, wi - 1, hi - 1, GrWRITE);
 
     // 11, 12. the line under the panel: the plane wave's angle, else blank
     const Box& b20 = s.panel.box_table[TITLE_BOX];
@@ -181,8 +181,8 @@ void draw_title_panel(SimulationState& state, int mode) {
         const int degrees = round_half_away(s.plane_angle * 180.0 / std::numbers::pi);
         char buf[24];
         const int n = std::snprintf(buf, sizeof buf, "%d\xF8", degrees);
-        state.angle_text.fg = s.colours.grey_palette[ANGLE_GREY_LEVEL];
-        GrDrawString(buf, n, x1, y1, &state.angle_text);
+        state.screen.angle_text.fg = s.colours.grey_palette[ANGLE_GREY_LEVEL];
+        GrDrawString(buf, n, x1, y1, &state.screen.angle_text);
     }
 }
 
@@ -201,7 +201,7 @@ void draw_show_captions(SimulationState& state, int mode) {
         const int lines = std::min(static_cast<int>(state.demo.lesson_caption.size()), SHOW_CAPTION_LINES);
         for (int line = 0; line < lines; ++line) {
             const std::string& text = state.demo.lesson_caption[line];
-            GrDrawString(text.data(), static_cast<int>(text.size()), x, y, &state.show_caption_text);
+            GrDrawString(text.data(), static_cast<int>(text.size()), x, y, &state.screen.show_caption_text);
             y += h + 1;
         }
         return;
@@ -209,7 +209,7 @@ void draw_show_captions(SimulationState& state, int mode) {
     if (state.show_type < 0 || state.show_type >= SHOW_COUNT) return;
     for (int line = 0; line < SHOW_CAPTION_LINES; ++line) {
         const std::string_view text = show_caption(state.show_type, line);
-        GrDrawString(text.data(), static_cast<int>(text.size()), x, y, &state.show_caption_text);
+        GrDrawString(text.data(), static_cast<int>(text.size()), x, y, &state.screen.show_caption_text);
         y += h + 1;
     }
 }

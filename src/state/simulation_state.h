@@ -82,6 +82,30 @@ struct AreaState {
     double centre_epsilon = 0.05;
 };
 
+// What the screen set-up of a graphics mode builds: the off-screen pictures,
+// the fonts, the text options, the line under the animation and where the
+// distance captions and values are written.
+struct ScreenState {
+    GrContext* anim_buffer = nullptr;
+    GrContext* box_tile = nullptr;
+    GrContext* s2_group_image = nullptr;
+    GrContext* s2_group_backup = nullptr;
+    GrContext* editor_group_image = nullptr;
+    GrContext* editor_group_backup = nullptr;
+    GrContext* title_panel_image = nullptr;
+
+    GrFont* big_font = nullptr;  // owned; rebuilt by every screen set-up
+    const GrFont* panel_font_default = nullptr;
+    const GrFont* panel_font_small = nullptr;
+    const GrFont* small_font = nullptr;
+    GrTextOption exit_prompt_text{}, panel_text{}, clock_time_text{}, distance_caption_text{};
+    GrTextOption unit_number_text{}, mark_text{}, title_text{}, show_caption_text{}, angle_text{};
+
+    const char* credit_line = nullptr;  // CP437 text of the line under the animation
+    ScreenPoint dist_caption_s1{}, dist_caption_s2{};
+    ScreenPoint dist_value_s1{}, dist_value_s2{};  // where the distance values are written
+};
+
 // The colours the screen set-up allocates: the named ones, the background and
 // the moving systems' colour with the pair key c swaps in, the key and wave
 // boxes' colours by light (0 dark, 1 lit), and the grey ramp.
@@ -280,27 +304,8 @@ struct SimulationState {
     bool exit_requested = false;  // set by a confirmed exit
 
     // ---- 10. Screen resources (filled by the screen set-up of each graphics mode)
-    GrContext* anim_buffer = nullptr;
-    GrContext* box_tile = nullptr;
-    GrContext* s2_group_image = nullptr;
-    GrContext* s2_group_backup = nullptr;
-    GrContext* editor_group_image = nullptr;
-    GrContext* editor_group_backup = nullptr;
-    GrContext* title_panel_image = nullptr;
-
+    ScreenState screen;
     ColourState colours;
-
-    GrFont* big_font = nullptr;  // owned; rebuilt by every screen set-up
-    const GrFont* panel_font_default = nullptr;
-    const GrFont* panel_font_small = nullptr;
-    const GrFont* small_font = nullptr;
-    GrTextOption exit_prompt_text{}, panel_text{}, clock_time_text{}, distance_caption_text{};
-    GrTextOption unit_number_text{}, mark_text{}, title_text{}, show_caption_text{}, angle_text{};
-
-    const char* credit_line = nullptr;  // CP437 text of the line under the animation
-    ScreenPoint dist_caption_s1{}, dist_caption_s2{};
-    ScreenPoint dist_value_s1{}, dist_value_s2{};  // where the distance values are written
-
     PanelState panel;
 
     // ---- Fields added by later layers go below, one block per layer.

@@ -143,22 +143,22 @@ TEST_F(ClockCommands, TimesAndUnitsNeedClocks) {
 
 TEST_F(ClockCommands, DistanceCaptionsFollowTheClocks) {
     const auto shows = [&](const char* text, ScreenPoint at) {
-        return screen_shows_text(s.distance_caption_text, SMALL_CELL_HEIGHT, text, at);
+        return screen_shows_text(s.screen.distance_caption_text, SMALL_CELL_HEIGHT, text, at);
     };
     const char* blank = "                                   ";
     dispatch('k');
-    EXPECT_TRUE(shows("S0 S1 red pts dist.=", s.dist_caption_s1));
+    EXPECT_TRUE(shows("S0 S1 red pts dist.=", s.screen.dist_caption_s1));
     dispatch('k');
-    EXPECT_TRUE(shows(blank, s.dist_caption_s1));
+    EXPECT_TRUE(shows(blank, s.screen.dist_caption_s1));
     // With S2 shown, its caption comes and goes too.
     dispatch('T');
     ASSERT_EQ(s.s2.visible, 1);
     dispatch('K');
-    EXPECT_TRUE(shows("S0 S1 red pts dist.=", s.dist_caption_s1));
-    EXPECT_TRUE(shows("S0 S2 red pts dist.=", s.dist_caption_s2));
+    EXPECT_TRUE(shows("S0 S1 red pts dist.=", s.screen.dist_caption_s1));
+    EXPECT_TRUE(shows("S0 S2 red pts dist.=", s.screen.dist_caption_s2));
     dispatch('K');
-    EXPECT_TRUE(shows(blank, s.dist_caption_s1));
-    EXPECT_TRUE(shows(blank + 15, s.dist_caption_s2)) << "as far as the screen goes";
+    EXPECT_TRUE(shows(blank, s.screen.dist_caption_s1));
+    EXPECT_TRUE(shows(blank + 15, s.screen.dist_caption_s2)) << "as far as the screen goes";
 }
 
 }  // namespace

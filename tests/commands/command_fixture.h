@@ -50,15 +50,16 @@ class CommandFixture : public Base {
     }
     void release_screen_resources() {
         GrSetContext(nullptr);
-        GrContext** contexts[] = {&s.anim_buffer,      &s.box_tile,           &s.s2_group_image,
-                                  &s.s2_group_backup,  &s.editor_group_image, &s.editor_group_backup,
-                                  &s.title_panel_image};
+        GrContext** contexts[] = {&s.screen.anim_buffer,        &s.screen.box_tile,
+                                  &s.screen.s2_group_image,     &s.screen.s2_group_backup,
+                                  &s.screen.editor_group_image, &s.screen.editor_group_backup,
+                                  &s.screen.title_panel_image};
         for (GrContext** ctx : contexts) {
             GrDestroyContext(*ctx);
             *ctx = nullptr;
         }
-        GrUnloadFont(s.big_font);
-        s.big_font = nullptr;
+        GrUnloadFont(s.screen.big_font);
+        s.screen.big_font = nullptr;
     }
 
     // One pass of the main loop; true when the program would end.

@@ -108,7 +108,8 @@ TEST_F(ShowCommands, LargeModeShowsTheThirdSystemAgainInTheSamePass) {
     EXPECT_EQ(s.s0.axis_y, s.area.anim_height / 2);
     const ScreenPoint g = box_screen_position(s, S2_GROUP_BOX);
     for (int x = 0; x <= s.panel.box_table[S2_GROUP_BOX].w; ++x)
-        EXPECT_EQ(GrPixelC(GrScreenContext(), g.x + x, g.y), GrPixelC(s.s2_group_image, x, 0)) << "x " << x;
+        EXPECT_EQ(GrPixelC(GrScreenContext(), g.x + x, g.y), GrPixelC(s.screen.s2_group_image, x, 0))
+            << "x " << x;
     // The lit boxes of the new panel.
     for (int b : {7, 42, 38, 40, 75}) EXPECT_EQ(s.panel.box_state[b], 1) << "box " << b;
     for (int b : {3, 43, 39}) EXPECT_EQ(s.panel.box_state[b], 0) << "box " << b;

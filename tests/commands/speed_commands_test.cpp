@@ -94,7 +94,7 @@ TEST_F(SpeedCommands, ResetWithClocksAndTheObserverOn) {
     EXPECT_TRUE(screen_shows_readout(s, Readout::READOUT_ORIGIN, "0.000"));
     // The distance caption is gone: nothing but the panel's navy is left there.
     for (int x = 0; x < 35 * 8; ++x)
-        ASSERT_EQ(GrPixelC(GrScreenContext(), s.dist_caption_s1.x + x, s.dist_caption_s1.y + 3),
+        ASSERT_EQ(GrPixelC(GrScreenContext(), s.screen.dist_caption_s1.x + x, s.screen.dist_caption_s1.y + 3),
                   s.colours.navy)
             << "x " << x;
 }

@@ -124,7 +124,7 @@ TEST_F(SystemCommands, GroupPictureComesAndGoesInTheLargeModes) {
         // The group's outline is the picture's own.
         const Box& g = s.panel.box_table[S2_GROUP_BOX];
         for (int x = 0; x <= g.w; ++x)
-            EXPECT_EQ(under_shown[x], static_cast<int>(GrPixelC(s.s2_group_image, x, 0))) << "x " << x;
+            EXPECT_EQ(under_shown[x], static_cast<int>(GrPixelC(s.screen.s2_group_image, x, 0))) << "x " << x;
 
         dispatch('T');
         EXPECT_EQ(box_pixels(S2_GROUP_BOX, 1), under_before);
@@ -132,7 +132,7 @@ TEST_F(SystemCommands, GroupPictureComesAndGoesInTheLargeModes) {
         // the strip of the S0 S2 distance caption, which is blanked.
         std::vector<int> screen_after = whole_screen();
         const int w = GrContextWidth(GrScreenContext());
-        const ScreenPoint c = s.dist_caption_s2;
+        const ScreenPoint c = s.screen.dist_caption_s2;
         for (size_t i = 0; i < screen_after.size(); ++i) {
             const int x = static_cast<int>(i) % w, y = static_cast<int>(i) / w;
             if (x >= c.x && y >= c.y && y < c.y + 8) screen_after[i] = screen_before[i];

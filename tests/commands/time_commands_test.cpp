@@ -130,8 +130,8 @@ TEST_F(TimeCommands, BackgroundCycleReturnsToTheStartColours) {
     for (int i = 0; i < 3; ++i) {
         key('c');
         EXPECT_EQ(s.colours.background, expected[i]) << "press " << i + 1;
-        EXPECT_EQ(s.unit_number_text.bg, s.colours.background) << "press " << i + 1;
-        EXPECT_EQ(s.clock_time_text.bg, s.colours.background) << "press " << i + 1;
+        EXPECT_EQ(s.screen.unit_number_text.bg, s.colours.background) << "press " << i + 1;
+        EXPECT_EQ(s.screen.clock_time_text.bg, s.colours.background) << "press " << i + 1;
         if (i == 1) {
             EXPECT_EQ(s.colours.fg, s.colours.black);
             EXPECT_EQ(s.colours.moving, moving != fg ? s.colours.dark_blue : s.colours.black);
@@ -141,7 +141,7 @@ TEST_F(TimeCommands, BackgroundCycleReturnsToTheStartColours) {
     EXPECT_EQ(s.colours.moving, moving);
     // The next frame is drawn on it.
     pass();
-    EXPECT_EQ(GrPixelC(s.anim_buffer, 1, 1), s.colours.dark_blue);
+    EXPECT_EQ(GrPixelC(s.screen.anim_buffer, 1, 1), s.colours.dark_blue);
 }
 
 TEST_F(TimeCommands, MovingStringColourAlternatesOnEachBackground) {

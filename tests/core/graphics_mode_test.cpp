@@ -53,9 +53,9 @@ TEST(GraphicsModes, EveryModeDerivesItsFields) {
         EXPECT_EQ(s.amp_y_mode_factor, MODE_TABLE[c.mode].amp_y_mode_factor);
         EXPECT_EQ(run.headless().title(), c.title);
         EXPECT_EQ(run.headless().width(), MODE_TABLE[c.mode].width);
-        EXPECT_EQ(GrContextWidth(s.anim_buffer), c.anim_width);
-        EXPECT_EQ(GrContextHeight(s.anim_buffer), c.anim_height);
-        EXPECT_EQ(s.title_panel_image != nullptr, c.mode >= 3);
+        EXPECT_EQ(GrContextWidth(s.screen.anim_buffer), c.anim_width);
+        EXPECT_EQ(GrContextHeight(s.screen.anim_buffer), c.anim_height);
+        EXPECT_EQ(s.screen.title_panel_image != nullptr, c.mode >= 3);
         EXPECT_EQ(s.panel.box_state[35 + c.mode], 1);
     }
 }

@@ -158,16 +158,16 @@ TEST_F(MainLoop, AnimationReachesTheScreenInOneCopy) {
     const GrContext* screen = GrScreenContext();
     for (int y = 0; y < s().area.anim_height; y += 7)
         for (int x = 0; x < s().area.anim_width; x += 5)
-            ASSERT_EQ(GrPixelC(screen, x, y), GrPixelC(s().anim_buffer, x, y)) << x << "," << y;
+            ASSERT_EQ(GrPixelC(screen, x, y), GrPixelC(s().screen.anim_buffer, x, y)) << x << "," << y;
 }
 
 TEST_F(MainLoop, DistanceReadoutsOnlyWithClocksAndNotInTheSmallMode) {
     auto drawn = [&] {
         GrSetContext(nullptr);
-        GrFilledBox(s().dist_value_s1.x, s().dist_value_s1.y, s().dist_value_s1.x + 63,
-                    s().dist_value_s1.y + 7, s().colours.red);
+        GrFilledBox(s().screen.dist_value_s1.x, s().screen.dist_value_s1.y, s().screen.dist_value_s1.x + 63,
+                    s().screen.dist_value_s1.y + 7, s().colours.red);
         draw_distance_readouts(s());
-        return GrPixelC(GrScreenContext(), s().dist_value_s1.x + 1, s().dist_value_s1.y + 1) !=
+        return GrPixelC(GrScreenContext(), s().screen.dist_value_s1.x + 1, s().screen.dist_value_s1.y + 1) !=
                s().colours.red;
     };
     s().clocks.count = 0;

@@ -74,7 +74,7 @@ TEST_F(CatalogFit, EveryTranslationFitsItsPlaceInEveryMode) {
             if (mode == 0)
                 fits(credit[0], mode, 0, CELL * cells(credit[0]), width);
             else
-                fits(credit[1], mode, 0, CELL * cells(credit[1]), s.dist_caption_s1.x);
+                fits(credit[1], mode, 0, CELL * cells(credit[1]), s.screen.dist_caption_s1.x);
             // The exit prompt, centred on the animation.
             fits("Exit ? (y/n)", mode, 0, EXIT_CELL * static_cast<int>(exit_prompt_text().size()),
                  s.area.anim_width);

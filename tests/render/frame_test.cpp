@@ -175,8 +175,8 @@ TEST_F(RenderTest, ClocksOfS1AtRestReadTheTimeOfS0) {
     state.s1.axis_y = state.s0.axis_y;
     begin_frame();
     draw_system_overlay(state, frame, SYSTEM_S0);
-    std::vector<GrColor> s0(gfx_context_pixels(state.anim_buffer),
-                            gfx_context_pixels(state.anim_buffer) + width() * height());
+    std::vector<GrColor> s0(gfx_context_pixels(state.screen.anim_buffer),
+                            gfx_context_pixels(state.screen.anim_buffer) + width() * height());
     begin_frame();
     draw_system_overlay(state, frame, SYSTEM_S1);
     int differing = 0;

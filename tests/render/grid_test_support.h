@@ -38,9 +38,9 @@ namespace grid_test {
 // scrolls the mode set-up derives from the size, and a new buffer for it.
 inline void use_area(SimulationState& s, int w, int h) {
     GrSetContext(nullptr);
-    GrDestroyContext(s.anim_buffer);
+    GrDestroyContext(s.screen.anim_buffer);
     set_area_geometry(s, w, h);
-    s.anim_buffer = GrCreateContext(w, h);
+    s.screen.anim_buffer = GrCreateContext(w, h);
 }
 
 // Selectable slot `slot` for y and its companion for x, in both directions.
@@ -341,12 +341,12 @@ struct FrameCheck {
 };
 
 inline FrameCheck check_frame(SimulationState& s, FrameValues& frame) {
-    GrSetContext(s.anim_buffer);
+    GrSetContext(s.screen.anim_buffer);
     GrClearContext(s.colours.background);
     prepare_frame(s, frame);
     draw_show(s, frame);
     const ReferenceFrame ref = reference_frame(s, frame);
-    return {picture_difference(buffer_indices(s.anim_buffer), ref.pixels, s.area.anim_width), ref.dots,
+    return {picture_difference(buffer_indices(s.screen.anim_buffer), ref.pixels, s.area.anim_width), ref.dots,
             ref.moved};
 }
 

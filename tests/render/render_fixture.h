@@ -71,15 +71,15 @@ inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
     s.amp_y_plane = s.amp_y_mode_factor * 0.2;
     GrSetMode(row.width, row.height, 8);
     set_screen_colours(s);
-    s.clock_time_text = {&GrFont_PC8x8, s.colours.brown, s.colours.background,
-                         GR_TEXT_UP,    GR_ALIGN_LEFT,   GR_ALIGN_BOTTOM};
-    s.unit_number_text = {&GrFont_PC8x8, s.colours.grey, s.colours.background,
-                          GR_TEXT_UP,    GR_ALIGN_LEFT,  GR_ALIGN_TOP};
-    s.anim_buffer = GrCreateContext(w, row.anim_height);
+    s.screen.clock_time_text = {&GrFont_PC8x8, s.colours.brown, s.colours.background,
+                                GR_TEXT_UP,    GR_ALIGN_LEFT,   GR_ALIGN_BOTTOM};
+    s.screen.unit_number_text = {&GrFont_PC8x8, s.colours.grey, s.colours.background,
+                                 GR_TEXT_UP,    GR_ALIGN_LEFT,  GR_ALIGN_TOP};
+    s.screen.anim_buffer = GrCreateContext(w, row.anim_height);
 }
 
 inline void release_render_state(SimulationState& s) {
     GrSetContext(nullptr);
-    GrDestroyContext(s.anim_buffer);
-    s.anim_buffer = nullptr;
+    GrDestroyContext(s.screen.anim_buffer);
+    s.screen.anim_buffer = nullptr;
 }

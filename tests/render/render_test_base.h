@@ -13,11 +13,11 @@ class RenderTest : public ::testing::Test {
 
     // Cleared buffer, current, with the frame prepared.
     void begin_frame() {
-        GrSetContext(state.anim_buffer);
+        GrSetContext(state.screen.anim_buffer);
         GrClearContext(state.colours.background);
         prepare_frame(state, frame);
     }
-    GrColor pixel(int x, int y) const { return GrPixelC(state.anim_buffer, x, y); }
+    GrColor pixel(int x, int y) const { return GrPixelC(state.screen.anim_buffer, x, y); }
     int width() const { return state.area.anim_width; }
     int height() const { return state.area.anim_height; }
     // Pixels of colour c in column x between rows y1 and y2 inclusive.

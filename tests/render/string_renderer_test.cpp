@@ -34,7 +34,7 @@ class StringTest : public RenderTest {
         draw_string(state, frame, system);
     }
     std::vector<GrColor> buffer_copy() const {
-        const uint8_t* p = gfx_context_pixels(state.anim_buffer);
+        const uint8_t* p = gfx_context_pixels(state.screen.anim_buffer);
         return std::vector<GrColor>(p, p + width() * height());
     }
 };
@@ -63,9 +63,9 @@ TEST_P(StringAtRestTest, S1AtRestDrawsS0sShapeOnItsOwnLine) {
     constexpr int HALF = 130;
 
     draw_alone(SYSTEM_S0);
-    const std::vector<GrColor> s0 = band(state.anim_buffer, state.s0.axis_y, HALF, width());
+    const std::vector<GrColor> s0 = band(state.screen.anim_buffer, state.s0.axis_y, HALF, width());
     draw_alone(SYSTEM_S1);
-    std::vector<GrColor> s1 = band(state.anim_buffer, state.s1.axis_y, HALF, width());
+    std::vector<GrColor> s1 = band(state.screen.anim_buffer, state.s1.axis_y, HALF, width());
     for (GrColor& p : s1) p = p == state.colours.green ? state.colours.fg : p;
 
     int differing = 0, dots = 0;

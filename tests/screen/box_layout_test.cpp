@@ -259,8 +259,8 @@ TEST_F(BoxLayoutTest, Mode0DrawsFramesOnly) {
     const Box& g = s.panel.box_table[13];
     EXPECT_EQ(count_colour(g.x + 12, g.y + 1, g.x + g.w - 1, g.y + g.h - 1, s.colours.grey), 0);
     // The group pictures exist all the same.
-    EXPECT_NE(s.s2_group_image, nullptr);
-    EXPECT_NE(s.editor_group_image, nullptr);
+    EXPECT_NE(s.screen.s2_group_image, nullptr);
+    EXPECT_NE(s.screen.editor_group_image, nullptr);
 }
 
 TEST_F(BoxLayoutTest, PopUpGroupPicturesHoldTheirKeysAndTexts) {
@@ -288,7 +288,7 @@ TEST_F(BoxLayoutTest, PopUpGroupPicturesHoldTheirKeysAndTexts) {
     };
     for (const TextCase& c : CASES) {
         SCOPED_TRACE(std::string(c.editor ? "editor " : "s2 ") + c.text);
-        const GrContext* image = c.editor ? s.editor_group_image : s.s2_group_image;
+        const GrContext* image = c.editor ? s.screen.editor_group_image : s.screen.s2_group_image;
         ASSERT_NE(image, nullptr);
         const GrTextOption opt{c.small_font ? &GrFont_PC8x8 : &GrFont_PC8x16, s.colours.grey,
                                c.key ? s.colours.dark_blue : s.colours.navy};
@@ -298,11 +298,11 @@ TEST_F(BoxLayoutTest, PopUpGroupPicturesHoldTheirKeysAndTexts) {
         EXPECT_TRUE(context_rect(image, c.x, c.y, w, c.rows) == expected);
     }
     // Frames: the group's outline, and each key's.
-    EXPECT_EQ(GrPixelC(s.s2_group_image, 0, 0), s.colours.teal);
-    EXPECT_EQ(GrPixelC(s.s2_group_image, 89, 42), s.colours.teal);
-    EXPECT_EQ(GrPixelC(s.s2_group_image, 76 + 10, 14 + 10), s.colours.teal);
-    EXPECT_EQ(GrPixelC(s.editor_group_image, 271, 130), s.colours.teal);
-    EXPECT_EQ(GrPixelC(s.editor_group_image, 162 + 19, 87 + 16), s.colours.teal);
+    EXPECT_EQ(GrPixelC(s.screen.s2_group_image, 0, 0), s.colours.teal);
+    EXPECT_EQ(GrPixelC(s.screen.s2_group_image, 89, 42), s.colours.teal);
+    EXPECT_EQ(GrPixelC(s.screen.s2_group_image, 76 + 10, 14 + 10), s.colours.teal);
+    EXPECT_EQ(GrPixelC(s.screen.editor_group_image, 271, 130), s.colours.teal);
+    EXPECT_EQ(GrPixelC(s.screen.editor_group_image, 162 + 19, 87 + 16), s.colours.teal);
 }
 
 TEST_F(BoxLayoutTest, HiddenBoxesAreNotDrawn) {

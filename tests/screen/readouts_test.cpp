@@ -95,7 +95,7 @@ TEST_F(ReadoutDrawTest, ReadoutLandsRightAfterItsCaption) {
     draw_time_step_readout(s);
     const GrTextOption opt{&GrFont_PC8x16, s.colours.grey, s.colours.navy};
     EXPECT_TRUE(screen_rect(413, 505, 5 * 8, 16) == rendered_text(".0250", 5, opt));
-    EXPECT_EQ(s.panel_text.font, &GrFont_PC8x16);
+    EXPECT_EQ(s.screen.panel_text.font, &GrFont_PC8x16);
 }
 
 TEST_F(ReadoutDrawTest, ScreenSetUpWritesEveryFieldBesideItsCaption) {

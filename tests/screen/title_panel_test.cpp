@@ -58,7 +58,7 @@ TEST_F(TitlePanelTest, SmallModesDrawNothing) {
         s.panel.title_y = 10;
         s.panel.title_width = 100;
         s.panel.title_height = 50;
-        s.title_panel_image = GrCreateContext(100, 50);
+        s.screen.title_panel_image = GrCreateContext(100, 50);
         const std::vector<GrColor> before = screen_pixels();
         draw_title_panel(s, mode);
         draw_show_captions(s, mode);
@@ -146,7 +146,7 @@ TEST_F(TitlePanelTest, ShowCaptionLinesBesideBox19) {
         const std::string_view text = show_caption(5, line);
         const int y = 449 + 9 * line;
         EXPECT_TRUE(screen_rect(637, y, 8 * static_cast<int>(text.size()), 8) ==
-                    rendered_text(text.data(), static_cast<int>(text.size()), s.show_caption_text))
+                    rendered_text(text.data(), static_cast<int>(text.size()), s.screen.show_caption_text))
             << "line " << line;
     }
 }
