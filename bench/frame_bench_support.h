@@ -24,15 +24,15 @@ inline void set_up_systems(SimulationState& s, int mode, int show, int slot, boo
     s.half_periods = s.profile_half_periods[slot];
     if (moving) {
         for (int i = 0; i < 51; ++i) compose_speed(s, SYSTEM_S1, +1);
-        s.time = 1.37;
+        s.timing.time = 1.37;
         s.relative_origin = 1.0;
     }
     if (third_system) {
-        s.third_system_on = 1;
-        s.s2_visible = 1;
-        s.axis_y_s0 = s.axis_y_upper;
-        s.axis_y_s1 = s.axis_y_mid;
-        s.axis_y_s2 = s.axis_y_lower;
+        s.third_system_on = true;
+        s.s2.visible = true;
+        s.s0.axis_y = s.area.axis_y_upper;
+        s.s1.axis_y = s.area.axis_y_mid;
+        s.s2.axis_y = s.area.axis_y_lower;
         copy_s1_to_s2(s);
         if (moving) {
             for (int i = 0; i < 25; ++i) compose_speed(s, SYSTEM_S2, -1);

@@ -106,12 +106,12 @@ void run_floor(const SimulationState& s, const std::vector<ProfileCall>& calls) 
 
 // The frame without its clear and copy: what the overlays and strings cost.
 void draw_strings_only(SimulationState& s, FrameValues& frame) {
-    GrSetContext(s.anim_buffer);
+    GrSetContext(s.screen.anim_buffer);
     prepare_frame(s, frame);
     draw_system_overlay(s, frame, SYSTEM_S0);
-    if (s.s2_visible) draw_system_overlay(s, frame, SYSTEM_S2);
+    if (s.s2.visible) draw_system_overlay(s, frame, SYSTEM_S2);
     draw_system_overlay(s, frame, SYSTEM_S1);
-    if (s.s2_visible) draw_string(s, frame, SYSTEM_S2);
+    if (s.s2.visible) draw_string(s, frame, SYSTEM_S2);
     draw_string(s, frame, SYSTEM_S1);
     draw_string(s, frame, SYSTEM_S0);
     GrSetContext(nullptr);

@@ -33,10 +33,10 @@ std::string wrong_state(SessionRunner& r) {
     if (r.ended()) return "the program ended";
     const SimulationState& s = r.state();
     if (s.show_type != SHOW_2_OF_7) return "show " + std::to_string(s.show_type + 1) + "/7, not 2/7";
-    if (s.clock_count != CLOCKS) return std::to_string(s.clock_count) + " clocks, not 21";
-    if (!s.s2_visible) return "two systems, not three";
-    if (s.intro_script_active || s.demo_enabled) return "the introduction or the automatic show still runs";
-    if (!s.clocks_visible || !s.units_visible) return "clock times or unit numbers hidden";
+    if (s.clocks.count != CLOCKS) return std::to_string(s.clocks.count) + " clocks, not 21";
+    if (!s.s2.visible) return "two systems, not three";
+    if (s.demo.intro_active || s.demo.enabled) return "the introduction or the automatic show still runs";
+    if (!s.clocks.times_visible || !s.clocks.units_visible) return "clock times or unit numbers hidden";
     return {};
 }
 

@@ -34,7 +34,7 @@ SimulationState& bench_state() {
         auto s = std::make_unique<SimulationState>();
         register_profiles(*s);
         const double period = 10.0;
-        const int n = static_cast<int>(s->pixels_per_unit * period) + 1;
+        const int n = static_cast<int>(s->area.pixels_per_unit * period) + 1;
         for (int i = 0; i < n; ++i) {
             const double phase = 2.0 * std::numbers::pi * i / (n - 1);
             s->built_samples[BUILT_SLOT].push_back(3.0 * std::sin(phase));

@@ -111,7 +111,7 @@ const std::vector<SpaceShowCase> CASES = make_cases();
 void set_up_case(SimulationState& s, const SpaceShowCase& c) {
     frame_bench::set_up_systems(s, c.mode, c.show, c.slot, c.moving, c.three_sources);
     s.plane_wave = c.plane ? 1 : 0;
-    if (!c.three_sources) s.s1_visible = 0;
+    if (!c.three_sources) s.s1.visible = false;
 }
 
 // ---- Recording the profile calls of one frame
@@ -269,8 +269,8 @@ struct GridOnly {
     ShowRenderer renderer;
 
     void prepare() const {
-        GrSetContext(s.anim_buffer);
-        GrClearContext(s.colour_background);
+        GrSetContext(s.screen.anim_buffer);
+        GrClearContext(s.colours.background);
         prepare_frame(s, frame);
     }
     void operator()() const { renderer(s, frame); }

@@ -47,11 +47,11 @@ void sort_clocks(SimulationState& s) {
     bool swapped = true;
     while (swapped) {
         swapped = false;
-        for (int i = 0; i + 1 < s.clock_count; ++i) {
-            if (s.clock_positions[i] > s.clock_positions[i + 1]) {
-                const double t = s.clock_positions[i];
-                s.clock_positions[i] = s.clock_positions[i + 1];
-                s.clock_positions[i + 1] = t;
+        for (int i = 0; i + 1 < s.clocks.count; ++i) {
+            if (s.clocks.positions[i] > s.clocks.positions[i + 1]) {
+                const double t = s.clocks.positions[i];
+                s.clocks.positions[i] = s.clocks.positions[i + 1];
+                s.clocks.positions[i + 1] = t;
                 swapped = true;
             }
         }
@@ -59,12 +59,12 @@ void sort_clocks(SimulationState& s) {
 }
 
 void remove_clock(SimulationState& s, int index) {
-    for (int j = index; j + 1 < s.clock_count; ++j) s.clock_positions[j] = s.clock_positions[j + 1];
-    s.clock_count -= 1;
+    for (int j = index; j + 1 < s.clocks.count; ++j) s.clocks.positions[j] = s.clocks.positions[j + 1];
+    s.clocks.count -= 1;
 }
 
 void add_clock(SimulationState& s, double position) {
-    if (s.clock_count < MAX_CLOCKS) s.clock_positions[s.clock_count++] = position;
+    if (s.clocks.count < MAX_CLOCKS) s.clocks.positions[s.clocks.count++] = position;
 }
 
 // The predefined sets of K; each is cut down symmetrically to fit the clock list.
@@ -99,9 +99,9 @@ void place_clock_set(SimulationState& s) {
 // erased when the last one goes (the S2 caption only when erase_s2).
 void update_distance_captions(const SimulationState& s, bool erase_s2) {
     if (s.graphics_mode == 0) return;
-    if (s.clock_count > 0) {
+    if (s.clocks.count > 0) {
         draw_distance_caption(s, DistanceCaption::S0_S1);
-        if (s.s2_visible) draw_distance_caption(s, DistanceCaption::S0_S2);
+        if (s.s2.visible) draw_distance_caption(s, DistanceCaption::S0_S2);
     } else {
         erase_distance_caption(s, DistanceCaption::S0_S1);
         if (erase_s2) erase_distance_caption(s, DistanceCaption::S0_S2);
@@ -116,9 +116,9 @@ void move_red_point_left(SimulationState& s) { move_red_point(s, -1); }
 void add_or_remove_clock_at_red_point(SimulationState& s) {
     const double red = s.relative_origin;
     bool removed = false;
-    for (int i = 0; i < s.clock_count; ++i) {
+    for (int i = 0; i < s.clocks.count; ++i) {
         // Less than one pixel from the red point: that clock goes.
-        if (std::trunc((s.clock_positions[i] - red) * s.pixels_per_unit) == 0.0) {
+        if (std::trunc((s.clocks.positions[i] - red) * s.area.pixels_per_unit) == 0.0) {
             remove_clock(s, i);
             removed = true;
         }
@@ -130,15 +130,15 @@ void add_or_remove_clock_at_red_point(SimulationState& s) {
 }
 
 void remove_clocks_or_place_clock_set(SimulationState& s) {
-    if (s.clock_count > 0) {
-        s.clock_count = 0;
+    if (s.clocks.count > 0) {
+        s.clocks.count = 0;
         // The next set is seen with its times and units.
-        if (!s.clocks_visible) {
-            s.clocks_visible = 1;
+        if (!s.clocks.times_visible) {
+            s.clocks.times_visible = true;
             toggle_box(s, BOX_KEY_CLOCKS);
         }
-        if (!s.units_visible) {
-            s.units_visible = 1;
+        if (!s.clocks.units_visible) {
+            s.clocks.units_visible = true;
             toggle_box(s, BOX_KEY_UNITS);
         }
     } else {
@@ -148,18 +148,18 @@ void remove_clocks_or_place_clock_set(SimulationState& s) {
 }
 
 void show_or_hide_clock_times(SimulationState& s) {
-    if (s.clock_count == 0) return;
+    if (s.clocks.count == 0) return;
     if (s.graphics_mode != 0) toggle_box(s, BOX_KEY_CLOCKS);
-    s.clocks_visible = !s.clocks_visible;
+    s.clocks.times_visible = !s.clocks.times_visible;
 }
 
 void show_or_hide_unit_numbers(SimulationState& s) {
-    if (s.clock_count == 0) return;
-    s.units_visible = !s.units_visible;
+    if (s.clocks.count == 0) return;
+    s.clocks.units_visible = !s.clocks.units_visible;
     if (s.graphics_mode != 0) toggle_box(s, BOX_KEY_UNITS);
 }
 
-void count_units_from_red_point(SimulationState& s) { s.unit_origin = s.relative_origin; }
+void count_units_from_red_point(SimulationState& s) { s.clocks.unit_origin = s.relative_origin; }
 
 void toggle_view_follows_s1(SimulationState& s) {
     s.observer_follows_s1 = !s.observer_follows_s1;

@@ -108,5 +108,5 @@ int command_order_key(int i) { return COMMAND_ORDER[i].key; }
 
 void dispatch_key(SimulationState& s) {
     for (const Command& c : COMMAND_ORDER)
-        if (c.key == s.current_key) c.run(s);
+        if (c.key == s.input.key) c.run(s);
 }

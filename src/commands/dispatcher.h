@@ -1,4 +1,4 @@
-// The key dispatcher: runs the command of state.current_key, testing the command
+// The key dispatcher: runs the command of state.input.key, testing the command
 // keys in their fixed order; a command may hand over to a later key of the order.
 // ESC, the last of the order, opens the exit prompt: the loop's prompt mode
 // takes the answer in the steps that follow.

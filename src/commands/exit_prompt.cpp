@@ -26,19 +26,17 @@ bool answers_yes(int key) {
     return key == lower || key == lower - 'a' + 'A';
 }
 
-bool still_waiting(const SimulationState& s) {
-    return s.current_key == KEY_ESC && gfx_close_requested() == 0;
-}
+bool still_waiting(const SimulationState& s) { return s.input.key == KEY_ESC && gfx_close_requested() == 0; }
 
 // The prompt is left: a yes leaves ESC in current_key and asks for the exit.
 // The prompt stays on the screen until the next frame covers it.
 void answer(SimulationState& s) {
     s.loop.mode = LoopMode::ANIMATION;
-    if (answers_yes(s.current_key)) {
-        s.current_key = KEY_ESC;
-        s.exit_requested = 1;
+    if (answers_yes(s.input.key)) {
+        s.input.key = KEY_ESC;
+        s.exit_requested = true;
     } else {
-        s.current_key = KEY_NONE;
+        s.input.key = KEY_NONE;
     }
 }
 
@@ -51,8 +49,8 @@ void open_exit_prompt(SimulationState& s) {
     const int chars = static_cast<int>(prompt.size());
     GrSetContext(nullptr);
     // Centred on the animation area, in the big font's cells.
-    GrDrawString(prompt.c_str(), chars, s.anim_width / 2 - chars * BIG_FONT_CELL_WIDTH / 2,
-                 s.anim_height / 2 - BIG_FONT_CELL_HEIGHT / 2, &s.exit_prompt_text);
+    GrDrawString(prompt.c_str(), chars, s.area.anim_width / 2 - chars * BIG_FONT_CELL_WIDTH / 2,
+                 s.area.anim_height / 2 - BIG_FONT_CELL_HEIGHT / 2, &s.screen.exit_prompt_text);
     s.loop.mode = LoopMode::EXIT_PROMPT;
 }
 
@@ -65,7 +63,7 @@ ModeStep exit_prompt_step(SimulationState& s) {
     GrMouseEvent ev{};
     GrMouseGetEventT(GR_M_EVENT, &ev, 0);
     if (ev.flags == 0) return {PROMPT_IDLE_MS};
-    if (ev.flags & GR_M_KEYPRESS) s.current_key = ev.key;
+    if (ev.flags & GR_M_KEYPRESS) s.input.key = ev.key;
     if (!still_waiting(s)) answer(s);
     return {0};
 }

@@ -24,23 +24,23 @@ bool pointer_on(const SimulationState& s, int box) { return find_box_at_mouse(s,
 
 // The press on `box` ends without a key; key boxes get their look back.
 int forget_press(SimulationState& s) {
-    const int box = s.pressed_box;
-    s.pressed_box = -1;
-    const int kind = s.box_table[box].kind;
+    const int box = s.input.pressed_box;
+    s.input.pressed_box = -1;
+    const int kind = s.panel.box_table[box].kind;
     if (kind == BOX_KEY || kind == BOX_KEY_REPEAT) toggle_box(s, box);
     return -1;
 }
 
 int on_press(SimulationState& s, int hit) {
-    s.pressed_box = hit;
-    switch (s.box_table[hit].kind) {
+    s.input.pressed_box = hit;
+    switch (s.panel.box_table[hit].kind) {
         case BOX_WAVE:
         case BOX_KIND_CONTINUOUS: return box_key(hit);
         case BOX_KEY: toggle_box(s, hit); return -1;
         case BOX_KEY_REPEAT:
             toggle_box(s, hit);
-            s.repeat_started = 0;
-            s.press_time_us = now_us();
+            s.input.repeat_started = false;
+            s.input.press_time_us = now_us();
             return box_key(hit);
         default: return -1;
     }
@@ -48,14 +48,14 @@ int on_press(SimulationState& s, int hit) {
 
 int on_hold(SimulationState& s, int hit) {
     // A press that began outside every box takes no box it moves onto.
-    if (hit != s.pressed_box) return -1;
-    switch (s.box_table[hit].kind) {
+    if (hit != s.input.pressed_box) return -1;
+    switch (s.panel.box_table[hit].kind) {
         case BOX_KEY_REPEAT: {
             const int64_t now = now_us();
-            const int64_t wait = s.repeat_started ? s.repeat_interval_us : s.repeat_delay_us;
-            if (now - s.press_time_us < wait) return -1;
-            s.repeat_started = 1;
-            s.press_time_us = now;
+            const int64_t wait = s.input.repeat_started ? REPEAT_INTERVAL_US : REPEAT_DELAY_US;
+            if (now - s.input.press_time_us < wait) return -1;
+            s.input.repeat_started = true;
+            s.input.press_time_us = now;
             return box_key(hit);
         }
         case BOX_KIND_CONTINUOUS: return box_key(hit);
@@ -64,17 +64,17 @@ int on_hold(SimulationState& s, int hit) {
 }
 
 int on_release(SimulationState& s, int hit) {
-    if (hit != s.pressed_box) {
-        s.pressed_box = -1;
-        s.repeat_started = 0;
+    if (hit != s.input.pressed_box) {
+        s.input.pressed_box = -1;
+        s.input.repeat_started = false;
         return -1;
     }
-    s.pressed_box = -1;
-    switch (s.box_table[hit].kind) {
+    s.input.pressed_box = -1;
+    switch (s.panel.box_table[hit].kind) {
         case BOX_KEY: toggle_box(s, hit); return box_key(hit);
         case BOX_KEY_REPEAT:
             toggle_box(s, hit);
-            s.repeat_started = 0;
+            s.input.repeat_started = false;
             return -1;
         default: return -1;
     }
@@ -87,15 +87,15 @@ void mark_selected_wave(SimulationState& s) {
     if (wave < 0 || wave >= SELECTABLE_PROFILES || box < 0 || box >= WAVE_BOX_COUNT) return;
     if (!pointer_on(s, box)) return;
     const int built = s.profile_table[wave] != s.builtin_profile_table[wave] ? 1 : 0;
-    if (wave == s.marked_wave) {
+    if (wave == s.panel.marked_wave) {
         // The star is shown while the slot holds what it held when marked.
-        s.marked_wave = built == s.marked_wave_flag ? -1 : wave;
+        s.panel.marked_wave = built == s.panel.marked_wave_flag ? -1 : wave;
     } else {
-        s.marked_wave = wave;
+        s.panel.marked_wave = wave;
     }
-    s.marked_wave_flag = built;
+    s.panel.marked_wave_flag = built;
     draw_wave_thumbnails(s, s.wave_set_offset, s.wave_set_offset + WAVE_BOX_COUNT - 1, 0, s.graphics_mode);
-    s.box_state[box] = 0;
+    s.panel.box_state[box] = 0;
     toggle_box(s, box);
 }
 
@@ -111,12 +111,12 @@ constexpr RightClickKey RIGHT_CLICK_KEYS[] = {{BOX_KEY_S2, ':'}, {BOX_KEY_S0, ',
 int find_box_at_mouse(const SimulationState& s, int first, int last) {
     if (first < 0) first = 0;
     if (last > BOX_COUNT - 1) last = BOX_COUNT - 1;
-    const int px = s.mouse_event.x;
-    const int py = s.mouse_event.y;
+    const int px = s.input.mouse_event.x;
+    const int py = s.input.mouse_event.y;
     int found = -1;
     // A later box wins, so a key box beats the group around it.
     for (int i = first; i <= last; ++i) {
-        const Box& b = s.box_table[i];
+        const Box& b = s.panel.box_table[i];
         const ScreenPoint at = box_screen_position(s, i);
         if (at.x < px && px < at.x + b.w && at.y < py && py < at.y + b.h) found = i;
     }
@@ -124,18 +124,18 @@ int find_box_at_mouse(const SimulationState& s, int first, int last) {
 }
 
 int click_to_key(SimulationState& s, int first, int last) {
-    if (s.pressed_box >= BOX_COUNT) s.pressed_box = -1;
-    const GrMouseEvent& ev = s.mouse_event;
+    if (s.input.pressed_box >= BOX_COUNT) s.input.pressed_box = -1;
+    const GrMouseEvent& ev = s.input.mouse_event;
     // The button goes down again before its release reached us (the exit prompt or
     // the introduction script took it): that press ends first, so its box gets its
     // look back instead of being switched a second time, and the new press counts.
-    if ((ev.flags & GR_M_LEFT_DOWN) && s.pressed_box >= 0) forget_press(s);
-    const int hit = s.pressed_box >= 0 ? find_box_at_mouse(s, s.pressed_box, s.pressed_box)
-                                       : find_box_at_mouse(s, first, last);
+    if ((ev.flags & GR_M_LEFT_DOWN) && s.input.pressed_box >= 0) forget_press(s);
+    const int hit = s.input.pressed_box >= 0 ? find_box_at_mouse(s, s.input.pressed_box, s.input.pressed_box)
+                                             : find_box_at_mouse(s, first, last);
     if (hit < 0) {
-        if (s.pressed_box < 0) return -1;
+        if (s.input.pressed_box < 0) return -1;
         // A continuous box stays pressed while the pointer wanders.
-        if (s.box_table[s.pressed_box].kind == BOX_KIND_CONTINUOUS) return -1;
+        if (s.panel.box_table[s.input.pressed_box].kind == BOX_KIND_CONTINUOUS) return -1;
         return forget_press(s);
     }
     if (ev.flags & GR_M_LEFT_DOWN) return on_press(s, hit);
@@ -148,6 +148,6 @@ void handle_right_click(SimulationState& s) {
     mark_selected_wave(s);
     if (pointer_on(s, BOX_KEY_F1 + s.graphics_mode)) select_show(s, s.graphics_mode, -1);
     for (const RightClickKey& r : RIGHT_CLICK_KEYS) {
-        if (pointer_on(s, r.box)) s.current_key = r.key;
+        if (pointer_on(s, r.box)) s.input.key = r.key;
     }
 }

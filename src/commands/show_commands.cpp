@@ -16,6 +16,7 @@
 #include "screen/title_panel.h"
 #include "state/key_codes.h"
 #include "state/mode_table.h"
+#include "state/simulation_state.h"
 #include "wave/select_wave.h"
 
 namespace {
@@ -38,15 +39,15 @@ void select_show(SimulationState& state, int mode, int delta) {
     SimulationState& s = state;
     if (s.show_type < 0 || s.show_type >= SHOW_COUNT) s.show_type = 0;
     // What belongs to the show being left.
-    s.scroll_x_per_show[s.show_type] = s.scroll_x;
+    s.area.scroll_x_per_show[s.show_type] = s.area.scroll_x;
     if (is_line_show(s.show_type)) {
-        s.time_step_line_shows = s.time_step_saved;
+        s.timing.step_line_shows = s.timing.step_saved;
     } else {
-        s.time_step_space_shows = s.time_step_saved;
+        s.timing.step_space_shows = s.timing.step_saved;
     }
     // Wraps both ways over the seven shows.
     s.show_type = ((s.show_type + delta) % SHOW_COUNT + SHOW_COUNT) % SHOW_COUNT;
-    s.scroll_x = s.scroll_x_per_show[s.show_type];
+    s.area.scroll_x = s.area.scroll_x_per_show[s.show_type];
 
     s.half_period_divisor = s.show_type == 0 ? 1 : 2;
     if (s.selected_wave >= 0 && s.selected_wave < SELECTABLE_PROFILES) {
@@ -55,30 +56,30 @@ void select_show(SimulationState& state, int mode, int delta) {
     }
     if (mode != 0) mark_readout(s, Readout::READOUT_HALF_PERIODS);
 
-    s.time_step_saved = is_line_show(s.show_type) ? s.time_step_line_shows : s.time_step_space_shows;
+    s.timing.step_saved = is_line_show(s.show_type) ? s.timing.step_line_shows : s.timing.step_space_shows;
     // A frozen animation stays frozen; only the remembered step changes.
-    if (s.time_step != 0.0) s.time_step = s.time_step_saved;
+    if (s.timing.step != 0.0) s.timing.step = s.timing.step_saved;
     if (mode != 0) mark_readout(s, Readout::READOUT_TIME_STEP);
 
     if (is_line_show(s.show_type) && s.plane_wave) {
-        s.plane_wave = 0;
+        s.plane_wave = false;
         toggle_box(s, BOX_KEY_PLANE_WAVE);
     }
 
     update_amplitude_scales(s);
 
     const bool top_view = s.show_type >= FIRST_TOP_VIEW_SHOW;
-    const double tilt = top_view ? s.view_tilt_top : s.view_tilt;
-    s.view_tilt_cos = std::cos(tilt);
-    s.view_tilt_sin = std::sin(tilt);
-    s.view_scale = top_view ? s.view_scale_small : s.view_scale_default;
+    const double tilt = top_view ? s.area.view_tilt_top : s.area.view_tilt;
+    s.area.view_tilt_cos = std::cos(tilt);
+    s.area.view_tilt_sin = std::sin(tilt);
+    s.area.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
 
     draw_title_panel(s, mode);
     draw_show_captions(s, mode);
 }
 
 void switch_graphics_mode(SimulationState& state) {
-    const int k = state.current_key - KEY_F1;
+    const int k = state.input.key - KEY_F1;
     if (!valid_mode(k) || !valid_mode(state.graphics_mode)) return;
     if (state.graphics_mode == k) {
         select_show(state, k, +1);
@@ -90,22 +91,22 @@ void switch_graphics_mode(SimulationState& state) {
     // ratio drifts by an ulp (0.01 went to 0.009999999999999998 by F2 and F5).
     const double from = MODE_TABLE[state.graphics_mode].mode_time_scale;
     const double to = MODE_TABLE[k].mode_time_scale;
-    for (double* step : {&state.time_step, &state.time_step_saved, &state.time_step_line_shows,
-                         &state.time_step_space_shows}) {
+    for (double* step : {&state.timing.step, &state.timing.step_saved, &state.timing.step_line_shows,
+                         &state.timing.step_space_shows}) {
         *step = *step / from * to;
     }
     if (k < 3) {
         // The third system is not brought back in the smaller modes: keep a
         // system on screen if it was the only one.
-        if (!state.s1_visible) state.s0_visible = 1;
+        if (!state.s1.visible) state.s0.visible = true;
     } else if (state.third_system_on) {
         // Shown again in the new panel by the T command later in this dispatch.
-        state.current_key = 'T';
+        state.input.key = 'T';
     }
-    state.third_system_on = 0;
-    state.s2_visible = 0;
+    state.third_system_on = false;
+    state.s2.visible = false;
     // The new panel has no third-system group until T shows it.
-    state.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
+    state.panel.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
     state.graphics_mode = k;
     if (!set_graphics_mode(state, k)) return;
     toggle_box(state, state.selected_wave - state.wave_set_offset);
@@ -120,16 +121,16 @@ void back_to_first_show(SimulationState& state) {
 
 void start_automatic_show(SimulationState& state) {
     // A lesson still playing gives way to the show, and its caption to the show's.
-    if (state.lesson_playing) {
-        state.lesson_playing = 0;
-        state.lesson_caption.clear();
+    if (state.demo.lesson_playing) {
+        state.demo.lesson_playing = false;
+        state.demo.lesson_caption.clear();
         draw_show_captions(state, state.graphics_mode);
     }
-    state.demo_enabled = 1;
-    state.demo_step_due = 1;
-    state.demo_position = 0;
-    state.demo_repeat = 0;
-    state.demo_step_time = wall_clock_seconds();
-    state.demo_wait_s = 0.0;
+    state.demo.enabled = true;
+    state.demo.step_due = true;
+    state.demo.position = 0;
+    state.demo.repeat = 0;
+    state.demo.step_time = wall_clock_seconds();
+    state.demo.wait_s = 0.0;
     draw_help_text(state, state.graphics_mode, 0);
 }

@@ -5,6 +5,7 @@
 #include "screen/distance_captions.h"
 #include "screen/readouts.h"
 #include "state/area_defaults.h"
+#include "state/state_ref.h"
 #include "wave/kinematics.h"
 
 namespace {
@@ -20,16 +21,16 @@ void step_s2(SimulationState& s, int sign) {
 
 // A setting the reset brings back to `wanted`, with its box light when it changes.
 struct ResetSetting {
-    int SimulationState::*field;
-    int wanted;
+    StateRef<bool> field;
+    bool wanted;
     int box;
 };
 constexpr ResetSetting RESET_SETTINGS[] = {
-    {&SimulationState::observer_follows_s1, 0, BOX_KEY_OBSERVER},
-    {&SimulationState::clocks_visible, 1, BOX_KEY_CLOCKS},
-    {&SimulationState::units_visible, 1, BOX_KEY_UNITS},
-    {&SimulationState::s0_visible, 1, BOX_KEY_S0},
-    {&SimulationState::s1_visible, 1, BOX_KEY_S1},
+    {STATE_REF(bool, s.observer_follows_s1), false, BOX_KEY_OBSERVER},
+    {STATE_REF(bool, s.clocks.times_visible), true, BOX_KEY_CLOCKS},
+    {STATE_REF(bool, s.clocks.units_visible), true, BOX_KEY_UNITS},
+    {STATE_REF(bool, s.s0.visible), true, BOX_KEY_S0},
+    {STATE_REF(bool, s.s1.visible), true, BOX_KEY_S1},
 };
 
 }  // namespace
@@ -53,17 +54,17 @@ void line_up_time_origins(SimulationState& s) {
 void reset_motion_and_view(SimulationState& s) {
     // 1-2. Time, red point, unit origin, clocks; both systems at rest.
     reset_kinematics(s);
-    s.time = 0.0;
+    s.timing.time = 0.0;
     s.relative_origin = 0.0;
-    s.unit_origin = 0.0;
-    s.clock_count = 0;
+    s.clocks.unit_origin = 0.0;
+    s.clocks.count = 0;
     // 3. Every show's horizontal position back to its start.
     set_start_scrolls(s);
-    if (s.show_type >= 0 && s.show_type < SHOW_COUNT) s.scroll_x = s.scroll_x_per_show[s.show_type];
+    if (s.show_type >= 0 && s.show_type < SHOW_COUNT) s.area.scroll_x = s.area.scroll_x_per_show[s.show_type];
     // 4. Display settings, each box following its setting.
     for (const ResetSetting& r : RESET_SETTINGS) {
-        if (s.*r.field == r.wanted) continue;
-        s.*r.field = r.wanted;
+        if (r.field(s) == r.wanted) continue;
+        r.field(s) = r.wanted;
         toggle_box(s, r.box);
     }
     // 5. Read-outs, drawn at once: the distance captions, which go with no clock
@@ -78,12 +79,12 @@ void reset_motion_and_view(SimulationState& s) {
     // 6-7. Axes of both arrangements at their defaults.
     set_default_axes(s);
     if (s.third_system_on) {
-        s.axis_y_s0 = s.axis_y_mid;
-        s.axis_y_s1 = s.axis_y_lower;
-        s.axis_y_s2 = s.axis_y_upper;
-        s.current_key = 'T';  // the T command later in the order hides the third system
+        s.s0.axis_y = s.area.axis_y_mid;
+        s.s1.axis_y = s.area.axis_y_lower;
+        s.s2.axis_y = s.area.axis_y_upper;
+        s.input.key = 'T';  // the T command later in the order hides the third system
     } else {
-        s.axis_y_s0 = s.axis_y_s0_default;
-        s.axis_y_s1 = s.axis_y_s1_default;
+        s.s0.axis_y = s.area.axis_y_s0_default;
+        s.s1.axis_y = s.area.axis_y_s1_default;
     }
 }

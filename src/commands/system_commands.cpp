@@ -39,7 +39,7 @@ void erase_s2_caption(const SimulationState& s) { erase_distance_caption(s, Dist
 constexpr int SYSTEMS[] = {SYSTEM_S0, SYSTEM_S1, SYSTEM_S2};
 
 bool keeps_plane_wave(const SimulationState& s, int system) {
-    const SystemFlagsView<const int> f = system_flags(s, system);
+    const SystemState& f = system_state(s, system);
     return f.visible && !f.central;
 }
 
@@ -47,9 +47,9 @@ bool keeps_plane_wave(const SimulationState& s, int system) {
 // commands themselves do not cover (a system hidden while the others carry
 // central waves, say).
 void keep_system_rules(SimulationState& s) {
-    if (!s.third_system_on) s.s2_visible = 0;
-    if (!s.s0_visible && !s.s1_visible && !s.s2_visible) {
-        s.s0_visible = 1;
+    if (!s.third_system_on) s.s2.visible = false;
+    if (!s.s0.visible && !s.s1.visible && !s.s2.visible) {
+        s.s0.visible = true;
         if (s.graphics_mode != 0) toggle_box(s, BOX_KEY_S0);
     }
     if (!s.plane_wave) return;
@@ -59,7 +59,7 @@ void keep_system_rules(SimulationState& s) {
     // Every visible system has a central wave: the first of them carries the
     // plane wave again.
     for (const int system : SYSTEMS) {
-        const SystemFlagsView<int> f = system_flags(s, system);
+        SystemState& f = system_state(s, system);
         if (f.visible) {
             f.central = 0;
             return;
@@ -70,55 +70,55 @@ void keep_system_rules(SimulationState& s) {
 void show_third_system(SimulationState& s) {
     const int mode = s.graphics_mode;
     toggle_box(s, BOX_KEY_THIRD_SYSTEM);
-    s.axis_y_s0_default = s.axis_y_s0;
-    s.axis_y_s1_default = s.axis_y_s1;
-    s.axis_y_s0 = s.axis_y_mid;
-    s.axis_y_s1 = s.axis_y_lower;
-    s.axis_y_s2 = s.axis_y_upper;
-    s.active_box_count = ACTIVE_BOXES_THREE_SYSTEMS;
+    s.area.axis_y_s0_default = s.s0.axis_y;
+    s.area.axis_y_s1_default = s.s1.axis_y;
+    s.s0.axis_y = s.area.axis_y_mid;
+    s.s1.axis_y = s.area.axis_y_lower;
+    s.s2.axis_y = s.area.axis_y_upper;
+    s.panel.active_box_count = ACTIVE_BOXES_THREE_SYSTEMS;
     if (s.s2_copy_pending) {
         copy_s1_to_s2(s);
-        s.s2_copy_pending = 0;
+        s.s2_copy_pending = false;
     }
-    if (has_group_picture(mode) && s.s2_group_backup && s.s2_group_image) {
+    if (has_group_picture(mode) && s.screen.s2_group_backup && s.screen.s2_group_image) {
         const ScreenPoint p = box_screen_position(s, S2_GROUP_BOX);
-        const Box& g = s.box_table[S2_GROUP_BOX];
-        GrBitBlt(s.s2_group_backup, 0, 0, GrScreenContext(), p.x, p.y, p.x + g.w, p.y + g.h, GrWRITE);
-        GrBitBlt(GrScreenContext(), p.x, p.y, s.s2_group_image, 0, 0, g.w, g.h, GrWRITE);
+        const Box& g = s.panel.box_table[S2_GROUP_BOX];
+        GrBitBlt(s.screen.s2_group_backup, 0, 0, GrScreenContext(), p.x, p.y, p.x + g.w, p.y + g.h, GrWRITE);
+        GrBitBlt(GrScreenContext(), p.x, p.y, s.screen.s2_group_image, 0, 0, g.w, g.h, GrWRITE);
     }
-    s.third_system_on = 1;
+    s.third_system_on = true;
     if (mode != 0) {
         draw_s2_speed_readouts(s, mode);
         if (has_group_picture(mode)) draw_s2_wave_speed_readout(s, mode);
     }
-    s.s2_visible = 1;
+    s.s2.visible = true;
     // Lit, as S2 is now shown; a press held on the box keeps showing the
     // opposite light, which its release switches back.
-    s.box_state[BOX_KEY_S2] = s.pressed_box == BOX_KEY_S2 ? 1 : 0;
+    s.panel.box_state[BOX_KEY_S2] = s.input.pressed_box == BOX_KEY_S2 ? 1 : 0;
     toggle_box(s, BOX_KEY_S2);
-    if (s.clock_count > 0 && mode != 0) draw_s2_caption(s);
+    if (s.clocks.count > 0 && mode != 0) draw_s2_caption(s);
 }
 
 void remove_third_system(SimulationState& s) {
     const int mode = s.graphics_mode;
-    s.s2_visible = 0;
-    s.third_system_on = 0;
+    s.s2.visible = false;
+    s.third_system_on = false;
     toggle_box(s, BOX_KEY_THIRD_SYSTEM);
-    if (has_group_picture(mode) && s.s2_group_backup) {
+    if (has_group_picture(mode) && s.screen.s2_group_backup) {
         const ScreenPoint p = box_screen_position(s, S2_GROUP_BOX);
-        const Box& g = s.box_table[S2_GROUP_BOX];
-        GrBitBlt(GrScreenContext(), p.x, p.y, s.s2_group_backup, 0, 0, g.w, g.h, GrWRITE);
+        const Box& g = s.panel.box_table[S2_GROUP_BOX];
+        GrBitBlt(GrScreenContext(), p.x, p.y, s.screen.s2_group_backup, 0, 0, g.w, g.h, GrWRITE);
     }
     // Each arrangement keeps its own axes, moved or not.
-    s.axis_y_mid = s.axis_y_s0;
-    s.axis_y_lower = s.axis_y_s1;
-    s.axis_y_upper = s.axis_y_s2;
-    s.axis_y_s1 = s.axis_y_s1_default;
-    s.axis_y_s0 = s.axis_y_s0_default;
-    s.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
+    s.area.axis_y_mid = s.s0.axis_y;
+    s.area.axis_y_lower = s.s1.axis_y;
+    s.area.axis_y_upper = s.s2.axis_y;
+    s.s1.axis_y = s.area.axis_y_s1_default;
+    s.s0.axis_y = s.area.axis_y_s0_default;
+    s.panel.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
     if (mode != 0) erase_s2_caption(s);
-    if (!s.s0_visible && !s.s1_visible) {
-        s.s0_visible = 1;
+    if (!s.s0.visible && !s.s1.visible) {
+        s.s0.visible = true;
         if (mode != 0) toggle_box(s, BOX_KEY_S0);
     }
 }
@@ -128,7 +128,7 @@ void remove_third_system(SimulationState& s) {
 // plane wave back.
 void toggle_central(SimulationState& s, int i) {
     if (s.show_type < FIRST_SPACE_SHOW || !s.plane_wave) return;
-    const SystemFlagsView<int> own = system_flags(s, i);
+    SystemState& own = system_state(s, i);
     if (!own.visible) return;
     if (own.central) {
         own.central = 0;
@@ -159,10 +159,10 @@ void turn_plane_wave(SimulationState& s, int sign) {
 
 void show_or_hide_s0(SimulationState& state) {
     const bool boxes = state.graphics_mode != 0;
-    state.s0_visible = !state.s0_visible;
+    state.s0.visible = !state.s0.visible;
     if (boxes) toggle_box(state, BOX_KEY_S0);
-    if (!state.s1_visible && !state.s2_visible) {
-        state.s1_visible = 1;
+    if (!state.s1.visible && !state.s2.visible) {
+        state.s1.visible = true;
         if (boxes) toggle_box(state, BOX_KEY_S1);
     }
     keep_system_rules(state);
@@ -170,10 +170,10 @@ void show_or_hide_s0(SimulationState& state) {
 
 void show_or_hide_s1(SimulationState& state) {
     const bool boxes = state.graphics_mode != 0;
-    state.s1_visible = !state.s1_visible;
+    state.s1.visible = !state.s1.visible;
     if (boxes) toggle_box(state, BOX_KEY_S1);
-    if (!state.s0_visible && !state.s2_visible) {
-        state.s0_visible = 1;
+    if (!state.s0.visible && !state.s2.visible) {
+        state.s0.visible = true;
         if (boxes) toggle_box(state, BOX_KEY_S0);
     }
     keep_system_rules(state);
@@ -191,16 +191,16 @@ void add_or_remove_third_system(SimulationState& state) {
 void show_or_hide_s2(SimulationState& state) {
     if (!state.third_system_on) return;
     const bool panel = state.graphics_mode != 0;
-    state.s2_visible = !state.s2_visible;
+    state.s2.visible = !state.s2.visible;
     toggle_box(state, BOX_KEY_S2);
-    if (!state.s1_visible && !state.s0_visible) {
-        state.s0_visible = 1;
+    if (!state.s1.visible && !state.s0.visible) {
+        state.s0.visible = true;
         if (panel) toggle_box(state, BOX_KEY_S0);
     }
     if (panel) {
-        if (!state.s2_visible) {
+        if (!state.s2.visible) {
             erase_s2_caption(state);
-        } else if (state.clock_count > 0) {
+        } else if (state.clocks.count > 0) {
             draw_s2_caption(state);
         }
     }
@@ -208,7 +208,7 @@ void show_or_hide_s2(SimulationState& state) {
 }
 
 void back_to_two_systems(SimulationState& state) {
-    if (state.third_system_on) state.current_key = 'T';
+    if (state.third_system_on) state.input.key = 'T';
 }
 
 void toggle_plane_wave(SimulationState& state) {
@@ -216,7 +216,7 @@ void toggle_plane_wave(SimulationState& state) {
     state.plane_wave = !state.plane_wave;
     select_show(state, state.graphics_mode, 0);
     toggle_box(state, BOX_KEY_PLANE_WAVE);
-    state.s0_central = state.s1_central = state.s2_central = 0;
+    state.s0.central = state.s1.central = state.s2.central = false;
     keep_system_rules(state);
 }
 

@@ -15,15 +15,15 @@ bool counts_nodes(const SimulationState& s) { return s.show_type == COMPRESSION_
 bool is_selectable(int wave) { return wave >= 0 && wave < SELECTABLE_PROFILES; }
 
 void set_delay(SimulationState& s, int delay) {
-    s.frame_delay_ms = delay;
+    s.timing.delay_ms = delay;
     if (s.graphics_mode != 0) mark_readout(s, Readout::READOUT_DELAY);
     // The automatic show restores the delay from here after each step.
-    s.saved_frame_delay = s.frame_delay_ms;
+    s.timing.saved_delay_ms = s.timing.delay_ms;
 }
 
 void set_saved_time_step(SimulationState& s, double step) {
-    s.time_step_saved = step;
-    if (s.time_step != 0.0) s.time_step = s.time_step_saved;  // a frozen picture stays frozen
+    s.timing.step_saved = step;
+    if (s.timing.step != 0.0) s.timing.step = s.timing.step_saved;  // a frozen picture stays frozen
     if (s.graphics_mode != 0) mark_readout(s, Readout::READOUT_TIME_STEP);
 }
 
@@ -33,56 +33,58 @@ void toggle_freeze_lights(SimulationState& s) {
 }
 
 // The axis above S1: S0 with two systems, S2 with three (S0 then sits in the middle).
-double& upper_axis(SimulationState& s) { return s.third_system_on ? s.axis_y_s2 : s.axis_y_s0; }
+double& upper_axis(SimulationState& s) { return s.third_system_on ? s.s2.axis_y : s.s0.axis_y; }
 
 // The T command switches between the two arrangements with these values.
 void remember_axes(SimulationState& s) {
     if (s.third_system_on) {
-        s.axis_y_upper = s.axis_y_s2;
-        s.axis_y_lower = s.axis_y_s1;
+        s.area.axis_y_upper = s.s2.axis_y;
+        s.area.axis_y_lower = s.s1.axis_y;
     } else {
-        s.axis_y_s0_default = s.axis_y_s0;
-        s.axis_y_s1_default = s.axis_y_s1;
+        s.area.axis_y_s0_default = s.s0.axis_y;
+        s.area.axis_y_s1_default = s.s1.axis_y;
     }
 }
 
 void set_text_backgrounds(SimulationState& s) {
-    s.unit_number_text.bg = s.colour_background;
-    s.clock_time_text.bg = s.colour_background;
+    s.screen.unit_number_text.bg = s.colours.background;
+    s.screen.clock_time_text.bg = s.colours.background;
 }
 
 }  // namespace
 
 void longer_frame_delay(SimulationState& s) {
-    const int largest = LARGEST_DELAY_STEPS * s.frame_delay_step;
-    const int delay = s.frame_delay_ms + s.frame_delay_step;
+    const int largest = LARGEST_DELAY_STEPS * s.timing.delay_step;
+    const int delay = s.timing.delay_ms + s.timing.delay_step;
     set_delay(s, delay > largest ? largest : delay);
 }
 
 void shorter_frame_delay(SimulationState& s) {
-    const int delay = s.frame_delay_ms - s.frame_delay_step;
+    const int delay = s.timing.delay_ms - s.timing.delay_step;
     set_delay(s, delay < 0 ? 0 : delay);
 }
 
-void larger_time_step(SimulationState& s) { set_saved_time_step(s, s.time_step_saved + TIME_STEP_INCREMENT); }
+void larger_time_step(SimulationState& s) {
+    set_saved_time_step(s, s.timing.step_saved + TIME_STEP_INCREMENT);
+}
 
 void smaller_time_step(SimulationState& s) {
-    const double step = s.time_step_saved - TIME_STEP_INCREMENT;
+    const double step = s.timing.step_saved - TIME_STEP_INCREMENT;
     set_saved_time_step(s, step > SMALLEST_TIME_STEP ? step : SMALLEST_TIME_STEP);
 }
 
 void freeze_or_single_step(SimulationState& s) {
-    if (s.time_step == 0.0) {
-        s.time += s.time_step_saved;  // frozen: one step per press
+    if (s.timing.step == 0.0) {
+        s.timing.time += s.timing.step_saved;  // frozen: one step per press
         return;
     }
-    s.time_step = 0.0;
+    s.timing.step = 0.0;
     toggle_freeze_lights(s);
 }
 
 void unfreeze(SimulationState& s) {
-    if (s.time_step == 0.0) toggle_freeze_lights(s);
-    s.time_step = s.time_step_saved;
+    if (s.timing.step == 0.0) toggle_freeze_lights(s);
+    s.timing.step = s.timing.step_saved;
     if (s.graphics_mode != 0) mark_readout(s, Readout::READOUT_TIME_STEP);
 }
 
@@ -92,7 +94,7 @@ void more_half_periods_or_nodes(SimulationState& s) {
         if (next < TAN_ROOT_COUNT && s.compression_k > 0.0) {
             const double radius = node_radius(s, next);
             // The sphere of the next node must fit across the animation area.
-            if (2.0 * s.pixels_per_unit * radius <= s.anim_width - 1) s.compression_node = next;
+            if (2.0 * s.area.pixels_per_unit * radius <= s.area.anim_width - 1) s.compression_node = next;
         }
     } else if (is_selectable(s.selected_wave)) {
         const int n = s.half_periods + 1;
@@ -115,16 +117,16 @@ void fewer_half_periods_or_nodes(SimulationState& s) {
 }
 
 // No bound: the renderers wrap the picture round the animation width.
-void move_picture_left(SimulationState& s) { s.scroll_x -= SCROLL_STEP_PX; }
-void move_picture_right(SimulationState& s) { s.scroll_x += SCROLL_STEP_PX; }
+void move_picture_left(SimulationState& s) { s.area.scroll_x -= SCROLL_STEP_PX; }
+void move_picture_right(SimulationState& s) { s.area.scroll_x += SCROLL_STEP_PX; }
 
 void wider_axis_spacing(SimulationState& s) {
     double& upper = upper_axis(s);
     upper -= AXIS_STEP_PX;
-    s.axis_y_s1 += AXIS_STEP_PX;
+    s.s1.axis_y += AXIS_STEP_PX;
     if (upper <= 0.0) {
         upper += AXIS_STEP_PX;
-        s.axis_y_s1 -= AXIS_STEP_PX;
+        s.s1.axis_y -= AXIS_STEP_PX;
     }
     remember_axes(s);
 }
@@ -132,11 +134,11 @@ void wider_axis_spacing(SimulationState& s) {
 void narrower_axis_spacing(SimulationState& s) {
     double& upper = upper_axis(s);
     upper += AXIS_STEP_PX;
-    s.axis_y_s1 -= AXIS_STEP_PX;
+    s.s1.axis_y -= AXIS_STEP_PX;
     // Only the lower axis is bounded: the systems may cross.
-    if (s.axis_y_s1 <= 0.0) {
+    if (s.s1.axis_y <= 0.0) {
         upper -= AXIS_STEP_PX;
-        s.axis_y_s1 += AXIS_STEP_PX;
+        s.s1.axis_y += AXIS_STEP_PX;
     }
     remember_axes(s);
 }
@@ -144,28 +146,28 @@ void narrower_axis_spacing(SimulationState& s) {
 // Background cycle dark blue -> black -> white -> dark blue; on white the strings
 // turn dark, and they get their colours back when white is left.
 void cycle_background_colour(SimulationState& s) {
-    if (s.colour_background == s.colour_dark_blue) {
-        s.colour_background = s.colour_black;
-    } else if (s.colour_background == s.colour_black) {
-        s.saved_colour_fg = s.colour_fg;
-        s.saved_colour_moving = s.colour_moving;
-        s.colour_background = s.colour_white2;
-        s.colour_moving = s.colour_moving != s.colour_fg ? s.colour_dark_blue : s.colour_black;
-        s.colour_fg = s.colour_black;
-    } else if (s.colour_background == s.colour_white2) {
-        s.colour_background = s.colour_dark_blue;
-        s.colour_fg = s.saved_colour_fg;
-        s.colour_moving = s.saved_colour_moving;
+    if (s.colours.background == s.colours.dark_blue) {
+        s.colours.background = s.colours.black;
+    } else if (s.colours.background == s.colours.black) {
+        s.colours.saved_fg = s.colours.fg;
+        s.colours.saved_moving = s.colours.moving;
+        s.colours.background = s.colours.white2;
+        s.colours.moving = s.colours.moving != s.colours.fg ? s.colours.dark_blue : s.colours.black;
+        s.colours.fg = s.colours.black;
+    } else if (s.colours.background == s.colours.white2) {
+        s.colours.background = s.colours.dark_blue;
+        s.colours.fg = s.colours.saved_fg;
+        s.colours.moving = s.colours.saved_moving;
     }
     set_text_backgrounds(s);
 }
 
 // The moving strings alternate between the foreground colour and a second one.
 void switch_moving_string_colour(SimulationState& s) {
-    const bool same_as_fg = s.colour_moving == s.colour_fg;
-    if (s.colour_background == s.colour_white2) {
-        s.colour_moving = same_as_fg ? s.colour_dark_blue : s.colour_black;
+    const bool same_as_fg = s.colours.moving == s.colours.fg;
+    if (s.colours.background == s.colours.white2) {
+        s.colours.moving = same_as_fg ? s.colours.dark_blue : s.colours.black;
     } else {
-        s.colour_moving = same_as_fg ? s.colour_orange : s.colour_fg;
+        s.colours.moving = same_as_fg ? s.colours.orange : s.colours.fg;
     }
 }

@@ -80,7 +80,7 @@ void step_amplitude(SimulationState& s, const AmplitudeAxis& axis, int sign) {
     if (show < 0 || show >= SHOW_COUNT || slot < 0 || slot >= SELECTABLE_PROFILES || factor == 0.0) return;
     double SimulationState::*live = s.plane_wave ? axis.plane : axis.central;
     double a = s.*live / factor;
-    a = sign < 0 ? std::max(a - s.amplitude_step, 0.0) : std::min(a + s.amplitude_step, s.amplitude_max);
+    a = sign < 0 ? std::max(a - AMPLITUDE_STEP, 0.0) : std::min(a + AMPLITUDE_STEP, AMPLITUDE_MAX);
     const bool builtin = s.profile_table[slot] == s.builtin_profile_table[slot];
     const FactorTable table = s.plane_wave ? (builtin ? axis.plane_builtin : axis.plane_built)
                                            : (builtin ? axis.line_builtin : axis.line_built);
@@ -95,17 +95,17 @@ bool compression_case(const SimulationState& s) { return s.show_type == COMPRESS
 
 void compute_compression_radius(SimulationState& s) {
     s.compression_radius = node_radius(s, s.compression_node);
-    s.compression_radius_px = s.pixels_per_unit * s.compression_radius;
+    s.compression_radius_px = s.area.pixels_per_unit * s.compression_radius;
 }
 
 // A lower k keeps k^2 * A, so the wave widens; the sphere is bounded by a lower
 // node until it fits in the animation area again.
 void lower_compression_k(SimulationState& s) {
     s.compression_energy = s.compression_k * s.compression_k * s.compression_amplitude;
-    s.compression_k = std::max(s.compression_k - s.compression_k_step, s.compression_k_min);
+    s.compression_k = std::max(s.compression_k - COMPRESSION_K_STEP, COMPRESSION_K_MIN);
     compute_compression_radius(s);
     s.compression_amplitude = s.compression_energy / (s.compression_k * s.compression_k);
-    while (2.0 * s.compression_radius_px > s.anim_width - 1 && s.compression_node > 0) {
+    while (2.0 * s.compression_radius_px > s.area.anim_width - 1 && s.compression_node > 0) {
         --s.compression_node;
         // The node count is shown in every graphics mode, the smallest included.
         mark_readout(s, Readout::READOUT_HALF_PERIODS);
@@ -116,7 +116,7 @@ void lower_compression_k(SimulationState& s) {
 
 void raise_compression_k(SimulationState& s) {
     s.compression_energy = s.compression_k * s.compression_k * s.compression_amplitude;
-    s.compression_k = std::min(s.compression_k + s.compression_k_step, s.compression_k_max);
+    s.compression_k = std::min(s.compression_k + COMPRESSION_K_STEP, COMPRESSION_K_MAX);
     s.compression_amplitude = s.compression_energy / (s.compression_k * s.compression_k);
     draw_title_panel(s, s.graphics_mode);
 }
@@ -124,8 +124,8 @@ void raise_compression_k(SimulationState& s) {
 void step_compression_energy(SimulationState& s, int sign) {
     const double k2 = s.compression_k * s.compression_k;
     const double e = k2 * s.compression_amplitude;
-    s.compression_energy = sign < 0 ? std::max(e - s.compression_energy_step, 0.0)
-                                    : std::min(e + s.compression_energy_step, s.compression_energy_max);
+    s.compression_energy = sign < 0 ? std::max(e - COMPRESSION_ENERGY_STEP, 0.0)
+                                    : std::min(e + COMPRESSION_ENERGY_STEP, COMPRESSION_ENERGY_MAX);
     s.compression_amplitude = s.compression_energy / k2;
     draw_title_panel(s, s.graphics_mode);
 }
@@ -133,7 +133,7 @@ void step_compression_energy(SimulationState& s, int sign) {
 }  // namespace
 
 void choose_wave(SimulationState& state) {
-    const int k = wave_key_index(state.current_key);
+    const int k = wave_key_index(state.input.key);
     if (k < 0) return;
     toggle_box(state, state.selected_wave - state.wave_set_offset);
     state.selected_wave = state.wave_set_offset + k;
@@ -141,13 +141,13 @@ void choose_wave(SimulationState& state) {
     // the slot's profile on a repeated key.
     select_and_redraw(state);
     toggle_box(state, state.selected_wave - state.wave_set_offset);
-    state.last_wave_key = state.current_key;
+    state.last_wave_key = state.input.key;
 }
 
 void switch_wave_set(SimulationState& state) {
     const int k = state.selected_wave - state.wave_set_offset;
     state.wave_set_offset = state.wave_set_offset == 0 ? SECOND_WAVE_SET : 0;
-    for (int i = 0; i < WAVE_SET_SIZE; ++i) state.box_state[i] = 0;
+    for (int i = 0; i < WAVE_SET_SIZE; ++i) state.panel.box_state[i] = 0;
     draw_wave_thumbnails(state, state.wave_set_offset, state.wave_set_offset + WAVE_SET_SIZE - 1, 0,
                          state.graphics_mode);
     // The selection keeps its place in the row of keys.
@@ -157,7 +157,7 @@ void switch_wave_set(SimulationState& state) {
 }
 
 void back_to_first_wave_set(SimulationState& state) {
-    if (state.wave_set_offset > 0) state.current_key = 'F';
+    if (state.wave_set_offset > 0) state.input.key = 'F';
 }
 
 void open_wave_editor(SimulationState& state) {
@@ -168,7 +168,7 @@ void show_built_wave(SimulationState& state) {
     // The new wave: its thumbnail (and the star), then the slot made current again.
     draw_wave_thumbnails(state, state.wave_set_offset, state.wave_set_offset + WAVE_SET_SIZE - 1, 0,
                          state.graphics_mode);
-    for (int i = 0; i < WAVE_SET_SIZE; ++i) state.box_state[i] = 0;
+    for (int i = 0; i < WAVE_SET_SIZE; ++i) state.panel.box_state[i] = 0;
     select_and_redraw(state);
     toggle_box(state, state.selected_wave - state.wave_set_offset);
 }

@@ -1,8 +1,20 @@
 // Wave choice, components and amplitudes: the keys 0..9, a, b, F, N, f, >, <, &,
-// x, X, y, Y. Each command reads state.current_key where it serves several keys.
+// x, X, y, Y. Each command reads state.input.key where it serves several keys.
 #pragma once
 
+#include <numbers>
+
 #include "state/simulation_state.h"
+
+// Steps and bounds of the amplitude factors (0 .. AMPLITUDE_MAX) and of the
+// compression wave: its wave number k, and k^2 * A, which a change of k keeps.
+inline constexpr double AMPLITUDE_STEP = 0.0125;
+inline constexpr double AMPLITUDE_MAX = 4.0;
+inline constexpr double COMPRESSION_K_STEP = std::numbers::pi / 100.0;
+inline constexpr double COMPRESSION_K_MIN = std::numbers::pi / 5.0;
+inline constexpr double COMPRESSION_K_MAX = 2.0 * std::numbers::pi;
+inline constexpr double COMPRESSION_ENERGY_STEP = 0.025;
+inline constexpr double COMPRESSION_ENERGY_MAX = 7.0;
 
 void choose_wave(SimulationState& state);             // 0..9, a, b
 void switch_wave_set(SimulationState& state);         // F

@@ -15,7 +15,9 @@ void show_delay(SimulationState& s) { draw_delay_readout(s); }
 
 PlayedScript lesson_script{nullptr, 0, nullptr, nullptr};
 
-bool playing_lesson(const SimulationState& s) { return s.lesson_playing && lesson_script.steps != nullptr; }
+bool playing_lesson(const SimulationState& s) {
+    return s.demo.lesson_playing && lesson_script.steps != nullptr;
+}
 
 const DemoStep& step_at(const SimulationState& s, int position) {
     return playing_lesson(s) ? lesson_script.steps[position] : demo_step_at(position);
@@ -26,78 +28,78 @@ const DemoStep& step_at(const SimulationState& s, int position) {
 void set_played_script(const PlayedScript& script) { lesson_script = script; }
 
 void check_demo_wait(SimulationState& s) {
-    s.demo_now = wall_clock_seconds();
-    if (static_cast<double>(s.demo_now - s.demo_step_time) >= s.demo_wait_s) s.demo_step_due = 1;
+    s.demo.now = wall_clock_seconds();
+    if (static_cast<double>(s.demo.now - s.demo.step_time) >= s.demo.wait_s) s.demo.step_due = true;
 }
 
 void stop_demo_on_space(SimulationState& s) {
-    s.demo_enabled = 0;
-    s.demo_step_due = 0;
+    s.demo.enabled = false;
+    s.demo.step_due = false;
     if (playing_lesson(s)) {
         lesson_script.end(s);
         return;
     }
-    s.intro_script_active = 1;
+    s.demo.intro_active = true;
     draw_title_panel(s, s.graphics_mode);
     draw_help_text(s, s.graphics_mode, 0);
 }
 
 void play_intro_step(SimulationState& s) {
-    s.frame_delay_ms = 0;
+    s.timing.delay_ms = 0;
     show_delay(s);
-    if (s.intro_script_position < s.intro_script_length) {
-        const DemoStep& step = intro_step_at(s.intro_script_position);
-        s.current_key = step.key;
-        if (++s.intro_script_repeat >= step.count) {
-            ++s.intro_script_position;
-            s.intro_script_repeat = 0;
+    if (s.demo.intro_position < INTRO_SCRIPT_LENGTH) {
+        const DemoStep& step = intro_step_at(s.demo.intro_position);
+        s.input.key = step.key;
+        if (++s.demo.intro_repeat >= step.count) {
+            ++s.demo.intro_position;
+            s.demo.intro_repeat = 0;
         }
     }
-    if (s.intro_script_position >= s.intro_script_length) {
-        s.frame_delay_ms = s.saved_frame_delay;
+    if (s.demo.intro_position >= INTRO_SCRIPT_LENGTH) {
+        s.timing.delay_ms = s.timing.saved_delay_ms;
         show_delay(s);
-        s.intro_script_active = 0;
+        s.demo.intro_active = false;
     }
 }
 
 void finish_intro_at_once(SimulationState& s) {
     // The introduction holds no exit key, so dispatching its steps never ends the run.
-    while (s.intro_script_active) {
+    while (s.demo.intro_active) {
         play_intro_step(s);
         dispatch_key(s);
     }
-    s.current_key = KEY_NONE;
+    s.input.key = KEY_NONE;
 }
 
 void play_demo_step(SimulationState& s) {
     const bool lesson = playing_lesson(s);
     const int length = lesson ? lesson_script.length : DEMO_SCRIPT_LENGTH;
-    int p = s.demo_position;
+    int p = s.demo.position;
     if (lesson && (p < 0 || p >= length)) {
         // The last step's wait is over: a lesson ends where the show would start over.
-        s.demo_enabled = 0;
-        s.demo_step_due = 0;
+        s.demo.enabled = false;
+        s.demo.step_due = false;
         lesson_script.end(s);
         return;
     }
     // Every cycle has steps with a positive count, so this ends.
     while (step_at(s, p).count <= 0) p = (p + 1) % length;
-    s.demo_position = p;
-    if (lesson && s.demo_repeat == 0) lesson_script.arrive(s, p);
+    s.demo.position = p;
+    if (lesson && s.demo.repeat == 0) lesson_script.arrive(s, p);
     const DemoStep& step = step_at(s, p);
-    s.current_key = step.key;
-    ++s.demo_repeat;
-    s.demo_wait_s = 0.0;
-    s.demo_step_due = 0;
-    if (s.demo_repeat < step.count) {
-        s.frame_delay_ms = 0;
+    s.input.key = step.key;
+    ++s.demo.repeat;
+    s.demo.wait_s = 0.0;
+    s.demo.step_due = false;
+    if (s.demo.repeat < step.count) {
+        s.timing.delay_ms = 0;
         show_delay(s);
         return;
     }
-    s.demo_step_time = wall_clock_seconds();
-    s.demo_wait_s = step.wait_s;
-    s.demo_position = lesson ? p + 1 : (p + 1) % length;
-    s.frame_delay_ms = s.saved_frame_delay;
+    s.demo.step_time = wall_clock_seconds();
+    s.demo.wait_s = step.wait_s;
+    s.demo.position = lesson ? p + 1 : (p + 1) % length;
+    s.timing.delay_ms = s.timing.saved_delay_ms;
     show_delay(s);
-    s.demo_repeat = 0;
+    s.demo.repeat = 0;
 }

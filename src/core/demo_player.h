@@ -1,7 +1,7 @@
 // The automatic show and the introduction script: recorded key presses fed into
 // the dispatcher one per pass. The show cycles until SPACE; SPACE then plays the
 // introduction script once per run. A lesson is played by the same player from
-// its own steps while state.lesson_playing is set.
+// its own steps while state.demo.lesson_playing is set.
 #pragma once
 
 #include "state/simulation_state.h"
@@ -30,7 +30,7 @@ struct PlayedScript {
     void (*end)(SimulationState& state);
 };
 
-// The script played while state.lesson_playing is set; it must outlive its playing.
+// The script played while state.demo.lesson_playing is set; it must outlive its playing.
 void set_played_script(const PlayedScript& script);
 
 void check_demo_wait(SimulationState& state);

@@ -24,7 +24,7 @@ PaceDecision bare_after_wait(const PaceMemory& m, const PaceSetting& setting, co
     const int32_t elapsed =
         static_cast<int32_t>(static_cast<uint32_t>(clock.count_us) - static_cast<uint32_t>(m.last_frame_us));
     const int64_t magnitude = elapsed < 0 ? -static_cast<int64_t>(elapsed) : elapsed;
-    if (magnitude < static_cast<int64_t>(setting.delay_ms) * setting.us_per_ms) return d;
+    if (magnitude < static_cast<int64_t>(setting.delay_ms) * US_PER_MS) return d;
     d.advance = true;
     d.memory.last_frame_us = clock.count_us;
     return d;
@@ -72,20 +72,20 @@ PaceDecision pace_after_wait(const PaceMemory& m, const PaceSetting& setting, co
 }
 
 PaceMemory pace_memory(const SimulationState& s) {
-    return {s.pass_deadline_us, s.last_advance_us, s.last_frame_us};
+    return {s.timing.pass_deadline_us, s.timing.last_advance_us, s.timing.last_frame_us};
 }
 
 PaceSetting pace_setting(const SimulationState& s) {
-    return {s.full_speed != 0, s.frame_delay_ms, s.us_per_ms};
+    return {s.timing.full_speed != 0, s.timing.delay_ms, US_PER_MS};
 }
 
 PaceClock pace_clock_now() { return {gfx_clock_us(), process_clock_us()}; }
 
 void apply_pace(SimulationState& s, const PaceDecision& d) {
-    if (d.advance) s.time += s.time_step;
-    s.pass_deadline_us = d.memory.pass_deadline_us;
-    s.last_advance_us = d.memory.last_advance_us;
-    s.last_frame_us = d.memory.last_frame_us;
+    if (d.advance) s.timing.time += s.timing.step;
+    s.timing.pass_deadline_us = d.memory.pass_deadline_us;
+    s.timing.last_advance_us = d.memory.last_advance_us;
+    s.timing.last_frame_us = d.memory.last_frame_us;
 }
 
 int64_t reference_pass_us(int frame_delay_ms) {

@@ -44,10 +44,10 @@ void init_simulation_state(SimulationState& s) {
     register_profiles(s);
     fill_amplitude_tables(s);
     // View, tan roots, the compression wave number, plane wave.
-    s.view_tilt = std::numbers::pi / 3.0;
-    s.view_tilt_top = std::numbers::pi / 2.0;
-    s.view_tilt_cos = std::cos(s.view_tilt);
-    s.view_tilt_sin = std::sin(s.view_tilt);
+    s.area.view_tilt = std::numbers::pi / 3.0;
+    s.area.view_tilt_top = std::numbers::pi / 2.0;
+    s.area.view_tilt_cos = std::cos(s.area.view_tilt);
+    s.area.view_tilt_sin = std::sin(s.area.view_tilt);
     compute_tan_roots(s.tan_roots);
     s.compression_k = std::numbers::pi / 4.0;
     s.plane_angle = -std::numbers::pi / 6.0;
@@ -69,9 +69,9 @@ bool start_up(SimulationState& s) {
     toggle_box(s, s.selected_wave - s.wave_set_offset);
     toggle_box(s, BOX_KEY_BOTH_COMPONENTS);
     // Clocks of the automatic show and of the frame pacing.
-    s.demo_step_time = wall_clock_seconds();
-    s.demo_wait_s = demo_wait_at(s.demo_position);
-    s.last_frame_us = process_clock_us();
+    s.demo.step_time = wall_clock_seconds();
+    s.demo.wait_s = demo_wait_at(s.demo.position);
+    s.timing.last_frame_us = process_clock_us();
     // The recording key and the pictures it records, in every loop from here on.
     install_recording();
     return true;

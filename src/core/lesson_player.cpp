@@ -42,9 +42,9 @@ void redraw_lesson_texts(SimulationState& s) {
 }
 
 void end_lesson(SimulationState& s) {
-    s.lesson_playing = 0;
-    s.lesson_caption.clear();
-    s.frame_delay_ms = s.saved_frame_delay;
+    s.demo.lesson_playing = false;
+    s.demo.lesson_caption.clear();
+    s.timing.delay_ms = s.timing.saved_delay_ms;
     draw_delay_readout(s);
     played().current = -1;
     redraw_lesson_texts(s);
@@ -56,8 +56,8 @@ bool open_step_scene(SimulationState& s, const Scene& scene) {
         std::fprintf(stderr, "kelpra: %s\n", gfx_last_error());
         return false;
     }
-    s.lesson_playing = 1;
-    s.demo_enabled = 1;
+    s.demo.lesson_playing = true;
+    s.demo.enabled = true;
     return true;
 }
 
@@ -68,12 +68,12 @@ void arrive(SimulationState& s, int position) {
         const LessonStep& step = p.lesson.steps[i];
         p.current = static_cast<int>(i);
         if (step.scene && !open_step_scene(s, *step.scene)) {
-            s.demo_enabled = 0;
+            s.demo.enabled = false;
             end_lesson(s);
             return;
         }
-        s.lesson_caption.clear();
-        for (const std::string& line : step.caption) s.lesson_caption.push_back(utf8_to_cp437(line));
+        s.demo.lesson_caption.clear();
+        for (const std::string& line : step.caption) s.demo.lesson_caption.push_back(utf8_to_cp437(line));
         redraw_lesson_texts(s);
         return;
     }
@@ -82,11 +82,11 @@ void arrive(SimulationState& s, int position) {
 void press_at_once(SimulationState& s, int key, int count) {
     // Lessons press no key that asks to leave, so the run goes on.
     for (int i = 0; i < count; ++i) {
-        s.current_key = key;
+        s.input.key = key;
         dispatch_key(s);
     }
     draw_marked_readouts(s);
-    s.current_key = KEY_NONE;
+    s.input.key = KEY_NONE;
 }
 
 // The state the lesson has at the start of step target, from the last scene
@@ -105,11 +105,11 @@ bool replay_up_to(SimulationState& s, int target) {
 }
 
 void go_to_step(SimulationState& s, int target) {
-    s.demo_position = played().heads[target];
-    s.demo_repeat = 0;
-    s.demo_wait_s = 0.0;
-    s.demo_step_due = 1;
-    s.frame_delay_ms = s.saved_frame_delay;
+    s.demo.position = played().heads[target];
+    s.demo.repeat = 0;
+    s.demo.wait_s = 0.0;
+    s.demo.step_due = true;
+    s.timing.delay_ms = s.timing.saved_delay_ms;
 }
 
 }  // namespace
@@ -134,9 +134,9 @@ bool start_lesson(SimulationState& s, Lesson lesson) {
         if (!step.keys.empty()) p.steps.back().wait_s = wait;
     }
     set_played_script({p.steps.data(), static_cast<int>(p.steps.size()), arrive, end_lesson});
-    s.intro_script_active = 0;
-    s.lesson_playing = 1;
-    s.demo_enabled = 1;
+    s.demo.intro_active = false;
+    s.demo.lesson_playing = true;
+    s.demo.enabled = true;
     if (!replay_up_to(s, 0)) return false;
     go_to_step(s, 0);
     return true;
@@ -161,20 +161,20 @@ bool open_lesson_path(SimulationState& s, const std::string& path) {
 
 void step_lesson(SimulationState& s, int direction) {
     PlayedLesson& p = played();
-    if (!s.lesson_playing || p.current < 0) return;
+    if (!s.demo.lesson_playing || p.current < 0) return;
     const int count = static_cast<int>(p.heads.size());
     if (direction > 0) {
         const int target = p.current + 1;
         // The rest of this step's presses at once, so the next step finds the
         // state it would have found.
         const int stop = target < count ? p.heads[target] : static_cast<int>(p.steps.size());
-        for (int q = s.demo_position; q >= 0 && q < stop; ++q) {
-            const int done = q == s.demo_position ? s.demo_repeat : 0;
+        for (int q = s.demo.position; q >= 0 && q < stop; ++q) {
+            const int done = q == s.demo.position ? s.demo.repeat : 0;
             if (p.steps[q].key != KEY_NONE) press_at_once(s, p.steps[q].key, p.steps[q].count - done);
         }
         if (target >= count) {
-            s.demo_enabled = 0;
-            s.demo_step_due = 0;
+            s.demo.enabled = false;
+            s.demo.step_due = false;
             end_lesson(s);
             return;
         }
@@ -183,11 +183,11 @@ void step_lesson(SimulationState& s, int direction) {
     }
     const int target = std::max(p.current - 1, 0);
     if (!replay_up_to(s, target)) {
-        s.demo_enabled = 0;
+        s.demo.enabled = false;
         end_lesson(s);
         return;
     }
     go_to_step(s, target);
 }
 
-int lesson_step_now(const SimulationState& s) { return s.lesson_playing ? played().current : -1; }
+int lesson_step_now(const SimulationState& s) { return s.demo.lesson_playing ? played().current : -1; }

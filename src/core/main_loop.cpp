@@ -27,9 +27,9 @@ constexpr int HIDDEN_WAIT_MS = 100;  // longest wait for the desktop while nobod
 constexpr uint64_t PASS_RATE_EVERY_MS = 5000;
 
 bool is_busy_event(const SimulationState& s) {
-    const GrMouseEvent& ev = s.mouse_event;
+    const GrMouseEvent& ev = s.input.mouse_event;
     return (ev.flags & (GR_M_KEYPRESS | GR_M_LEFT_DOWN | GR_M_LEFT_UP | GR_M_RIGHT_DOWN)) ||
-           (ev.buttons & GR_M_LEFT) || s.intro_script_active || s.demo_step_due;
+           (ev.buttons & GR_M_LEFT) || s.demo.intro_active || s.demo.step_due;
 }
 
 void open_dropped_scenes(SimulationState& s) {
@@ -69,7 +69,7 @@ LoopStep after_mode_step(SimulationState& s, const ModeStep& done, bool editor) 
             draw_marked_readouts(s);
         }
         // The prompt leaves ESC in place only when the exit was confirmed.
-        return end_of_pass(!editor && s.current_key == KEY_ESC);
+        return end_of_pass(!editor && s.input.key == KEY_ESC);
     }
     LoopStep step;
     if (done.rest_ms > 0) step.wake_us = gfx_clock_us() + int64_t{done.rest_ms} * 1000;
@@ -102,7 +102,7 @@ LoopStep frame_step(SimulationState& s, FrameValues& frame) {
 // Keys that belong to the program, not to a command, each taken here and the
 // pass going on as if no key had been pressed.
 void take_program_keys(SimulationState& s) {
-    GrMouseEvent& ev = s.mouse_event;
+    GrMouseEvent& ev = s.input.mouse_event;
     auto take = [&ev](int key) {
         if (!(ev.flags & GR_M_KEYPRESS) || ev.key != key) return false;
         ev.flags &= ~GR_M_KEYPRESS;
@@ -125,13 +125,13 @@ void take_program_keys(SimulationState& s) {
 // click: then the step waits for the next pass instead of overwriting it.
 void choose_key(SimulationState& s, bool key_pressed, bool button_pressed, bool intro_was_playing) {
     if (intro_was_playing && (key_pressed || button_pressed)) finish_intro_at_once(s);
-    if (s.intro_script_active && !s.demo_enabled) {
+    if (s.demo.intro_active && !s.demo.enabled) {
         play_intro_step(s);
     } else {
-        s.current_key = click_to_key(s, 0, s.active_box_count);
-        if (key_pressed) s.current_key = s.mouse_event.key;
+        s.input.key = click_to_key(s, 0, s.panel.active_box_count);
+        if (key_pressed) s.input.key = s.input.mouse_event.key;
     }
-    if (s.demo_step_due && s.demo_enabled && s.current_key == KEY_NONE) play_demo_step(s);
+    if (s.demo.step_due && s.demo.enabled && s.input.key == KEY_NONE) play_demo_step(s);
 }
 
 // The pass's second step, once its wait is over: 7-14.
@@ -140,19 +140,19 @@ LoopStep input_step(SimulationState& s) {
     // The frame shown on its deadline, once the wait is over.
     show_screen();
     // 7. One event, without waiting.
-    GrMouseGetEventT(GR_M_EVENT, &s.mouse_event, 0);
+    GrMouseGetEventT(GR_M_EVENT, &s.input.mouse_event, 0);
     take_program_keys(s);
-    const bool key_pressed = (s.mouse_event.flags & GR_M_KEYPRESS) != 0;
-    const bool intro_was_playing = s.intro_script_active && !s.demo_enabled;
+    const bool key_pressed = (s.input.mouse_event.flags & GR_M_KEYPRESS) != 0;
+    const bool intro_was_playing = s.demo.intro_active && !s.demo.enabled;
     // A press of a button is the user's, as a key is: a step of the show falling
     // due in the same pass would replace the click's key, and the show repeats
     // its steps pass after pass, so nearly every click during it was lost.
-    const bool button_pressed = (s.mouse_event.flags & (GR_M_LEFT_DOWN | GR_M_RIGHT_DOWN)) != 0;
+    const bool button_pressed = (s.input.mouse_event.flags & (GR_M_LEFT_DOWN | GR_M_RIGHT_DOWN)) != 0;
     // 8. The automatic show.
-    if (s.demo_enabled) {
+    if (s.demo.enabled) {
         if (key_pressed) {
-            s.current_key = s.mouse_event.key;
-            if (s.current_key == ' ') stop_demo_on_space(s);
+            s.input.key = s.input.mouse_event.key;
+            if (s.input.key == ' ') stop_demo_on_space(s);
         } else if (!button_pressed) {
             check_demo_wait(s);
         }
@@ -165,7 +165,7 @@ LoopStep input_step(SimulationState& s) {
     }
     choose_key(s, key_pressed, button_pressed, intro_was_playing);
     // 12-13. The exit prompt opens here (ESC); the editor once the commands are done (f).
-    if (s.mouse_event.flags & GR_M_RIGHT_DOWN) handle_right_click(s);
+    if (s.input.mouse_event.flags & GR_M_RIGHT_DOWN) handle_right_click(s);
     dispatch_key(s);
     // The draw step: what the commands marked.
     draw_marked_readouts(s);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+inline constexpr int US_PER_MS = 1000;
+
 // Process clock in milliseconds.
 uint64_t process_clock_ms();
 // Process clock in microseconds as a 32-bit count that wraps (about every 71

@@ -22,7 +22,7 @@ int start_program(platform::Platform& platform, bool full_speed, SimulationState
         return 1;
     }
     init_simulation_state(state);
-    state.full_speed = full_speed ? 1 : 0;
+    state.timing.full_speed = full_speed ? 1 : 0;
     if (!start_up(state)) {
         std::fprintf(stderr, "kelpra: %s\n", gfx_last_error());
         return 1;

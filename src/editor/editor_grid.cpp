@@ -42,11 +42,11 @@ constexpr const char* STATUS_TEXTS[] = {
 
 int64_t now_us() { return static_cast<int64_t>(gfx_clock_ms()) * 1000; }
 
-void poll(SimulationState& s) { GrMouseGetEventT(GR_M_EVENT, &s.mouse_event, 0); }
+void poll(SimulationState& s) { GrMouseGetEventT(GR_M_EVENT, &s.input.mouse_event, 0); }
 
 void write_text(const SimulationState& s, const char* text, int x, int y) {
-    GrTextOption opt = s.panel_text;
-    opt.bg = s.colour_background;
+    GrTextOption opt = s.screen.panel_text;
+    opt.bg = s.colours.background;
     GrDrawString(text, static_cast<int>(std::strlen(text)), x, y, &opt);
 }
 
@@ -79,23 +79,23 @@ std::string status_text(const Pen& pen, int mouse_x, int mouse_y, const EditorGr
 // 0) or longitudinal table, with its drawing buffer and the copy kept for cancel.
 void store_tracing(SimulationState& s, int which, std::vector<double> points, int n, double mid) {
     const int k = s.selected_wave;
-    const int px = s.pixels_per_unit, py = s.pixels_per_unit_y;
+    const int px = s.area.pixels_per_unit, py = s.area.pixels_per_unit_y;
     points[n] = points[0];  // the period closes on its first point
     if (which == 0) {
         s.built_samples[k] = samples_from_points(points, n, mid, s.amp_y_mode_factor * py);
         s.built_slot_flags[k] = 1;
-        s.drawn_length = n;
-        s.y_saved_samples = s.built_samples[k];
-        s.y_points = std::move(points);
-        s.y_buffers_allocated = 1;
+        s.editor.drawn_length = n;
+        s.editor.y_saved_samples = s.built_samples[k];
+        s.editor.y_points = std::move(points);
+        s.editor.y_buffers_allocated = true;
         switch_slot_to_built(s, k, static_cast<double>(n) / px, ZERO_PROFILE_SLOT);
     } else {
         const int kx = k + SELECTABLE_PROFILES;
         s.built_samples[kx] = samples_from_points(points, n, mid, s.amp_x_mode_factor * px);
         s.built_slot_flags[kx] = 1;
-        s.x_saved_samples = s.built_samples[kx];
-        s.x_points = std::move(points);
-        s.x_buffers_allocated = 1;
+        s.editor.x_saved_samples = s.built_samples[kx];
+        s.editor.x_points = std::move(points);
+        s.editor.x_buffers_allocated = true;
         s.partner_index[k] = TABULATED_PARTNER_SLOT;
         s.built_partner_index[k] = TABULATED_PARTNER_SLOT;
     }
@@ -119,26 +119,26 @@ int sample_offset_px(double v) {
 
 EditorGrid editor_grid(const SimulationState& s) {
     EditorGrid g;
-    g.xl = (s.anim_width - GRID_UNITS_WIDE * s.pixels_per_unit) / 2;
-    g.xr = s.anim_width - g.xl;
-    g.mid = s.anim_height / 2;
-    g.top = g.mid - GRID_UNITS_HALF_HIGH * s.pixels_per_unit_y;
-    g.bottom = g.mid + GRID_UNITS_HALF_HIGH * s.pixels_per_unit_y;
+    g.xl = (s.area.anim_width - GRID_UNITS_WIDE * s.area.pixels_per_unit) / 2;
+    g.xr = s.area.anim_width - g.xl;
+    g.mid = s.area.anim_height / 2;
+    g.top = g.mid - GRID_UNITS_HALF_HIGH * s.area.pixels_per_unit_y;
+    g.bottom = g.mid + GRID_UNITS_HALF_HIGH * s.area.pixels_per_unit_y;
     g.status_y = g.bottom + STATUS_GAP;
     return g;
 }
 
 void draw_editor_grid(SimulationState& s, int n, bool show_x, bool show_xy) {
-    if (!s.anim_buffer) return;
+    if (!s.screen.anim_buffer) return;
     const EditorGrid g = editor_grid(s);
-    const int px = s.pixels_per_unit, py = s.pixels_per_unit_y;
-    GrSetContext(s.anim_buffer);
-    GrClearContext(s.colour_background);
+    const int px = s.area.pixels_per_unit, py = s.area.pixels_per_unit_y;
+    GrSetContext(s.screen.anim_buffer);
+    GrClearContext(s.colours.background);
     for (int j = -GRID_UNITS_HALF_HIGH; j <= GRID_UNITS_HALF_HIGH; ++j)
-        GrHLine(g.xl, g.xr, g.mid + j * py, s.colour_brown);
+        GrHLine(g.xl, g.xr, g.mid + j * py, s.colours.brown);
     if (px > 0)
-        for (int x = g.xl; x <= g.xr; x += px) GrVLine(x, g.bottom, g.top, s.colour_brown);
-    GrHLine(0, s.anim_width - 1, g.mid, s.colour_grey);
+        for (int x = g.xl; x <= g.xr; x += px) GrVLine(x, g.bottom, g.top, s.colours.brown);
+    GrHLine(0, s.area.anim_width - 1, g.mid, s.colours.grey);
 
     const int k = s.selected_wave;
     if (n > 0 && k >= 0 && k < SELECTABLE_PROFILES) {
@@ -147,61 +147,64 @@ void draw_editor_grid(SimulationState& s, int n, bool show_x, bool show_xy) {
         const int nt = std::min(n, static_cast<int>(t.size()) - 1);
         const int nu = std::min(n, static_cast<int>(u.size()) - 1);
         for (int i = 0; i <= nt; ++i)
-            GrPlot(g.xl + n - i, g.mid - sample_offset_px(py * t[i] * s.amp_y_mode_factor), s.colour_fg);
+            GrPlot(g.xl + n - i, g.mid - sample_offset_px(py * t[i] * s.amp_y_mode_factor), s.colours.fg);
         if (show_x) {
             for (int i = 0; i <= nu; ++i)
-                GrPlot(g.xl + n - i, g.mid - sample_offset_px(px * u[i] * s.amp_x_mode_factor), s.colour_red);
+                GrPlot(g.xl + n - i, g.mid - sample_offset_px(px * u[i] * s.amp_x_mode_factor),
+                       s.colours.red);
             // Every point of the string moved sideways by its longitudinal displacement.
             if (show_xy) {
                 for (int i = 0; i <= std::min(nt, nu); ++i)
                     GrPlot(g.xl + n - i + sample_offset_px(px * u[i] * s.amp_x_mode_factor),
-                           g.mid - sample_offset_px(py * t[i] * s.amp_y_mode_factor), s.colour_orange);
+                           g.mid - sample_offset_px(py * t[i] * s.amp_y_mode_factor), s.colours.orange);
             }
         }
     }
     GrSetContext(nullptr);
-    GrBitBlt(nullptr, 0, 0, s.anim_buffer, 0, 0, s.anim_width - 1, s.anim_height - 1, GrWRITE);
+    GrBitBlt(nullptr, 0, 0, s.screen.anim_buffer, 0, 0, s.area.anim_width - 1, s.area.anim_height - 1,
+             GrWRITE);
 }
 
 void offer_editor_boxes(SimulationState& s, int x1, int y1, int x2, int y2, int first, int last) {
     GrMouseSetLimits(x1, y1, x2, y2);
     GrSetContext(nullptr);
-    GrBox(x1, y1, x2, y2, s.colour_orange);
-    s.editor_first_box = first;
-    s.editor_last_box = last;
+    GrBox(x1, y1, x2, y2, s.colours.orange);
+    s.editor.first_box = first;
+    s.editor.last_box = last;
 }
 
 void offer_editor_tools(SimulationState& s) {
     const ScreenPoint at = box_screen_position(s, EDITOR_GROUP_BOX);
-    const Box& b = s.box_table[EDITOR_GROUP_BOX];
+    const Box& b = s.panel.box_table[EDITOR_GROUP_BOX];
     offer_editor_boxes(s, at.x + b.w / 2, at.y, at.x + b.w - 2, at.y + b.h - 2, FIRST_EDITOR_TOOL_BOX,
                        LAST_EDITOR_KEY_BOX);
 }
 
 bool start_tracing(SimulationState& s, int which) {
     const int k = s.selected_wave;
-    if (k < 0 || k >= SELECTABLE_PROFILES || (which == 1 && s.drawn_length <= 0)) return false;
+    if (k < 0 || k >= SELECTABLE_PROFILES || (which == 1 && s.editor.drawn_length <= 0)) return false;
     const EditorGrid g = editor_grid(s);
-    const int px = s.pixels_per_unit;
+    const int px = s.area.pixels_per_unit;
     GrSetContext(nullptr);
     const std::string lead(editor_prompt(EditorPrompt::STATUS_LEAD));
     write_text(s, lead.c_str(), g.xl, g.status_y);
     PenTraceState& t = s.loop.trace;
     t = PenTraceState{};
-    t.status_x = g.xl + GrFontStringWidth(s.panel_text.font, lead.c_str(), static_cast<int>(lead.size()));
+    t.status_x =
+        g.xl + GrFontStringWidth(s.screen.panel_text.font, lead.c_str(), static_cast<int>(lead.size()));
     if (which == 0) {
         t.points.assign(static_cast<size_t>(GRID_UNITS_WIDE) * px + 2, 0.0);
         t.end_column = g.xr - 1;
         t.last_mouse_column = t.end_column;
-        t.ink = s.colour_fg;
+        t.ink = s.colours.fg;
     } else {
-        t.points.assign(static_cast<size_t>(s.drawn_length) + 2, 0.0);
-        t.end_column = g.xl + s.drawn_length;
+        t.points.assign(static_cast<size_t>(s.editor.drawn_length) + 2, 0.0);
+        t.end_column = g.xl + s.editor.drawn_length;
         t.last_mouse_column = t.end_column - 1;
-        t.ink = s.colour_red;
+        t.ink = s.colours.red;
     }
     GrMouseSetLimits(g.xl, g.top, t.last_mouse_column, g.bottom);
-    s.editor_drawing = which + 1;
+    s.editor.drawing = which + 1;
     // The pen's column is always xl + the count of its points.
     t.pen_column = g.xl;
     t.window_us = PEN_WINDOW_US;
@@ -216,8 +219,8 @@ namespace {
 // The end of a tracing: what it built is stored and the tools offered.
 TraceEnd end_tracing(SimulationState& s, bool closed) {
     PenTraceState& t = s.loop.trace;
-    const int which = s.editor_drawing - 1;
-    s.editor_drawing = 0;
+    const int which = s.editor.drawing - 1;
+    s.editor.drawing = 0;
     if (closed) return {TraceResult::TRACE_CLOSED, false};
     // A period of no step would leave the slot unusable: keep what it had. A
     // longitudinal wave must fill its columns: one cut short is not kept either.
@@ -232,7 +235,7 @@ TraceEnd end_tracing(SimulationState& s, bool closed) {
 // line tells where it is.
 void end_window(SimulationState& s) {
     PenTraceState& t = s.loop.trace;
-    const GrMouseEvent& ev = s.mouse_event;
+    const GrMouseEvent& ev = s.input.mouse_event;
     const Pen pen{t.pen_column, t.pen_count, t.pen_last_y};
     const PenTrace step = trace_pen(pen, {t.target, ev.y, t.pressed, (ev.buttons & GR_M_LEFT) != 0});
     for (size_t i = 0; i < step.added.size(); ++i) {
@@ -252,7 +255,7 @@ void end_window(SimulationState& s) {
 
 bool trace_step(SimulationState& s, TraceEnd& end, int& rest_ms) {
     PenTraceState& t = s.loop.trace;
-    const int which = s.editor_drawing - 1;
+    const int which = s.editor.drawing - 1;
     rest_ms = 0;
     if (t.phase == TracePhase::FIRST_POLL) {
         poll(s);
@@ -283,7 +286,7 @@ bool trace_step(SimulationState& s, TraceEnd& end, int& rest_ms) {
     }
     poll(s);
     t.phase = TracePhase::BETWEEN;
-    const GrMouseEvent& ev = s.mouse_event;
+    const GrMouseEvent& ev = s.input.mouse_event;
     t.target = std::min(ev.x, t.last_mouse_column);
     if (ev.flags & GR_M_LEFT_DOWN) {
         t.pressed = true;

@@ -21,7 +21,7 @@ std::vector<double> first_samples(const std::vector<double>& from, int n, size_t
 }
 
 int fitting_half_periods(const SimulationState& s, double period) {
-    const double count = std::trunc((s.anim_width - 1) / (s.pixels_per_unit * period * 0.5));
+    const double count = std::trunc((s.area.anim_width - 1) / (s.area.pixels_per_unit * period * 0.5));
     if (!(count >= 0.0)) return 0;
     return count < static_cast<double>(INT_MAX) ? static_cast<int>(count) : INT_MAX;
 }
@@ -65,38 +65,38 @@ void rotate_samples(std::vector<double>& t, int n, bool right) {
 
 void copy_transverse_to_longitudinal(SimulationState& s, int k) {
     if (!valid_slot(k)) return;
-    const int n = s.drawn_length;
+    const int n = s.editor.drawn_length;
     if (n < 1) return;
-    const double px = s.pixels_per_unit, py = s.pixels_per_unit_y;
+    const double px = s.area.pixels_per_unit, py = s.area.pixels_per_unit_y;
     const size_t size = static_cast<size_t>(n) + 1;
     const std::vector<double> t = first_samples(s.built_samples[k], n, size);
-    const std::vector<double> yp = first_samples(s.y_points, n, size);
-    const std::vector<double> ys = first_samples(s.y_saved_samples, n, size);
+    const std::vector<double> yp = first_samples(s.editor.y_points, n, size);
+    const std::vector<double> ys = first_samples(s.editor.y_saved_samples, n, size);
     std::vector<double>& x = s.built_samples[k + SELECTABLE_PROFILES];
     x.assign(size, 0.0);
-    s.x_points.assign(size, 0.0);
-    s.x_saved_samples.assign(size, 0.0);
+    s.editor.x_points.assign(size, 0.0);
+    s.editor.x_saved_samples.assign(size, 0.0);
     for (size_t i = 0; i < size; ++i) {
         x[i] = t[i] * py / px;
-        s.x_points[i] = yp[i] * px / py;
-        s.x_saved_samples[i] = ys[i] * py / px;
+        s.editor.x_points[i] = yp[i] * px / py;
+        s.editor.x_saved_samples[i] = ys[i] * py / px;
     }
     s.built_slot_flags[k + SELECTABLE_PROFILES] = 1;
-    s.x_buffers_allocated = 1;
+    s.editor.x_buffers_allocated = true;
     s.partner_index[k] = TABULATED_PARTNER_SLOT;
     s.built_partner_index[k] = TABULATED_PARTNER_SLOT;
 }
 
 bool pick_up_marked_wave(SimulationState& s, int k, bool both) {
-    const int m = s.marked_wave;
-    const int f = s.marked_wave_flag;
+    const int m = s.panel.marked_wave;
+    const int f = s.panel.marked_wave_flag;
     if (!valid_slot(k) || !valid_slot(m)) return false;
     const int kx = k + SELECTABLE_PROFILES, mx = m + SELECTABLE_PROFILES;
-    const double px = s.pixels_per_unit;
+    const double px = s.area.pixels_per_unit;
 
-    if (m == s.last_built_wave && f == 1) {
+    if (m == s.editor.last_built_wave && f == 1) {
         // The wave an earlier run built: its tables are the drawing buffers' own.
-        const int n = s.drawn_length;
+        const int n = s.editor.drawn_length;
         if (n < 1) return false;
         if (m != k) {
             const size_t size = static_cast<size_t>(n) + 1;
@@ -130,29 +130,29 @@ bool pick_up_marked_wave(SimulationState& s, int k, bool both) {
             if (f == 0 && partner >= 0 && partner < PROFILE_SLOTS && s.profile_table[partner])
                 for (int i = 0; i <= n; ++i) x[i] = s.profile_table[partner](s, i / px);
         }
-        s.drawn_length = n;
+        s.editor.drawn_length = n;
         if (!(m == k && f == 1)) {
             s.built_samples[k] = y;
             s.built_slot_flags[k] = 1;
         }
-        s.y_points = y;
-        s.y_saved_samples = y;
-        s.y_buffers_allocated = 1;
+        s.editor.y_points = y;
+        s.editor.y_saved_samples = y;
+        s.editor.y_buffers_allocated = true;
         if (both) {
             s.built_samples[kx] = x;
             s.built_slot_flags[kx] = 1;
-            s.x_points = x;
-            s.x_saved_samples = std::move(x);
-            s.x_buffers_allocated = 1;
+            s.editor.x_points = x;
+            s.editor.x_saved_samples = std::move(x);
+            s.editor.x_buffers_allocated = true;
         } else {
-            s.x_points.clear();
-            s.x_saved_samples.clear();
-            s.x_buffers_allocated = 0;
+            s.editor.x_points.clear();
+            s.editor.x_saved_samples.clear();
+            s.editor.x_buffers_allocated = false;
             s.built_slot_flags[kx] = 0;
         }
         s.profile_period[k] = f == 0 ? n / px : s.built_profile_period[m];
-        s.y_smoothing_count = 0;
-        s.x_smoothing_count = 0;
+        s.editor.y_smoothing_count = 0;
+        s.editor.x_smoothing_count = 0;
     }
     switch_slot_to_built(s, k, s.profile_period[k], both ? TABULATED_PARTNER_SLOT : ZERO_PROFILE_SLOT);
     return true;

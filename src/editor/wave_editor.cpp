@@ -28,22 +28,23 @@ struct PanelBox {
 };
 
 PanelBox editor_panel(const SimulationState& s) {
-    const Box& b = s.box_table[EDITOR_GROUP_BOX];
+    const Box& b = s.panel.box_table[EDITOR_GROUP_BOX];
     return {box_screen_position(s, EDITOR_GROUP_BOX), b.w, b.h};
 }
 
 // Both prompts start where the transverse one stands centred; a prompt's
 // blanks (erase) take its place, on the same background, when its drawing ends.
 void draw_prompt(const SimulationState& s, EditorPrompt which, bool erase) {
-    GrTextOption opt = s.panel_text;
-    opt.bg = s.colour_background;
+    GrTextOption opt = s.screen.panel_text;
+    opt.bg = s.colours.background;
     const std::string_view first = editor_prompt(EditorPrompt::TRANSVERSE);
     const std::string_view prompt = editor_prompt(which);
     const std::string blanks(prompt.size(), ' ');
     const std::string_view shown = erase ? std::string_view(blanks) : prompt;
     const int first_width = GrFontStringWidth(opt.font, first.data(), static_cast<int>(first.size()));
     GrSetContext(nullptr);
-    GrDrawString(shown.data(), static_cast<int>(shown.size()), (s.anim_width - first_width) / 2, 0, &opt);
+    GrDrawString(shown.data(), static_cast<int>(shown.size()), (s.area.anim_width - first_width) / 2, 0,
+                 &opt);
 }
 
 void write_prompt(const SimulationState& s, EditorPrompt which) { draw_prompt(s, which, false); }
@@ -51,10 +52,10 @@ void erase_prompt(const SimulationState& s, EditorPrompt which) { draw_prompt(s,
 
 void write_count(const SimulationState& s, const EditorRun& run, int count) {
     const PanelBox p = editor_panel(s);
-    const BoxLabel& label = s.box_table[EDITOR_GROUP_BOX].labels[EDITOR_SMOOTHING_LABEL];
+    const BoxLabel& label = s.panel.box_table[EDITOR_GROUP_BOX].labels[EDITOR_SMOOTHING_LABEL];
     char text[32];
     std::snprintf(text, sizeof text, "%d      ", count);
-    GrTextOption opt = s.panel_text;
+    GrTextOption opt = s.screen.panel_text;
     opt.bg = run.saved_background;
     GrSetContext(nullptr);
     GrDrawString(text, SMOOTHING_CELLS, p.at.x + label.x, p.at.y + label.y, &opt);
@@ -64,9 +65,9 @@ void write_count(const SimulationState& s, const EditorRun& run, int count) {
 void restore_panel(SimulationState& s) {
     const PanelBox p = editor_panel(s);
     GrSetContext(nullptr);
-    if (s.editor_group_image)
-        GrBitBlt(nullptr, p.at.x, p.at.y, s.editor_group_image, 0, 0, p.w - 1, p.h - 1, GrWRITE);
-    for (int i = EDITOR_GROUP_BOX; i <= LAST_EDITOR_KEY_BOX; ++i) s.box_state[i] = 0;
+    if (s.screen.editor_group_image)
+        GrBitBlt(nullptr, p.at.x, p.at.y, s.screen.editor_group_image, 0, 0, p.w - 1, p.h - 1, GrWRITE);
+    for (int i = EDITOR_GROUP_BOX; i <= LAST_EDITOR_KEY_BOX; ++i) s.panel.box_state[i] = 0;
 }
 
 void light(SimulationState& s, int box) { toggle_box(s, box); }
@@ -75,12 +76,13 @@ void light(SimulationState& s, int box) { toggle_box(s, box); }
 // with a longitudinal part).
 void offer_start(SimulationState& s) {
     const PanelBox p = editor_panel(s);
-    const Box* b = s.box_table;
+    const Box* b = s.panel.box_table;
     int bottom = p.at.y + b[BOX_EDITOR_DRAWN].y + b[BOX_EDITOR_DRAWN].h + 1;
     int last = BOX_EDITOR_DRAWN;
-    const int m = s.marked_wave;
+    const int m = s.panel.marked_wave;
     if (m >= 0 && m < SELECTABLE_PROFILES) {
-        const int companion = s.marked_wave_flag == 0 ? s.builtin_partner_index[m] : s.built_partner_index[m];
+        const int companion =
+            s.panel.marked_wave_flag == 0 ? s.builtin_partner_index[m] : s.built_partner_index[m];
         if (companion == ZERO_PROFILE_SLOT) {
             bottom = p.at.y + b[BOX_EDITOR_PICKED_Y].y + b[BOX_EDITOR_PICKED_Y].h + 2;
             last = BOX_EDITOR_PICKED_Y;
@@ -102,19 +104,19 @@ int worked_slot(const SimulationState& s, const EditorRun& run) {
 }
 
 int& worked_count(SimulationState& s, const EditorRun& run) {
-    return run.editing_x ? s.x_smoothing_count : s.y_smoothing_count;
+    return run.editing_x ? s.editor.x_smoothing_count : s.editor.y_smoothing_count;
 }
 
 void redraw_grid(SimulationState& s, const EditorRun& run) {
-    draw_editor_grid(s, s.drawn_length, run.x_drawn, run.show_xy);
+    draw_editor_grid(s, s.editor.drawn_length, run.x_drawn, run.show_xy);
 }
 
 // ---- the commands
 
 void finish_with_mark(SimulationState& s, EditorRun& run) {
-    s.last_built_wave = s.selected_wave;
-    s.marked_wave = s.selected_wave;
-    s.marked_wave_flag = 1;
+    s.editor.last_built_wave = s.selected_wave;
+    s.panel.marked_wave = s.selected_wave;
+    s.panel.marked_wave_flag = 1;
     run.exit_requested = true;
 }
 
@@ -145,7 +147,7 @@ void after_transverse(SimulationState& s, EditorRun& run, const TraceEnd& end) {
             return;
         case TraceResult::TRACE_BUILT: break;
     }
-    s.y_smoothing_count = 0;
+    s.editor.y_smoothing_count = 0;
     light(s, BOX_EDITOR_WORK_Y);
     run.y_drawn = true;
     run.y_was_drawn = true;
@@ -162,7 +164,7 @@ void after_longitudinal(SimulationState& s, EditorRun& run, const TraceEnd& end)
         run.exit_requested = true;
         return;
     }
-    s.x_smoothing_count = 0;
+    s.editor.x_smoothing_count = 0;
     light(s, BOX_EDITOR_WORK_X);
     run.x_drawn = true;
     run.editing_x = true;
@@ -193,7 +195,7 @@ void cmd_draw_longitudinal(SimulationState& s, EditorRun& run) {
     restore_panel(s);
     light_first_wave_box(s, run);
     light(s, BOX_EDITOR_SECOND_DRAWN);
-    draw_editor_grid(s, s.drawn_length, false, false);
+    draw_editor_grid(s, s.editor.drawn_length, false, false);
     write_prompt(s, EditorPrompt::LONGITUDINAL);
     trace(s, run, 1);
 }
@@ -208,9 +210,9 @@ void cmd_copy_transverse(SimulationState& s, EditorRun& run) {
     run.editing_x = true;
     light(s, BOX_EDITOR_WORK_X);
     offer_editor_tools(s);
-    draw_editor_grid(s, s.drawn_length, true, run.show_xy);
-    s.x_smoothing_count = s.y_smoothing_count;
-    write_count(s, run, s.y_smoothing_count);
+    draw_editor_grid(s, s.editor.drawn_length, true, run.show_xy);
+    s.editor.x_smoothing_count = s.editor.y_smoothing_count;
+    write_count(s, run, s.editor.y_smoothing_count);
 }
 
 void pick_up(SimulationState& s, EditorRun& run, bool both) {
@@ -222,8 +224,8 @@ void pick_up(SimulationState& s, EditorRun& run, bool both) {
     light(s, both ? BOX_EDITOR_PICKED_XY : BOX_EDITOR_PICKED_Y);
     light(s, BOX_EDITOR_WORK_Y);
     offer_editor_tools(s);
-    draw_editor_grid(s, s.drawn_length, both, run.show_xy);
-    write_count(s, run, s.y_smoothing_count);
+    draw_editor_grid(s, s.editor.drawn_length, both, run.show_xy);
+    write_count(s, run, s.editor.y_smoothing_count);
     run.y_drawn = true;
     run.x_drawn = both;
     run.editing_x = false;
@@ -236,8 +238,8 @@ bool worked_wave_exists(const EditorRun& run) { return run.editing_x ? run.x_dra
 
 void cmd_smooth(SimulationState& s, EditorRun& run) {
     if (!worked_wave_exists(run)) return;
-    smooth_samples(s.built_samples[worked_slot(s, run)], run.editing_x ? s.x_points : s.y_points,
-                   s.drawn_length);
+    smooth_samples(s.built_samples[worked_slot(s, run)],
+                   run.editing_x ? s.editor.x_points : s.editor.y_points, s.editor.drawn_length);
     const int count = ++worked_count(s, run);
     redraw_grid(s, run);
     write_count(s, run, count);
@@ -245,9 +247,9 @@ void cmd_smooth(SimulationState& s, EditorRun& run) {
 
 void cmd_cancel(SimulationState& s, EditorRun& run) {
     if (!worked_wave_exists(run)) return;
-    const std::vector<double>& saved = run.editing_x ? s.x_saved_samples : s.y_saved_samples;
+    const std::vector<double>& saved = run.editing_x ? s.editor.x_saved_samples : s.editor.y_saved_samples;
     std::vector<double>& table = s.built_samples[worked_slot(s, run)];
-    const size_t n = static_cast<size_t>(s.drawn_length) + 1;
+    const size_t n = static_cast<size_t>(s.editor.drawn_length) + 1;
     for (size_t i = 0; i < n && i < saved.size() && i < table.size(); ++i) table[i] = saved[i];
     worked_count(s, run) = 0;
     redraw_grid(s, run);
@@ -256,7 +258,7 @@ void cmd_cancel(SimulationState& s, EditorRun& run) {
 
 void rotate(SimulationState& s, EditorRun& run, bool right) {
     if (!worked_wave_exists(run)) return;
-    rotate_samples(s.built_samples[worked_slot(s, run)], s.drawn_length, right);
+    rotate_samples(s.built_samples[worked_slot(s, run)], s.editor.drawn_length, right);
     redraw_grid(s, run);
 }
 void cmd_rotate_right(SimulationState& s, EditorRun& run) { rotate(s, run, true); }
@@ -267,7 +269,7 @@ void cmd_work_on_y(SimulationState& s, EditorRun& run) {
     run.editing_x = false;
     toggle_box(s, BOX_EDITOR_WORK_X);
     toggle_box(s, BOX_EDITOR_WORK_Y);
-    write_count(s, run, s.y_smoothing_count);
+    write_count(s, run, s.editor.y_smoothing_count);
 }
 
 void cmd_work_on_x(SimulationState& s, EditorRun& run) {
@@ -275,7 +277,7 @@ void cmd_work_on_x(SimulationState& s, EditorRun& run) {
     run.editing_x = true;
     toggle_box(s, BOX_EDITOR_WORK_X);
     toggle_box(s, BOX_EDITOR_WORK_Y);
-    write_count(s, run, s.x_smoothing_count);
+    write_count(s, run, s.editor.x_smoothing_count);
 }
 
 void cmd_show_xy(SimulationState& s, EditorRun& run) {
@@ -292,7 +294,7 @@ void cmd_done(SimulationState& s, EditorRun& run) {
     }
     // Without a longitudinal wave: draw one, copy the transverse one, or leave.
     const PanelBox p = editor_panel(s);
-    const Box& exit_box = s.box_table[BOX_EDITOR_EXIT];
+    const Box& exit_box = s.panel.box_table[BOX_EDITOR_EXIT];
     const int x1 = p.at.x, y1 = p.at.y, x2 = p.at.x + p.w / 2, y2 = p.at.y + exit_box.y + exit_box.h + 2;
     restore_panel(s);
     light_first_wave_box(s, run);
@@ -334,7 +336,7 @@ constexpr EditorCommand EDITOR_COMMANDS[] = {
 // offered; ESC counts in every stage.
 int typed_key(const SimulationState& s, int key) {
     if (key == KEY_ESC) return key;
-    for (int i = s.editor_first_box; i <= s.editor_last_box; ++i)
+    for (int i = s.editor.first_box; i <= s.editor.last_box; ++i)
         if (i >= 0 && i < BOX_COUNT && BOX_KEY_MAP[i] == key) return key;
     return -1;
 }
@@ -350,32 +352,32 @@ void run_command(SimulationState& s, EditorRun& run, int key) {
 // A press that began on the main panel is not carried into the editor (its box
 // gets its look back), nor a press on the editor's boxes out of it.
 void forget_held_press(SimulationState& s) {
-    const int box = s.pressed_box;
+    const int box = s.input.pressed_box;
     if (box >= 0 && box < BOX_COUNT) {
-        const int kind = s.box_table[box].kind;
+        const int kind = s.panel.box_table[box].kind;
         if (box < EDITOR_GROUP_BOX && (kind == BOX_KEY || kind == BOX_KEY_REPEAT)) toggle_box(s, box);
     }
-    s.pressed_box = -1;
-    s.repeat_started = 0;
+    s.input.pressed_box = -1;
+    s.input.repeat_started = false;
 }
 
 // Leaving: the control panel as it was, and its mouse limits.
 void leave_editor(SimulationState& s) {
     const PanelBox p = editor_panel(s);
     forget_held_press(s);
-    s.editor_first_box = FIRST_EDITOR_KEY_BOX;
-    s.editor_last_box = LAST_EDITOR_KEY_BOX;
+    s.editor.first_box = FIRST_EDITOR_KEY_BOX;
+    s.editor.last_box = LAST_EDITOR_KEY_BOX;
     GrSetContext(nullptr);
-    GrBitBlt(nullptr, p.at.x, p.at.y, s.editor_group_backup, 0, 0, p.w - 1, p.h - 1, GrWRITE);
+    GrBitBlt(nullptr, p.at.x, p.at.y, s.screen.editor_group_backup, 0, 0, p.w - 1, p.h - 1, GrWRITE);
     confine_mouse_to_panel(s, s.loop.editor.mode);
-    s.editor_open = 0;
-    s.editor_drawing = 0;
+    s.editor.open = false;
+    s.editor.drawing = 0;
     s.loop.mode = LoopMode::ANIMATION;
 }
 
 // The pen's step while it traces; its command goes on once the tracing ends.
 ModeStep tracing_step(SimulationState& s, EditorRun& run) {
-    const int which = s.editor_drawing - 1;
+    const int which = s.editor.drawing - 1;
     TraceEnd end;
     int rest_ms = 0;
     if (!trace_step(s, end, rest_ms)) return {rest_ms};
@@ -387,17 +389,18 @@ ModeStep tracing_step(SimulationState& s, EditorRun& run) {
 }  // namespace
 
 bool open_wave_editor_run(SimulationState& s, int mode) {
-    if (mode == 0 || !s.editor_group_image || !s.editor_group_backup || !s.anim_buffer) return false;
+    if (mode == 0 || !s.screen.editor_group_image || !s.screen.editor_group_backup || !s.screen.anim_buffer)
+        return false;
     EditorRun& run = s.loop.editor;
     run = EditorRun{};
     run.mode = mode;
-    run.saved_background = s.panel_text.bg;
+    run.saved_background = s.screen.panel_text.bg;
     forget_held_press(s);
-    s.editor_open = 1;
+    s.editor.open = true;
     s.loop.mode = LoopMode::WAVE_EDITOR;
 
     const PanelBox p = editor_panel(s);
-    GrBitBlt(s.editor_group_backup, 0, 0, GrScreenContext(), p.at.x, p.at.y, p.at.x + p.w - 1,
+    GrBitBlt(s.screen.editor_group_backup, 0, 0, GrScreenContext(), p.at.x, p.at.y, p.at.x + p.w - 1,
              p.at.y + p.h - 1, GrWRITE);
     restore_panel(s);
     offer_start(s);
@@ -407,21 +410,21 @@ bool open_wave_editor_run(SimulationState& s, int mode) {
 
 ModeStep wave_editor_step(SimulationState& s) {
     EditorRun& run = s.loop.editor;
-    if (s.editor_drawing != 0) return tracing_step(s, run);
+    if (s.editor.drawing != 0) return tracing_step(s, run);
     if (run.exit_requested || gfx_close_requested() != 0) {
         leave_editor(s);
         return {};
     }
-    GrMouseGetEventT(GR_M_EVENT, &s.mouse_event, 0);
-    int key = click_to_key(s, s.editor_first_box, s.editor_last_box);
-    if (key < 0 && (s.mouse_event.flags & GR_M_KEYPRESS)) key = typed_key(s, s.mouse_event.key);
-    if (key < 0) return {s.mouse_event.flags == 0 ? IDLE_POLL_MS : 0};
+    GrMouseGetEventT(GR_M_EVENT, &s.input.mouse_event, 0);
+    int key = click_to_key(s, s.editor.first_box, s.editor.last_box);
+    if (key < 0 && (s.input.mouse_event.flags & GR_M_KEYPRESS)) key = typed_key(s, s.input.mouse_event.key);
+    if (key < 0) return {s.input.mouse_event.flags == 0 ? IDLE_POLL_MS : 0};
     run_command(s, run, key);
     // A command that ends the run (not one that starts the pen) leaves at once.
-    if (s.editor_drawing == 0 && run.exit_requested) leave_editor(s);
+    if (s.editor.drawing == 0 && run.exit_requested) leave_editor(s);
     return {0};
 }
 
 bool wave_editor_polls_next(const SimulationState& s) {
-    return s.editor_drawing == 0 || tracing_polls_next(s);
+    return s.editor.drawing == 0 || tracing_polls_next(s);
 }

@@ -132,7 +132,9 @@ class Soak {
 
     SimulationState& state() { return program_->state(); }
     platform::HeadlessPlatform& platform() { return program_->headless(); }
-    bool button_down() const { return program_ && (program_->state().mouse_event.buttons & MOUSE_LEFT) != 0; }
+    bool button_down() const {
+        return program_ && (program_->state().input.mouse_event.buttons & MOUSE_LEFT) != 0;
+    }
 
     void check() {
         std::string problem = check_state_invariants(state());
@@ -159,7 +161,7 @@ class Soak {
     void pass() {
         if (!result_.ok) return;
         // While the automatic show runs, its waits (whole seconds) pass quickly.
-        if (state().demo_enabled) advance_clock_ms(static_cast<int>(below(1500)));
+        if (state().demo.enabled) advance_clock_ms(static_cast<int>(below(1500)));
         program_->passes(1);
         ++result_.passes;
         if (in_editor_ && !program_->ended() && finished_with_star()) ++result_.waves_built;
@@ -207,7 +209,7 @@ class Soak {
             close_requested_ = true;
             return;
         }
-        if (!state().editor_open) {
+        if (!state().editor.open) {
             // Another prompt (the exit prompt) waits with nothing queued.
             const int answer = declining_answer();
             platform().push_key(answer);
@@ -248,8 +250,8 @@ class Soak {
     // How an editor run that built a wave leaves the star: on the slot it built.
     bool finished_with_star() {
         const SimulationState& s = state();
-        return s.marked_wave_flag == 1 && s.marked_wave == s.selected_wave &&
-               s.last_built_wave == s.selected_wave;
+        return s.panel.marked_wave_flag == 1 && s.panel.marked_wave == s.selected_wave &&
+               s.editor.last_built_wave == s.selected_wave;
     }
 
     // Somewhere in the grid, or now and then anywhere (the limits clamp it).
@@ -262,7 +264,7 @@ class Soak {
     }
 
     ScreenPoint box_centre(int i) {
-        const Box& b = state().box_table[i];
+        const Box& b = state().panel.box_table[i];
         const ScreenPoint c = box_screen_position(state(), i);
         return {c.x + b.w / 2, c.y + b.h / 2};
     }
@@ -283,10 +285,10 @@ class Soak {
 
     void editor_event() {
         const SimulationState& s = state();
-        const bool drawing = s.editor_drawing != 0;
+        const bool drawing = s.editor.drawing != 0;
         const uint64_t pick = below(100);
         if (pick < (drawing ? 10u : 40u)) {
-            const int first = s.editor_first_box, last = s.editor_last_box;
+            const int first = s.editor.first_box, last = s.editor.last_box;
             click_at(box_centre(first + static_cast<int>(below(last - first + 1))),
                      "editor: click active box at");
         } else if (pick < 50) {
@@ -331,20 +333,20 @@ class Soak {
     void leave_editor_step() {
         const SimulationState& s = state();
         const EditorGrid g = editor_grid(s);
-        if (s.mouse_event.buttons & MOUSE_LEFT) {
-            platform().mouse_release(MOUSE_LEFT, s.mouse_event.x, s.mouse_event.y);
+        if (s.input.mouse_event.buttons & MOUSE_LEFT) {
+            platform().mouse_release(MOUSE_LEFT, s.input.mouse_event.x, s.input.mouse_event.y);
             record("editor: left up to leave");
-        } else if (s.editor_drawing == 1) {
+        } else if (s.editor.drawing == 1) {
             platform().mouse_press(MOUSE_RIGHT, g.xl, g.mid);
             platform().mouse_release(MOUSE_RIGHT, g.xl, g.mid);
             record("editor: right click to end the drawing");
-        } else if (s.editor_drawing == 2) {
+        } else if (s.editor.drawing == 2) {
             // A point, then a segment to the last column.
             click_at({g.xl, g.mid}, "editor: click to end the drawing at");
             click_at({g.xr + 20, g.mid}, "editor: click to end the drawing at");
         } else {
             click_at(
-                box_centre(s.editor_first_box == FIRST_EDITOR_TOOL_BOX ? BOX_EDITOR_DONE : BOX_EDITOR_EXIT),
+                box_centre(s.editor.first_box == FIRST_EDITOR_TOOL_BOX ? BOX_EDITOR_DONE : BOX_EDITOR_EXIT),
                 "editor: click to leave at");
         }
     }
@@ -404,7 +406,7 @@ class Soak {
         if (!chance(150)) {
             for (int tries = 0; tries < 8; ++tries) {
                 const int i = static_cast<int>(below(BOX_COUNT));
-                const Box& b = s.box_table[i];
+                const Box& b = s.panel.box_table[i];
                 if (b.w <= 0 || b.h <= 0) continue;
                 const ScreenPoint corner = box_screen_position(s, i);
                 return {corner.x + b.w / 2, corner.y + b.h / 2};
@@ -453,8 +455,9 @@ class Soak {
         drain();
         if (!result_.ok) return;
         const SimulationState& s = state();
-        const bool may_send_esc = s.pressed_box >= 0 && s.box_table[s.pressed_box].kind == BOX_KEY &&
-                                  BOX_KEY_MAP[s.pressed_box] == KEY_ESC;
+        const bool may_send_esc = s.input.pressed_box >= 0 &&
+                                  s.panel.box_table[s.input.pressed_box].kind == BOX_KEY &&
+                                  BOX_KEY_MAP[s.input.pressed_box] == KEY_ESC;
         const ScreenPoint p = target();
         platform().mouse_release(MOUSE_LEFT, p.x, p.y);
         if (may_send_esc) {
@@ -492,7 +495,7 @@ class Soak {
 
     void feed_one_event() {
         // While the automatic show runs, SPACE comes soon: it runs now and then, briefly.
-        if (state().demo_enabled && chance(60)) {
+        if (state().demo.enabled && chance(60)) {
             push_key(KEY_SPACE);
             passes_between();
             return;

@@ -8,17 +8,18 @@
 
 #include "state/simulation_state.h"
 
-enum StateFieldKind { FIELD_INT, FIELD_DOUBLE, FIELD_INT32, FIELD_INT64 };
+// FIELD_INT holds every field printed as an int (flags, colours, 32-bit counts).
+enum StateFieldKind { FIELD_INT, FIELD_DOUBLE, FIELD_INT64 };
 
+// A field by its dump name, read where the record now keeps it.
 struct StateField {
     const char* name;
-    union {
-        int SimulationState::*i;
-        double SimulationState::*d;
-        int32_t SimulationState::*i32;
-        int64_t SimulationState::*i64;
-    } member;
     StateFieldKind kind;
+    union {
+        int (*i)(const SimulationState& state);
+        double (*d)(const SimulationState& state);
+        int64_t (*i64)(const SimulationState& state);
+    } read;
 };
 
 extern const StateField STATE_FIELDS[];

@@ -8,6 +8,7 @@
 
 #include "harness/state_fields.h"
 #include "state/moving_system.h"
+#include "state/state_ref.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ struct DoubleArray {
 constexpr int whole_table(const SimulationState&) { return SHOW_COUNT * SELECTABLE_PROFILES; }
 
 const DoubleArray DOUBLE_ARRAYS[] = {
-    {"clock_positions", [](const SimulationState& s) { return &s.clock_positions[0]; },
-     [](const SimulationState& s) { return s.clock_count < 0 ? 0 : std::min(s.clock_count, MAX_CLOCKS); }},
-    {"scroll_x_per_show", [](const SimulationState& s) { return &s.scroll_x_per_show[0]; },
+    {"clock_positions", [](const SimulationState& s) { return &s.clocks.positions[0]; },
+     [](const SimulationState& s) { return s.clocks.count < 0 ? 0 : std::min(s.clocks.count, MAX_CLOCKS); }},
+    {"scroll_x_per_show", [](const SimulationState& s) { return &s.area.scroll_x_per_show[0]; },
      [](const SimulationState&) { return SHOW_COUNT; }},
     {"amp_x_line", [](const SimulationState& s) { return &s.amp_x_line[0][0]; }, whole_table,
      SELECTABLE_PROFILES},
@@ -65,39 +66,39 @@ const DoubleArray DOUBLE_ARRAYS[] = {
 // or a loop bound somewhere.
 struct IntRange {
     const char* name;
-    int SimulationState::*field;
+    StateRef<int> field;
     int lowest, highest;
 };
 
 const IntRange INT_RANGES[] = {
-    {"show_type", &SimulationState::show_type, 0, SHOW_COUNT - 1},
-    {"graphics_mode", &SimulationState::graphics_mode, 0, 4},
-    {"selected_wave", &SimulationState::selected_wave, 0, SELECTABLE_PROFILES - 1},
-    {"clock_count", &SimulationState::clock_count, 0, MAX_CLOCKS},
-    {"help_offset", &SimulationState::help_offset, 0, HELP_LINE_COUNT - 1},
-    {"compression_node", &SimulationState::compression_node, 0, TAN_ROOT_COUNT - 1},
-    {"compression_components", &SimulationState::compression_components, 0, 2},
-    {"profile_y_forward", &SimulationState::profile_y_forward, 0, PROFILE_SLOTS - 1},
-    {"profile_y_backward", &SimulationState::profile_y_backward, 0, PROFILE_SLOTS - 1},
-    {"profile_x_forward", &SimulationState::profile_x_forward, 0, PROFILE_SLOTS - 1},
-    {"profile_x_backward", &SimulationState::profile_x_backward, 0, PROFILE_SLOTS - 1},
-    {"half_period_divisor", &SimulationState::half_period_divisor, 1, 2},
-    {"pressed_box", &SimulationState::pressed_box, -1, BOX_COUNT - 1},
-    {"marked_wave", &SimulationState::marked_wave, -1, SELECTABLE_PROFILES - 1},
-    {"marked_wave_flag", &SimulationState::marked_wave_flag, 0, 1},
-    {"last_built_wave", &SimulationState::last_built_wave, -1, SELECTABLE_PROFILES - 1},
-    {"built_profile_slot", &SimulationState::built_profile_slot, 0, SELECTABLE_PROFILES - 1},
-    {"drawn_length", &SimulationState::drawn_length, 0, 1 << 30},
-    {"y_smoothing_count", &SimulationState::y_smoothing_count, 0, 1 << 30},
-    {"x_smoothing_count", &SimulationState::x_smoothing_count, 0, 1 << 30},
-    {"editor_drawing", &SimulationState::editor_drawing, 0, 0},
+    {"show_type", STATE_REF(int, s.show_type), 0, SHOW_COUNT - 1},
+    {"graphics_mode", STATE_REF(int, s.graphics_mode), 0, 4},
+    {"selected_wave", STATE_REF(int, s.selected_wave), 0, SELECTABLE_PROFILES - 1},
+    {"clock_count", STATE_REF(int, s.clocks.count), 0, MAX_CLOCKS},
+    {"help_offset", STATE_REF(int, s.panel.help_offset), 0, HELP_LINE_COUNT - 1},
+    {"compression_node", STATE_REF(int, s.compression_node), 0, TAN_ROOT_COUNT - 1},
+    {"compression_components", STATE_REF(int, s.compression_components), 0, 2},
+    {"profile_y_forward", STATE_REF(int, s.profile_y_forward), 0, PROFILE_SLOTS - 1},
+    {"profile_y_backward", STATE_REF(int, s.profile_y_backward), 0, PROFILE_SLOTS - 1},
+    {"profile_x_forward", STATE_REF(int, s.profile_x_forward), 0, PROFILE_SLOTS - 1},
+    {"profile_x_backward", STATE_REF(int, s.profile_x_backward), 0, PROFILE_SLOTS - 1},
+    {"half_period_divisor", STATE_REF(int, s.half_period_divisor), 1, 2},
+    {"pressed_box", STATE_REF(int, s.input.pressed_box), -1, BOX_COUNT - 1},
+    {"marked_wave", STATE_REF(int, s.panel.marked_wave), -1, SELECTABLE_PROFILES - 1},
+    {"marked_wave_flag", STATE_REF(int, s.panel.marked_wave_flag), 0, 1},
+    {"last_built_wave", STATE_REF(int, s.editor.last_built_wave), -1, SELECTABLE_PROFILES - 1},
+    {"built_profile_slot", STATE_REF(int, s.built_profile_slot), 0, SELECTABLE_PROFILES - 1},
+    {"drawn_length", STATE_REF(int, s.editor.drawn_length), 0, 1 << 30},
+    {"y_smoothing_count", STATE_REF(int, s.editor.y_smoothing_count), 0, 1 << 30},
+    {"x_smoothing_count", STATE_REF(int, s.editor.x_smoothing_count), 0, 1 << 30},
+    {"editor_drawing", STATE_REF(int, s.editor.drawing), 0, 0},
 };
 
 std::string check_doubles(const SimulationState& s) {
     for (int i = 0; i < STATE_FIELD_COUNT; ++i) {
         const StateField& f = STATE_FIELDS[i];
-        if (f.kind == FIELD_DOUBLE && !std::isfinite(s.*(f.member.d)))
-            return printed("%s=%g is not finite", f.name, s.*(f.member.d));
+        if (f.kind == FIELD_DOUBLE && !std::isfinite(f.read.d(s)))
+            return printed("%s=%g is not finite", f.name, f.read.d(s));
     }
     for (const DoubleArray& a : DOUBLE_ARRAYS) {
         const double* v = a.first(s);
@@ -114,7 +115,7 @@ std::string check_doubles(const SimulationState& s) {
 
 std::string check_ranges(const SimulationState& s) {
     for (const IntRange& r : INT_RANGES) {
-        const int v = s.*r.field;
+        const int v = r.field(s);
         if (v < r.lowest || v > r.highest)
             return printed("%s=%d outside %d..%d", r.name, v, r.lowest, r.highest);
     }
@@ -126,33 +127,42 @@ std::string check_ranges(const SimulationState& s) {
         return printed("half_periods=%d outside 0..%d (max_half_periods[%d]=%d / %d)", s.half_periods,
                        most_half_periods, s.selected_wave, s.max_half_periods[s.selected_wave],
                        s.half_period_divisor);
-    const int longest_delay = DELAY_STEPS_LIMIT * s.frame_delay_step;
-    if (s.frame_delay_ms < 0 || s.frame_delay_ms > longest_delay)
-        return printed("frame_delay_ms=%d outside 0..%d", s.frame_delay_ms, longest_delay);
+    const int longest_delay = DELAY_STEPS_LIMIT * s.timing.delay_step;
+    if (s.timing.delay_ms < 0 || s.timing.delay_ms > longest_delay)
+        return printed("frame_delay_ms=%d outside 0..%d", s.timing.delay_ms, longest_delay);
     const int boxes = s.third_system_on ? ACTIVE_BOXES_THREE_SYSTEMS : ACTIVE_BOXES_TWO_SYSTEMS;
-    if (s.active_box_count != boxes)
-        return printed("active_box_count=%d with third_system_on=%d (expected %d)", s.active_box_count,
+    if (s.panel.active_box_count != boxes)
+        return printed("active_box_count=%d with third_system_on=%d (expected %d)", s.panel.active_box_count,
                        s.third_system_on, boxes);
     for (int i = 0; i < BOX_COUNT; ++i)
-        if (s.box_state[i] != 0 && s.box_state[i] != 1) return printed("box_state[%d]=%d", i, s.box_state[i]);
+        if (s.panel.box_state[i] != 0 && s.panel.box_state[i] != 1)
+            return printed("box_state[%d]=%d", i, s.panel.box_state[i]);
     return {};
 }
 
 std::string check_kinematics(const SimulationState& s) {
     for (const int system : {SYSTEM_S1, SYSTEM_S2}) {
-        const ConstMovingSystem k = moving_system(s, system);
+        const SystemState& k = moving_system(s, system);
         if (!(std::fabs(k.speed) < s.wave_speed))
             return printed("S%d: |v|=%.17g is not below c=%.17g", system, k.speed, s.wave_speed);
         const double product = k.doppler_fwd * k.doppler_back;
         if (!(std::fabs(product - 1.0) <= DOPPLER_PRODUCT_TOLERANCE))
             return printed("S%d: doppler_fwd * doppler_back = %.17g, not 1", system, product);
     }
+    // S0 is the string at rest: nothing may give it a motion.
+    const SystemState at_rest{};
+    const SystemState& k = s.s0;
+    if (k.speed != at_rest.speed || k.contraction != at_rest.contraction ||
+        k.doppler_fwd != at_rest.doppler_fwd || k.doppler_back != at_rest.doppler_back ||
+        k.phase_fwd != at_rest.phase_fwd || k.phase_back != at_rest.phase_back ||
+        k.origin_at_t0 != at_rest.origin_at_t0 || k.origin != at_rest.origin)
+        return printed("S0 moves: v=%.17g b=%.17g x0=%.17g", k.speed, k.contraction, k.origin_at_t0);
     return {};
 }
 
 std::string check_systems_shown(const SimulationState& s) {
-    if (s.s2_visible && !s.third_system_on) return "s2_visible without third_system_on";
-    if (!s.s0_visible && !s.s1_visible && !s.s2_visible) return "no system visible";
+    if (s.s2.visible && !s.third_system_on) return "s2_visible without third_system_on";
+    if (!s.s0.visible && !s.s1.visible && !s.s2.visible) return "no system visible";
     return {};
 }
 
@@ -185,15 +195,15 @@ std::string check_built_waves(const SimulationState& s) {
         if (s.partner_index[k] != ZERO_PROFILE_SLOT && s.partner_index[k] != TABULATED_PARTNER_SLOT)
             return printed("slot %d with a built wave has the companion %d", k, s.partner_index[k]);
     }
-    const int m = s.last_built_wave;
+    const int m = s.editor.last_built_wave;
     if (m >= SELECTABLE_PROFILES) return printed("last_built_wave=%d", m);
     if (m >= 0 && s.built_slot_flags[m] &&
-        s.built_samples[m].size() < static_cast<size_t>(s.drawn_length) + 1)
+        s.built_samples[m].size() < static_cast<size_t>(s.editor.drawn_length) + 1)
         return printed("built_samples[%d] has %d samples, drawn_length=%d", m,
-                       static_cast<int>(s.built_samples[m].size()), s.drawn_length);
-    if (s.editor_open) return "the wave editor is still open between passes";
-    if (s.editor_first_box != FIRST_EDITOR_KEY_BOX || s.editor_last_box != LAST_EDITOR_KEY_BOX)
-        return printed("editor boxes %d..%d outside the editor", s.editor_first_box, s.editor_last_box);
+                       static_cast<int>(s.built_samples[m].size()), s.editor.drawn_length);
+    if (s.editor.open) return "the wave editor is still open between passes";
+    if (s.editor.first_box != FIRST_EDITOR_KEY_BOX || s.editor.last_box != LAST_EDITOR_KEY_BOX)
+        return printed("editor boxes %d..%d outside the editor", s.editor.first_box, s.editor.last_box);
     return {};
 }
 
@@ -215,7 +225,7 @@ struct LitBoxes {
     LightKept kept;
 };
 
-int frozen(const SimulationState& s) { return s.time_step == 0.0 ? 1 : 0; }
+int frozen(const SimulationState& s) { return s.timing.step == 0.0 ? 1 : 0; }
 
 const LitBoxes LIT_BOXES[] = {
     {WAVE_BOX_0, WAVE_BOX_11, "selected_wave - wave_set_offset",
@@ -226,26 +236,28 @@ const LitBoxes LIT_BOXES[] = {
     {BOX_KEY_F1, BOX_KEY_F5, "graphics_mode", [](const SimulationState& s) { return s.graphics_mode; },
      LightRule::LIT_AT_VALUE, LightKept::ALWAYS},
     {BOX_KEY_THIRD_SYSTEM, BOX_KEY_THIRD_SYSTEM, "third_system_on",
-     [](const SimulationState& s) { return s.third_system_on; }, LightRule::LIT_WHILE_ON, LightKept::ALWAYS},
+     [](const SimulationState& s) -> int { return s.third_system_on; }, LightRule::LIT_WHILE_ON,
+     LightKept::ALWAYS},
     {BOX_KEY_FORWARD, BOX_KEY_BOTH_COMPONENTS, "compression_components",
      [](const SimulationState& s) { return s.compression_components; }, LightRule::LIT_AT_VALUE,
      LightKept::ALWAYS},
-    {BOX_KEY_UNITS, BOX_KEY_UNITS, "units_visible", [](const SimulationState& s) { return s.units_visible; },
-     LightRule::LIT_WHILE_OFF, LightKept::WITH_SMALL_KEYS},
+    {BOX_KEY_UNITS, BOX_KEY_UNITS, "units_visible",
+     [](const SimulationState& s) -> int { return s.clocks.units_visible; }, LightRule::LIT_WHILE_OFF,
+     LightKept::WITH_SMALL_KEYS},
     {BOX_KEY_CLOCKS, BOX_KEY_CLOCKS, "clocks_visible",
-     [](const SimulationState& s) { return s.clocks_visible; }, LightRule::LIT_WHILE_OFF,
+     [](const SimulationState& s) -> int { return s.clocks.times_visible; }, LightRule::LIT_WHILE_OFF,
      LightKept::WITH_SMALL_KEYS},
     {BOX_KEY_OBSERVER, BOX_KEY_OBSERVER, "observer_follows_s1",
-     [](const SimulationState& s) { return s.observer_follows_s1; }, LightRule::LIT_WHILE_ON,
+     [](const SimulationState& s) -> int { return s.observer_follows_s1; }, LightRule::LIT_WHILE_ON,
      LightKept::WITH_SMALL_KEYS},
-    {BOX_KEY_S0, BOX_KEY_S0, "s0_visible", [](const SimulationState& s) { return s.s0_visible; },
+    {BOX_KEY_S0, BOX_KEY_S0, "s0_visible", [](const SimulationState& s) -> int { return s.s0.visible; },
      LightRule::LIT_WHILE_ON, LightKept::WITH_SMALL_KEYS},
-    {BOX_KEY_S1, BOX_KEY_S1, "s1_visible", [](const SimulationState& s) { return s.s1_visible; },
+    {BOX_KEY_S1, BOX_KEY_S1, "s1_visible", [](const SimulationState& s) -> int { return s.s1.visible; },
      LightRule::LIT_WHILE_ON, LightKept::WITH_SMALL_KEYS},
-    {BOX_KEY_S2, BOX_KEY_S2, "s2_visible", [](const SimulationState& s) { return s.s2_visible; },
+    {BOX_KEY_S2, BOX_KEY_S2, "s2_visible", [](const SimulationState& s) -> int { return s.s2.visible; },
      LightRule::LIT_WHILE_ON, LightKept::WITH_THIRD_SYSTEM},
     {BOX_KEY_PLANE_WAVE, BOX_KEY_PLANE_WAVE, "plane_wave",
-     [](const SimulationState& s) { return s.plane_wave; }, LightRule::LIT_WHILE_ON,
+     [](const SimulationState& s) -> int { return s.plane_wave; }, LightRule::LIT_WHILE_ON,
      LightKept::WITH_SMALL_KEYS},
 };
 
@@ -261,10 +273,10 @@ std::string check_box_lights(const SimulationState& s) {
             bool lit = r.rule == LightRule::LIT_AT_VALUE
                            ? i - r.first == value
                            : (value != 0) == (r.rule == LightRule::LIT_WHILE_ON);
-            const int kind = s.box_table[i].kind;
-            if (s.pressed_box == i && (kind == BOX_KEY || kind == BOX_KEY_REPEAT)) lit = !lit;
-            if (s.box_state[i] != (lit ? 1 : 0))
-                return printed("box_state[%d]=%d with %s=%d", i, s.box_state[i], r.setting, value);
+            const int kind = s.panel.box_table[i].kind;
+            if (s.input.pressed_box == i && (kind == BOX_KEY || kind == BOX_KEY_REPEAT)) lit = !lit;
+            if (s.panel.box_state[i] != (lit ? 1 : 0))
+                return printed("box_state[%d]=%d with %s=%d", i, s.panel.box_state[i], r.setting, value);
         }
     }
     return {};

@@ -25,7 +25,7 @@ constexpr int UNIT_NUMBER_DECIMALS = 2;
 // the red point is rounded once and the ends are placed from it, so that the
 // string keeps its length in whole pixels while the system moves.
 StringSpan moving_string_span(const SimulationState& s, double b, double origin, double L) {
-    const double n = s.pixels_per_unit;
+    const double n = s.area.pixels_per_unit;
     const double xr = s.relative_origin;
     StringSpan span{};
     const int a = round_px(n * lab_position(xr, b, origin));
@@ -46,14 +46,6 @@ StringSpan moving_string_span(const SimulationState& s, double b, double origin,
     return span;
 }
 
-void store_span(const StringSpan& span, int& red, int& left, int& right, int& first, int& last) {
-    red = span.red_point_px;
-    left = span.left_px;
-    right = span.right_px;
-    first = span.first_px;
-    last = span.last_px;
-}
-
 // value with `decimals` decimals as printf's "%.Nf" writes it, into a fixed
 // buffer; the length drawn never exceeds what the buffer holds. to_chars gives
 // printf's digits (the same correctly rounded text) several times faster, and
@@ -70,17 +62,17 @@ int format_value(char (&buffer)[SIZE], int decimals, double value) {
 // Own time of a clock at own position x' of a system: t' = (t - v X / c^2) / b +
 // (phi + phi') / (2c) with X = b x' + x_k. For S0 this is t itself.
 double clock_time(const SimulationState& s, const SystemView& v, int system, double position) {
-    if (system == SYSTEM_S0) return s.time;
-    return own_time(s, system, lab_position(position, v.contraction, v.origin));
+    if (system == SYSTEM_S0) return s.timing.time;
+    return own_time(s, system, lab_position(position, v.system.contraction, v.system.origin));
 }
 
 // Wrapped column of clock i, before any projection. Clocks of a moving system are
 // locked to its red point's pixel so that they never jitter against it.
 double clock_column(const SimulationState& s, const SystemView& v, int system, double position) {
-    const double n = s.pixels_per_unit;
-    if (system == SYSTEM_S0) return wrap_px(round_px(n * position) + s.scroll_x, s.anim_width);
-    const int offset = round_px(n * (position - s.relative_origin) * v.contraction);
-    return wrap_px(offset + v.red_point_px + s.scroll_x, s.anim_width);
+    const double n = s.area.pixels_per_unit;
+    if (system == SYSTEM_S0) return wrap_px(round_px(n * position) + s.area.scroll_x, s.area.anim_width);
+    const int offset = round_px(n * (position - s.relative_origin) * v.system.contraction);
+    return wrap_px(offset + v.span.red_point_px + s.area.scroll_x, s.area.anim_width);
 }
 
 // Where the overlay items of one clock go: the tick's column and ends, and the
@@ -118,7 +110,7 @@ OverlayPlace oblique_place(const ObliqueProjection& view, double column, double 
 }  // namespace
 
 void prepare_frame(SimulationState& s, FrameValues& frame) {
-    const double n = s.pixels_per_unit;
+    const double n = s.area.pixels_per_unit;
     const bool wave_ok = s.selected_wave >= 0 && s.selected_wave < PROFILE_SLOTS;
     frame.string_half_length = wave_ok ? s.half_periods * s.profile_period[s.selected_wave] * 0.5 : 0.0;
     frame.string_length_px = frame.string_half_length * n;
@@ -127,56 +119,53 @@ void prepare_frame(SimulationState& s, FrameValues& frame) {
     const bool node_ok = s.compression_node >= 0 && s.compression_node < TAN_ROOT_COUNT;
     s.compression_radius = node_ok && s.compression_k > 0.0 ? node_radius(s, s.compression_node) : 0.0;
     s.compression_radius_px = s.compression_radius * n;
-    frame.ct = s.time * s.wave_speed;
-    frame.red_point_px_s0 = round_px(n * s.relative_origin);
+    frame.ct = s.timing.time * s.wave_speed;
+    frame.spans[SYSTEM_S0] = {.red_point_px = round_px(n * s.relative_origin)};
 
     const double L = frame.string_half_length;
-    s.origin_s1 = system_origin(s, SYSTEM_S1);
-    const StringSpan s1 = moving_string_span(s, s.contraction_s1, s.origin_s1, L);
-    store_span(s1, frame.red_point_px_s1, frame.s1_left_px, frame.s1_right_px, frame.s1_first_px,
-               frame.s1_last_px);
+    s.s1.origin = system_origin(s, SYSTEM_S1);
+    const StringSpan& s1 = frame.spans[SYSTEM_S1] = moving_string_span(s, s.s1.contraction, s.s1.origin, L);
 
     // The observer travels with S1's red point: the whole picture moves the other way.
     if (s.observer_follows_s1) {
-        s.scroll_x -= static_cast<double>(s1.red_point_px) - static_cast<double>(s.red_point_px_s1_prev);
+        s.area.scroll_x -= static_cast<double>(s1.red_point_px) - static_cast<double>(s.red_point_px_s1_prev);
     }
     s.red_point_px_s1_prev = s1.red_point_px;
 
-    StringSpan s2{};
-    if (s.s2_visible) {
-        s.origin_s2 = system_origin(s, SYSTEM_S2);
-        s2 = moving_string_span(s, s.contraction_s2, s.origin_s2, L);
+    frame.spans[SYSTEM_S2] = {};
+    if (s.s2.visible) {
+        s.s2.origin = system_origin(s, SYSTEM_S2);
+        frame.spans[SYSTEM_S2] = moving_string_span(s, s.s2.contraction, s.s2.origin, L);
     }
-    store_span(s2, frame.red_point_px_s2, frame.s2_left_px, frame.s2_right_px, frame.s2_first_px,
-               frame.s2_last_px);
 }
 
 void draw_system_overlay(const SimulationState& s, const FrameValues& frame, int system) {
-    if (system < SYSTEM_S0 || system > SYSTEM_S2 || s.anim_width <= 0) return;
+    if (system < SYSTEM_S0 || system > SYSTEM_S2 || s.area.anim_width <= 0) return;
     const SystemView v = system_view(s, frame, system);
     const bool oblique = s.show_type >= FIRST_OBLIQUE_SHOW;
-    const ObliqueProjection view{s.view_centre_x, s.view_centre_y, s.view_scale, s.view_tilt_cos,
-                                 s.view_tilt_sin};
+    const ObliqueProjection view{s.area.view_centre_x, s.area.view_centre_y, s.area.view_scale,
+                                 s.area.view_tilt_cos, s.area.view_tilt_sin};
 
-    const int name_y = oblique ? trunc_px(view.y(v.axis_y)) - 10 : trunc_px(v.axis_y) - 18;
-    GrDrawString(v.name, NAME_LENGTH, 0, name_y, &s.unit_number_text);
+    const int name_y = oblique ? trunc_px(view.y(v.system.axis_y)) - 10 : trunc_px(v.system.axis_y) - 18;
+    GrDrawString(v.name, NAME_LENGTH, 0, name_y, &s.screen.unit_number_text);
 
-    const int count = s.clock_count < MAX_CLOCKS ? s.clock_count : MAX_CLOCKS;
+    const int count = s.clocks.count < MAX_CLOCKS ? s.clocks.count : MAX_CLOCKS;
     char time_text[48];
     char unit_text[48];
     for (int i = 0; i < count; ++i) {
-        const double position = s.clock_positions[i];
+        const double position = s.clocks.positions[i];
         const double column = clock_column(s, v, system, position);
-        const OverlayPlace place = oblique ? oblique_place(view, column, v.axis_y, s.tick_half_height)
-                                           : flat_place(column, v.axis_y, s.tick_half_height);
-        GrVLine(place.column, place.tick_top, place.tick_bottom, s.colour_grey);
-        if (s.clocks_visible) {
+        const OverlayPlace place = oblique
+                                       ? oblique_place(view, column, v.system.axis_y, s.area.tick_half_height)
+                                       : flat_place(column, v.system.axis_y, s.area.tick_half_height);
+        GrVLine(place.column, place.tick_top, place.tick_bottom, s.colours.grey);
+        if (s.clocks.times_visible) {
             const int len = format_value(time_text, CLOCK_TIME_DECIMALS, clock_time(s, v, system, position));
-            GrDrawString(time_text, len, place.text_x, place.text_row - 15, &s.clock_time_text);
+            GrDrawString(time_text, len, place.text_x, place.text_row - 15, &s.screen.clock_time_text);
         }
-        if (s.units_visible) {
-            const int len = format_value(unit_text, UNIT_NUMBER_DECIMALS, position - s.unit_origin);
-            GrDrawString(unit_text, len, place.text_x, place.text_row + 10, &s.unit_number_text);
+        if (s.clocks.units_visible) {
+            const int len = format_value(unit_text, UNIT_NUMBER_DECIMALS, position - s.clocks.unit_origin);
+            GrDrawString(unit_text, len, place.text_x, place.text_row + 10, &s.screen.unit_number_text);
         }
     }
 }

@@ -29,21 +29,22 @@ constexpr int STRING_ORDER[] = {SYSTEM_S2, SYSTEM_S1, SYSTEM_S0};
 }  // namespace
 
 void render_frame(SimulationState& s, FrameValues& frame) {
-    if (s.anim_buffer == nullptr) return;
-    GrSetContext(s.anim_buffer);
-    GrClearContext(s.colour_background);
+    if (s.screen.anim_buffer == nullptr) return;
+    GrSetContext(s.screen.anim_buffer);
+    GrClearContext(s.colours.background);
     prepare_frame(s, frame);
     for (const int system : OVERLAY_ORDER) {
-        if (system_flags(s, system).visible) draw_system_overlay(s, frame, system);
+        if (system_state(s, system).visible) draw_system_overlay(s, frame, system);
     }
     if (s.show_type <= 1) {
         for (const int system : STRING_ORDER) {
-            if (system_flags(s, system).visible) draw_string(s, frame, system);
+            if (system_state(s, system).visible) draw_string(s, frame, system);
         }
     }
     if (s.show_type >= 0 && s.show_type < SHOW_COUNT && SPACE_SHOW_RENDERERS[s.show_type] != nullptr) {
         SPACE_SHOW_RENDERERS[s.show_type](s, frame);
     }
     GrSetContext(nullptr);
-    GrBitBlt(GrScreenContext(), 0, 0, s.anim_buffer, 0, 0, s.anim_width - 1, s.anim_height - 1, GrWRITE);
+    GrBitBlt(GrScreenContext(), 0, 0, s.screen.anim_buffer, 0, 0, s.area.anim_width - 1,
+             s.area.anim_height - 1, GrWRITE);
 }

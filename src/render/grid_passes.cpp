@@ -37,38 +37,41 @@ GridLine dots_with_margins(double anchor, double margin, double extent) {
 
 // The S0 origin folded into [0, W).
 double folded_origin(const SimulationState& s) {
-    const double w = s.anim_width;
-    return s.scroll_x - w * std::floor(s.scroll_x / w);
+    const double w = s.area.anim_width;
+    return s.area.scroll_x - w * std::floor(s.area.scroll_x / w);
 }
 
 bool area_usable(const SimulationState& s) {
-    return s.anim_width > 0 && s.anim_height > 0 && std::isfinite(s.scroll_x) && std::isfinite(s.axis_y_s0);
+    return s.area.anim_width > 0 && s.area.anim_height > 0 && std::isfinite(s.area.scroll_x) &&
+           std::isfinite(s.s0.axis_y);
 }
 
 }  // namespace
 
 bool line_grid_layout(const SimulationState& s, GridLayout& layout) {
-    if (!area_usable(s) || !usable_step(s.grid_row_step) || !usable_step(s.grid_col_step)) return false;
+    if (!area_usable(s) || !usable_step(s.area.grid_row_step) || !usable_step(s.area.grid_col_step))
+        return false;
     const double sm = folded_origin(s);
-    const double w = s.anim_width;
-    const double h = s.anim_height;
-    const double y0 = s.axis_y_s0;
-    const double r = s.grid_row_step;
+    const double w = s.area.anim_width;
+    const double h = s.area.anim_height;
+    const double y0 = s.s0.axis_y;
+    const double r = s.area.grid_row_step;
     // Rows at y0 + n R, two beyond each edge.
     const double above = std::floor(y0 / r) + 2.0;
     const double below = std::floor((h - y0) / r) + 2.0;
     layout.rows = {y0, r, -above, position_count(above + below + 1.0)};
     layout.row_dots = anchored_line(sm, GRID_DOT_STEP, w);
-    layout.columns = anchored_line(sm, s.grid_col_step, w);
+    layout.columns = anchored_line(sm, s.area.grid_col_step, w);
     layout.column_dots = dots_with_margins(y0, r, h);
     return true;
 }
 
 bool lattice_layout(const SimulationState& s, GridLayout& layout) {
-    if (!area_usable(s) || !usable_step(s.lattice_row_step) || !usable_step(s.lattice_col_step)) return false;
+    if (!area_usable(s) || !usable_step(s.area.lattice_row_step) || !usable_step(s.area.lattice_col_step))
+        return false;
     layout = GridLayout{};
-    layout.columns = anchored_line(folded_origin(s), s.lattice_col_step, s.anim_width);
-    layout.column_dots = dots_with_margins(s.axis_y_s0, s.lattice_row_step, s.anim_height);
+    layout.columns = anchored_line(folded_origin(s), s.area.lattice_col_step, s.area.anim_width);
+    layout.column_dots = dots_with_margins(s.s0.axis_y, s.area.lattice_row_step, s.area.anim_height);
     return true;
 }
 

@@ -311,11 +311,11 @@ void grid_line_passes(const GridFrame& g, const GridLayout& layout, Sink& sink) 
 // the system's red point, wrap(scroll_x + red-point pixel), and its rest line.
 template <class Fn>
 void for_each_red_tick(const SimulationState& s, const FrameValues& frame, Fn fn) {
-    if (s.clock_count == 0 || s.anim_width <= 0) return;
+    if (s.clocks.count == 0 || s.area.anim_width <= 0) return;
     static constexpr int ORDER[] = {SYSTEM_S2, SYSTEM_S1, SYSTEM_S0};
     for (const int system : ORDER) {
-        if (!system_flags(s, system).visible) continue;
+        if (!system_state(s, system).visible) continue;
         const SystemView v = system_view(s, frame, system);
-        fn(wrap_px(s.scroll_x + v.red_point_px, s.anim_width), v.axis_y);
+        fn(wrap_px(s.area.scroll_x + v.span.red_point_px, s.area.anim_width), v.system.axis_y);
     }
 }

@@ -18,24 +18,24 @@ double wrap_shift(double scroll_x, double edge, double width) {
 
 bool make_grid_source(const SimulationState& s, const FrameValues& frame, int system, GridWave wave,
                       GridSource& src) {
-    if (system < SYSTEM_S0 || system > SYSTEM_S2 || !system_flags(s, system).visible) return false;
-    if (s.anim_width <= 0) return false;
+    if (system < SYSTEM_S0 || system > SYSTEM_S2 || !system_state(s, system).visible) return false;
+    if (s.area.anim_width <= 0) return false;
     const SystemView v = system_view(s, frame, system);
-    const double p = s.pixels_per_unit;
-    const double width = s.anim_width;
+    const double p = s.area.pixels_per_unit;
+    const double width = s.area.anim_width;
     const double L = frame.string_half_length;
     // Half width, in pixels, of a plane wave about its source.
-    const double e_p = (s.anim_width / 2) - s.grid_col_step;
+    const double e_p = (s.area.anim_width / 2) - s.area.grid_col_step;
 
     src = GridSource{};
     src.system = system;
     src.moving = system != SYSTEM_S0;
-    src.central = !s.plane_wave || system_flags(s, system).central;
+    src.central = !s.plane_wave || system_state(s, system).central;
     src.reach = wave == GridWave::COMPRESSION && src.central ? s.compression_radius : L;
-    src.scroll_x = s.scroll_x;
+    src.scroll_x = s.area.scroll_x;
     src.px_per_unit = p;
-    src.py_per_unit = s.pixels_per_unit_y;
-    src.axis_y = v.axis_y;
+    src.py_per_unit = s.area.pixels_per_unit_y;
+    src.axis_y = v.system.axis_y;
     src.ct = frame.ct;
     src.cos_theta = s.plane_angle_cos;
     src.sin_theta = s.plane_angle_sin;
@@ -52,33 +52,33 @@ bool make_grid_source(const SimulationState& s, const FrameValues& frame, int sy
             src.test_bound = p * src.reach;
         }
     } else {
-        const double x_k = src.moving ? v.origin : 0.0;  // S0: exactly -e_p .. e_p
+        const double x_k = src.moving ? v.system.origin : 0.0;  // S0: exactly -e_p .. e_p
         lo = p * x_k - e_p;
         hi = p * x_k + e_p;
         src.test_bound = hi;
         src.side_lo = x_k - e_p / p;
         src.side_hi = x_k + e_p / p;
     }
-    src.shift_hi = wrap_shift(s.scroll_x, hi, width);
-    src.shift_lo = wrap_shift(s.scroll_x, lo, width);
+    src.shift_hi = wrap_shift(s.area.scroll_x, hi, width);
+    src.shift_lo = wrap_shift(s.area.scroll_x, lo, width);
 
     if (src.moving) {
         const double c = s.wave_speed;
-        const double t = s.time;
-        src.g = (v.doppler_fwd + v.doppler_back) / 2.0;
-        src.h = (v.doppler_back - v.doppler_fwd) / 2.0;
+        const double t = s.timing.time;
+        src.g = (v.system.doppler_fwd + v.system.doppler_back) / 2.0;
+        src.h = (v.system.doppler_back - v.system.doppler_fwd) / 2.0;
         src.cht = c * src.h * t;
-        src.ph_diff = (v.phase_back - v.phase_fwd) / 2.0;
+        src.ph_diff = (v.system.phase_back - v.system.phase_fwd) / 2.0;
         src.cgt = c * src.g * t;
-        src.ph_sum = (v.phase_back + v.phase_fwd) / 2.0;
+        src.ph_sum = (v.system.phase_back + v.system.phase_fwd) / 2.0;
     }
     return true;
 }
 
 SpaceCentralWave space_central_wave(const SimulationState& s, const FrameValues& frame) {
-    const double px = s.pixels_per_unit, py = s.pixels_per_unit_y;
+    const double px = s.area.pixels_per_unit, py = s.area.pixels_per_unit_y;
     SpaceCentralWave w{{selected_profiles(s), frame.string_half_length},
-                       s.centre_epsilon,
+                       s.area.centre_epsilon,
                        s.amp_x_central,
                        s.amp_y_central,
                        px,
@@ -91,7 +91,7 @@ SpaceCentralWave space_central_wave(const SimulationState& s, const FrameValues&
 }
 
 SpacePlaneWave space_plane_wave(const SimulationState& s, const FrameValues& frame) {
-    const double px = s.pixels_per_unit, py = s.pixels_per_unit_y;
+    const double px = s.area.pixels_per_unit, py = s.area.pixels_per_unit_y;
     SpacePlaneWave w{
         {{selected_profiles(s), frame.string_half_length}}, s.amp_x_plane, s.amp_y_plane, px, py};
     w.x_off = ProfileWave::zero_pair(w.xa, w.xb, w.amp_x, px);
@@ -103,8 +103,8 @@ CompressionCentralWave compression_central_wave(const SimulationState& s) {
     return {s.compression_radius,
             s.compression_k,
             s.compression_amplitude,
-            static_cast<double>(s.pixels_per_unit),
-            static_cast<double>(s.pixels_per_unit_y),
+            static_cast<double>(s.area.pixels_per_unit),
+            static_cast<double>(s.area.pixels_per_unit_y),
             s.compression_components};
 }
 
@@ -113,8 +113,8 @@ CompressionPlaneWave compression_plane_wave(const SimulationState& s, const Fram
     return {{{selected_profiles(s), frame.string_half_length}},
             s.amp_x_plane,
             s.amp_y_plane,
-            static_cast<double>(s.pixels_per_unit),
-            static_cast<double>(s.pixels_per_unit_y),
+            static_cast<double>(s.area.pixels_per_unit),
+            static_cast<double>(s.area.pixels_per_unit_y),
             s.plane_angle_cos,
             s.plane_angle_sin};
 }

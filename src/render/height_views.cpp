@@ -18,7 +18,8 @@ struct ViewTransform {
 };
 
 ViewTransform view_of(const SimulationState& s) {
-    return {s.view_centre_x, s.view_centre_y, s.view_scale, s.view_tilt_cos, s.view_tilt_sin};
+    return {s.area.view_centre_x, s.area.view_centre_y, s.area.view_scale, s.area.view_tilt_cos,
+            s.area.view_tilt_sin};
 }
 
 // The terms of the view transform, split by what they depend on:
@@ -100,8 +101,8 @@ void draw_projected_red_ticks(const SimulationState& s, const FrameValues& frame
     for_each_red_tick(s, frame, [&s, &view](double column, double axis_y) {
         const double x = view.x(column, axis_y);
         const double y = view.cy - view.scale * view.sin_tilt * (view.cy - axis_y);
-        const double half = view.scale * s.tick_half_height;
-        GrVLine(trunc_px(x), trunc_px(y - half), trunc_px(y + half), s.colour_red);
+        const double half = view.scale * s.area.tick_half_height;
+        GrVLine(trunc_px(x), trunc_px(y - half), trunc_px(y + half), s.colours.red);
     });
 }
 
@@ -117,13 +118,13 @@ void draw_height_views(const SimulationState& s, const FrameValues& frame) {
     make_grid_frame(s, frame, GridWave::SPACE, g);
     const ViewTransform view = view_of(s);
     if (s.show_type == SHOW_OBLIQUE) {
-        LiftedSink sink(view, s.colour_fg);
+        LiftedSink sink(view, s.colours.fg);
         grid_line_passes(g, layout, sink);
     } else if (s.show_type == SHOW_SMALL) {
-        LiftedSink sink(view, s.colour_fg);
+        LiftedSink sink(view, s.colours.fg);
         grid_column_pass(g, layout.columns, layout.column_dots, sink);
     } else {
-        GreySink sink(view, s.grey_palette);
+        GreySink sink(view, s.colours.grey_palette);
         grid_column_pass(g, layout.columns, layout.column_dots, sink);
     }
     draw_projected_red_ticks(s, frame);

@@ -50,8 +50,8 @@ struct FlatSink {
 
 void draw_flat_red_ticks(const SimulationState& s, const FrameValues& frame) {
     for_each_red_tick(s, frame, [&s](double column, double axis_y) {
-        GrVLine(trunc_px(column), trunc_px(axis_y - s.tick_half_height),
-                trunc_px(axis_y + s.tick_half_height), s.colour_red);
+        GrVLine(trunc_px(column), trunc_px(axis_y - s.area.tick_half_height),
+                trunc_px(axis_y + s.area.tick_half_height), s.colours.red);
     });
 }
 
@@ -62,7 +62,7 @@ void draw_flat_grid(const SimulationState& s, const FrameValues& frame, GridWave
     if (!line_grid_layout(s, layout)) return;
     GridFrame g;
     make_grid_frame(s, frame, wave, g);
-    FlatSink sink{s.anim_width, s.colour_fg, {}};
+    FlatSink sink{s.area.anim_width, s.colours.fg, {}};
     grid_line_passes(g, layout, sink);
     draw_flat_red_ticks(s, frame);
 }

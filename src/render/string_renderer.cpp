@@ -37,17 +37,17 @@ StringPass make_pass(const SimulationState& s, const FrameValues& frame, const S
             profiles.xa,
             profiles.xb,
             frame.ct,
-            v.doppler_fwd,
-            v.doppler_back,
-            v.phase_fwd,
-            v.phase_back,
-            v.origin,
-            v.contraction,
-            static_cast<double>(s.pixels_per_unit),
-            static_cast<double>(s.pixels_per_unit_y),
+            v.system.doppler_fwd,
+            v.system.doppler_back,
+            v.system.phase_fwd,
+            v.system.phase_back,
+            v.system.origin,
+            v.system.contraction,
+            static_cast<double>(s.area.pixels_per_unit),
+            static_cast<double>(s.area.pixels_per_unit_y),
             s.amp_x_central,
             s.amp_y_central,
-            s.centre_epsilon};
+            s.area.centre_epsilon};
 }
 
 struct Displacement {
@@ -217,61 +217,62 @@ void draw_rest_line(const SimulationState& s, double left, double right, double 
     const int r = trunc_px(right);
     if (left <= right) {
         GrHLine(0, l, y, colour);
-        GrHLine(r, s.anim_width, y, colour);
+        GrHLine(r, s.area.anim_width, y, colour);
     } else {
         // The string crosses the wrap edge: the rest line lies between its ends.
         GrHLine(r, l, y, colour);
     }
-    const int top = trunc_px(axis_y - s.tick_half_height);
-    const int bottom = trunc_px(axis_y + s.tick_half_height);
-    GrVLine(l, top, bottom, s.colour_fg);
-    GrVLine(r, top, bottom, s.colour_fg);
+    const int top = trunc_px(axis_y - s.area.tick_half_height);
+    const int bottom = trunc_px(axis_y + s.area.tick_half_height);
+    GrVLine(l, top, bottom, s.colours.fg);
+    GrVLine(r, top, bottom, s.colours.fg);
 }
 
 void draw_red_marks(const SimulationState& s, double axis_y, int red_point_px, Displacement d) {
-    const int column = wrap_column(red_point_px + s.scroll_x, s.anim_width);
-    GrVLine(column, trunc_px(axis_y - s.tick_half_height), trunc_px(axis_y + s.tick_half_height),
-            s.colour_red);
-    GrCircle(wrap_column((red_point_px + d.dx) + s.scroll_x, s.anim_width), trunc_px(axis_y - d.dy),
-             RED_POINT_RADIUS, s.colour_red);
+    const int column = wrap_column(red_point_px + s.area.scroll_x, s.area.anim_width);
+    GrVLine(column, trunc_px(axis_y - s.area.tick_half_height), trunc_px(axis_y + s.area.tick_half_height),
+            s.colours.red);
+    GrCircle(wrap_column((red_point_px + d.dx) + s.area.scroll_x, s.area.anim_width), trunc_px(axis_y - d.dy),
+             RED_POINT_RADIUS, s.colours.red);
 }
 
 void draw_rest_string(const SimulationState& s, const FrameValues& frame, const SystemView& v, bool central) {
     const StringPass pass = make_pass(s, frame, v);
-    const double length_px = s.pixels_per_unit * frame.string_half_length;
+    const double length_px = s.area.pixels_per_unit * frame.string_half_length;
     int n = round_px(length_px);  // floor, as the columns are whole pixels
     if (n > length_px) --n;
     const int first = central ? -n : 0;
-    const Raster raster{s.scroll_x, s.anim_width, v.axis_y, s.colour_fg};
-    DOT_PLOTTERS[0][central][whole_pixel_scroll(s.scroll_x)](pass, raster, first,
-                                                             limited_last(first, n, s.anim_width));
+    const Raster raster{s.area.scroll_x, s.area.anim_width, v.system.axis_y, s.colours.fg};
+    DOT_PLOTTERS[0][central][whole_pixel_scroll(s.area.scroll_x)](pass, raster, first,
+                                                                  limited_last(first, n, s.area.anim_width));
 
-    const double left = wrap_px(central ? s.scroll_x - n : s.scroll_x, s.anim_width);
-    const double right = wrap_px(s.scroll_x + length_px, s.anim_width);
-    draw_rest_line(s, left, right, v.axis_y, s.colour_fg);
-    draw_red_marks(s, v.axis_y, v.red_point_px, POINT_EVALUATORS[0][central](pass, s.relative_origin));
+    const double left = wrap_px(central ? s.area.scroll_x - n : s.area.scroll_x, s.area.anim_width);
+    const double right = wrap_px(s.area.scroll_x + length_px, s.area.anim_width);
+    draw_rest_line(s, left, right, v.system.axis_y, s.colours.fg);
+    draw_red_marks(s, v.system.axis_y, v.span.red_point_px,
+                   POINT_EVALUATORS[0][central](pass, s.relative_origin));
 }
 
 void draw_moving_string(const SimulationState& s, const FrameValues& frame, const SystemView& v,
                         bool central) {
     const StringPass pass = make_pass(s, frame, v);
-    const Raster raster{s.scroll_x, s.anim_width, v.axis_y, s.colour_moving};
-    DOT_PLOTTERS[1][central][whole_pixel_scroll(s.scroll_x)](
-        pass, raster, v.span.first_px, limited_last(v.span.first_px, v.span.last_px, s.anim_width));
+    const Raster raster{s.area.scroll_x, s.area.anim_width, v.system.axis_y, s.colours.moving};
+    DOT_PLOTTERS[1][central][whole_pixel_scroll(s.area.scroll_x)](
+        pass, raster, v.span.first_px, limited_last(v.span.first_px, v.span.last_px, s.area.anim_width));
 
-    const double left = wrap_px(v.span.left_px + s.scroll_x, s.anim_width);
-    const double right = wrap_px(v.span.right_px + s.scroll_x, s.anim_width);
-    draw_rest_line(s, left, right, v.axis_y, s.colour_moving);
+    const double left = wrap_px(v.span.left_px + s.area.scroll_x, s.area.anim_width);
+    const double right = wrap_px(v.span.right_px + s.area.scroll_x, s.area.anim_width);
+    draw_rest_line(s, left, right, v.system.axis_y, s.colours.moving);
     // The red point sits at b * or from the origin: own position or.
-    const double red_x = lab_position(s.relative_origin, v.contraction, v.origin);
-    draw_red_marks(s, v.axis_y, v.red_point_px, POINT_EVALUATORS[1][central](pass, red_x));
+    const double red_x = lab_position(s.relative_origin, v.system.contraction, v.system.origin);
+    draw_red_marks(s, v.system.axis_y, v.span.red_point_px, POINT_EVALUATORS[1][central](pass, red_x));
 }
 
 }  // namespace
 
 void draw_string(const SimulationState& s, const FrameValues& frame, int system) {
     if (s.show_type != SHOW_LINE && s.show_type != SHOW_CENTRAL_LINE) return;
-    if (system < SYSTEM_S0 || system > SYSTEM_S2 || s.anim_width <= 0) return;
+    if (system < SYSTEM_S0 || system > SYSTEM_S2 || s.area.anim_width <= 0) return;
     const bool central = s.show_type == SHOW_CENTRAL_LINE;
     const SystemView v = system_view(s, frame, system);
     if (system == SYSTEM_S0) {

@@ -16,6 +16,7 @@
 #include "screen/readouts.h"
 #include "screen/title_panel.h"
 #include "state/moving_system.h"
+#include "state/simulation_state.h"
 #include "wave/kinematics.h"
 #include "wave/select_wave.h"
 
@@ -26,7 +27,7 @@ constexpr int FIRST_TOP_VIEW_SHOW = 5;  // shows 6/7 and 7/7 look from straight 
 // Speed and contraction from the Doppler factors, as a speed step computes them;
 // or, for a motion given by its speed alone, the factors from the speed.
 void derive_motion(SimulationState& s, int system, bool from_speed) {
-    const MovingSystem k = mutable_moving_system(s, system);
+    SystemState& k = mutable_moving_system(s, system);
     const double c = s.wave_speed;
     if (from_speed) {
         const MotionFactors f = motion_factors(k.speed, c);
@@ -60,16 +61,16 @@ void place_built_waves(SimulationState& s, const Scene& scene) {
         s.built_profile_period[t] = start.built_profile_period[t];
     }
     s.built_profile_slot = start.built_profile_slot;
-    s.last_built_wave = start.last_built_wave;
-    s.drawn_length = start.drawn_length;
-    s.y_smoothing_count = start.y_smoothing_count;
-    s.x_smoothing_count = start.x_smoothing_count;
-    s.y_points = start.y_points;
-    s.x_points = start.x_points;
-    s.y_saved_samples = start.y_saved_samples;
-    s.x_saved_samples = start.x_saved_samples;
-    s.y_buffers_allocated = start.y_buffers_allocated;
-    s.x_buffers_allocated = start.x_buffers_allocated;
+    s.editor.last_built_wave = start.editor.last_built_wave;
+    s.editor.drawn_length = start.editor.drawn_length;
+    s.editor.y_smoothing_count = start.editor.y_smoothing_count;
+    s.editor.x_smoothing_count = start.editor.x_smoothing_count;
+    s.editor.y_points = start.editor.y_points;
+    s.editor.x_points = start.editor.x_points;
+    s.editor.y_saved_samples = start.editor.y_saved_samples;
+    s.editor.x_saved_samples = start.editor.x_saved_samples;
+    s.editor.y_buffers_allocated = start.editor.y_buffers_allocated;
+    s.editor.x_buffers_allocated = start.editor.x_buffers_allocated;
     for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
         const SceneBuiltWave& w = scene.built_waves[k];
         if (!w.present) continue;
@@ -90,18 +91,18 @@ void place_built_waves(SimulationState& s, const Scene& scene) {
 void copy_settings(SimulationState& s, const SimulationState& v) {
     for (int i = 0; i < SCENE_FIELD_COUNT; ++i) {
         const SceneField& f = SCENE_FIELDS[i];
-        if (f.kind == SceneFieldKind::INT) {
-            s.*(f.i) = v.*(f.i);
-        } else {
-            s.*(f.d) = v.*(f.d);
+        switch (f.kind) {
+            case SceneFieldKind::INT: f.i(s) = f.i(v); break;
+            case SceneFieldKind::DOUBLE: f.d(s) = f.d(v); break;
+            case SceneFieldKind::BOOL: f.b(s) = f.b(v); break;
         }
     }
     for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i)
-        s.*(SCENE_MOTION_FIELDS[i].d) = v.*(SCENE_MOTION_FIELDS[i].d);
-    for (double SimulationState::*speed : SCENE_SPEED_FIELDS) s.*speed = v.*speed;
+        SCENE_MOTION_FIELDS[i].d(s) = SCENE_MOTION_FIELDS[i].d(v);
+    for (const StateRef<double>& speed : SCENE_SPEED_FIELDS) speed(s) = speed(v);
     std::copy(v.profile_half_periods, v.profile_half_periods + SELECTABLE_PROFILES, s.profile_half_periods);
-    s.clock_count = v.clock_count;
-    std::copy(v.clock_positions, v.clock_positions + MAX_CLOCKS, s.clock_positions);
+    s.clocks.count = v.clocks.count;
+    std::copy(v.clocks.positions, v.clocks.positions + MAX_CLOCKS, s.clocks.positions);
     for (int t = 0; t < SCENE_AMPLITUDE_FIELD_COUNT; ++t) {
         const SceneAmplitudeTable table = SCENE_AMPLITUDE_FIELDS[t].table;
         std::copy(&(v.*table)[0][0], &(v.*table)[0][0] + SHOW_COUNT * SELECTABLE_PROFILES, &(s.*table)[0][0]);
@@ -112,28 +113,30 @@ void copy_settings(SimulationState& s, const SimulationState& v) {
 void derive_show(SimulationState& s) {
     s.half_period_divisor = s.show_type == 0 ? 1 : 2;
     const bool top_view = s.show_type >= FIRST_TOP_VIEW_SHOW;
-    const double tilt = top_view ? s.view_tilt_top : s.view_tilt;
-    s.view_tilt_cos = std::cos(tilt);
-    s.view_tilt_sin = std::sin(tilt);
-    s.view_scale = top_view ? s.view_scale_small : s.view_scale_default;
+    const double tilt = top_view ? s.area.view_tilt_top : s.area.view_tilt;
+    s.area.view_tilt_cos = std::cos(tilt);
+    s.area.view_tilt_sin = std::sin(tilt);
+    s.area.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
     s.plane_angle_cos = std::cos(s.plane_angle);
     s.plane_angle_sin = std::sin(s.plane_angle);
 }
 
 void set_colours(SimulationState& s, const Scene& scene) {
     for (int k = 0; k < SCENE_COLOUR_FIELDS; ++k)
-        s.*(SCENE_COLOUR_MEMBERS[k]) = s.*(SCENE_COLOUR_NAMES[scene.colours[k]].colour);
-    s.clock_time_text.bg = s.colour_background;
-    s.unit_number_text.bg = s.colour_background;
+        SCENE_COLOUR_MEMBERS[k](s) = SCENE_COLOUR_NAMES[scene.colours[k]].colour(s);
+    s.screen.clock_time_text.bg = s.colours.background;
+    s.screen.unit_number_text.bg = s.colours.background;
 }
 
 // The largest node at most the scene's whose sphere fits the area.
 void set_compression_node(SimulationState& s, int node) {
     s.compression_node = node;
-    auto radius_px = [&s] { return s.pixels_per_unit * s.tan_roots[s.compression_node] / s.compression_k; };
-    while (2.0 * radius_px() > s.anim_width - 1 && s.compression_node > 0) --s.compression_node;
+    auto radius_px = [&s] {
+        return s.area.pixels_per_unit * s.tan_roots[s.compression_node] / s.compression_k;
+    };
+    while (2.0 * radius_px() > s.area.anim_width - 1 && s.compression_node > 0) --s.compression_node;
     s.compression_radius = s.tan_roots[s.compression_node] / s.compression_k;
-    s.compression_radius_px = s.pixels_per_unit * s.compression_radius;
+    s.compression_radius_px = s.area.pixels_per_unit * s.compression_radius;
 }
 
 }  // namespace
@@ -141,23 +144,23 @@ void set_compression_node(SimulationState& s, int node) {
 bool apply_scene(SimulationState& s, const Scene& scene) {
     const SimulationState& v = *scene.values;
     // An opened scene ends the automatic show, and the show's own scripts.
-    s.demo_enabled = 0;
-    s.demo_step_due = 0;
-    s.intro_script_active = 0;
-    s.lesson_playing = 0;
-    s.lesson_caption.clear();
-    s.current_key = -1;
+    s.demo.enabled = false;
+    s.demo.step_due = false;
+    s.demo.intro_active = false;
+    s.demo.lesson_playing = false;
+    s.demo.lesson_caption.clear();
+    s.input.key = -1;
     place_built_waves(s, scene);
     copy_settings(s, v);
     derive_motion(s, SYSTEM_S1, scene.motion_from_speed[0]);
     derive_motion(s, SYSTEM_S2, scene.motion_from_speed[1]);
-    s.time_step = scene.frozen ? 0.0 : s.time_step_saved;
-    s.saved_frame_delay = s.frame_delay_ms;
+    s.timing.step = scene.frozen ? 0.0 : s.timing.step_saved;
+    s.timing.saved_delay_ms = s.timing.delay_ms;
     derive_show(s);
     // The third system comes with its panel group after the screen is built.
-    s.third_system_on = 0;
-    s.s2_visible = 0;
-    s.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
+    s.third_system_on = false;
+    s.s2.visible = false;
+    s.panel.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
     if (!set_graphics_mode(s, s.graphics_mode)) return false;
     const int mode = s.graphics_mode;
     set_colours(s, scene);
@@ -169,32 +172,33 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     toggle_box(s, BOX_KEY_FORWARD + s.compression_components);
     set_compression_node(s, v.compression_node);
     if (v.third_system_on) {
-        s.s2_copy_pending = 0;  // S2 moves as the scene says, not as a copy of S1
+        s.s2_copy_pending = false;  // S2 moves as the scene says, not as a copy of S1
         add_or_remove_third_system(s);
-        if (!v.s2_visible) show_or_hide_s2(s);
+        if (!v.s2.visible) show_or_hide_s2(s);
     }
     s.s2_copy_pending = v.s2_copy_pending;
     // The systems and axes as the scene has them: the set-up and T placed their defaults.
-    s.s0_visible = v.s0_visible;
-    s.s1_visible = v.s1_visible;
+    s.s0.visible = v.s0.visible;
+    s.s1.visible = v.s1.visible;
     if (mode != 0) {
-        s.box_state[BOX_KEY_S0] = 0;
-        s.box_state[BOX_KEY_S1] = 0;
-        if (s.s0_visible) toggle_box(s, BOX_KEY_S0);
-        if (s.s1_visible) toggle_box(s, BOX_KEY_S1);
+        s.panel.box_state[BOX_KEY_S0] = 0;
+        s.panel.box_state[BOX_KEY_S1] = 0;
+        if (s.s0.visible) toggle_box(s, BOX_KEY_S0);
+        if (s.s1.visible) toggle_box(s, BOX_KEY_S1);
     }
-    for (double SimulationState::*axis :
-         {&SimulationState::axis_y_s0, &SimulationState::axis_y_s1, &SimulationState::axis_y_s2,
-          &SimulationState::axis_y_s0_default, &SimulationState::axis_y_s1_default,
-          &SimulationState::axis_y_mid, &SimulationState::axis_y_upper, &SimulationState::axis_y_lower})
-        s.*axis = v.*axis;
+    for (SystemState* system : {&s.s0, &s.s1, &s.s2}) system->axis_y = system_state(v, system - &s.s0).axis_y;
+    for (const StateRef<double>& axis :
+         {STATE_REF(double, s.area.axis_y_s0_default), STATE_REF(double, s.area.axis_y_s1_default),
+          STATE_REF(double, s.area.axis_y_mid), STATE_REF(double, s.area.axis_y_upper),
+          STATE_REF(double, s.area.axis_y_lower)})
+        axis(s) = axis(v);
     if (v.observer_follows_s1) toggle_view_follows_s1(s);
-    std::copy(v.scroll_x_per_show, v.scroll_x_per_show + SHOW_COUNT, s.scroll_x_per_show);
-    s.scroll_x = v.scroll_x;
+    std::copy(v.area.scroll_x_per_show, v.area.scroll_x_per_show + SHOW_COUNT, s.area.scroll_x_per_show);
+    s.area.scroll_x = v.area.scroll_x;
     s.red_point_px_s1_prev = v.red_point_px_s1_prev;
     // The panel's read-outs, the help text where the scene left it, the captions.
     if (mode != 0) draw_all_readouts(s);
-    s.help_offset = v.help_offset;
+    s.panel.help_offset = v.panel.help_offset;
     draw_help_text(s, mode, 0);
     draw_title_panel(s, mode);
     if (mode >= 3) draw_show_captions(s, mode);

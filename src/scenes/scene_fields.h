@@ -4,18 +4,20 @@
 #pragma once
 
 #include "state/simulation_state.h"
+#include "state/state_ref.h"
 
 // The colour fields of the record a scene keeps, by the name of the colour they hold.
 constexpr int SCENE_COLOUR_FIELDS = 5;
 
-enum class SceneFieldKind { INT, DOUBLE };
+enum class SceneFieldKind { INT, DOUBLE, BOOL };
 
 struct SceneField {
-    const char* name;  // the record's own field name
+    const char* name;  // the record's field name before its sub-records
     SceneFieldKind kind;
-    int SimulationState::*i;     // INT
-    double SimulationState::*d;  // DOUBLE
-    double min, max;             // inclusive
+    StateRef<int> i;     // INT
+    StateRef<double> d;  // DOUBLE
+    StateRef<bool> b;    // BOOL, written 0 or 1
+    double min, max;     // inclusive
 };
 
 extern const SceneField SCENE_FIELDS[];
@@ -26,25 +28,25 @@ extern const int SCENE_FIELD_COUNT;
 struct SceneMotionField {
     const char* name;
     int system;  // 0: S1, 1: S2
-    double SimulationState::*d;
+    StateRef<double> d;
     bool doppler;  // a factor: > 0
 };
 extern const SceneMotionField SCENE_MOTION_FIELDS[];
 extern const int SCENE_MOTION_FIELD_COUNT;
 
 // speed_s1 and speed_s2: the simple way to give a motion by hand.
-extern double SimulationState::*const SCENE_SPEED_FIELDS[2];
+extern const StateRef<double> SCENE_SPEED_FIELDS[2];
 extern const char* const SCENE_SPEED_NAMES[2];
 
 // The colour fields kept by name (colour_background, ...).
-extern GrColor SimulationState::*const SCENE_COLOUR_MEMBERS[];
+extern const StateRef<GrColor> SCENE_COLOUR_MEMBERS[];
 extern const char* const SCENE_COLOUR_MEMBER_NAMES[];
 
 // The colours a colour field may hold, by name, and the record field that
 // holds each colour once the screen has allocated them.
 struct SceneColourName {
     const char* name;
-    GrColor SimulationState::*colour;
+    StateRef<GrColor> colour;
 };
 extern const SceneColourName SCENE_COLOUR_NAMES[];
 extern const int SCENE_COLOUR_NAME_COUNT;

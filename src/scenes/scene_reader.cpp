@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/wave_commands.h"
 #include "scenes/scene.h"
 #include "scenes/scene_fields.h"
 #include "scenes/scene_messages.h"
@@ -81,15 +82,15 @@ class Reader {
         const int set = v_.selected_wave - v_.wave_set_offset;
         if ((v_.wave_set_offset != 0 && v_.wave_set_offset != 12) || set < 0 || set >= 12)
             return fail(SceneMessage::WAVE_SET);
-        if (v_.s2_visible && !v_.third_system_on) return fail(SceneMessage::S2_WITHOUT_THIRD_SYSTEM);
+        if (v_.s2.visible && !v_.third_system_on) return fail(SceneMessage::S2_WITHOUT_THIRD_SYSTEM);
         for (int k = 0; k < 2; ++k) {
             const char* system = k == 0 ? "S1" : "S2";
             const int factors = doppler_given_[k][0] + doppler_given_[k][1];
             if (factors == 1) return fail(SceneMessage::DOPPLER_PAIR, system);
             if (factors == 2 && speed_given_[k])
                 return fail(SceneMessage::SPEED_AND_DOPPLER, SCENE_SPEED_NAMES[k]);
-            const double a = k == 0 ? v_.doppler_fwd_s1 : v_.doppler_fwd_s2;
-            const double a2 = k == 0 ? v_.doppler_back_s1 : v_.doppler_back_s2;
+            const double a = k == 0 ? v_.s1.doppler_fwd : v_.s2.doppler_fwd;
+            const double a2 = k == 0 ? v_.s1.doppler_back : v_.s2.doppler_back;
             // Steps multiply the factors: a long run drifts from 1 by far less than this.
             if (factors == 2 && !(std::fabs(a * a2 - 1.0) <= 1e-6))
                 return fail(SceneMessage::DOPPLER_PRODUCT, system);
@@ -135,8 +136,12 @@ class Reader {
         for (int i = 0; i < SCENE_FIELD_COUNT; ++i) {
             const SceneField& f = SCENE_FIELDS[i];
             if (name != f.name) continue;
-            if (f.kind == SceneFieldKind::INT) return whole(name, value, f.min, f.max, v_.*(f.i));
-            return number(name, value, f.min, f.max, v_.*(f.d));
+            if (f.kind == SceneFieldKind::INT) return whole(name, value, f.min, f.max, f.i(v_));
+            if (f.kind == SceneFieldKind::DOUBLE) return number(name, value, f.min, f.max, f.d(v_));
+            int flag = 0;
+            if (!whole(name, value, f.min, f.max, flag)) return false;
+            f.b(v_) = flag != 0;
+            return true;
         }
         if (name == "frozen") return whole(name, value, 0, 1, scene_.frozen);
         for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i) {
@@ -144,15 +149,15 @@ class Reader {
             if (name != f.name) continue;
             if (f.doppler) {
                 doppler_given_[f.system][name.find("back") != std::string::npos] = 1;
-                return number(name, value, 1e-9, 1e9, v_.*(f.d));
+                return number(name, value, 1e-9, 1e9, f.d(v_));
             }
-            return number(name, value, -SCENE_COORDINATE_LIMIT, SCENE_COORDINATE_LIMIT, v_.*(f.d));
+            return number(name, value, -SCENE_COORDINATE_LIMIT, SCENE_COORDINATE_LIMIT, f.d(v_));
         }
         for (int k = 0; k < 2; ++k) {
             if (name != SCENE_SPEED_NAMES[k]) continue;
             speed_given_[k] = true;
             const double c = v_.wave_speed;
-            double& v = v_.*(SCENE_SPEED_FIELDS[k]);
+            double& v = SCENE_SPEED_FIELDS[k](v_);
             if (!parse_scene_double(value, v)) return fail(SceneMessage::NOT_A_NUMBER, std::string(value));
             if (!(std::fabs(v) < c)) return fail(SceneMessage::SPEED_TOO_HIGH, name, c);
             return true;
@@ -180,10 +185,10 @@ class Reader {
             return fail(SceneMessage::TOO_MANY_CLOCKS, {}, MAX_CLOCKS);
         for (size_t i = 0; i < list.size(); ++i) {
             if (!number("clocks", list[i], -SCENE_COORDINATE_LIMIT, SCENE_COORDINATE_LIMIT,
-                        v_.clock_positions[i]))
+                        v_.clocks.positions[i]))
                 return false;
         }
-        v_.clock_count = static_cast<int>(list.size());
+        v_.clocks.count = static_cast<int>(list.size());
         return true;
     }
 
@@ -192,7 +197,7 @@ class Reader {
         if (list.size() != static_cast<size_t>(SHOW_COUNT))
             return fail(SceneMessage::LIST_LENGTH, name, SHOW_COUNT);
         for (int i = 0; i < SHOW_COUNT; ++i)
-            if (!number(name, list[i], -1e6, 1e6, v_.scroll_x_per_show[i])) return false;
+            if (!number(name, list[i], -1e6, 1e6, v_.area.scroll_x_per_show[i])) return false;
         return true;
     }
 
@@ -249,7 +254,7 @@ class Reader {
             if (!take_index(rest, show) || !take_index(rest, wave) || !rest.empty() || show >= SHOW_COUNT ||
                 wave >= SELECTABLE_PROFILES)
                 break;
-            return number(name, value, 0.0, v_.amplitude_max, (v_.*(f.table))[show][wave]);
+            return number(name, value, 0.0, AMPLITUDE_MAX, (v_.*(f.table))[show][wave]);
         }
         return fail(SceneMessage::UNKNOWN_NAME, name);
     }

@@ -24,7 +24,7 @@ void add(std::string& out, const char* name, const std::string& value) {
 // (a state that never had a screen).
 const char* colour_name(const SimulationState& s, GrColor c) {
     for (int i = 0; i < SCENE_COLOUR_NAME_COUNT; ++i)
-        if (s.*(SCENE_COLOUR_NAMES[i].colour) == c) return SCENE_COLOUR_NAMES[i].name;
+        if (SCENE_COLOUR_NAMES[i].colour(s) == c) return SCENE_COLOUR_NAMES[i].name;
     return SCENE_COLOUR_NAMES[0].name;
 }
 
@@ -35,10 +35,10 @@ std::string write_scene_changes(const SimulationState& state, const SimulationSt
     // The start as this screen would show it: its colours are the screen's cells.
     SimulationState baseline = start;
     for (int c = 0; c < SCENE_COLOUR_NAME_COUNT; ++c)
-        baseline.*(SCENE_COLOUR_NAMES[c].colour) = state.*(SCENE_COLOUR_NAMES[c].colour);
-    baseline.colour_background = state.colour_dark_blue;
-    baseline.colour_fg = baseline.colour_moving = state.colour_white2;
-    baseline.saved_colour_fg = baseline.saved_colour_moving = state.colour_white2;
+        SCENE_COLOUR_NAMES[c].colour(baseline) = SCENE_COLOUR_NAMES[c].colour(state);
+    baseline.colours.background = state.colours.dark_blue;
+    baseline.colours.fg = baseline.colours.moving = state.colours.white2;
+    baseline.colours.saved_fg = baseline.colours.saved_moving = state.colours.white2;
     const std::string plain = write_scene(baseline, start);
     // The start's lines; a line of the scene found among them says nothing new.
     std::vector<std::string_view> start_lines;
@@ -68,28 +68,32 @@ std::string write_scene(const SimulationState& s, const SimulationState& start) 
     out += "# A KELPRA scene: open it with kelpra FILE, or drop it on the window.\n";
     for (int i = 0; i < SCENE_FIELD_COUNT; ++i) {
         const SceneField& f = SCENE_FIELDS[i];
-        add(out, f.name,
-            f.kind == SceneFieldKind::INT ? std::to_string(s.*(f.i)) : format_scene_double(s.*(f.d)));
+        switch (f.kind) {
+            case SceneFieldKind::INT: add(out, f.name, std::to_string(f.i(s))); break;
+            case SceneFieldKind::DOUBLE: add(out, f.name, format_scene_double(f.d(s))); break;
+            case SceneFieldKind::BOOL: add(out, f.name, f.b(s) ? "1" : "0"); break;
+        }
     }
-    add(out, "frozen", s.time_step == 0.0 ? "1" : "0");
+    add(out, "frozen", s.timing.step == 0.0 ? "1" : "0");
     for (int k = 0; k < 2; ++k) {
         char comment[80];
         std::snprintf(comment, sizeof comment, "# S%d moves at %.6g c\n", k + 1,
-                      s.*(SCENE_SPEED_FIELDS[k]) / s.wave_speed);
+                      SCENE_SPEED_FIELDS[k](s) / s.wave_speed);
         out += comment;
         for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i) {
             const SceneMotionField& f = SCENE_MOTION_FIELDS[i];
-            if (f.system == k) add(out, f.name, format_scene_double(s.*(f.d)));
+            if (f.system == k) add(out, f.name, format_scene_double(f.d(s)));
         }
     }
     for (int k = 0; k < SCENE_COLOUR_FIELDS; ++k)
-        add(out, SCENE_COLOUR_MEMBER_NAMES[k], colour_name(s, s.*(SCENE_COLOUR_MEMBERS[k])));
+        add(out, SCENE_COLOUR_MEMBER_NAMES[k], colour_name(s, SCENE_COLOUR_MEMBERS[k](s)));
     std::string list;
-    for (int i = 0; i < s.clock_count && i < MAX_CLOCKS; ++i)
-        list += (i ? " " : "") + format_scene_double(s.clock_positions[i]);
+    for (int i = 0; i < s.clocks.count && i < MAX_CLOCKS; ++i)
+        list += (i ? " " : "") + format_scene_double(s.clocks.positions[i]);
     add(out, "clocks", list);
     list.clear();
-    for (int i = 0; i < SHOW_COUNT; ++i) list += (i ? " " : "") + format_scene_double(s.scroll_x_per_show[i]);
+    for (int i = 0; i < SHOW_COUNT; ++i)
+        list += (i ? " " : "") + format_scene_double(s.area.scroll_x_per_show[i]);
     add(out, "scroll_x_per_show", list);
     out += "# The half-periods each wave keeps, waves 0 to 23\n";
     list.clear();

@@ -30,8 +30,10 @@ struct ThumbScales {
 ThumbScales thumb_scales(const SimulationState& state, const Box& b) {
     ThumbScales s{};
     s.a = (b.w - PANEL_CELL_WIDTH - 3) * THUMB_USER_PER_PIXEL;
-    s.sx = state.thumb_extent > 0.0 ? trunc_to_pixel(s.a / state.thumb_extent) : 0;
-    s.sy = state.pixels_per_unit_y != 0 ? (s.sx * state.pixels_per_unit) / state.pixels_per_unit_y : 0;
+    s.sx = state.panel.thumb_extent > 0.0 ? trunc_to_pixel(s.a / state.panel.thumb_extent) : 0;
+    s.sy = state.area.pixels_per_unit_y != 0
+               ? (s.sx * state.area.pixels_per_unit) / state.area.pixels_per_unit_y
+               : 0;
     s.v = (b.h * THUMB_USER_PER_PIXEL) / 2;
     return s;
 }
@@ -60,9 +62,9 @@ void draw_wave_marks(const SimulationState& state, int profile, const WaveLook& 
         GrDrawString(builtin ? "c" : "d", 1, BUILT_MARK_X, 1, &look.mark);
     }
     // The star marks the content that was in the slot when it was marked.
-    if (profile == state.marked_wave &&
-        ((builtin && state.marked_wave_flag != 1) || (!builtin && state.marked_wave_flag != 0))) {
-        const Box& b0 = state.box_table[0];
+    if (profile == state.panel.marked_wave &&
+        ((builtin && state.panel.marked_wave_flag != 1) || (!builtin && state.panel.marked_wave_flag != 0))) {
+        const Box& b0 = state.panel.box_table[0];
         GrDrawString("*", 1, b0.w - STAR_INSET, b0.h - STAR_INSET, &look.mark);
     }
 }
@@ -71,8 +73,8 @@ void draw_wave_marks(const SimulationState& state, int profile, const WaveLook& 
 // screen inside the box's frame.
 void paint_wave_box(SimulationState& state, int profile, int box, const ThumbScales& s,
                     const WaveLook& look) {
-    const Box& b = state.box_table[box];
-    GrSetContext(state.box_tile);
+    const Box& b = state.panel.box_table[box];
+    GrSetContext(state.screen.box_tile);
     GrClearContext(look.background);
     if (look.captions) {
         GrDrawString(&WAVE_BOX_CAPTIONS[box], 1, 1, 1, &look.caption);
@@ -99,19 +101,19 @@ void paint_wave_box(SimulationState& state, int profile, int box, const ThumbSca
     state.built_profile_slot = saved_slot;
 
     GrSetContext(nullptr);
-    GrBitBlt(nullptr, b.x + 1, b.y + 1, state.box_tile, 1, 1, b.w - 1, b.h - 1, GrWRITE);
+    GrBitBlt(nullptr, b.x + 1, b.y + 1, state.screen.box_tile, 1, 1, b.w - 1, b.h - 1, GrWRITE);
 }
 
 }  // namespace
 
 void compose_key_tile(SimulationState& state, int i, GrColor fg, GrColor bg, int mode) {
-    if (!state.box_tile || !valid_box(i)) return;
-    GrSetContext(state.box_tile);
+    if (!state.screen.box_tile || !valid_box(i)) return;
+    GrSetContext(state.screen.box_tile);
     GrClearContext(bg);
-    GrTextOption opt = state.panel_text;
+    GrTextOption opt = state.screen.panel_text;
     opt.fg = fg;
     opt.bg = bg;
-    const char* caption = state.box_table[i].labels[0].text;
+    const char* caption = state.panel.box_table[i].labels[0].text;
     if (i < S2_GROUP_BOX) {
         if (mode == 0) return;
         opt.font = i >= FIRST_SMALL_KEY_BOX ? panel_font_8x8(state) : panel_font_8x16(state);
@@ -126,28 +128,30 @@ void compose_key_tile(SimulationState& state, int i, GrColor fg, GrColor bg, int
 }
 
 void draw_key_box(SimulationState& state, int i, int absx, int absy) {
-    state.panel_text.font = panel_font_8x16(state);
-    if (!valid_box(i) || i == BOX_KEY_HIDDEN_Z || i == BOX_KEY_HIDDEN_SHIFT_Z || !state.box_tile) return;
-    const int s = state.box_state[i] ? 1 : 0;
-    compose_key_tile(state, i, state.key_fg_by_state[s], state.key_bg_by_state[s], state.graphics_mode);
+    state.screen.panel_text.font = panel_font_8x16(state);
+    if (!valid_box(i) || i == BOX_KEY_HIDDEN_Z || i == BOX_KEY_HIDDEN_SHIFT_Z || !state.screen.box_tile)
+        return;
+    const int s = state.panel.box_state[i] ? 1 : 0;
+    compose_key_tile(state, i, state.colours.key_fg_by_state[s], state.colours.key_bg_by_state[s],
+                     state.graphics_mode);
     GrSetContext(nullptr);
     if (state.graphics_mode == 0 && i >= FIRST_SMALL_KEY_BOX) return;
-    const Box& b = state.box_table[i];
-    GrBitBlt(nullptr, absx + 1, absy + 1, state.box_tile, 0, 0, b.w - 2, b.h - 2, GrWRITE);
+    const Box& b = state.panel.box_table[i];
+    GrBitBlt(nullptr, absx + 1, absy + 1, state.screen.box_tile, 0, 0, b.w - 2, b.h - 2, GrWRITE);
 }
 
 void toggle_box(SimulationState& state, int i) {
     if (!valid_box(i)) return;
     // The light follows the setting even when there is no panel to draw it on.
-    state.box_state[i] = state.box_state[i] == 0 ? 1 : 0;
-    if (!state.box_tile) return;
+    state.panel.box_state[i] = state.panel.box_state[i] == 0 ? 1 : 0;
+    if (!state.screen.box_tile) return;
     const ScreenPoint at = box_screen_position(state, i);
-    GrSetContext(state.box_tile);
-    GrClearContext(state.colour_green);
+    GrSetContext(state.screen.box_tile);
+    GrClearContext(state.colours.green);
     GrSetContext(nullptr);
-    const Box& b = state.box_table[i];
+    const Box& b = state.panel.box_table[i];
     if (PANEL_BOXES[i].hidden) {
-        GrBitBlt(nullptr, at.x + 1, at.y + 1, state.box_tile, 1, 1, b.w - 1, b.h - 1, GrXOR);
+        GrBitBlt(nullptr, at.x + 1, at.y + 1, state.screen.box_tile, 1, 1, b.w - 1, b.h - 1, GrXOR);
     } else if (i < WAVE_BOX_COUNT) {
         // A wave box always pictures the profile of its own key in the current set.
         draw_wave_box(state, state.wave_set_offset + i, i);
@@ -157,27 +161,27 @@ void toggle_box(SimulationState& state, int i) {
 }
 
 void draw_wave_box(SimulationState& state, int profile, int box) {
-    if (box < 0 || box >= WAVE_BOX_COUNT || !valid_selectable(profile) || !state.box_tile) return;
-    const int s = state.box_state[box] ? 1 : 0;
+    if (box < 0 || box >= WAVE_BOX_COUNT || !valid_selectable(profile) || !state.screen.box_tile) return;
+    const int s = state.panel.box_state[box] ? 1 : 0;
     WaveLook look{};
-    look.curve = state.wave_fg_by_state[s];
-    look.background = state.wave_bg_by_state[s];
-    look.caption = state.panel_text;
+    look.curve = state.colours.wave_fg_by_state[s];
+    look.background = state.colours.wave_bg_by_state[s];
+    look.caption = state.screen.panel_text;
     look.caption.font = panel_font_8x16(state);
     look.caption.fg = look.curve;
     look.caption.bg = look.background;
-    look.mark = state.mark_text;
+    look.mark = state.screen.mark_text;
     look.mark.fg = look.curve;
     look.mark.bg = look.background;
     look.captions = state.graphics_mode != 0;
-    paint_wave_box(state, profile, box, thumb_scales(state, state.box_table[box]), look);
+    paint_wave_box(state, profile, box, thumb_scales(state, state.panel.box_table[box]), look);
 }
 
 void measure_wave_thumbnails(SimulationState& state, int first, int last) {
     first = std::max(first, 0);
     last = std::min(last, SELECTABLE_PROFILES - 1);
     const int saved_slot = state.built_profile_slot;
-    state.thumb_extent = 0.0;
+    state.panel.thumb_extent = 0.0;
     for (int p = first; p <= last; ++p) {
         const double period = state.profile_period[p];
         const int partner = state.partner_index[p];
@@ -190,22 +194,22 @@ void measure_wave_thumbnails(SimulationState& state, int first, int last) {
             big = std::max(big, v);
         }
         const double extent = (THUMB_PERIODS - 1.0) * period + big - m;
-        if (extent > state.thumb_extent) state.thumb_extent = extent;
+        if (extent > state.panel.thumb_extent) state.panel.thumb_extent = extent;
     }
     state.built_profile_slot = saved_slot;
 }
 
 void draw_wave_thumbnails(SimulationState& state, int first, int last, int first_box, int captions) {
-    if (!state.box_tile || first_box < 0 || first_box >= WAVE_BOX_COUNT) return;
+    if (!state.screen.box_tile || first_box < 0 || first_box >= WAVE_BOX_COUNT) return;
     measure_wave_thumbnails(state, first, last);
-    const ThumbScales scales = thumb_scales(state, state.box_table[first_box]);
+    const ThumbScales scales = thumb_scales(state, state.panel.box_table[first_box]);
     WaveLook look{};
-    look.curve = state.colour_grey;
-    look.background = state.colour_dark_green;
-    look.caption = state.panel_text;
+    look.curve = state.colours.grey;
+    look.background = state.colours.dark_green;
+    look.caption = state.screen.panel_text;
     look.caption.font = panel_font_8x16(state);
-    look.caption.bg = state.colour_dark_green;
-    look.mark = state.mark_text;
+    look.caption.bg = state.colours.dark_green;
+    look.mark = state.screen.mark_text;
     look.captions = captions != 0;
     for (int p = std::max(first, 0); p <= last && valid_selectable(p); ++p) {
         const int box = first_box + (p - first);

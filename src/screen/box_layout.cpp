@@ -124,27 +124,27 @@ int text_length(const char* text) { return static_cast<int>(std::strlen(text)); 
 
 // The key pictures and frames of the main panel (its keys up to the last small key).
 void draw_main_key_boxes(SimulationState& state, int mode) {
-    if (!state.box_tile) return;
+    if (!state.screen.box_tile) return;
     const int last = mode == 0 ? FIRST_SMALL_KEY_BOX - 1 : LAST_MAIN_KEY_BOX;
     for (int i = FIRST_KEY_BOX; i <= last; ++i) {
         if (is_hidden_box(i)) continue;
-        const Box& b = state.box_table[i];
+        const Box& b = state.panel.box_table[i];
         const ScreenPoint at = box_screen_position(state, i);
-        compose_key_tile(state, i, state.colour_grey, state.colour_dark_blue, mode);
+        compose_key_tile(state, i, state.colours.grey, state.colours.dark_blue, mode);
         GrSetContext(nullptr);
-        GrBitBlt(nullptr, at.x + 1, at.y + 1, state.box_tile, 0, 0, b.w - 1, b.h - 1, GrWRITE);
-        GrBox(at.x, at.y, at.x + b.w, at.y + b.h, state.colour_teal);
+        GrBitBlt(nullptr, at.x + 1, at.y + 1, state.screen.box_tile, 0, 0, b.w - 1, b.h - 1, GrWRITE);
+        GrBox(at.x, at.y, at.x + b.w, at.y + b.h, state.colours.teal);
     }
 }
 
 void draw_group_captions(SimulationState& state) {
-    GrTextOption opt = state.panel_text;
+    GrTextOption opt = state.screen.panel_text;
     opt.font = panel_font_8x16(state);
-    opt.fg = state.colour_grey;
-    opt.bg = state.colour_navy;
+    opt.fg = state.colours.grey;
+    opt.bg = state.colours.navy;
     GrSetContext(nullptr);
     for (int g = FIRST_CAPTIONED_GROUP; g <= LAST_CAPTIONED_GROUP; ++g) {
-        const Box& b = state.box_table[g];
+        const Box& b = state.panel.box_table[g];
         for (int k = 0; k < b.label_count; ++k) {
             GrDrawString(b.labels[k].text, GROUP_CAPTION_CELLS, b.x + b.labels[k].x, b.y + b.labels[k].y,
                          &opt);
@@ -155,11 +155,11 @@ void draw_group_captions(SimulationState& state) {
 // The third system's group and its keys, pictured off screen for key T to show:
 // a copy of the S1 speed group with its two keys, and two small keys.
 void build_s2_group(SimulationState& state, const KeyGeometry& k, int mode) {
-    Box& g = state.box_table[S2_GROUP_BOX];
-    g = state.box_table[SPEED_GROUP_BOX];
+    Box& g = state.panel.box_table[S2_GROUP_BOX];
+    g = state.panel.box_table[SPEED_GROUP_BOX];
     const int main_w = g.w;
     g.x = 7 * (main_w + 2);
-    g.y = state.box_table[SPEED_GROUP_BOX].y;
+    g.y = state.panel.box_table[SPEED_GROUP_BOX].y;
     g.parent = -1;
     g.kind = BOX_GROUP;
     // The speed group's captions have already moved past their text; the copy
@@ -167,46 +167,47 @@ void build_s2_group(SimulationState& state, const KeyGeometry& k, int mode) {
     // its own captions, inside the box, as the speed group's do.
     for (int j = 0; j < g.label_count; ++j) g.labels[j].x = k.caption_column;
 
-    Box& up = state.box_table[BOX_KEY_S2_SPEED_UP];
-    up = state.box_table[BOX_KEY_S1_SPEED_UP];
+    Box& up = state.panel.box_table[BOX_KEY_S2_SPEED_UP];
+    up = state.panel.box_table[BOX_KEY_S1_SPEED_UP];
     up.parent = S2_GROUP_BOX;
-    Box& down = state.box_table[BOX_KEY_S2_SPEED_DOWN];
-    down = state.box_table[BOX_KEY_S1_SPEED_DOWN];
+    Box& down = state.panel.box_table[BOX_KEY_S2_SPEED_DOWN];
+    down = state.panel.box_table[BOX_KEY_S1_SPEED_DOWN];
     down.parent = S2_GROUP_BOX;
 
-    Box& equal = state.box_table[BOX_KEY_COPY_S1_TO_S2];
-    equal = state.box_table[BOX_KEY_S1];
+    Box& equal = state.panel.box_table[BOX_KEY_COPY_S1_TO_S2];
+    equal = state.panel.box_table[BOX_KEY_S1];
     const int sw = equal.w;
     equal.w = sw / 2 + 2;
     equal.x = (k.small_col[2] + sw / 2) + 1;
     equal.y = (g.h - g.h / 4) / 2 - 2;
     equal.parent = S2_GROUP_BOX;
-    Box& hide = state.box_table[BOX_KEY_S2];
+    Box& hide = state.panel.box_table[BOX_KEY_S2];
     hide = equal;
     hide.x = equal.x - equal.w - 2;
     for (int i = BOX_KEY_S2_SPEED_UP; i <= BOX_KEY_S2; ++i) {
-        state.box_table[i].kind = PANEL_BOXES[i].kind;
-        set_label(state.box_table[i].labels[0], PANEL_BOXES[i].caption, 0, 0);
+        state.panel.box_table[i].kind = PANEL_BOXES[i].kind;
+        set_label(state.panel.box_table[i].labels[0], PANEL_BOXES[i].caption, 0, 0);
     }
 
-    state.s2_group_image = GrCreateContext(g.w + 1, g.h + 1);
-    state.s2_group_backup = GrCreateContext(g.w + 1, g.h + 1);
-    if (!state.s2_group_image || !state.box_tile) return;
-    GrSetContext(state.s2_group_image);
-    GrClearContext(state.colour_navy);
-    GrBox(0, 0, g.w, g.h, state.colour_teal);
+    state.screen.s2_group_image = GrCreateContext(g.w + 1, g.h + 1);
+    state.screen.s2_group_backup = GrCreateContext(g.w + 1, g.h + 1);
+    if (!state.screen.s2_group_image || !state.screen.box_tile) return;
+    GrSetContext(state.screen.s2_group_image);
+    GrClearContext(state.colours.navy);
+    GrBox(0, 0, g.w, g.h, state.colours.teal);
     for (int i = BOX_KEY_S2_SPEED_UP; i <= BOX_KEY_S2; ++i) {
-        const Box& c = state.box_table[i];
-        GrSetContext(state.s2_group_image);
-        GrBox(c.x, c.y, c.x + c.w, c.y + c.h, state.colour_teal);
-        compose_key_tile(state, i, state.colour_grey, state.colour_dark_blue, mode);
-        GrBitBlt(state.s2_group_image, c.x + 1, c.y + 1, state.box_tile, 0, 0, c.w - 2, c.h - 2, GrWRITE);
+        const Box& c = state.panel.box_table[i];
+        GrSetContext(state.screen.s2_group_image);
+        GrBox(c.x, c.y, c.x + c.w, c.y + c.h, state.colours.teal);
+        compose_key_tile(state, i, state.colours.grey, state.colours.dark_blue, mode);
+        GrBitBlt(state.screen.s2_group_image, c.x + 1, c.y + 1, state.screen.box_tile, 0, 0, c.w - 2, c.h - 2,
+                 GrWRITE);
     }
-    GrSetContext(state.s2_group_image);
-    GrTextOption opt = state.panel_text;
+    GrSetContext(state.screen.s2_group_image);
+    GrTextOption opt = state.screen.panel_text;
     opt.font = panel_font_8x16(state);
-    opt.fg = state.colour_grey;
-    opt.bg = state.colour_navy;
+    opt.fg = state.colours.grey;
+    opt.bg = state.colours.navy;
     for (int j = 0; j < g.label_count; ++j) {
         BoxLabel& label = g.labels[j];
         GrDrawString(label.text, text_length(label.text), label.x, label.y, &opt);
@@ -216,8 +217,8 @@ void build_s2_group(SimulationState& state, const KeyGeometry& k, int mode) {
 
 // The wave editor's group and its keys, pictured off screen.
 void build_editor_group(SimulationState& state, const KeyGeometry& k, int mode) {
-    const Box& main = state.box_table[SPEED_GROUP_BOX];
-    Box& g = state.box_table[EDITOR_GROUP_BOX];
+    const Box& main = state.panel.box_table[SPEED_GROUP_BOX];
+    Box& g = state.panel.box_table[EDITOR_GROUP_BOX];
     set_box(g, 3 * main.w + 5, 3 * main.h + 5, main.x, main.y, BOX_GROUP, -1);
     g.label_count = BOX_LABEL_COUNT;
     const int xr = g.w / 2 + 2;
@@ -225,7 +226,7 @@ void build_editor_group(SimulationState& state, const KeyGeometry& k, int mode) 
     for (const EditorKey& e : EDITOR_KEYS) {
         const int x = e.column == EditorColumn::LEFT ? 2 : e.column == EditorColumn::RIGHT ? xr : xr2;
         const int y = (e.lower ? k.yb : k.ya) + e.band * main.h;
-        Box& b = state.box_table[e.box];
+        Box& b = state.panel.box_table[e.box];
         set_box(b, k.kw, k.kh, x, y, PANEL_BOXES[e.box].kind, EDITOR_GROUP_BOX);
         b.label_count = 1;
         set_label(b.labels[0], PANEL_BOXES[e.box].caption, 0, 0);
@@ -235,30 +236,30 @@ void build_editor_group(SimulationState& state, const KeyGeometry& k, int mode) 
         if (t.beside < 0) {
             set_text_label(g.labels[j], t.text, g.w / 2, g.h - main.h / 2);
         } else {
-            const Box& b = state.box_table[t.beside];
+            const Box& b = state.panel.box_table[t.beside];
             set_text_label(g.labels[j], t.text, b.x + k.kw + 2, b.y + 2);
         }
     }
 
-    state.editor_group_image = GrCreateContext(g.w, g.h);
-    state.editor_group_backup = GrCreateContext(g.w, g.h);
-    if (state.editor_group_image && state.box_tile) {
-        GrSetContext(state.editor_group_image);
-        GrClearContext(state.colour_navy);
-        GrBox(0, 0, g.w - 1, g.h - 1, state.colour_teal);
+    state.screen.editor_group_image = GrCreateContext(g.w, g.h);
+    state.screen.editor_group_backup = GrCreateContext(g.w, g.h);
+    if (state.screen.editor_group_image && state.screen.box_tile) {
+        GrSetContext(state.screen.editor_group_image);
+        GrClearContext(state.colours.navy);
+        GrBox(0, 0, g.w - 1, g.h - 1, state.colours.teal);
         for (int i = FIRST_EDITOR_KEY_BOX; i <= LAST_EDITOR_KEY_BOX; ++i) {
-            const Box& c = state.box_table[i];
-            GrSetContext(state.editor_group_image);
-            GrBox(c.x, c.y, c.x + c.w, c.y + c.h, state.colour_teal);
-            compose_key_tile(state, i, state.colour_grey, state.colour_dark_blue, mode);
-            GrBitBlt(state.editor_group_image, c.x + 1, c.y + 1, state.box_tile, 0, 0, c.w - 2, c.h - 2,
-                     GrWRITE);
+            const Box& c = state.panel.box_table[i];
+            GrSetContext(state.screen.editor_group_image);
+            GrBox(c.x, c.y, c.x + c.w, c.y + c.h, state.colours.teal);
+            compose_key_tile(state, i, state.colours.grey, state.colours.dark_blue, mode);
+            GrBitBlt(state.screen.editor_group_image, c.x + 1, c.y + 1, state.screen.box_tile, 0, 0, c.w - 2,
+                     c.h - 2, GrWRITE);
         }
-        GrSetContext(state.editor_group_image);
-        GrTextOption opt = state.panel_text;
+        GrSetContext(state.screen.editor_group_image);
+        GrTextOption opt = state.screen.panel_text;
         opt.font = panel_font_8x16(state);
-        opt.fg = state.colour_grey;
-        opt.bg = state.colour_navy;
+        opt.fg = state.colours.grey;
+        opt.bg = state.colours.navy;
         for (const BoxLabel& label : g.labels) {
             GrDrawString(label.text, text_length(label.text), label.x, label.y, &opt);
         }
@@ -305,24 +306,24 @@ void build_box_layout(SimulationState& state, int mode) {
     const int Y = row.anim_height + 12;
     const KeyGeometry k = key_geometry(W, H);
 
-    for (Box& b : state.box_table) b = Box{};
+    for (Box& b : state.panel.box_table) b = Box{};
 
     // The scratch picture of one main box.
-    state.box_tile = GrCreateContext(W, H);
+    state.screen.box_tile = GrCreateContext(W, H);
 
     // The main grid, 7 columns of 3 boxes numbered down each column, and its frames.
     for (int c = 0; c < 7; ++c) {
         for (int r = 0; r < 3; ++r) {
             const int i = 3 * c + r;
-            Box& b = state.box_table[i];
+            Box& b = state.panel.box_table[i];
             set_box(b, W, H, (W + 2) * c, Y + (H + 2) * r, PANEL_BOXES[i].kind, -1);
             b.label_count = 1;
-            b.frame_colour = i < WAVE_BOX_COUNT ? state.colour_brownish : state.colour_teal;
+            b.frame_colour = i < WAVE_BOX_COUNT ? state.colours.brownish : state.colours.teal;
         }
     }
     GrSetContext(nullptr);
     for (int i = 0; i <= COMPONENTS_GROUP_BOX; ++i) {
-        const Box& b = state.box_table[i];
+        const Box& b = state.panel.box_table[i];
         GrBox(b.x, b.y, b.x + W, b.y + H, b.frame_colour);
     }
 
@@ -333,28 +334,28 @@ void build_box_layout(SimulationState& state, int mode) {
     // component groups, by columns.
     for (int g = FIRST_CAPTIONED_GROUP; g <= LAST_CAPTIONED_GROUP; ++g) {
         const int upper = FIRST_KEY_BOX + 2 * (g - FIRST_CAPTIONED_GROUP);
-        set_box(state.box_table[upper], k.kw, k.kh, 2, k.ya, BOX_KEY, g);
-        set_box(state.box_table[upper + 1], k.kw, k.kh, 2, k.yb, BOX_KEY, g);
+        set_box(state.panel.box_table[upper], k.kw, k.kh, 2, k.ya, BOX_KEY, g);
+        set_box(state.panel.box_table[upper + 1], k.kw, k.kh, 2, k.yb, BOX_KEY, g);
     }
     for (int g : {MODES_GROUP_BOX, COMPONENTS_GROUP_BOX}) {
         const int first = g == MODES_GROUP_BOX ? BOX_KEY_F1 : BOX_KEY_FORWARD;
         for (int c = 0; c < 3; ++c) {
-            set_box(state.box_table[first + 2 * c], k.kw, k.kh, k.col[c], k.ya, BOX_KEY, g);
-            set_box(state.box_table[first + 2 * c + 1], k.kw, k.kh, k.col[c], k.yb, BOX_KEY, g);
+            set_box(state.panel.box_table[first + 2 * c], k.kw, k.kh, k.col[c], k.ya, BOX_KEY, g);
+            set_box(state.panel.box_table[first + 2 * c + 1], k.kw, k.kh, k.col[c], k.yb, BOX_KEY, g);
         }
     }
     // The 3 x 2 small keys of four groups, by columns.
     for (const SmallKeyGrid& grid : SMALL_KEY_GRIDS) {
         for (int c = 0; c < 3; ++c) {
             for (int r = 0; r < 2; ++r) {
-                set_box(state.box_table[grid.first_box + 2 * c + r], k.small_w[c], k.small_h, k.small_col[c],
-                        k.small_row[r], BOX_KEY, grid.group);
+                set_box(state.panel.box_table[grid.first_box + 2 * c + r], k.small_w[c], k.small_h,
+                        k.small_col[c], k.small_row[r], BOX_KEY, grid.group);
             }
         }
     }
     // Kinds and captions of the main keys, from the box table.
     for (int i = FIRST_KEY_BOX; i <= LAST_MAIN_KEY_BOX; ++i) {
-        Box& b = state.box_table[i];
+        Box& b = state.panel.box_table[i];
         b.kind = PANEL_BOXES[i].kind;
         b.label_count = 1;
         set_label(b.labels[0], PANEL_BOXES[i].caption, 0, 0);
@@ -365,9 +366,10 @@ void build_box_layout(SimulationState& state, int mode) {
 
     // The group captions (the mode and component groups keep their single empty
     // caption).
-    for (int g = FIRST_CAPTIONED_GROUP; g <= LAST_CAPTIONED_GROUP; ++g) state.box_table[g].label_count = 0;
+    for (int g = FIRST_CAPTIONED_GROUP; g <= LAST_CAPTIONED_GROUP; ++g)
+        state.panel.box_table[g].label_count = 0;
     for (const GroupCaption& gc : GROUP_CAPTIONS) {
-        Box& b = state.box_table[gc.box];
+        Box& b = state.panel.box_table[gc.box];
         int y = 0;
         switch (gc.row) {
             case CaptionRow::TOP: y = 1; break;
@@ -384,7 +386,7 @@ void build_box_layout(SimulationState& state, int mode) {
 
     // The read-out positions: past the caption text.
     for (int g = FIRST_READOUT_GROUP; g <= LAST_READOUT_GROUP; ++g) {
-        Box& b = state.box_table[g];
+        Box& b = state.panel.box_table[g];
         for (int j = 0; j < b.label_count; ++j) {
             b.labels[j].x += PANEL_CELL_WIDTH * text_length(b.labels[j].text);
         }
@@ -395,8 +397,8 @@ void build_box_layout(SimulationState& state, int mode) {
     build_editor_group(state, k, mode);
 
     // The panel's text option as the callers expect it, and the screen current.
-    state.panel_text.font = panel_font_8x16(state);
-    state.panel_text.fg = state.colour_grey;
-    state.panel_text.bg = state.colour_navy;
+    state.screen.panel_text.font = panel_font_8x16(state);
+    state.screen.panel_text.fg = state.colours.grey;
+    state.screen.panel_text.bg = state.colours.navy;
     GrSetContext(nullptr);
 }

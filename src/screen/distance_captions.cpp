@@ -12,13 +12,13 @@ constexpr const char* CAPTIONS[] = {N_("S0 S1 red pts dist.="), N_("S0 S2 red pt
 constexpr const char* BLANK_35 = "                                   ";
 
 ScreenPoint caption_position(const SimulationState& s, DistanceCaption which) {
-    return which == DistanceCaption::S0_S1 ? s.dist_caption_s1 : s.dist_caption_s2;
+    return which == DistanceCaption::S0_S1 ? s.screen.dist_caption_s1 : s.screen.dist_caption_s2;
 }
 
 void draw_at(const SimulationState& s, DistanceCaption which, const char* text) {
     const ScreenPoint at = caption_position(s, which);
     GrSetContext(nullptr);
-    GrDrawString(text, static_cast<int>(std::strlen(text)), at.x, at.y, &s.distance_caption_text);
+    GrDrawString(text, static_cast<int>(std::strlen(text)), at.x, at.y, &s.screen.distance_caption_text);
 }
 
 }  // namespace

@@ -11,13 +11,13 @@ void draw_distance(const SimulationState& s, double origin, double contraction, 
     char text[64];
     std::snprintf(text, sizeof text, "%.2f        ",
                   red_point_distance(s.relative_origin, contraction, origin));
-    GrDrawString(text, DISTANCE_READOUT_CHARS, at.x, at.y, &s.distance_caption_text);
+    GrDrawString(text, DISTANCE_READOUT_CHARS, at.x, at.y, &s.screen.distance_caption_text);
 }
 
 }  // namespace
 
 void draw_distance_readouts(const SimulationState& s) {
-    if (s.clock_count == 0 || s.graphics_mode == 0) return;
-    draw_distance(s, s.origin_s1, s.contraction_s1, s.dist_value_s1);
-    if (s.s2_visible) draw_distance(s, s.origin_s2, s.contraction_s2, s.dist_value_s2);
+    if (s.clocks.count == 0 || s.graphics_mode == 0) return;
+    draw_distance(s, s.s1.origin, s.s1.contraction, s.screen.dist_value_s1);
+    if (s.s2.visible) draw_distance(s, s.s2.origin, s.s2.contraction, s.screen.dist_value_s2);
 }

@@ -13,6 +13,7 @@
 #include "screen/title_panel.h"
 #include "state/area_defaults.h"
 #include "state/mode_table.h"
+#include "state/state_ref.h"
 #include "wave/derived_constants.h"
 #include "wave/select_wave.h"
 
@@ -22,26 +23,26 @@ constexpr int MOUSE_QUEUE_SIZE = 512;
 constexpr int MOUSE_TOP_MARGIN = 12;  // the pointer stays this far below the animation
 
 struct NamedColour {
-    GrColor SimulationState::*field;
+    StateRef<GrColor> field;
     int r, g, b;
 };
 
 // Allocated in this order after the table is reset.
 // clang-format off
 constexpr NamedColour NAMED_COLOURS[] = {
-    {&SimulationState::colour_black, 0, 0, 0},
-    {&SimulationState::colour_dark_blue, 0, 0, 140},
-    {&SimulationState::colour_fg, 255, 255, 255},
-    {&SimulationState::colour_red, 255, 0, 0},
-    {&SimulationState::colour_orange, 255, 200, 0},
-    {&SimulationState::colour_white2, 255, 255, 255},
-    {&SimulationState::colour_brownish, 120, 100, 100},
-    {&SimulationState::colour_teal, 0, 150, 150},
-    {&SimulationState::colour_dark_green, 0, 50, 20},
-    {&SimulationState::colour_grey, 128, 128, 128},
-    {&SimulationState::colour_brown, 140, 100, 40},
-    {&SimulationState::colour_green, 0, 255, 0},
-    {&SimulationState::colour_navy, 0, 0, 60},
+    {STATE_REF(GrColor, s.colours.black), 0, 0, 0},
+    {STATE_REF(GrColor, s.colours.dark_blue), 0, 0, 140},
+    {STATE_REF(GrColor, s.colours.fg), 255, 255, 255},
+    {STATE_REF(GrColor, s.colours.red), 255, 0, 0},
+    {STATE_REF(GrColor, s.colours.orange), 255, 200, 0},
+    {STATE_REF(GrColor, s.colours.white2), 255, 255, 255},
+    {STATE_REF(GrColor, s.colours.brownish), 120, 100, 100},
+    {STATE_REF(GrColor, s.colours.teal), 0, 150, 150},
+    {STATE_REF(GrColor, s.colours.dark_green), 0, 50, 20},
+    {STATE_REF(GrColor, s.colours.grey), 128, 128, 128},
+    {STATE_REF(GrColor, s.colours.brown), 140, 100, 40},
+    {STATE_REF(GrColor, s.colours.green), 0, 255, 0},
+    {STATE_REF(GrColor, s.colours.navy), 0, 0, 60},
 };
 // clang-format on
 
@@ -59,37 +60,38 @@ std::string_view credit_text(int mode) {
 
 void allocate_colours(SimulationState& s) {
     GrResetColors();
-    for (const NamedColour& c : NAMED_COLOURS) s.*(c.field) = GrAllocColor(c.r, c.g, c.b);
-    s.colour_background = s.colour_dark_blue;
-    s.colour_moving = s.colour_fg;
-    s.saved_colour_fg = s.saved_colour_moving = s.colour_fg;
-    s.key_fg_by_state[0] = s.colour_grey;
-    s.key_fg_by_state[1] = s.colour_green;
-    s.key_bg_by_state[0] = s.colour_dark_blue;
-    s.key_bg_by_state[1] = s.colour_grey;
-    s.wave_fg_by_state[0] = s.colour_grey;
-    s.wave_fg_by_state[1] = s.colour_green;
-    s.wave_bg_by_state[0] = s.colour_dark_green;
-    s.wave_bg_by_state[1] = s.colour_brownish;
+    for (const NamedColour& c : NAMED_COLOURS) c.field(s) = GrAllocColor(c.r, c.g, c.b);
+    s.colours.background = s.colours.dark_blue;
+    s.colours.moving = s.colours.fg;
+    s.colours.saved_fg = s.colours.saved_moving = s.colours.fg;
+    s.colours.key_fg_by_state[0] = s.colours.grey;
+    s.colours.key_fg_by_state[1] = s.colours.green;
+    s.colours.key_bg_by_state[0] = s.colours.dark_blue;
+    s.colours.key_bg_by_state[1] = s.colours.grey;
+    s.colours.wave_fg_by_state[0] = s.colours.grey;
+    s.colours.wave_fg_by_state[1] = s.colours.green;
+    s.colours.wave_bg_by_state[0] = s.colours.dark_green;
+    s.colours.wave_bg_by_state[1] = s.colours.brownish;
 }
 
 // A grey ramp around the middle that saturates to black and white when the
 // colour table runs short.
 void fill_grey_palette(SimulationState& s) {
-    for (int i = 0; i <= 126; ++i) s.grey_palette[i] = s.colour_black;
-    for (int i = 129; i <= 255; ++i) s.grey_palette[i] = s.colour_white2;
+    for (int i = 0; i <= 126; ++i) s.colours.grey_palette[i] = s.colours.black;
+    for (int i = 129; i <= 255; ++i) s.colours.grey_palette[i] = s.colours.white2;
     int n = (GrNumFreeColors()) / 2 + 1;
     if (n > 127) n = 127;
     for (int k = 0; k < n; ++k) {
-        s.grey_palette[128 + k] = GrAllocColor(128 + k, 128 + k, 128 + k);
-        s.grey_palette[128 - k] = GrAllocColor(128 - k, 128 - k, 128 - k);
+        s.colours.grey_palette[128 + k] = GrAllocColor(128 + k, 128 + k, 128 + k);
+        s.colours.grey_palette[128 - k] = GrAllocColor(128 - k, 128 - k, 128 - k);
     }
 }
 
 void destroy_contexts(SimulationState& s) {
-    GrContext** contexts[] = {&s.anim_buffer,      &s.box_tile,           &s.s2_group_image,
-                              &s.s2_group_backup,  &s.editor_group_image, &s.editor_group_backup,
-                              &s.title_panel_image};
+    GrContext** contexts[] = {&s.screen.anim_buffer,        &s.screen.box_tile,
+                              &s.screen.s2_group_image,     &s.screen.s2_group_backup,
+                              &s.screen.editor_group_image, &s.screen.editor_group_backup,
+                              &s.screen.title_panel_image};
     for (GrContext** ctx : contexts) {
         GrDestroyContext(*ctx);
         *ctx = nullptr;
@@ -98,17 +100,17 @@ void destroy_contexts(SimulationState& s) {
 
 void set_axes(SimulationState& s) {
     set_default_axes(s);
-    s.axis_y_s0 = s.axis_y_s0_default;
-    s.axis_y_s1 = s.axis_y_s1_default;
-    s.observer_follows_s1 = 0;
+    s.s0.axis_y = s.area.axis_y_s0_default;
+    s.s1.axis_y = s.area.axis_y_s1_default;
+    s.observer_follows_s1 = false;
 }
 
 // The compression sphere must fit in the animation area.
 void fit_compression_node(SimulationState& s) {
-    const int w = s.anim_width;
+    const int w = s.area.anim_width;
     auto update = [&s] {
         s.compression_radius = node_radius(s, s.compression_node);
-        s.compression_radius_px = s.pixels_per_unit * s.compression_radius;
+        s.compression_radius_px = s.area.pixels_per_unit * s.compression_radius;
     };
     update();
     while (2.0 * s.compression_radius_px > w - 1 && s.compression_node > 0) {
@@ -118,33 +120,33 @@ void fit_compression_node(SimulationState& s) {
 }
 
 void light_state_boxes(SimulationState& s, int mode) {
-    toggle_box(s, s.time_step == 0.0 ? BOX_KEY_FREEZE : BOX_KEY_RUN);
+    toggle_box(s, s.timing.step == 0.0 ? BOX_KEY_FREEZE : BOX_KEY_RUN);
     toggle_box(s, BOX_KEY_F1 + mode);
     if (mode == 0) return;
     // Lit whenever their text is hidden, clocks or not: the u and h commands flip
     // setting and light together, so a light left dark here would stay inverted.
-    if (!s.units_visible) toggle_box(s, BOX_KEY_UNITS);
-    if (!s.clocks_visible) toggle_box(s, BOX_KEY_CLOCKS);
-    if (s.s0_visible) toggle_box(s, BOX_KEY_S0);
-    if (s.s1_visible) toggle_box(s, BOX_KEY_S1);
+    if (!s.clocks.units_visible) toggle_box(s, BOX_KEY_UNITS);
+    if (!s.clocks.times_visible) toggle_box(s, BOX_KEY_CLOCKS);
+    if (s.s0.visible) toggle_box(s, BOX_KEY_S0);
+    if (s.s1.visible) toggle_box(s, BOX_KEY_S1);
     if (s.plane_wave) toggle_box(s, BOX_KEY_PLANE_WAVE);
 }
 
 void place_distance_captions(SimulationState& s, int mode) {
     const int bw = MODE_TABLE[mode].box_width;
-    const int y = s.anim_height + 2;
-    s.dist_caption_s1 = {bw / 2 + bw * 3, y};
-    s.dist_caption_s2 = {bw / 3 + bw * 6, y};
+    const int y = s.area.anim_height + 2;
+    s.screen.dist_caption_s1 = {bw / 2 + bw * 3, y};
+    s.screen.dist_caption_s2 = {bw / 3 + bw * 6, y};
     // Each value is written two pixels after the end of its caption.
     auto value_at = [&s, y](ScreenPoint caption, DistanceCaption which) {
         const char* text = distance_caption(which);
         const int width =
-            GrFontStringWidth(s.distance_caption_text.font, text, static_cast<int>(std::strlen(text)));
+            GrFontStringWidth(s.screen.distance_caption_text.font, text, static_cast<int>(std::strlen(text)));
         return ScreenPoint{caption.x + 2 + width, y};
     };
-    s.dist_value_s1 = value_at(s.dist_caption_s1, DistanceCaption::S0_S1);
-    s.dist_value_s2 = value_at(s.dist_caption_s2, DistanceCaption::S0_S2);
-    if (mode == 0 || s.clock_count == 0) return;
+    s.screen.dist_value_s1 = value_at(s.screen.dist_caption_s1, DistanceCaption::S0_S1);
+    s.screen.dist_value_s2 = value_at(s.screen.dist_caption_s2, DistanceCaption::S0_S2);
+    if (mode == 0 || s.clocks.count == 0) return;
     draw_distance_caption(s, DistanceCaption::S0_S1);
     if (s.third_system_on) draw_distance_caption(s, DistanceCaption::S0_S2);
 }
@@ -164,9 +166,9 @@ GrTextOption text_option(const GrFont* font, GrColor fg, GrColor bg, GrTextDirec
 
 void release_screen(SimulationState& s) {
     destroy_contexts(s);
-    GrUnloadFont(s.big_font);
-    s.big_font = nullptr;
-    s.exit_prompt_text.font = nullptr;
+    GrUnloadFont(s.screen.big_font);
+    s.screen.big_font = nullptr;
+    s.screen.exit_prompt_text.font = nullptr;
 }
 
 const char* credit_line_for_mode(int mode) { return credit_text(mode).data(); }
@@ -176,38 +178,43 @@ std::span<const char* const> credit_line_texts() { return CREDIT_TEXTS; }
 void build_fonts(SimulationState& s) {
     // Every character of the big font is built, not only the letters: the exit
     // prompt "Exit ? (y/n)" needs the blank, "?", "(", "/" and ")" as well.
-    GrUnloadFont(s.big_font);
-    s.big_font = GrBuildConvertedFont(&GrFont_PC8x16, GR_FONTCVT_RESIZE, BIG_FONT_CELL_WIDTH,
-                                      BIG_FONT_CELL_HEIGHT, 0, 255);
-    s.panel_font_default = &GrFont_PC8x16;
-    s.panel_font_small = &GrFont_PC8x8;
-    s.small_font = &GrFont_PC6x8;
+    GrUnloadFont(s.screen.big_font);
+    s.screen.big_font = GrBuildConvertedFont(&GrFont_PC8x16, GR_FONTCVT_RESIZE, BIG_FONT_CELL_WIDTH,
+                                             BIG_FONT_CELL_HEIGHT, 0, 255);
+    s.screen.panel_font_default = &GrFont_PC8x16;
+    s.screen.panel_font_small = &GrFont_PC8x8;
+    s.screen.small_font = &GrFont_PC6x8;
     const GrFont* f16 = &GrFont_PC8x16;
     const GrFont* f8 = &GrFont_PC8x8;
-    s.exit_prompt_text = text_option(s.big_font, s.colour_red, s.colour_black, GR_TEXT_RIGHT, GR_ALIGN_TOP);
-    s.panel_text = text_option(f16, s.colour_grey, s.colour_dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
-    s.clock_time_text = text_option(f8, s.colour_brown, s.colour_background, GR_TEXT_UP, GR_ALIGN_BOTTOM);
-    s.distance_caption_text = text_option(f8, s.colour_grey, s.colour_navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
-    s.unit_number_text = text_option(f8, s.colour_grey, s.colour_background, GR_TEXT_UP, GR_ALIGN_TOP);
-    s.mark_text = text_option(f16, s.colour_grey, s.colour_dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
-    s.title_text = text_option(f8, s.colour_grey, s.colour_dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
-    s.show_caption_text = text_option(f8, s.colour_grey, s.colour_navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
-    s.angle_text = text_option(&GrFont_PC6x8, s.colour_grey, s.colour_navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.screen.exit_prompt_text =
+        text_option(s.screen.big_font, s.colours.red, s.colours.black, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.screen.panel_text = text_option(f16, s.colours.grey, s.colours.dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.screen.clock_time_text =
+        text_option(f8, s.colours.brown, s.colours.background, GR_TEXT_UP, GR_ALIGN_BOTTOM);
+    s.screen.distance_caption_text =
+        text_option(f8, s.colours.grey, s.colours.navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.screen.unit_number_text =
+        text_option(f8, s.colours.grey, s.colours.background, GR_TEXT_UP, GR_ALIGN_TOP);
+    s.screen.mark_text = text_option(f16, s.colours.grey, s.colours.dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.screen.title_text = text_option(f8, s.colours.grey, s.colours.dark_green, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.screen.show_caption_text = text_option(f8, s.colours.grey, s.colours.navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
+    s.screen.angle_text =
+        text_option(&GrFont_PC6x8, s.colours.grey, s.colours.navy, GR_TEXT_RIGHT, GR_ALIGN_TOP);
 }
 
 void confine_mouse_to_panel(const SimulationState& s, int mode) {
     if (mode < 0 || mode >= GRAPHICS_MODE_COUNT) return;
     const ModeTableRow& row = MODE_TABLE[mode];
-    GrMouseSetLimits(0, s.anim_height + MOUSE_TOP_MARGIN, row.width - 1, row.height - 1);
+    GrMouseSetLimits(0, s.area.anim_height + MOUSE_TOP_MARGIN, row.width - 1, row.height - 1);
 }
 
 void setup_mouse(SimulationState& s, int mode) {
-    s.mouse_present = GrMouseDetect() ? 1 : 0;
-    if (!s.mouse_present) return;
+    s.input.mouse_present = GrMouseDetect() ? 1 : 0;
+    if (!s.input.mouse_present) return;
     GrMouseInitN(MOUSE_QUEUE_SIZE);
     confine_mouse_to_panel(s, mode);
     GrMouseSetCursorMode(GR_M_CUR_NORMAL);
-    GrMouseSetColors(s.colour_orange, s.colour_black);
+    GrMouseSetColors(s.colours.orange, s.colours.black);
     GrMouseDisplayCursor();
 }
 
@@ -223,33 +230,33 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     GrSetContext(nullptr);
     GrMouseEraseCursor();
     // Every box dark: the lights of the new panel are lit again below.
-    for (int& b : s.box_state) b = 0;
+    for (int& b : s.panel.box_state) b = 0;
     // A press held across the change belongs to the old panel.
-    s.pressed_box = -1;
-    s.repeat_started = 0;
+    s.input.pressed_box = -1;
+    s.input.repeat_started = false;
     // Clock ticks are shorter in the small mode 0.
-    s.tick_half_height = mode == 0 ? 2.0 : 3.0;
+    s.area.tick_half_height = mode == 0 ? 2.0 : 3.0;
     // Height and the rest lines of the systems.
-    s.anim_height = row.anim_height;
+    s.area.anim_height = row.anim_height;
     set_axes(s);
     // Width: a whole number of grid columns; the view's centre just inside the middle.
-    s.anim_width =
-        static_cast<int>(row.width / static_cast<int>(s.grid_col_step)) * static_cast<int>(s.grid_col_step);
-    s.view_centre_x = (s.anim_width / 2) - 1e-13;
-    s.view_centre_y = (s.anim_height / 2) - 1e-13;
+    s.area.anim_width = static_cast<int>(row.width / static_cast<int>(s.area.grid_col_step)) *
+                        static_cast<int>(s.area.grid_col_step);
+    s.area.view_centre_x = (s.area.anim_width / 2) - 1e-13;
+    s.area.view_centre_y = (s.area.anim_height / 2) - 1e-13;
     set_start_scrolls(s);
     // The mode's amplitude factors, and the current show's scroll.
     s.amp_x_mode_factor = row.amp_x_mode_factor;
     s.amp_y_mode_factor = row.amp_y_mode_factor;
     update_amplitude_scales(s);
-    s.scroll_x = s.scroll_x_per_show[s.show_type];
+    s.area.scroll_x = s.area.scroll_x_per_show[s.show_type];
     // How many half-periods of each wave fit in the new width.
     compute_fitting_counts(s);
     // The largest compression node whose sphere fits; its read-out is drawn with the
     // other read-outs below.
     fit_compression_node(s);
     // The line under the animation.
-    s.credit_line = credit_line_for_mode(mode);
+    s.screen.credit_line = credit_line_for_mode(mode);
     // The old mouse and pictures go before the window changes.
     if (GrMouseIsInitialised()) GrMouseUnInit();
     destroy_contexts(s);
@@ -258,19 +265,19 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     GrSetWindowTitle(row.title);
     set_screen_colours(s);
     // The blank screen and the credit line.
-    GrClearScreen(s.colour_navy);
-    GrTextXY(0, s.anim_height - 1, s.credit_line, s.colour_grey, s.colour_navy);
+    GrClearScreen(s.colours.navy);
+    GrTextXY(0, s.area.anim_height - 1, s.screen.credit_line, s.colours.grey, s.colours.navy);
     // Fonts, the control panel, its read-outs and the lights of the current settings.
     build_fonts(s);
     build_box_layout(s, mode);
     if (mode != 0) draw_all_readouts(s);
     light_state_boxes(s, mode);
     // The off-screen pictures: the animation buffer, and the title panel in modes 3 and 4.
-    s.anim_buffer = GrCreateContext(s.anim_width, s.anim_height);
+    s.screen.anim_buffer = GrCreateContext(s.area.anim_width, s.area.anim_height);
     if (mode >= 3) {
         compute_title_panel_geometry(s, mode);
-        s.title_panel_image =
-            GrCreateContext(static_cast<int>(s.title_panel_width), static_cast<int>(s.title_panel_height));
+        s.screen.title_panel_image =
+            GrCreateContext(static_cast<int>(s.panel.title_width), static_cast<int>(s.panel.title_height));
     }
     // The mouse, held on the panel.
     GrSetContext(nullptr);

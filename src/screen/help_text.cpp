@@ -152,34 +152,34 @@ std::string_view demo_banner(int mode) {
 void draw_help_text(SimulationState& state, int mode, int delta) {
     if (mode < FIRST_HELP_MODE || mode >= GRAPHICS_MODE_COUNT) return;
     const int mode_height = MODE_TABLE[mode].height;
-    const Box& b20 = state.box_table[TITLE_BOX];
-    int y = 3 * state.box_table[0].h + state.anim_height + 18;
+    const Box& b20 = state.panel.box_table[TITLE_BOX];
+    int y = 3 * state.panel.box_table[0].h + state.area.anim_height + 18;
     const int lh = PANEL_CELL_HEIGHT;
 
     GrSetContext(nullptr);
     GrSetClipBox(0, y, b20.x + b20.w - 1, mode_height - 1);
-    GrClearClipBox(state.colour_navy);
+    GrClearClipBox(state.colours.navy);
     GrResetClipBox();
 
     // Callers move by one line; any other step still ends inside the text.
-    state.help_offset += delta;
-    if (state.help_offset < 0) state.help_offset = 0;
-    if (state.help_offset > LAST_HELP_LINE) state.help_offset = LAST_HELP_LINE;
+    state.panel.help_offset += delta;
+    if (state.panel.help_offset < 0) state.panel.help_offset = 0;
+    if (state.panel.help_offset > LAST_HELP_LINE) state.panel.help_offset = LAST_HELP_LINE;
 
-    GrTextOption opt = state.panel_text;
+    GrTextOption opt = state.screen.panel_text;
     opt.font = panel_font_8x16(state);
-    opt.fg = state.colour_grey;
-    opt.bg = state.colour_navy;
-    if (state.demo_enabled) {
+    opt.fg = state.colours.grey;
+    opt.bg = state.colours.navy;
+    if (state.demo.enabled) {
         if (y < mode_height) {
             GrTextOption red = opt;
-            red.fg = state.colour_red;
+            red.fg = state.colours.red;
             const std::string_view banner = demo_banner(mode);
             GrDrawString(banner.data(), static_cast<int>(banner.size()), 0, y, &red);
         }
         y += lh;
     }
-    for (int k = state.help_offset; y < mode_height && k <= LAST_HELP_LINE; ++k) {
+    for (int k = state.panel.help_offset; y < mode_height && k <= LAST_HELP_LINE; ++k) {
         const std::string_view line = help_line(k);
         GrDrawString(line.data(), static_cast<int>(line.size()), 0, y, &opt);
         y += lh;

@@ -12,8 +12,8 @@ constexpr int PANEL_CELL_HEIGHT = 16;  // cell height of the 8x16 font
 constexpr int SMALL_CELL_HEIGHT = 8;   // cell height of the 8x8 font
 
 inline const GrFont* panel_font_8x16(const SimulationState& state) {
-    return state.panel_font_default ? state.panel_font_default : &GrFont_PC8x16;
+    return state.screen.panel_font_default ? state.screen.panel_font_default : &GrFont_PC8x16;
 }
 inline const GrFont* panel_font_8x8(const SimulationState& state) {
-    return state.panel_font_small ? state.panel_font_small : &GrFont_PC8x8;
+    return state.screen.panel_font_small ? state.screen.panel_font_small : &GrFont_PC8x8;
 }

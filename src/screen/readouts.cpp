@@ -21,31 +21,31 @@ double half_periods_or_node(const SimulationState& s) {
     return s.show_type == SHOW_COMPRESSION && s.plane_wave == 0 ? s.compression_node : s.half_periods;
 }
 double delay_steps(const SimulationState& s) {
-    return s.frame_delay_step != 0 ? s.frame_delay_ms / s.frame_delay_step : s.frame_delay_ms;
+    return s.timing.delay_step != 0 ? s.timing.delay_ms / s.timing.delay_step : s.timing.delay_ms;
 }
 
 // In the order of Readout.
 constexpr ReadoutRow READOUTS[READOUT_COUNT] = {
     {{SPEED_GROUP_BOX, 0, 0, false, "%.6f", 6, false, false},
-     [](const SimulationState& s) { return s.speed_s1; }},
+     [](const SimulationState& s) { return s.s1.speed; }},
     {{SPEED_GROUP_BOX, 2, 0, false, "%.6f", 6, false, false},
-     [](const SimulationState& s) { return s.contraction_s1; }},
+     [](const SimulationState& s) { return s.s1.contraction; }},
     {{SPEED_GROUP_BOX, 1, 4, true, "%.3f", 6, false, false},
      [](const SimulationState& s) { return s.wave_speed; }},
     {{RED_POINT_GROUP_BOX, 0, 0, false, "%.3f", 5, false, false},
      [](const SimulationState& s) { return s.relative_origin; }},
     {{TIME_STEP_GROUP_BOX, 0, 0, false, "%.4f", 5, false, true},
-     [](const SimulationState& s) { return s.time_step_saved; }},
+     [](const SimulationState& s) { return s.timing.step_saved; }},
     {{HALF_PERIODS_GROUP_BOX, 0, 0, false, "%d    ", 4, true, false}, half_periods_or_node},
     {{DELAY_GROUP_BOX, 0, 0, false, "%d     ", 4, true, false}, delay_steps},
     {{S2_GROUP_BOX, 0, 0, false, "%.6f", 6, false, false},
-     [](const SimulationState& s) { return s.speed_s2; }},
+     [](const SimulationState& s) { return s.s2.speed; }},
     {{S2_GROUP_BOX, 2, 0, false, "%.6f", 6, false, false},
-     [](const SimulationState& s) { return s.contraction_s2; }},
+     [](const SimulationState& s) { return s.s2.contraction; }},
     {{S2_GROUP_BOX, 0, 4, true, "%.6f", 6, false, false},
-     [](const SimulationState& s) { return s.speed_s2; }},
+     [](const SimulationState& s) { return s.s2.speed; }},
     {{S2_GROUP_BOX, 2, 4, true, "%.6f", 6, false, false},
-     [](const SimulationState& s) { return s.contraction_s2; }},
+     [](const SimulationState& s) { return s.s2.contraction; }},
     {{S2_GROUP_BOX, 1, 4, true, "%.3f", 3, false, false},
      [](const SimulationState& s) { return s.wave_speed; }},
     {{S2_GROUP_BOX, 1, 4, true, "%.2f", 1, false, false},
@@ -88,7 +88,7 @@ ReadoutText format_readout(Readout r, double value) {
 
 ScreenPoint readout_position(const SimulationState& state, Readout r) {
     const ReadoutField& f = readout_field(r);
-    const Box& b = state.box_table[f.box];
+    const Box& b = state.panel.box_table[f.box];
     const BoxLabel& label = b.labels[f.caption];
     return {b.x + label.x, b.y + label.y + f.dy};
 }
@@ -97,11 +97,11 @@ void draw_readout(SimulationState& state, Readout r) {
     const ReadoutField& f = readout_field(r);
     const ReadoutText t = format_readout(r, readout_value(state, r));
     const ScreenPoint at = readout_position(state, r);
-    GrTextOption opt = state.panel_text;
+    GrTextOption opt = state.screen.panel_text;
     opt.font = f.small_font ? panel_font_8x8(state) : panel_font_8x16(state);
     GrSetContext(nullptr);
     GrDrawString(t.text, t.length, at.x, at.y, &opt);
-    state.panel_text.font = panel_font_8x16(state);
+    state.screen.panel_text.font = panel_font_8x16(state);
 }
 
 void draw_speed_readouts(SimulationState& state) {

@@ -12,7 +12,7 @@ void redraw_after_select_wave(SimulationState& state, bool swapped, bool show_re
         draw_wave_thumbnails(state, first, first + WAVE_BOX_COUNT - 1, 0, state.graphics_mode);
         // The thumbnails are all drawn dark; a box that is lit must look lit again.
         for (int box = 0; box < WAVE_BOX_COUNT; ++box) {
-            if (state.box_state[box]) draw_wave_box(state, first + box, box);
+            if (state.panel.box_state[box]) draw_wave_box(state, first + box, box);
         }
     }
     if (show_readout) draw_half_periods_readout(state);

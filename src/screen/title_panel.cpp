@@ -62,18 +62,18 @@ void plot_profile_graph(const SimulationState& s, double k, double ax, double ay
     const int wave = s.selected_wave;
     const int partner = s.partner_index[wave];
     const bool longitudinal = partner != ZERO_PROFILE_SLOT;
-    const GrColor transverse_colour = longitudinal ? s.colour_dark_blue : s.colour_grey;
+    const GrColor transverse_colour = longitudinal ? s.colours.dark_blue : s.colours.grey;
     for (double t = 0.0; t < tmax; t += GRAPH_STEP) {
         const double y = evaluate_profile(s, wave, -t) * k * ay;
         const double x = evaluate_profile(s, partner, -t) * k * ax;
         const int px = trunc_to_pixel(t * step) + 3;
         const int py = trunc_to_pixel(mid - sc * y);
         GrPlot(px, py, transverse_colour);
-        if (longitudinal) GrPlot(px, trunc_to_pixel(mid - sc * x), s.colour_brown);
+        if (longitudinal) GrPlot(px, trunc_to_pixel(mid - sc * x), s.colours.brown);
         if (s.show_type < SHOW_COMPRESSION) {
-            if (longitudinal) GrPlot(trunc_to_pixel((t + x) * step) + 3, py, s.colour_grey);
+            if (longitudinal) GrPlot(trunc_to_pixel((t + x) * step) + 3, py, s.colours.grey);
         } else {
-            GrPlot(px, trunc_to_pixel(mid - (y + x) * sc), s.colour_grey);
+            GrPlot(px, trunc_to_pixel(mid - (y + x) * sc), s.colours.grey);
         }
     }
 }
@@ -83,10 +83,10 @@ void plot_profile_graph(const SimulationState& s, double k, double ax, double ay
 void plot_compression_profile(const SimulationState& s, double mid, double sc, double step, double tmax) {
     const double kk = s.compression_k;
     const double a = s.compression_amplitude;
-    for (double t = s.centre_epsilon; t < tmax; t += GRAPH_STEP) {
+    for (double t = s.area.centre_epsilon; t < tmax; t += GRAPH_STEP) {
         const int px = trunc_to_pixel(t * step) + 3;
         const double radial = 3.0 * (std::sin(kk * t) / t - kk * std::cos(kk * t)) / t;
-        GrPlot(px, trunc_to_pixel(mid - radial * a * sc), s.colour_grey);
+        GrPlot(px, trunc_to_pixel(mid - radial * a * sc), s.colours.grey);
     }
 }
 
@@ -109,19 +109,19 @@ std::span<const char* const> title_panel_texts() { return TITLE_TEXTS; }
 
 void compute_title_panel_geometry(SimulationState& state, int mode) {
     if (mode < FIRST_LARGE_MODE || !valid_mode(mode)) return;
-    const Box& b = state.box_table[TITLE_BOX];
-    state.title_panel_x = b.x + b.w + 2;
-    state.title_panel_y = b.y;
-    state.title_panel_width = MODE_TABLE[mode].width - state.title_panel_x;
-    if (mode == 3) state.title_panel_width /= 2;
-    state.title_panel_height = 2 * b.h + 3;
+    const Box& b = state.panel.box_table[TITLE_BOX];
+    state.panel.title_x = b.x + b.w + 2;
+    state.panel.title_y = b.y;
+    state.panel.title_width = MODE_TABLE[mode].width - state.panel.title_x;
+    if (mode == 3) state.panel.title_width /= 2;
+    state.panel.title_height = 2 * b.h + 3;
 }
 
 void draw_title_panel(SimulationState& state, int mode) {
-    if (mode < FIRST_LARGE_MODE || !valid_mode(mode) || !state.title_panel_image) return;
+    if (mode < FIRST_LARGE_MODE || !valid_mode(mode) || !state.screen.title_panel_image) return;
     const SimulationState& s = state;
-    const double w = s.title_panel_width;
-    const double h = s.title_panel_height;
+    const double w = s.panel.title_width;
+    const double h = s.panel.title_height;
     const int wi = trunc_to_pixel(w);
     const int hi = trunc_to_pixel(h);
 
@@ -136,21 +136,21 @@ void draw_title_panel(SimulationState& state, int mode) {
     const double tmax = step > 0.0 ? (w - 3.0) / step : 0.0;
 
     // 3..5. frame, title, notice
-    GrSetContext(state.title_panel_image);
-    GrClearContext(s.colour_dark_green);
-    GrBox(0, 0, wi - 1, hi - 1, s.colour_brownish);
-    GrTextOption title = s.title_text;
+    GrSetContext(state.screen.title_panel_image);
+    GrClearContext(s.colours.dark_green);
+    GrBox(0, 0, wi - 1, hi - 1, s.colours.brownish);
+    GrTextOption title = s.screen.title_text;
     const std::string_view text = title_panel_title(s.show_type, s.plane_wave);
     GrDrawString(text.data(), static_cast<int>(text.size()), 5, 2, &title);
-    if (s.demo_enabled) {
-        title.fg = s.colour_red;
+    if (s.demo.enabled) {
+        title.fg = s.colours.red;
         const std::string_view notice = title_panel_notice();
         GrDrawString(notice.data(), static_cast<int>(notice.size()), 5, hi - 10, &title);
     }
 
     // 6. axes
-    GrHLine(3, wi - 3, trunc_to_pixel(mid), s.colour_grey);
-    GrVLine(3, 3, hi - 3, s.colour_grey);
+    GrHLine(3, wi - 3, trunc_to_pixel(mid), s.colours.grey);
+    GrVLine(3, 3, hi - 3, s.colours.grey);
 
     // 7, 8. the profile, or the compression wave's radial profile
     const bool compression = s.show_type == SHOW_COMPRESSION && !plane;
@@ -162,46 +162,46 @@ void draw_title_panel(SimulationState& state, int mode) {
     // 9. direction of the plane wave, three units long
     if (plane) {
         GrLine(4, trunc_to_pixel(mid), trunc_to_pixel(std::cos(s.plane_angle) * PLANE_ARROW_UNITS * step) + 4,
-               trunc_to_pixel(mid - std::sin(s.plane_angle) * PLANE_ARROW_UNITS * step), s.colour_red);
+               trunc_to_pixel(mid - std::sin(s.plane_angle) * PLANE_ARROW_UNITS * step), s.colours.red);
     }
 
     // 10. onto the screen beside box 20
     GrSetContext(nullptr);
-    GrBitBlt(nullptr, trunc_to_pixel(s.title_panel_x), trunc_to_pixel(s.title_panel_y),
-             state.title_panel_image, 0, 0, wi - 1, hi - 1, GrWRITE);
+    GrBitBlt(nullptr, trunc_to_pixel(s.panel.title_x), trunc_to_pixel(s.panel.title_y),
+             state.screen.title_panel_image, 0, 0, wi - 1, hi - 1, GrWRITE);
 
     // 11, 12. the line under the panel: the plane wave's angle, else blank
-    const Box& b20 = s.box_table[TITLE_BOX];
+    const Box& b20 = s.panel.box_table[TITLE_BOX];
     const int x1 = b20.x + b20.w + 2;
     const int y1 = hi + b20.y + 1;
     GrSetClipBox(x1, y1, wi + x1, y1 + SMALL_CELL_HEIGHT + 2);
-    GrClearClipBox(s.colour_navy);
+    GrClearClipBox(s.colours.navy);
     GrResetClipBox();
     if (plane) {
         const int degrees = round_half_away(s.plane_angle * 180.0 / std::numbers::pi);
         char buf[24];
         const int n = std::snprintf(buf, sizeof buf, "%d\xF8", degrees);
-        state.angle_text.fg = s.grey_palette[ANGLE_GREY_LEVEL];
-        GrDrawString(buf, n, x1, y1, &state.angle_text);
+        state.screen.angle_text.fg = s.colours.grey_palette[ANGLE_GREY_LEVEL];
+        GrDrawString(buf, n, x1, y1, &state.screen.angle_text);
     }
 }
 
 void draw_show_captions(SimulationState& state, int mode) {
     if (mode < FIRST_LARGE_MODE || !valid_mode(mode)) return;
-    const Box& b = state.box_table[CAPTION_BOX];
+    const Box& b = state.panel.box_table[CAPTION_BOX];
     const int x = b.x + b.w + 2;
     int y = b.y + 1;
     const int h = SMALL_CELL_HEIGHT;
     GrSetContext(nullptr);
     GrSetClipBox(x, y, MODE_TABLE[mode].width, b.y + 3 + 4 * h);
-    GrClearClipBox(state.colour_navy);
+    GrClearClipBox(state.colours.navy);
     GrResetClipBox();
     // A lesson's step shows its own lines in their place.
-    if (state.lesson_playing && !state.lesson_caption.empty()) {
-        const int lines = std::min(static_cast<int>(state.lesson_caption.size()), SHOW_CAPTION_LINES);
+    if (state.demo.lesson_playing && !state.demo.lesson_caption.empty()) {
+        const int lines = std::min(static_cast<int>(state.demo.lesson_caption.size()), SHOW_CAPTION_LINES);
         for (int line = 0; line < lines; ++line) {
-            const std::string& text = state.lesson_caption[line];
-            GrDrawString(text.data(), static_cast<int>(text.size()), x, y, &state.show_caption_text);
+            const std::string& text = state.demo.lesson_caption[line];
+            GrDrawString(text.data(), static_cast<int>(text.size()), x, y, &state.screen.show_caption_text);
             y += h + 1;
         }
         return;
@@ -209,7 +209,7 @@ void draw_show_captions(SimulationState& state, int mode) {
     if (state.show_type < 0 || state.show_type >= SHOW_COUNT) return;
     for (int line = 0; line < SHOW_CAPTION_LINES; ++line) {
         const std::string_view text = show_caption(state.show_type, line);
-        GrDrawString(text.data(), static_cast<int>(text.size()), x, y, &state.show_caption_text);
+        GrDrawString(text.data(), static_cast<int>(text.size()), x, y, &state.screen.show_caption_text);
         y += h + 1;
     }
 }

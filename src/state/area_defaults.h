@@ -10,16 +10,16 @@
 // middle h/2 and the rows h/2 ± h/4 (three systems). The axes in use are the
 // caller's to set.
 inline void set_default_axes(SimulationState& s) {
-    const int h = s.anim_height;
-    s.axis_y_s0_default = h / 2 - h / 6;
-    s.axis_y_s1_default = h / 2 + h / 6;
-    s.axis_y_mid = h / 2;
-    s.axis_y_lower = h / 2 + h / 4;
-    s.axis_y_upper = h / 2 - h / 4;
+    const int h = s.area.anim_height;
+    s.area.axis_y_s0_default = h / 2 - h / 6;
+    s.area.axis_y_s1_default = h / 2 + h / 6;
+    s.area.axis_y_mid = h / 2;
+    s.area.axis_y_lower = h / 2 + h / 4;
+    s.area.axis_y_upper = h / 2 - h / 4;
 }
 
 // From anim_width: the middle of the area for every show, a quarter for show 1/7.
 inline void set_start_scrolls(SimulationState& s) {
-    for (double& x : s.scroll_x_per_show) x = s.anim_width / 2;
-    s.scroll_x_per_show[0] = s.anim_width / 4;
+    for (double& x : s.area.scroll_x_per_show) x = s.area.anim_width / 2;
+    s.area.scroll_x_per_show[0] = s.area.anim_width / 4;
 }

@@ -2,20 +2,19 @@
 // the animation. The program has exactly one instance for its whole run (tests make
 // their own). Every layer reads and writes the fields directly. The renderers take
 // the state const and only read it; prepare_frame, which starts every frame, writes
-// the fields marked "per frame" (origin_s1, origin_s2, compression_radius,
+// the fields marked "per frame" (s1.origin, s2.origin, compression_radius,
 // compression_radius_px, red_point_px_s1_prev) and scroll_x while the observer
 // follows S1.
 //
 // In-class initialisers give the start values that are plain constants; the derived
 // constants (tan roots, Doppler factors, view and plane cosines) and the
 // mode-dependent fields are filled by init_simulation_state and set_graphics_mode.
-// Invariants kept by the operations that change them: |speed_sN| < wave_speed,
-// doppler_fwd_sN * doppler_back_sN == 1 (up to rounding), s2_visible only while
-// third_system_on, 0 <= clock_count <= MAX_CLOCKS, 0 <= help_offset <= 97.
+// Invariants kept by the operations that change them: |sN.speed| < wave_speed,
+// sN.doppler_fwd * sN.doppler_back == 1 (up to rounding), s0 at rest,
+// s2.visible only while third_system_on, 0 <= clocks.count <= MAX_CLOCKS, 0 <= panel.help_offset <= 97.
 #pragma once
 
 #include <cstdint>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -38,11 +37,185 @@ constexpr int BUILT_SAMPLE_TABLES = 48;
 constexpr int TAN_ROOT_COUNT = 100;
 constexpr int MAX_CLOCKS = 250;
 constexpr int HELP_LINE_COUNT = 98;
+// The oblique view's scale, and the smaller one of the views from straight above.
+constexpr double VIEW_SCALE_DEFAULT = 0.8;
+constexpr double VIEW_SCALE_SMALL = 0.4;
 
 // A screen position (pixels).
 struct ScreenPoint {
     int x = 0;
     int y = 0;
+};
+
+// One system: its motion over the string at rest, its rest line on the screen,
+// whether it is drawn and whether it carries a central wave in the plane-wave
+// mode of the space shows. S0 keeps the motion's start values (at rest).
+struct SystemState {
+    double speed = 0.0;                            // v
+    double contraction = 1.0;                      // b
+    double doppler_fwd = 1.0, doppler_back = 1.0;  // a, a'
+    double phase_fwd = 0.0, phase_back = 0.0;      // phi, phi'
+    double origin_at_t0 = 0.0;                     // x0
+    double origin = 0.0;                           // x_k(t), per frame, written by prepare_frame
+    double axis_y = 0.0;                           // the rest line
+    bool visible = true;
+    bool central = false;
+};
+
+// The geometry of the animation area: pixels per length unit, its size (per
+// mode), the horizontal scroll (and each show's), the rest lines' defaults of
+// both arrangements, the oblique view, the clocks' tick and the grids' steps.
+struct AreaState {
+    int pixels_per_unit = 25, pixels_per_unit_y = 25;
+    int anim_width = 0, anim_height = 0;  // per mode
+    double scroll_x = 0.0;
+    double scroll_x_per_show[SHOW_COUNT] = {};
+    double axis_y_s0_default = 0.0, axis_y_s1_default = 0.0;
+    double axis_y_mid = 0.0, axis_y_upper = 0.0, axis_y_lower = 0.0;
+    double view_centre_x = 0.0, view_centre_y = 0.0;
+    double view_tilt = 0.0;  // pi/3, set at start
+    double view_tilt_cos = 0.0, view_tilt_sin = 0.0;
+    double view_scale = VIEW_SCALE_DEFAULT;
+    double view_tilt_top = 0.0;  // pi/2, set at start
+    double tick_half_height = 3.0;
+    double grid_row_step = 25.0, grid_col_step = 25.0;
+    double lattice_row_step = 5.0, lattice_col_step = 5.0;
+    double centre_epsilon = 0.05;
+};
+
+// What the screen set-up of a graphics mode builds: the off-screen pictures,
+// the fonts, the text options, the line under the animation and where the
+// distance captions and values are written.
+struct ScreenState {
+    GrContext* anim_buffer = nullptr;
+    GrContext* box_tile = nullptr;
+    GrContext* s2_group_image = nullptr;
+    GrContext* s2_group_backup = nullptr;
+    GrContext* editor_group_image = nullptr;
+    GrContext* editor_group_backup = nullptr;
+    GrContext* title_panel_image = nullptr;
+
+    GrFont* big_font = nullptr;  // owned; rebuilt by every screen set-up
+    const GrFont* panel_font_default = nullptr;
+    const GrFont* panel_font_small = nullptr;
+    const GrFont* small_font = nullptr;
+    GrTextOption exit_prompt_text{}, panel_text{}, clock_time_text{}, distance_caption_text{};
+    GrTextOption unit_number_text{}, mark_text{}, title_text{}, show_caption_text{}, angle_text{};
+
+    const char* credit_line = nullptr;  // CP437 text of the line under the animation
+    ScreenPoint dist_caption_s1{}, dist_caption_s2{};
+    ScreenPoint dist_value_s1{}, dist_value_s2{};  // where the distance values are written
+};
+
+// The colours the screen set-up allocates: the named ones, the background and
+// the moving systems' colour with the pair key c swaps in, the key and wave
+// boxes' colours by light (0 dark, 1 lit), and the grey ramp.
+struct ColourState {
+    GrColor black = 0, dark_blue = 0, fg = 0, red = 0, orange = 0;
+    GrColor white2 = 0, brownish = 0, teal = 0, dark_green = 0;
+    GrColor grey = 0, brown = 0, green = 0, navy = 0;
+    GrColor background = 0, moving = 0;
+    GrColor saved_fg = 0, saved_moving = 0;  // key c
+    GrColor key_fg_by_state[2] = {}, key_bg_by_state[2] = {};
+    GrColor wave_fg_by_state[2] = {}, wave_bg_by_state[2] = {};
+    GrColor grey_palette[256] = {};
+};
+
+// The control panel: its boxes and their lights (box_state 0/1), how many
+// boxes are active, the title panel (modes 3 and 4), the wave thumbnails and
+// the wave marked among them, the first help line shown.
+struct PanelState {
+    Box box_table[BOX_COUNT] = {};
+    int box_state[BOX_COUNT] = {};
+    int active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
+    double title_x = 0.0, title_y = 0.0, title_width = 0.0, title_height = 0.0;
+    double thumb_extent = 0.0;
+    int marked_wave = -1;
+    int marked_wave_flag = 0;  // 1: the mark is on an editor-built wave
+    int help_offset = 0;
+};
+
+// The animation's time, its step per pass (step_saved: the step a freeze keeps
+// to run on with; the start steps of the line and the space shows) and the
+// pacing: the delay between passes (ms), its step, and the user's delay, to
+// which the automatic show and the introduction return after their steps.
+struct TimingState {
+    double time = 0.0;
+    double step = 0.01;
+    double step_saved = 0.01;
+    double step_line_shows = 0.01;
+    double step_space_shows = 0.025;
+    int delay_ms = 0;
+    int delay_step = 1;
+    int saved_delay_ms = 1;
+    int32_t last_frame_us = 0;  // 32-bit microsecond count; differences wrap
+    // The reference pace (core/frame_pacing.h); full_speed is the bare pace
+    // (kelpra --full-speed), passes as fast as the machine allows.
+    bool full_speed = false;
+    int64_t pass_deadline_us = 0;  // process clock: when the last pass was due to end
+    int64_t last_advance_us = 0;   // process clock: when time last advanced (long delays)
+};
+
+// The pass's input: the key it handles (KEY_NONE: none), the mouse event the
+// poll gave, whether a mouse is there, and the left-button press being tracked
+// on the panel (-1: none) with the repeat timing of a held auto-repeat box, on
+// a 64-bit microsecond clock.
+struct InputState {
+    int key = -1;
+    GrMouseEvent mouse_event{};
+    bool mouse_present = false;
+    int pressed_box = -1;
+    bool repeat_started = false;
+    int64_t press_time_us = 0;
+};
+
+// The boxes click_to_key tests while the wave editor is open, and what the
+// editor keeps from one run to the next: the drawing buffers (screen y values
+// of the points drawn, one a grid column), the sample tables as first built
+// (for cancel), the length of the last wave built (its tables hold
+// drawn_length + 1 samples, the last equal to the first), the smoothing
+// passes since, and the slot the last run finished with.
+struct EditorState {
+    int first_box = FIRST_EDITOR_KEY_BOX, last_box = LAST_EDITOR_KEY_BOX;
+    int y_smoothing_count = 0, x_smoothing_count = 0;
+    int last_built_wave = -1;
+    int drawn_length = 0;
+    std::vector<double> y_points, x_points;
+    std::vector<double> y_saved_samples, x_saved_samples;
+    bool y_buffers_allocated = false, x_buffers_allocated = false;
+    // While an editor run is open, and which profile its mouse is drawing
+    // (0 none, 1 transverse, 2 longitudinal): for tools that drive the editor.
+    bool open = false;
+    int drawing = 0;
+};
+
+// The clocks placed along the strings (own positions, S0 units) and what their
+// overlay shows: each clock's own time and the unit numbers, counted from unit_origin.
+struct ClockState {
+    int count = 0;
+    double positions[MAX_CLOCKS] = {};
+    bool times_visible = true;
+    bool units_visible = true;
+    double unit_origin = 0.0;
+};
+
+// The automatic show, the introduction (SPACE) and a played lesson: where each
+// script stands and when its next step is due.
+struct DemoState {
+    bool enabled = true;
+    bool step_due = true;
+    int position = 147;  // the step of demo_script.cpp the show starts at
+    int repeat = 0;      // times the current step's key was given
+    double wait_s = 0.0;
+    int64_t step_time = 0;  // wall-clock second
+    int64_t now = 0;
+    bool intro_active = false;
+    int intro_position = 0;
+    int intro_repeat = 0;
+    // A lesson played by the show's player (lesson_player.h), and the caption
+    // lines (CP437) its current step shows in place of the show's.
+    bool lesson_playing = false;
+    std::vector<std::string> lesson_caption;
 };
 
 struct SimulationState {
@@ -56,72 +229,29 @@ struct SimulationState {
     int profile_x_forward = 24, profile_x_backward = 24;
     int compression_components = 2;
     int half_periods = 2;
-    int active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
 
     // ---- 2. Time and pacing
-    double time = 0.0;
-    double time_step = 0.01;
-    double time_step_saved = 0.01;
-    double time_step_line_shows = 0.01;
-    double time_step_space_shows = 0.025;
-    int frame_delay_ms = 0;
-    int frame_delay_step = 1;
-    int us_per_ms = 1000;
-    int saved_frame_delay = 1;
-    int32_t last_frame_us = 0;  // 32-bit microsecond count; differences wrap
-    // The reference pace (core/frame_pacing.h); full_speed 1 is the bare pace
-    // (kelpra --full-speed), passes as fast as the machine allows.
-    int full_speed = 0;
-    int64_t pass_deadline_us = 0;  // process clock: when the last pass was due to end
-    int64_t last_advance_us = 0;   // process clock: when time last advanced (long delays)
+    TimingState timing;
 
     // ---- 3. Kinematics of the three systems
     double wave_speed = 5.0;
-    double speed_s1 = 0.0, speed_s2 = 0.0;
-    double contraction_s1 = 1.0, contraction_s2 = 1.0;
-    double doppler_fwd_s1 = 1.0, doppler_back_s1 = 1.0;
-    double doppler_fwd_s2 = 1.0, doppler_back_s2 = 1.0;
-    double phase_fwd_s1 = 0.0, phase_back_s1 = 0.0;
-    double phase_fwd_s2 = 0.0, phase_back_s2 = 0.0;
-    double origin_s1_at_t0 = 0.0, origin_s2_at_t0 = 0.0;
-    double origin_s1 = 0.0, origin_s2 = 0.0;  // per frame, written by prepare_frame
+    // The systems by name; state/moving_system.h reaches them by number.
+    SystemState s0, s1;
+    SystemState s2 = {.visible = false};
     double relative_origin = 0.0;
-    double speed_increment = 0.02;
     double contraction_increment = 1.0;   // derived at start
     double doppler_fwd_increment = 1.0;   // derived at start
     double doppler_back_increment = 1.0;  // derived at start
-    int s2_copy_pending = 1;
-    int observer_follows_s1 = 0;
+    bool s2_copy_pending = true;
+    bool observer_follows_s1 = false;
 
     // ---- 4. Geometry of the animation area
-    int pixels_per_unit = 25, pixels_per_unit_y = 25;
-    int anim_width = 0, anim_height = 0;  // per mode
-    double scroll_x = 0.0;
-    double scroll_x_per_show[SHOW_COUNT] = {};
-    double axis_y_s0 = 0.0, axis_y_s1 = 0.0, axis_y_s2 = 0.0;
-    double axis_y_s0_default = 0.0, axis_y_s1_default = 0.0;
-    double axis_y_mid = 0.0, axis_y_upper = 0.0, axis_y_lower = 0.0;
-    double view_centre_x = 0.0, view_centre_y = 0.0;
-    double view_tilt = 0.0;  // pi/3, set at start
-    double view_tilt_cos = 0.0, view_tilt_sin = 0.0;
-    double view_scale = 0.8;
-    double view_scale_default = 0.8, view_scale_small = 0.4;
-    double view_tilt_top = 0.0;  // pi/2, set at start
-    double tick_half_height = 3.0;
-    double grid_row_step = 25.0, grid_col_step = 25.0;
-    double lattice_row_step = 5.0, lattice_col_step = 5.0;
-    double centre_epsilon = 0.05;
+    AreaState area;
 
     // ---- 5. Clocks, units and visibility flags
-    int clock_count = 0;
-    double clock_positions[MAX_CLOCKS] = {};
-    int clocks_visible = 1;
-    int units_visible = 1;
-    double unit_origin = 0.0;
-    int s0_visible = 1, s1_visible = 1, s2_visible = 0;
-    int third_system_on = 0;
-    int plane_wave = 0;
-    int s0_central = 0, s1_central = 0, s2_central = 0;
+    ClockState clocks;
+    bool third_system_on = false;
+    bool plane_wave = false;
 
     // ---- 6. Amplitudes and the compression wave
     double amp_x_line[SHOW_COUNT][SELECTABLE_PROFILES] = {};
@@ -168,71 +298,16 @@ struct SimulationState {
     int built_profile_slot = 0;
 
     // ---- 8. Automatic show
-    int demo_enabled = 1;
-    int demo_step_due = 1;
-    int demo_position = 147;
-    int demo_repeat = 0;
-    double demo_wait_s = 0.0;
-    int64_t demo_step_time = 0;  // wall-clock second
-    int64_t demo_now = 0;
-    int intro_script_active = 0;
-    int intro_script_position = 0;
-    int intro_script_repeat = 0;
-    int intro_script_length = 16;
-    // A lesson played by the show's player (lesson_player.h), and the caption
-    // lines (CP437) its current step shows in place of the show's.
-    int lesson_playing = 0;
-    std::vector<std::string> lesson_caption;
+    DemoState demo;
 
     // ---- 9. Input
-    int current_key = -1;
-    GrMouseEvent mouse_event{};
-    int mouse_present = 0;
-    int exit_requested = 0;  // set by a confirmed exit
+    InputState input;
+    bool exit_requested = false;  // set by a confirmed exit
 
     // ---- 10. Screen resources (filled by the screen set-up of each graphics mode)
-    GrContext* anim_buffer = nullptr;
-    GrContext* box_tile = nullptr;
-    GrContext* s2_group_image = nullptr;
-    GrContext* s2_group_backup = nullptr;
-    GrContext* editor_group_image = nullptr;
-    GrContext* editor_group_backup = nullptr;
-    GrContext* title_panel_image = nullptr;
-
-    GrColor colour_black = 0, colour_dark_blue = 0, colour_fg = 0, colour_red = 0, colour_orange = 0;
-    GrColor colour_white2 = 0, colour_brownish = 0, colour_teal = 0, colour_dark_green = 0;
-    GrColor colour_grey = 0, colour_brown = 0, colour_green = 0, colour_navy = 0;
-    GrColor colour_background = 0, colour_moving = 0;
-    GrColor saved_colour_fg = 0, saved_colour_moving = 0;  // key c
-    GrColor key_fg_by_state[2] = {}, key_bg_by_state[2] = {};
-    GrColor wave_fg_by_state[2] = {}, wave_bg_by_state[2] = {};
-    GrColor grey_palette[256] = {};
-
-    GrFont* big_font = nullptr;  // owned; rebuilt by every screen set-up
-    const GrFont* panel_font_default = nullptr;
-    const GrFont* panel_font_small = nullptr;
-    const GrFont* small_font = nullptr;
-    GrTextOption exit_prompt_text{}, panel_text{}, clock_time_text{}, distance_caption_text{};
-    GrTextOption unit_number_text{}, mark_text{}, title_text{}, show_caption_text{}, angle_text{};
-
-    const char* credit_line = nullptr;  // CP437 text of the line under the animation
-    ScreenPoint dist_caption_s1{}, dist_caption_s2{};
-    ScreenPoint dist_value_s1{}, dist_value_s2{};  // where the distance values are written
-
-    // Control panel
-    Box box_table[BOX_COUNT] = {};
-    int box_state[BOX_COUNT] = {};
-
-    // Title panel (modes 3 and 4)
-    double title_panel_x = 0.0, title_panel_y = 0.0, title_panel_width = 0.0, title_panel_height = 0.0;
-
-    // Wave thumbnails and marks
-    double thumb_extent = 0.0;
-    int marked_wave = -1;
-    int marked_wave_flag = 0;
-
-    // Help text
-    int help_offset = 0;
+    ScreenState screen;
+    ColourState colours;
+    PanelState panel;
 
     // ---- Fields added by later layers go below, one block per layer.
 
@@ -242,45 +317,11 @@ struct SimulationState {
     int red_point_px_s1_prev = 0;
 
     // commands
-    // The left-button press being tracked on the panel (-1: none) and the
-    // repeat timing of a held auto-repeat box, on a 64-bit microsecond clock.
-    int pressed_box = -1;
-    int repeat_started = 0;
-    int64_t press_time_us = 0;
-    int64_t repeat_delay_us = 500000;
-    int64_t repeat_interval_us = 25000;
     // The profile slot whose 1/80-period grid the red point was last moved on.
     int last_step_wave = 3;
 
-    // wave, system and show commands
-    // Steps and bounds of the amplitude factors (0 .. amplitude_max) and of the
-    // compression wave: its wave number k, and k^2 * A, which a change of k keeps.
-    double amplitude_step = 0.0125;
-    double amplitude_max = 4.0;
-    double compression_k_step = std::numbers::pi / 100.0;
-    double compression_k_min = std::numbers::pi / 5.0;
-    double compression_k_max = 2.0 * std::numbers::pi;
-    double compression_energy_step = 0.025;
-    double compression_energy_max = 7.0;
-
     // editor
-    // The boxes click_to_key tests while the wave editor is open, and what the
-    // editor keeps from one run to the next: the drawing buffers (screen y values
-    // of the points drawn, one a grid column), the sample tables as first built
-    // (for cancel), the length of the last wave built (its tables hold
-    // drawn_length + 1 samples, the last equal to the first), the smoothing
-    // passes since, and the slot the last run finished with.
-    int editor_first_box = FIRST_EDITOR_KEY_BOX, editor_last_box = LAST_EDITOR_KEY_BOX;
-    int y_smoothing_count = 0, x_smoothing_count = 0;
-    int last_built_wave = -1;
-    int drawn_length = 0;
-    std::vector<double> y_points, x_points;
-    std::vector<double> y_saved_samples, x_saved_samples;
-    int y_buffers_allocated = 0, x_buffers_allocated = 0;
-    // While an editor run is open (1), and which profile its mouse is drawing
-    // (0 none, 1 transverse, 2 longitudinal): for tools that drive the editor.
-    int editor_open = 0;
-    int editor_drawing = 0;
+    EditorState editor;
 
     // ---- The loop: its mode and what a mode keeps between its steps (state/loop_state.h)
     LoopState loop;

@@ -25,18 +25,18 @@ void compute_tan_roots(double out[TAN_ROOT_COUNT]) {
 
 void derive_kinematic_factors(SimulationState& state) {
     const double c = state.wave_speed;
-    const MotionFactors s1 = motion_factors(state.speed_s1, c);
-    state.contraction_s1 = s1.contraction;
-    state.doppler_fwd_s1 = s1.doppler_fwd;
-    state.doppler_back_s1 = s1.doppler_back;
+    const MotionFactors s1 = motion_factors(state.s1.speed, c);
+    state.s1.contraction = s1.contraction;
+    state.s1.doppler_fwd = s1.doppler_fwd;
+    state.s1.doppler_back = s1.doppler_back;
 
-    const MotionFactors increment = motion_factors(state.speed_increment, c);
+    const MotionFactors increment = motion_factors(SPEED_INCREMENT, c);
     state.contraction_increment = increment.contraction;
     state.doppler_fwd_increment = increment.doppler_fwd;
     state.doppler_back_increment = increment.doppler_back;
 
-    const MotionFactors s2 = motion_factors(state.speed_s2, c);
-    state.contraction_s2 = s2.contraction;
-    state.doppler_fwd_s2 = s2.doppler_fwd;
-    state.doppler_back_s2 = s2.doppler_back;
+    const MotionFactors s2 = motion_factors(state.s2.speed, c);
+    state.s2.contraction = s2.contraction;
+    state.s2.doppler_fwd = s2.doppler_fwd;
+    state.s2.doppler_back = s2.doppler_back;
 }

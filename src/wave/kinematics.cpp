@@ -7,7 +7,7 @@ namespace {
 constexpr double SPEED_LIMIT_FRACTION = 0.99999;
 
 // The system at rest, its origin of this frame at 0 too; its rest line stays.
-void set_at_rest(MovingSystem k) {
+void set_at_rest(SystemState& k) {
     k.speed = 0.0;
     k.contraction = 1.0;
     k.doppler_fwd = 1.0;
@@ -22,16 +22,16 @@ void set_at_rest(MovingSystem k) {
 
 bool compose_speed(SimulationState& state, int system, int sign) {
     if (!is_moving_system(system) || (sign != 1 && sign != -1)) return false;
-    const MovingSystem k = mutable_moving_system(state, system);
+    SystemState& k = mutable_moving_system(state, system);
     const double c = state.wave_speed;
-    const double t = state.time;
+    const double t = state.timing.time;
     const double xr = state.relative_origin;
 
     const double beta = k.speed / c;
     if (sign == 1 ? !(beta < SPEED_LIMIT_FRACTION) : !(beta > -SPEED_LIMIT_FRACTION)) return false;
 
     // The red point now, and the same event seen from a frame moving at u.
-    const double u = sign * state.speed_increment;
+    const double u = sign * SPEED_INCREMENT;
     const double x = red_point_position(state, system);
     const double t2 = (t - u * x / (c * c)) / state.contraction_increment;
     const double x2 = (x - u * t) / state.contraction_increment;
@@ -59,11 +59,11 @@ bool compose_speed(SimulationState& state, int system, int sign) {
 }
 
 void align_time_origins(SimulationState& state) {
-    state.time = 0.0;
+    state.timing.time = 0.0;
     const double c = state.wave_speed;
     const double xr = state.relative_origin;
     for (const int system : {SYSTEM_S1, SYSTEM_S2}) {
-        const MovingSystem k = mutable_moving_system(state, system);
+        SystemState& k = mutable_moving_system(state, system);
         const double b = k.contraction;
         const double clock_shift = c * k.speed * xr / (b * (c * c));
         k.origin_at_t0 = xr - b * xr;
@@ -73,8 +73,8 @@ void align_time_origins(SimulationState& state) {
 }
 
 void copy_s1_to_s2(SimulationState& state) {
-    const MovingSystem from = mutable_moving_system(state, SYSTEM_S1);
-    const MovingSystem to = mutable_moving_system(state, SYSTEM_S2);
+    SystemState& from = mutable_moving_system(state, SYSTEM_S1);
+    SystemState& to = mutable_moving_system(state, SYSTEM_S2);
     to.speed = from.speed;
     to.contraction = from.contraction;
     to.doppler_fwd = from.doppler_fwd;
@@ -85,7 +85,7 @@ void copy_s1_to_s2(SimulationState& state) {
 }
 
 void reset_kinematics(SimulationState& state) {
-    state.time = 0.0;
+    state.timing.time = 0.0;
     set_at_rest(mutable_moving_system(state, SYSTEM_S1));
     set_at_rest(mutable_moving_system(state, SYSTEM_S2));
     state.relative_origin = 0.0;

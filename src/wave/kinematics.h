@@ -15,7 +15,10 @@
 #include "state/moving_system.h"
 #include "state/simulation_state.h"
 
-// Composes the speed step sign * speed_increment into the speed of S1 or S2,
+// The speed step: what the arrow keys compose into a system's speed.
+inline constexpr double SPEED_INCREMENT = 0.02;
+
+// Composes the speed step sign * SPEED_INCREMENT into the speed of S1 or S2,
 // keeping both wave arguments and the position of the red point unchanged.
 // Refused (false, nothing changed) at |v/c| >= 0.99999 in the direction of the
 // step, for a sign other than +1/-1 and for a system other than S1/S2.
@@ -55,12 +58,12 @@ inline double speed_of(double doppler_fwd, double c) {
 // Each formula is written once, inline. The overloads on plain values are what
 // the string renderer calls per pixel, on the copies of a system's values it
 // holds for a frame (the origin x_k among them, as prepare_frame computed it).
-// The overloads on a state and a system read its fields at state.time:
+// The overloads on a state and a system read its fields at state.timing.time:
 // prepare_frame takes the origins from them, the clock overlay the own times and
 // the speed step the red point.
 
-inline double system_origin(const SimulationState& state, const ConstMovingSystem& k) {
-    return k.speed * state.time + k.origin_at_t0;
+inline double system_origin(const SimulationState& state, const SystemState& k) {
+    return k.speed * state.timing.time + k.origin_at_t0;
 }
 inline double system_origin(const SimulationState& state, int system) {
     return system_origin(state, moving_system(state, system));
@@ -75,13 +78,13 @@ inline double lab_position(double own_x, double contraction, double origin) {
 // x' = (X - x_k) / b, in the system's own units.
 inline double own_position(double x, double contraction, double origin) { return (x - origin) / contraction; }
 inline double own_position(const SimulationState& state, int system, double x) {
-    const ConstMovingSystem k = moving_system(state, system);
+    const SystemState& k = moving_system(state, system);
     return own_position(x, k.contraction, system_origin(state, k));
 }
 
 // The S0 position of the red point x' = relative_origin of the system.
 inline double red_point_position(const SimulationState& state, int system) {
-    const ConstMovingSystem k = moving_system(state, system);
+    const SystemState& k = moving_system(state, system);
     return lab_position(state.relative_origin, k.contraction, system_origin(state, k));
 }
 
@@ -94,9 +97,10 @@ inline double red_point_distance(double relative_origin, double contraction, dou
 
 // t' = (t - v X / c^2) / b + (phi + phi') / (2c): what a clock of the system at X reads.
 inline double own_time(const SimulationState& state, int system, double x) {
-    const ConstMovingSystem k = moving_system(state, system);
+    const SystemState& k = moving_system(state, system);
     const double c = state.wave_speed;
-    return (state.time - k.speed * x / (c * c)) / k.contraction + (k.phase_fwd + k.phase_back) / (2.0 * c);
+    return (state.timing.time - k.speed * x / (c * c)) / k.contraction +
+           (k.phase_fwd + k.phase_back) / (2.0 * c);
 }
 
 // The forward argument a (ct - X) + phi = c t' - x'.
@@ -104,8 +108,8 @@ inline double forward_argument(double doppler_fwd, double phase_fwd, double ct, 
     return doppler_fwd * (ct - x) + phase_fwd;
 }
 inline double forward_argument(const SimulationState& state, int system, double x) {
-    const ConstMovingSystem k = moving_system(state, system);
-    return forward_argument(k.doppler_fwd, k.phase_fwd, state.wave_speed * state.time, x);
+    const SystemState& k = moving_system(state, system);
+    return forward_argument(k.doppler_fwd, k.phase_fwd, state.wave_speed * state.timing.time, x);
 }
 
 // The backward argument a' (ct + X) + phi' = c t' + x'.
@@ -113,6 +117,6 @@ inline double backward_argument(double doppler_back, double phase_back, double c
     return doppler_back * (ct + x) + phase_back;
 }
 inline double backward_argument(const SimulationState& state, int system, double x) {
-    const ConstMovingSystem k = moving_system(state, system);
-    return backward_argument(k.doppler_back, k.phase_back, state.wave_speed * state.time, x);
+    const SystemState& k = moving_system(state, system);
+    return backward_argument(k.doppler_back, k.phase_back, state.wave_speed * state.timing.time, x);
 }

@@ -111,7 +111,7 @@ double interpolate_samples(const SimulationState& state, int table_offset, doubl
     const int k = state.built_profile_slot;
     if (k < 0 || k >= SELECTABLE_PROFILES) return 0.0;
     const std::vector<double>& samples = state.built_samples[k + table_offset];
-    const double u = state.pixels_per_unit * wrap_to_period(x, state.profile_period[k]);
+    const double u = state.area.pixels_per_unit * wrap_to_period(x, state.profile_period[k]);
     // Also false for NaN, which an infinite argument or a zero period produce.
     if (!(u >= 0.0 && u < static_cast<double>(samples.size()))) return 0.0;
     const std::size_t i = static_cast<std::size_t>(u);

@@ -76,7 +76,7 @@ SelectWaveResult select_wave(SimulationState& state, int k, int components, bool
     state.built_profile_slot = k;
 
     // A repeated wave key; -1 on both sides means no key at all, not a repeat.
-    if (state.current_key != -1 && state.current_key == state.last_wave_key && state.built_slot_flags[k]) {
+    if (state.input.key != -1 && state.input.key == state.last_wave_key && state.built_slot_flags[k]) {
         if (is_builtin_profile(state, k)) {
             swap_to_built(state, k);
         } else {
@@ -111,8 +111,8 @@ void update_amplitude_scales(SimulationState& state) {
 }
 
 void compute_fitting_counts(SimulationState& state) {
-    const int w = state.anim_width;
-    const int n = state.pixels_per_unit;
+    const int w = state.area.anim_width;
+    const int n = state.area.pixels_per_unit;
     for (int i = 0; i < SELECTABLE_PROFILES; ++i) {
         state.max_half_periods[i] = fitting_count(w, n, state.profile_period[i]);
         state.max_half_periods_builtin[i] = fitting_count(w, n, state.builtin_profile_period[i]);

@@ -52,15 +52,15 @@ TEST_F(ClockCommands, RedPointStepsOnAGridOfAnEightiethOfThePeriod) {
 TEST_F(ClockCommands, KTwiceAtTheSamePointPlacesAndRemovesOneClock) {
     key(KEY_RIGHT);
     key('k');
-    ASSERT_EQ(s.clock_count, 1);
-    EXPECT_EQ(s.clock_positions[0], s.relative_origin);
+    ASSERT_EQ(s.clocks.count, 1);
+    EXPECT_EQ(s.clocks.positions[0], s.relative_origin);
     key('k');
-    EXPECT_EQ(s.clock_count, 0);
+    EXPECT_EQ(s.clocks.count, 0);
     // Less than a pixel away counts as the same clock.
     dispatch('k');
-    s.relative_origin += 0.9 / s.pixels_per_unit;
+    s.relative_origin += 0.9 / s.area.pixels_per_unit;
     dispatch('k');
-    EXPECT_EQ(s.clock_count, 0);
+    EXPECT_EQ(s.clocks.count, 0);
 }
 
 TEST_F(ClockCommands, KKeepsTheClocksSortedAndRefusesAFullList) {
@@ -68,57 +68,57 @@ TEST_F(ClockCommands, KKeepsTheClocksSortedAndRefusesAFullList) {
         s.relative_origin = x;
         dispatch('k');
     }
-    ASSERT_EQ(s.clock_count, 3);
-    EXPECT_EQ(s.clock_positions[0], -1.0);
-    EXPECT_EQ(s.clock_positions[1], 1.0);
-    EXPECT_EQ(s.clock_positions[2], 2.0);
-    s.clock_count = MAX_CLOCKS;
-    for (int i = 0; i < MAX_CLOCKS; ++i) s.clock_positions[i] = 100.0 + i;
+    ASSERT_EQ(s.clocks.count, 3);
+    EXPECT_EQ(s.clocks.positions[0], -1.0);
+    EXPECT_EQ(s.clocks.positions[1], 1.0);
+    EXPECT_EQ(s.clocks.positions[2], 2.0);
+    s.clocks.count = MAX_CLOCKS;
+    for (int i = 0; i < MAX_CLOCKS; ++i) s.clocks.positions[i] = 100.0 + i;
     s.relative_origin = 0.0;
     dispatch('k');
-    EXPECT_EQ(s.clock_count, MAX_CLOCKS);
-    EXPECT_EQ(s.clock_positions[0], 100.0);
+    EXPECT_EQ(s.clocks.count, MAX_CLOCKS);
+    EXPECT_EQ(s.clocks.positions[0], 100.0);
     // A clock at the red point still goes.
     s.relative_origin = 100.0;
     dispatch('k');
-    EXPECT_EQ(s.clock_count, MAX_CLOCKS - 1);
+    EXPECT_EQ(s.clocks.count, MAX_CLOCKS - 1);
 }
 
 TEST_F(ClockCommands, KThenKPlacesTheSetThenClearsItAndShowsTimesAndUnits) {
     key('K');
     const int n = s.half_periods;
-    ASSERT_EQ(s.clock_count, 2 * n + 1);  // show 1/7: along the string
-    for (int i = 0; i <= 2 * n; ++i) EXPECT_DOUBLE_EQ(s.clock_positions[i], i * period(s) / 4) << i;
+    ASSERT_EQ(s.clocks.count, 2 * n + 1);  // show 1/7: along the string
+    for (int i = 0; i <= 2 * n; ++i) EXPECT_DOUBLE_EQ(s.clocks.positions[i], i * period(s) / 4) << i;
     key('h');
     key('u');
-    ASSERT_EQ(s.clocks_visible, 0);
-    ASSERT_EQ(s.units_visible, 0);
-    const int lights[] = {s.box_state[48], s.box_state[51]};
+    ASSERT_EQ(s.clocks.times_visible, 0);
+    ASSERT_EQ(s.clocks.units_visible, 0);
+    const int lights[] = {s.panel.box_state[48], s.panel.box_state[51]};
     key('K');
-    EXPECT_EQ(s.clock_count, 0);
-    EXPECT_EQ(s.clocks_visible, 1);
-    EXPECT_EQ(s.units_visible, 1);
-    EXPECT_NE(s.box_state[48], lights[0]);
-    EXPECT_NE(s.box_state[51], lights[1]);
+    EXPECT_EQ(s.clocks.count, 0);
+    EXPECT_EQ(s.clocks.times_visible, 1);
+    EXPECT_EQ(s.clocks.units_visible, 1);
+    EXPECT_NE(s.panel.box_state[48], lights[0]);
+    EXPECT_NE(s.panel.box_state[51], lights[1]);
 }
 
 TEST_F(ClockCommands, PredefinedSetsPerShow) {
     s.show_type = 2;
     dispatch('K');
     const int n = s.half_periods;
-    ASSERT_EQ(s.clock_count, 4 * n + 1);
-    EXPECT_DOUBLE_EQ(s.clock_positions[0], -n * period(s) / 2);
-    EXPECT_DOUBLE_EQ(s.clock_positions[4 * n], n * period(s) / 2);
+    ASSERT_EQ(s.clocks.count, 4 * n + 1);
+    EXPECT_DOUBLE_EQ(s.clocks.positions[0], -n * period(s) / 2);
+    EXPECT_DOUBLE_EQ(s.clocks.positions[4 * n], n * period(s) / 2);
     dispatch('K');
     // Show 4/7: the centre and the nodes of the compression wave on both sides.
     s.show_type = 3;
     const int m = s.compression_node;
     dispatch('K');
-    ASSERT_EQ(s.clock_count, 2 * m + 1);
-    EXPECT_EQ(s.clock_positions[m], 0.0);
+    ASSERT_EQ(s.clocks.count, 2 * m + 1);
+    EXPECT_EQ(s.clocks.positions[m], 0.0);
     for (int j = 1; j <= m; ++j) {
-        EXPECT_DOUBLE_EQ(s.clock_positions[m + j], s.tan_roots[j] / s.compression_k) << j;
-        EXPECT_DOUBLE_EQ(s.clock_positions[m - j], -s.tan_roots[j] / s.compression_k) << j;
+        EXPECT_DOUBLE_EQ(s.clocks.positions[m + j], s.tan_roots[j] / s.compression_k) << j;
+        EXPECT_DOUBLE_EQ(s.clocks.positions[m - j], -s.tan_roots[j] / s.compression_k) << j;
     }
 }
 
@@ -126,39 +126,39 @@ TEST_F(ClockCommands, PredefinedSetThatWouldOverflowIsCutSymmetrically) {
     s.show_type = 2;
     s.half_periods = 100;  // 401 clocks would not fit
     dispatch('K');
-    EXPECT_LE(s.clock_count, MAX_CLOCKS);
-    EXPECT_EQ(s.clock_count % 2, 1);
-    EXPECT_DOUBLE_EQ(s.clock_positions[0], -s.clock_positions[s.clock_count - 1]);
+    EXPECT_LE(s.clocks.count, MAX_CLOCKS);
+    EXPECT_EQ(s.clocks.count % 2, 1);
+    EXPECT_DOUBLE_EQ(s.clocks.positions[0], -s.clocks.positions[s.clocks.count - 1]);
 }
 
 TEST_F(ClockCommands, TimesAndUnitsNeedClocks) {
-    const int lights[] = {s.box_state[48], s.box_state[51]};
+    const int lights[] = {s.panel.box_state[48], s.panel.box_state[51]};
     key('h');
     key('u');
-    EXPECT_EQ(s.clocks_visible, 1);
-    EXPECT_EQ(s.units_visible, 1);
-    EXPECT_EQ(s.box_state[48], lights[0]);
-    EXPECT_EQ(s.box_state[51], lights[1]);
+    EXPECT_EQ(s.clocks.times_visible, 1);
+    EXPECT_EQ(s.clocks.units_visible, 1);
+    EXPECT_EQ(s.panel.box_state[48], lights[0]);
+    EXPECT_EQ(s.panel.box_state[51], lights[1]);
 }
 
 TEST_F(ClockCommands, DistanceCaptionsFollowTheClocks) {
     const auto shows = [&](const char* text, ScreenPoint at) {
-        return screen_shows_text(s.distance_caption_text, SMALL_CELL_HEIGHT, text, at);
+        return screen_shows_text(s.screen.distance_caption_text, SMALL_CELL_HEIGHT, text, at);
     };
     const char* blank = "                                   ";
     dispatch('k');
-    EXPECT_TRUE(shows("S0 S1 red pts dist.=", s.dist_caption_s1));
+    EXPECT_TRUE(shows("S0 S1 red pts dist.=", s.screen.dist_caption_s1));
     dispatch('k');
-    EXPECT_TRUE(shows(blank, s.dist_caption_s1));
+    EXPECT_TRUE(shows(blank, s.screen.dist_caption_s1));
     // With S2 shown, its caption comes and goes too.
     dispatch('T');
-    ASSERT_EQ(s.s2_visible, 1);
+    ASSERT_EQ(s.s2.visible, 1);
     dispatch('K');
-    EXPECT_TRUE(shows("S0 S1 red pts dist.=", s.dist_caption_s1));
-    EXPECT_TRUE(shows("S0 S2 red pts dist.=", s.dist_caption_s2));
+    EXPECT_TRUE(shows("S0 S1 red pts dist.=", s.screen.dist_caption_s1));
+    EXPECT_TRUE(shows("S0 S2 red pts dist.=", s.screen.dist_caption_s2));
     dispatch('K');
-    EXPECT_TRUE(shows(blank, s.dist_caption_s1));
-    EXPECT_TRUE(shows(blank + 15, s.dist_caption_s2)) << "as far as the screen goes";
+    EXPECT_TRUE(shows(blank, s.screen.dist_caption_s1));
+    EXPECT_TRUE(shows(blank + 15, s.screen.dist_caption_s2)) << "as far as the screen goes";
 }
 
 }  // namespace

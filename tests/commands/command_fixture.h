@@ -45,21 +45,22 @@ class CommandFixture : public Base {
     void start() {
         init_simulation_state(s);
         ASSERT_TRUE(start_up(s)) << gfx_last_error();
-        s.demo_enabled = 0;
-        s.demo_step_due = 0;
-        s.current_key = KEY_NONE;
+        s.demo.enabled = false;
+        s.demo.step_due = false;
+        s.input.key = KEY_NONE;
     }
     void release_screen_resources() {
         GrSetContext(nullptr);
-        GrContext** contexts[] = {&s.anim_buffer,      &s.box_tile,           &s.s2_group_image,
-                                  &s.s2_group_backup,  &s.editor_group_image, &s.editor_group_backup,
-                                  &s.title_panel_image};
+        GrContext** contexts[] = {&s.screen.anim_buffer,        &s.screen.box_tile,
+                                  &s.screen.s2_group_image,     &s.screen.s2_group_backup,
+                                  &s.screen.editor_group_image, &s.screen.editor_group_backup,
+                                  &s.screen.title_panel_image};
         for (GrContext** ctx : contexts) {
             GrDestroyContext(*ctx);
             *ctx = nullptr;
         }
-        GrUnloadFont(s.big_font);
-        s.big_font = nullptr;
+        GrUnloadFont(s.screen.big_font);
+        s.screen.big_font = nullptr;
     }
 
     // One pass of the main loop; true when the program would end.
@@ -79,7 +80,7 @@ class CommandFixture : public Base {
     // A prompt or an editor run it opens is stepped through (its input queued
     // on the platform); true when the program would end.
     bool dispatch(int k) {
-        s.current_key = k;
+        s.input.key = k;
         dispatch_key(s);
         draw_marked_readouts(s);
         return finish_loop_modes(s, frame);
@@ -95,7 +96,7 @@ class CommandFixture : public Base {
     // A point strictly inside box i.
     ScreenPoint inside(int i) const {
         const ScreenPoint at = box_screen_position(s, i);
-        return {at.x + s.box_table[i].w / 2, at.y + s.box_table[i].h / 2};
+        return {at.x + s.panel.box_table[i].w / 2, at.y + s.panel.box_table[i].h / 2};
     }
     void press(ScreenPoint p, int button = platform::BUTTON_LEFT) {
         platform.mouse_press(button, p.x, p.y);
@@ -125,7 +126,7 @@ class CommandFixture : public Base {
     }
     std::vector<int> box_pixels(int box, int extra = 0) const {
         const ScreenPoint p = box_screen_position(s, box);
-        const Box& b = s.box_table[box];
+        const Box& b = s.panel.box_table[box];
         return screen_rect(p.x, p.y, b.w + extra, b.h + extra);
     }
     std::vector<int> whole_screen() const {

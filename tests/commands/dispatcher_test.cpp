@@ -23,62 +23,64 @@ struct KeyCase {
 };
 
 void nothing(SimulationState&) {}
-void third_system(SimulationState& s) { s.third_system_on = 1; }
+void third_system(SimulationState& s) { s.third_system_on = true; }
 void with_clock(SimulationState& s) {
-    s.clock_count = 1;
-    s.clock_positions[0] = 0.0;
+    s.clocks.count = 1;
+    s.clocks.positions[0] = 0.0;
 }
 
 const KeyCase KEY_CASES[] = {
-    {"W", 'W', nothing, [](const SimulationState& s) { return s.frame_delay_ms == 1; }},
-    {"w", 'w', [](SimulationState& s) { s.frame_delay_ms = 5; },
-     [](const SimulationState& s) { return s.frame_delay_ms == 4; }},
-    {"D", 'D', nothing, [](const SimulationState& s) { return s.time_step_saved > 0.01; }},
-    {"d", 'd', nothing, [](const SimulationState& s) { return s.time_step_saved < 0.01; }},
-    {"p", 'p', nothing, [](const SimulationState& s) { return s.time_step == 0.0; }},
-    {"P", 'P', [](SimulationState& s) { s.time_step_saved = 0.02; },
-     [](const SimulationState& s) { return s.time_step == 0.02; }},
+    {"W", 'W', nothing, [](const SimulationState& s) { return s.timing.delay_ms == 1; }},
+    {"w", 'w', [](SimulationState& s) { s.timing.delay_ms = 5; },
+     [](const SimulationState& s) { return s.timing.delay_ms == 4; }},
+    {"D", 'D', nothing, [](const SimulationState& s) { return s.timing.step_saved > 0.01; }},
+    {"d", 'd', nothing, [](const SimulationState& s) { return s.timing.step_saved < 0.01; }},
+    {"p", 'p', nothing, [](const SimulationState& s) { return s.timing.step == 0.0; }},
+    {"P", 'P', [](SimulationState& s) { s.timing.step_saved = 0.02; },
+     [](const SimulationState& s) { return s.timing.step == 0.02; }},
     {"+", '+', nothing, [](const SimulationState& s) { return s.half_periods == 3; }},
     {"-", '-', nothing, [](const SimulationState& s) { return s.half_periods == 1; }},
-    {"r", 'r', nothing, [](const SimulationState& s) { return s.scroll_x == s.anim_width / 4 - 2.0; }},
-    {"R", 'R', nothing, [](const SimulationState& s) { return s.scroll_x == s.anim_width / 4 + 2.0; }},
+    {"r", 'r', nothing,
+     [](const SimulationState& s) { return s.area.scroll_x == s.area.anim_width / 4 - 2.0; }},
+    {"R", 'R', nothing,
+     [](const SimulationState& s) { return s.area.scroll_x == s.area.anim_width / 4 + 2.0; }},
     {"m", 'm', nothing,
      [](const SimulationState& s) {
-         return s.axis_y_s1_default == s.anim_height / 2 + s.anim_height / 6 + 1;
+         return s.area.axis_y_s1_default == s.area.anim_height / 2 + s.area.anim_height / 6 + 1;
      }},
     {"M", 'M', nothing,
      [](const SimulationState& s) {
-         return s.axis_y_s1_default == s.anim_height / 2 + s.anim_height / 6 - 1;
+         return s.area.axis_y_s1_default == s.area.anim_height / 2 + s.area.anim_height / 6 - 1;
      }},
-    {"c", 'c', nothing, [](const SimulationState& s) { return s.colour_background == s.colour_black; }},
-    {"C", 'C', nothing, [](const SimulationState& s) { return s.colour_moving != s.colour_fg; }},
-    {"Up", KEY_UP, nothing, [](const SimulationState& s) { return s.speed_s1 > 0.0; }},
-    {"Down", KEY_DOWN, nothing, [](const SimulationState& s) { return s.speed_s1 < 0.0; }},
-    {"V", 'V', third_system, [](const SimulationState& s) { return s.speed_s2 > 0.0 && s.speed_s1 == 0.0; }},
-    {"v", 'v', third_system, [](const SimulationState& s) { return s.speed_s2 < 0.0 && s.speed_s1 == 0.0; }},
+    {"c", 'c', nothing, [](const SimulationState& s) { return s.colours.background == s.colours.black; }},
+    {"C", 'C', nothing, [](const SimulationState& s) { return s.colours.moving != s.colours.fg; }},
+    {"Up", KEY_UP, nothing, [](const SimulationState& s) { return s.s1.speed > 0.0; }},
+    {"Down", KEY_DOWN, nothing, [](const SimulationState& s) { return s.s1.speed < 0.0; }},
+    {"V", 'V', third_system, [](const SimulationState& s) { return s.s2.speed > 0.0 && s.s1.speed == 0.0; }},
+    {"v", 'v', third_system, [](const SimulationState& s) { return s.s2.speed < 0.0 && s.s1.speed == 0.0; }},
     {"=", '=',
      [](SimulationState& s) {
-         s.third_system_on = 1;
-         s.speed_s1 = 1.0;
+         s.third_system_on = true;
+         s.s1.speed = 1.0;
      },
-     [](const SimulationState& s) { return s.speed_s2 == 1.0; }},
-    {"o", 'o', [](SimulationState& s) { s.time = 3.0; },
-     [](const SimulationState& s) { return s.time == 0.0; }},
-    {"i", 'i', [](SimulationState& s) { s.speed_s1 = 1.0; },
-     [](const SimulationState& s) { return s.speed_s1 == 0.0; }},
+     [](const SimulationState& s) { return s.s2.speed == 1.0; }},
+    {"o", 'o', [](SimulationState& s) { s.timing.time = 3.0; },
+     [](const SimulationState& s) { return s.timing.time == 0.0; }},
+    {"i", 'i', [](SimulationState& s) { s.s1.speed = 1.0; },
+     [](const SimulationState& s) { return s.s1.speed == 0.0; }},
     {"Right", KEY_RIGHT, nothing, [](const SimulationState& s) { return s.relative_origin > 0.0; }},
     {"Left", KEY_LEFT, [](SimulationState& s) { s.relative_origin = 1.0; },
      [](const SimulationState& s) { return s.relative_origin < 1.0; }},
-    {"k", 'k', nothing, [](const SimulationState& s) { return s.clock_count == 1; }},
-    {"K", 'K', nothing, [](const SimulationState& s) { return s.clock_count == 5; }},
-    {"h", 'h', with_clock, [](const SimulationState& s) { return s.clocks_visible == 0; }},
-    {"u", 'u', with_clock, [](const SimulationState& s) { return s.units_visible == 0; }},
+    {"k", 'k', nothing, [](const SimulationState& s) { return s.clocks.count == 1; }},
+    {"K", 'K', nothing, [](const SimulationState& s) { return s.clocks.count == 5; }},
+    {"h", 'h', with_clock, [](const SimulationState& s) { return s.clocks.times_visible == 0; }},
+    {"u", 'u', with_clock, [](const SimulationState& s) { return s.clocks.units_visible == 0; }},
     {"z", 'z', [](SimulationState& s) { s.relative_origin = 0.5; },
-     [](const SimulationState& s) { return s.unit_origin == 0.5; }},
+     [](const SimulationState& s) { return s.clocks.unit_origin == 0.5; }},
     {"g", 'g', nothing, [](const SimulationState& s) { return s.observer_follows_s1 == 1; }},
-    {"PgDn", KEY_PGDN, nothing, [](const SimulationState& s) { return s.help_offset == 1; }},
-    {"PgUp", KEY_PGUP, [](SimulationState& s) { s.help_offset = 5; },
-     [](const SimulationState& s) { return s.help_offset == 4; }},
+    {"PgDn", KEY_PGDN, nothing, [](const SimulationState& s) { return s.panel.help_offset == 1; }},
+    {"PgUp", KEY_PGUP, [](SimulationState& s) { s.panel.help_offset = 5; },
+     [](const SimulationState& s) { return s.panel.help_offset == 4; }},
 };
 
 class DispatchedKey : public CommandTestP<KeyCase> {};
@@ -107,7 +109,7 @@ struct HandOver {
 };
 const HandOver HAND_OVERS[] = {
     {"i then T hides the third system", 'i', third_system,
-     [](const SimulationState& s) { return s.third_system_on == 0 && s.speed_s1 == 0.0; }},
+     [](const SimulationState& s) { return s.third_system_on == 0 && s.s1.speed == 0.0; }},
     {"B then T hides the third system", 'B', third_system,
      [](const SimulationState& s) { return s.third_system_on == 0; }},
     {"N then F goes back to the first set", 'N', [](SimulationState& s) { s.wave_set_offset = 12; },
@@ -127,16 +129,18 @@ TEST_F(Dispatcher, HandsOverToTheLaterCommandInTheSamePass) {
 }
 
 TEST_F(Dispatcher, KeysOutsideTheOrderChangeNothing) {
-    const int boxes_before[4] = {s.box_state[3], s.box_state[32], s.box_state[39], s.box_state[43]};
+    const int boxes_before[4] = {s.panel.box_state[3], s.panel.box_state[32], s.panel.box_state[39],
+                                 s.panel.box_state[43]};
     for (int k : std::initializer_list<int>{KEY_F6, KEY_SPACE, 'Z', 'E', 'q', 'Q', -1, 100000,
                                             platform::KEY_PRINT_SCREEN, platform::KEY_RECORD}) {
         EXPECT_FALSE(dispatch(k)) << k;
-        EXPECT_EQ(s.current_key, k);
+        EXPECT_EQ(s.input.key, k);
     }
-    EXPECT_EQ(s.time, 0.0);
-    EXPECT_EQ(s.frame_delay_ms, 0);
-    EXPECT_EQ(s.help_offset, 0);
-    const int boxes_after[4] = {s.box_state[3], s.box_state[32], s.box_state[39], s.box_state[43]};
+    EXPECT_EQ(s.timing.time, 0.0);
+    EXPECT_EQ(s.timing.delay_ms, 0);
+    EXPECT_EQ(s.panel.help_offset, 0);
+    const int boxes_after[4] = {s.panel.box_state[3], s.panel.box_state[32], s.panel.box_state[39],
+                                s.panel.box_state[43]};
     EXPECT_TRUE(std::equal(boxes_before, boxes_before + 4, boxes_after));
 }
 
@@ -154,22 +158,22 @@ TEST_F(Dispatcher, ExitPromptAnswers) {
         platform.push_key(a.key);
         EXPECT_EQ(pass(), a.ends) << "answer " << a.key;
         EXPECT_EQ(platform.pending_events(), 0) << "answer " << a.key;
-        EXPECT_EQ(s.current_key, a.ends ? KEY_ESC : KEY_NONE) << "answer " << a.key;
-        EXPECT_EQ(s.speed_s1, 0.0) << "answer " << a.key;
+        EXPECT_EQ(s.input.key, a.ends ? KEY_ESC : KEY_NONE) << "answer " << a.key;
+        EXPECT_EQ(s.s1.speed, 0.0) << "answer " << a.key;
     }
 }
 
 TEST_F(Dispatcher, ExitPromptStandsRedOnBlackInTheMiddle) {
     platform.push_key('n');
     dispatch(KEY_ESC);
-    const int x0 = s.anim_width / 2 - 144, y0 = s.anim_height / 2 - 24;
+    const int x0 = s.area.anim_width / 2 - 144, y0 = s.area.anim_height / 2 - 24;
     int red = 0, other = 0;
     for (int y = y0; y < y0 + 48; ++y) {
         for (int x = x0; x < x0 + 288; ++x) {
             const GrColor c = GrPixelC(GrScreenContext(), x, y);
-            if (c == s.colour_red)
+            if (c == s.colours.red)
                 ++red;
-            else if (c != s.colour_black)
+            else if (c != s.colours.black)
                 ++other;
         }
     }
@@ -181,7 +185,7 @@ TEST_F(Dispatcher, CloseRequestDuringThePromptEndsTheProgram) {
     platform.push_key(KEY_ESC);
     platform.request_close();  // no answer will come
     EXPECT_TRUE(pass());
-    EXPECT_EQ(s.current_key, KEY_NONE);
+    EXPECT_EQ(s.input.key, KEY_NONE);
     EXPECT_EQ(s.exit_requested, 0);
 }
 
@@ -194,7 +198,7 @@ TEST_F(Dispatcher, ConfirmedExitReturnsTrueFromTheDispatcher) {
     platform.mouse_release(platform::BUTTON_LEFT, inside(46).x, inside(46).y);
     platform.push_key('n');
     EXPECT_FALSE(pass());
-    EXPECT_EQ(s.current_key, KEY_NONE);
+    EXPECT_EQ(s.input.key, KEY_NONE);
     EXPECT_EQ(platform.pending_events(), 0);
 }
 
@@ -213,7 +217,7 @@ TEST_F(Dispatcher, ModeZeroDrawsNoReadout) {
         const std::vector<uint8_t> after(gfx_context_pixels(screen), gfx_context_pixels(screen) + w * h);
         EXPECT_TRUE(after == before) << "key " << k;
     }
-    EXPECT_EQ(s.frame_delay_ms, 0) << "the commands ran";
+    EXPECT_EQ(s.timing.delay_ms, 0) << "the commands ran";
 }
 
 }  // namespace

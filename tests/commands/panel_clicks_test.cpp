@@ -4,6 +4,7 @@
 #include "commands/panel_clicks.h"
 
 #include "command_fixture.h"
+#include "state/state_ref.h"
 
 namespace {
 
@@ -18,48 +19,48 @@ constexpr int BOX_D = 25;     // repeat box inside group 14
 TEST_F(PanelClicks, KeyBoxSendsOnReleaseAndGetsItsLookBack) {
     const int n = s.half_periods;
     press(inside(BOX_PLUS));
-    EXPECT_EQ(s.box_state[BOX_PLUS], 1) << "lit while held";
+    EXPECT_EQ(s.panel.box_state[BOX_PLUS], 1) << "lit while held";
     EXPECT_EQ(s.half_periods, n) << "nothing sent at the press";
     release(inside(BOX_PLUS));
-    EXPECT_EQ(s.box_state[BOX_PLUS], 0);
+    EXPECT_EQ(s.panel.box_state[BOX_PLUS], 0);
     EXPECT_EQ(s.half_periods, n + 1);
-    EXPECT_EQ(s.pressed_box, -1);
+    EXPECT_EQ(s.input.pressed_box, -1);
 }
 
 TEST_F(PanelClicks, PressMovedOffAndReleasedElsewhereSendsNothing) {
     press(inside(BOX_K));
-    EXPECT_EQ(s.box_state[BOX_K], 1);
+    EXPECT_EQ(s.panel.box_state[BOX_K], 1);
     move(inside(BOX_PLUS));  // off the pressed box, onto another
-    EXPECT_EQ(s.box_state[BOX_K], 0);
-    EXPECT_EQ(s.box_state[BOX_PLUS], 0);
-    EXPECT_EQ(s.pressed_box, -1);
+    EXPECT_EQ(s.panel.box_state[BOX_K], 0);
+    EXPECT_EQ(s.panel.box_state[BOX_PLUS], 0);
+    EXPECT_EQ(s.input.pressed_box, -1);
     release(inside(BOX_PLUS));
-    EXPECT_EQ(s.clock_count, 0);
+    EXPECT_EQ(s.clocks.count, 0);
     EXPECT_EQ(s.half_periods, 2);
-    EXPECT_EQ(s.box_state[BOX_PLUS], 0);
+    EXPECT_EQ(s.panel.box_state[BOX_PLUS], 0);
 }
 
 TEST_F(PanelClicks, PressOutsideEveryBoxThenOntoABoxSendsNothing) {
     const ScreenPoint gap{90, inside(0).y};  // between the first two columns
-    ASSERT_EQ(find_box_at_mouse(s, 0, s.active_box_count), -1) << "pointer still elsewhere";
+    ASSERT_EQ(find_box_at_mouse(s, 0, s.panel.active_box_count), -1) << "pointer still elsewhere";
     press(gap);
-    EXPECT_EQ(s.pressed_box, -1);
+    EXPECT_EQ(s.input.pressed_box, -1);
     move(inside(BOX_PLUS));
     release(inside(BOX_PLUS));
     EXPECT_EQ(s.half_periods, 2);
-    EXPECT_EQ(s.box_state[BOX_PLUS], 0);
+    EXPECT_EQ(s.panel.box_state[BOX_PLUS], 0);
 }
 
 TEST_F(PanelClicks, GroupBoxPressBlocksOtherBoxesUntilRelease) {
     const ScreenPoint caption = {box_screen_position(s, BOX_DT).x + 60, inside(BOX_DT).y};
     press(caption);
-    EXPECT_EQ(s.pressed_box, BOX_DT);
+    EXPECT_EQ(s.input.pressed_box, BOX_DT);
     // Moving inside the group onto its D key hits the group only.
     move(inside(BOX_D));
-    EXPECT_EQ(s.time_step_saved, 0.01);
+    EXPECT_EQ(s.timing.step_saved, 0.01);
     release(inside(BOX_D));
-    EXPECT_EQ(s.time_step_saved, 0.01);
-    EXPECT_EQ(s.pressed_box, -1);
+    EXPECT_EQ(s.timing.step_saved, 0.01);
+    EXPECT_EQ(s.input.pressed_box, -1);
 }
 
 TEST_F(PanelClicks, KeyPressWinsOverAClickInTheSamePass) {
@@ -71,18 +72,18 @@ TEST_F(PanelClicks, KeyPressWinsOverAClickInTheSamePass) {
     ev.key = 'W';
     platform.push_event(ev);
     pass();
-    EXPECT_EQ(s.frame_delay_ms, 1);
-    EXPECT_EQ(s.speed_s1, 0.0);
+    EXPECT_EQ(s.timing.delay_ms, 1);
+    EXPECT_EQ(s.s1.speed, 0.0);
 }
 
 // Up held on its repeat box: one at once, one after 0.5 s, then every 25 ms, at
 // most one per pass.
 TEST_F(PanelClicks, RepeatBoxTimings) {
-    s.full_speed = 1;  // the bare pace: the clock moves only as the steps set it
+    s.timing.full_speed = true;  // the bare pace: the clock moves only as the steps set it
     platform.set_poll_cost_ms(0);
     platform.set_clock_ms(10000);
     press(inside(BOX_UP));
-    EXPECT_EQ(s.current_key, KEY_UP) << "at the press";
+    EXPECT_EQ(s.input.key, KEY_UP) << "at the press";
     struct Step {
         int at_ms;  // since the press
         bool sends;
@@ -93,13 +94,13 @@ TEST_F(PanelClicks, RepeatBoxTimings) {
     for (const Step& st : steps) {
         platform.set_clock_ms(10000 + st.at_ms);
         pass();
-        EXPECT_EQ(s.current_key == KEY_UP, st.sends) << "at " << st.at_ms << " ms";
+        EXPECT_EQ(s.input.key == KEY_UP, st.sends) << "at " << st.at_ms << " ms";
     }
-    const double v = s.speed_s1;
+    const double v = s.s1.speed;
     release(inside(BOX_UP));
-    EXPECT_EQ(s.speed_s1, v) << "nothing at the release";
-    EXPECT_EQ(s.box_state[BOX_UP], 0);
-    EXPECT_EQ(s.repeat_started, 0);
+    EXPECT_EQ(s.s1.speed, v) << "nothing at the release";
+    EXPECT_EQ(s.panel.box_state[BOX_UP], 0);
+    EXPECT_EQ(s.input.repeat_started, 0);
 }
 
 TEST_F(PanelClicks, RepeatBoxLeftWhileHeldStops) {
@@ -109,9 +110,9 @@ TEST_F(PanelClicks, RepeatBoxLeftWhileHeldStops) {
     platform.mouse_move(inside(BOX_PLUS).x, inside(BOX_PLUS).y);
     platform.set_clock_ms(600);
     pass();
-    EXPECT_NE(s.current_key, KEY_UP);
-    EXPECT_EQ(s.box_state[BOX_UP], 0);
-    EXPECT_EQ(s.pressed_box, -1);
+    EXPECT_NE(s.input.key, KEY_UP);
+    EXPECT_EQ(s.panel.box_state[BOX_UP], 0);
+    EXPECT_EQ(s.input.pressed_box, -1);
 }
 
 // The u and h boxes are lit while the unit numbers or the clock times are hidden.
@@ -121,24 +122,24 @@ TEST_F(PanelClicks, RepeatBoxLeftWhileHeldStops) {
 TEST_F(PanelClicks, HideBoxesAreLitWhileTheirTextIsHidden) {
     struct Case {
         int box;
-        int SimulationState::*shown;
+        StateRef<bool> shown;
         const char* name;
     };
-    const Case cases[] = {{48, &SimulationState::units_visible, "u"},
-                          {51, &SimulationState::clocks_visible, "h"}};
+    const Case cases[] = {{48, STATE_REF(bool, s.clocks.units_visible), "u"},
+                          {51, STATE_REF(bool, s.clocks.times_visible), "h"}};
     dispatch('k');
-    ASSERT_EQ(s.clock_count, 1);
+    ASSERT_EQ(s.clocks.count, 1);
     for (const Case& c : cases) {
-        ASSERT_EQ(s.*c.shown, 1) << c.name;
-        ASSERT_EQ(s.box_state[c.box], 0) << c.name << " dark while shown";
+        ASSERT_TRUE(c.shown(s)) << c.name;
+        ASSERT_EQ(s.panel.box_state[c.box], 0) << c.name << " dark while shown";
         press(inside(c.box));
-        EXPECT_EQ(s.box_state[c.box], 1) << c.name << " lit while held";
+        EXPECT_EQ(s.panel.box_state[c.box], 1) << c.name << " lit while held";
         release(inside(c.box));
-        EXPECT_EQ(s.*c.shown, 0) << c.name;
-        EXPECT_EQ(s.box_state[c.box], 1) << c.name << " lit while hidden";
+        EXPECT_FALSE(c.shown(s)) << c.name;
+        EXPECT_EQ(s.panel.box_state[c.box], 1) << c.name << " lit while hidden";
         click(c.box);
-        EXPECT_EQ(s.*c.shown, 1) << c.name;
-        EXPECT_EQ(s.box_state[c.box], 0) << c.name << " dark again";
+        EXPECT_TRUE(c.shown(s)) << c.name;
+        EXPECT_EQ(s.panel.box_state[c.box], 0) << c.name << " dark again";
     }
 }
 
@@ -151,45 +152,45 @@ TEST_F(PanelClicks, ReleaseTakenByTheExitPromptLeavesTheBoxItsLook) {
     };
     for (const Case c : {Case{BOX_K, "key box k"}, Case{BOX_UP, "repeat box Up"}}) {
         press(inside(c.box));
-        ASSERT_EQ(s.box_state[c.box], 1) << c.name;
+        ASSERT_EQ(s.panel.box_state[c.box], 1) << c.name;
         platform.push_key(KEY_ESC);
         platform.mouse_release(platform::BUTTON_LEFT, inside(c.box).x, inside(c.box).y);
         platform.push_key('n');
         EXPECT_FALSE(pass()) << c.name;
         ASSERT_EQ(platform.pending_events(), 0) << c.name << ": the prompt took the release";
-        const int clocks = s.clock_count;
-        const double v = s.speed_s1;
+        const int clocks = s.clocks.count;
+        const double v = s.s1.speed;
         click(c.box);
-        EXPECT_EQ(s.box_state[c.box], 0) << c.name << " dark after the next click";
-        EXPECT_EQ(s.pressed_box, -1) << c.name;
+        EXPECT_EQ(s.panel.box_state[c.box], 0) << c.name << " dark after the next click";
+        EXPECT_EQ(s.input.pressed_box, -1) << c.name;
         // The next click is a click of its own: its key is sent once.
         if (c.box == BOX_K) {
-            EXPECT_EQ(s.clock_count, clocks + 1) << c.name;
+            EXPECT_EQ(s.clocks.count, clocks + 1) << c.name;
         } else {
-            EXPECT_GT(s.speed_s1, v) << c.name;
+            EXPECT_GT(s.s1.speed, v) << c.name;
         }
     }
 }
 
 TEST_F(PanelClicks, WaveBoxSendsItsKeyAtThePress) {
     press(inside(5));
-    EXPECT_EQ(s.current_key, '5');
+    EXPECT_EQ(s.input.key, '5');
     release(inside(5));
-    EXPECT_EQ(s.pressed_box, -1);
+    EXPECT_EQ(s.input.pressed_box, -1);
 }
 
 TEST_F(PanelClicks, TwoRightClicksOnTheSelectedWaveSetAndRemoveTheStar) {
     const int box = s.selected_wave - s.wave_set_offset;
     click(box, platform::BUTTON_RIGHT);
-    EXPECT_EQ(s.marked_wave, s.selected_wave);
-    EXPECT_EQ(s.marked_wave_flag, 0);
-    EXPECT_EQ(s.box_state[box], 1) << "the selected wave stays lit";
+    EXPECT_EQ(s.panel.marked_wave, s.selected_wave);
+    EXPECT_EQ(s.panel.marked_wave_flag, 0);
+    EXPECT_EQ(s.panel.box_state[box], 1) << "the selected wave stays lit";
     click(box, platform::BUTTON_RIGHT);
-    EXPECT_EQ(s.marked_wave, -1);
-    EXPECT_EQ(s.box_state[box], 1);
+    EXPECT_EQ(s.panel.marked_wave, -1);
+    EXPECT_EQ(s.panel.box_state[box], 1);
     // Another wave box does nothing.
     click(box + 1, platform::BUTTON_RIGHT);
-    EXPECT_EQ(s.marked_wave, -1);
+    EXPECT_EQ(s.panel.marked_wave, -1);
 }
 
 TEST_F(PanelClicks, LitModeBoxStepsTheShowBackOnARightClickAndOnOnALeftClick) {
@@ -211,13 +212,13 @@ TEST_F(PanelClicks, RightClicksOnSystemBoxesGiveTheCentralWaveKeys) {
         int key;
     };
     for (const Case c : {Case{57, ','}, Case{58, ';'}, Case{75, ':'}}) {
-        s.mouse_event = {};
-        s.mouse_event.flags = GR_M_RIGHT_DOWN;
-        s.mouse_event.x = inside(c.box).x;
-        s.mouse_event.y = inside(c.box).y;
-        s.current_key = KEY_NONE;
+        s.input.mouse_event = {};
+        s.input.mouse_event.flags = GR_M_RIGHT_DOWN;
+        s.input.mouse_event.x = inside(c.box).x;
+        s.input.mouse_event.y = inside(c.box).y;
+        s.input.key = KEY_NONE;
         handle_right_click(s);
-        EXPECT_EQ(s.current_key, c.key) << "box " << c.box;
+        EXPECT_EQ(s.input.key, c.key) << "box " << c.box;
     }
 }
 
@@ -225,28 +226,28 @@ TEST_F(PanelClicks, RightClicksOnSystemBoxesGiveTheCentralWaveKeys) {
 // press, and after the release (which hides S2) it is off, as S2 is.
 TEST_F(PanelClicks, HeldLightSurvivesTheThirdSystemComingBack) {
     key('T');
-    ASSERT_TRUE(s.s2_visible);
-    ASSERT_EQ(s.box_state[BOX_KEY_S2], 1);
+    ASSERT_TRUE(s.s2.visible);
+    ASSERT_EQ(s.panel.box_state[BOX_KEY_S2], 1);
     press(inside(BOX_KEY_S2));
-    EXPECT_EQ(s.box_state[BOX_KEY_S2], 0) << "switched by the press";
+    EXPECT_EQ(s.panel.box_state[BOX_KEY_S2], 0) << "switched by the press";
     key('T');
     key('T');
     ASSERT_TRUE(s.third_system_on);
-    EXPECT_EQ(s.box_state[BOX_KEY_S2], 0) << "still showing the press";
+    EXPECT_EQ(s.panel.box_state[BOX_KEY_S2], 0) << "still showing the press";
     release(inside(BOX_KEY_S2));
-    EXPECT_FALSE(s.s2_visible);
-    EXPECT_EQ(s.box_state[BOX_KEY_S2], 0);
+    EXPECT_FALSE(s.s2.visible);
+    EXPECT_EQ(s.panel.box_state[BOX_KEY_S2], 0);
 }
 
 TEST_F(PanelClicks, HitTestTakesTheHighestBoxWithStrictEdges) {
-    s.mouse_event.x = inside(BOX_D).x;
-    s.mouse_event.y = inside(BOX_D).y;
+    s.input.mouse_event.x = inside(BOX_D).x;
+    s.input.mouse_event.y = inside(BOX_D).y;
     EXPECT_EQ(find_box_at_mouse(s, 0, 75), BOX_D) << "the key box, not its group";
     EXPECT_EQ(find_box_at_mouse(s, 0, BOX_D - 1), BOX_DT);
     // Strict edges: the corner itself is outside.
     const ScreenPoint corner = box_screen_position(s, BOX_D);
-    s.mouse_event.x = corner.x;
-    s.mouse_event.y = corner.y + 5;
+    s.input.mouse_event.x = corner.x;
+    s.input.mouse_event.y = corner.y + 5;
     EXPECT_EQ(find_box_at_mouse(s, BOX_D, BOX_D), -1);
     // Out-of-range bounds are cut to the table.
     EXPECT_EQ(find_box_at_mouse(s, -100, 1000), find_box_at_mouse(s, 0, BOX_COUNT - 1));

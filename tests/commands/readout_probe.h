@@ -31,8 +31,8 @@ inline bool screen_shows_readout(const SimulationState& s, Readout r, const char
     const ReadoutField& f = readout_field(r);
     GrTextOption opt{};
     opt.font = f.small_font ? panel_font_8x8(s) : panel_font_8x16(s);
-    opt.fg = s.colour_grey;
-    opt.bg = s.colour_navy;
+    opt.fg = s.colours.grey;
+    opt.bg = s.colours.navy;
     return screen_shows_text(opt, f.small_font ? SMALL_CELL_HEIGHT : PANEL_CELL_HEIGHT, text,
                              readout_position(s, r));
 }

@@ -12,7 +12,7 @@ class ShowCommands : public CommandTest {
         double step, saved, line, space;
     };
     TimeSteps time_steps() {
-        return {s.time_step, s.time_step_saved, s.time_step_line_shows, s.time_step_space_shows};
+        return {s.timing.step, s.timing.step_saved, s.timing.step_line_shows, s.timing.step_space_shows};
     }
     std::vector<int> time_step_readout() {
         const ScreenPoint at = readout_position(s, Readout::READOUT_TIME_STEP);
@@ -27,9 +27,9 @@ TEST_F(ShowCommands, CurrentModeKeyStepsTheShowRoundAllSeven) {
         EXPECT_EQ(s.graphics_mode, 4);
     }
     EXPECT_EQ(platform.width(), 800);
-    EXPECT_EQ(s.box_state[39], 1);
+    EXPECT_EQ(s.panel.box_state[39], 1);
     // Stepping the show rescales no time step.
-    EXPECT_EQ(s.time_step, 0.01);
+    EXPECT_EQ(s.timing.step, 0.01);
 }
 
 TEST_F(ShowCommands, ModeChangeRescalesTheTimeStepsAndBack) {
@@ -100,38 +100,39 @@ TEST_F(ShowCommands, LargeModeShowsTheThirdSystemAgainInTheSamePass) {
     dispatch(KEY_F4);  // one dispatch: the mode change, then T
     EXPECT_EQ(platform.width(), 1024);
     EXPECT_EQ(platform.height(), 768);
-    EXPECT_EQ(s.anim_width, 1000);
-    EXPECT_EQ(s.box_table[0].w, MODE_TABLE[3].box_width);
+    EXPECT_EQ(s.area.anim_width, 1000);
+    EXPECT_EQ(s.panel.box_table[0].w, MODE_TABLE[3].box_width);
     EXPECT_EQ(s.third_system_on, 1);
-    EXPECT_EQ(s.s2_visible, 1);
-    EXPECT_EQ(s.active_box_count, 75);
-    EXPECT_EQ(s.axis_y_s0, s.anim_height / 2);
+    EXPECT_EQ(s.s2.visible, 1);
+    EXPECT_EQ(s.panel.active_box_count, 75);
+    EXPECT_EQ(s.s0.axis_y, s.area.anim_height / 2);
     const ScreenPoint g = box_screen_position(s, S2_GROUP_BOX);
-    for (int x = 0; x <= s.box_table[S2_GROUP_BOX].w; ++x)
-        EXPECT_EQ(GrPixelC(GrScreenContext(), g.x + x, g.y), GrPixelC(s.s2_group_image, x, 0)) << "x " << x;
+    for (int x = 0; x <= s.panel.box_table[S2_GROUP_BOX].w; ++x)
+        EXPECT_EQ(GrPixelC(GrScreenContext(), g.x + x, g.y), GrPixelC(s.screen.s2_group_image, x, 0))
+            << "x " << x;
     // The lit boxes of the new panel.
-    for (int b : {7, 42, 38, 40, 75}) EXPECT_EQ(s.box_state[b], 1) << "box " << b;
-    for (int b : {3, 43, 39}) EXPECT_EQ(s.box_state[b], 0) << "box " << b;
+    for (int b : {7, 42, 38, 40, 75}) EXPECT_EQ(s.panel.box_state[b], 1) << "box " << b;
+    for (int b : {3, 43, 39}) EXPECT_EQ(s.panel.box_state[b], 0) << "box " << b;
 
     dispatch(KEY_F2);  // the smaller modes do not bring it back
     EXPECT_EQ(s.third_system_on, 0);
-    EXPECT_EQ(s.s2_visible, 0);
-    EXPECT_EQ(s.active_box_count, 70);
-    EXPECT_EQ(s.box_state[40], 0);
+    EXPECT_EQ(s.s2.visible, 0);
+    EXPECT_EQ(s.panel.active_box_count, 70);
+    EXPECT_EQ(s.panel.box_state[40], 0);
 }
 
 TEST_F(ShowCommands, IStepsBackToTheFirstShow) {
     for (int show = 0; show < 7; ++show) {
         SCOPED_TRACE(show);
         while (s.show_type != show) dispatch('L');
-        s.scroll_x = 100.0 + show;
+        s.area.scroll_x = 100.0 + show;
         dispatch('I');
         EXPECT_EQ(s.show_type, 0);
         // I passes through the shows after this one, each keeping its scroll;
         // in show 1/7 it does nothing, so nothing is stored.
-        EXPECT_EQ(s.scroll_x_per_show[show], show == 0 ? s.anim_width / 4 : 100.0 + show);
+        EXPECT_EQ(s.area.scroll_x_per_show[show], show == 0 ? s.area.anim_width / 4 : 100.0 + show);
         if (show == 0) {
-            EXPECT_EQ(s.scroll_x, 100.0);
+            EXPECT_EQ(s.area.scroll_x, 100.0);
         }
     }
 }
@@ -139,42 +140,42 @@ TEST_F(ShowCommands, IStepsBackToTheFirstShow) {
 TEST_F(ShowCommands, EachShowKeepsItsScrollAndItsFamilyItsStep) {
     dispatch('L');  // show 2/7, a line show
     dispatch('D', 4);
-    const double line_step = s.time_step;
-    s.scroll_x = 123.0;
+    const double line_step = s.timing.step;
+    s.area.scroll_x = 123.0;
 
     dispatch('L');  // show 3/7, a space show
-    EXPECT_EQ(s.time_step, 0.025);
-    EXPECT_EQ(s.scroll_x, s.anim_width / 2);
+    EXPECT_EQ(s.timing.step, 0.025);
+    EXPECT_EQ(s.area.scroll_x, s.area.anim_width / 2);
     dispatch('L', 6);
     ASSERT_EQ(s.show_type, 1);
-    EXPECT_EQ(s.time_step, line_step);
-    EXPECT_EQ(s.scroll_x, 123.0);
+    EXPECT_EQ(s.timing.step, line_step);
+    EXPECT_EQ(s.area.scroll_x, 123.0);
 
     // Frozen: the remembered step follows the show, the picture stays still.
     dispatch('p');
-    ASSERT_EQ(s.time_step, 0.0);
+    ASSERT_EQ(s.timing.step, 0.0);
     const std::vector<int> readout = time_step_readout();
     dispatch('L');
-    EXPECT_EQ(s.time_step, 0.0);
-    EXPECT_EQ(s.time_step_saved, 0.025);
+    EXPECT_EQ(s.timing.step, 0.0);
+    EXPECT_EQ(s.timing.step_saved, 0.025);
     EXPECT_NE(time_step_readout(), readout);
     dispatch('L', 6);
-    EXPECT_EQ(s.time_step, 0.0);
-    EXPECT_EQ(s.time_step_saved, line_step);
+    EXPECT_EQ(s.timing.step, 0.0);
+    EXPECT_EQ(s.timing.step_saved, line_step);
     EXPECT_EQ(time_step_readout(), readout);
 }
 
 TEST_F(ShowCommands, ARestartsTheAutomaticShow) {
-    s.demo_position = 40;
-    s.demo_repeat = 3;
-    s.demo_wait_s = 2.5;
+    s.demo.position = 40;
+    s.demo.repeat = 3;
+    s.demo.wait_s = 2.5;
     dispatch('A');
-    EXPECT_EQ(s.demo_enabled, 1);
-    EXPECT_EQ(s.demo_step_due, 1);
-    EXPECT_EQ(s.demo_position, 0);
-    EXPECT_EQ(s.demo_repeat, 0);
-    EXPECT_EQ(s.demo_wait_s, 0.0);
-    EXPECT_EQ(s.demo_step_time, platform.wall_seconds());
+    EXPECT_EQ(s.demo.enabled, 1);
+    EXPECT_EQ(s.demo.step_due, 1);
+    EXPECT_EQ(s.demo.position, 0);
+    EXPECT_EQ(s.demo.repeat, 0);
+    EXPECT_EQ(s.demo.wait_s, 0.0);
+    EXPECT_EQ(s.demo.step_time, platform.wall_seconds());
 }
 
 }  // namespace

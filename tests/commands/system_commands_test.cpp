@@ -12,16 +12,16 @@ class SystemCommands : public CommandTest {
   protected:
     // The rules that hold after every command of this group, and the panel lights.
     void expect_rules(const std::string& where) {
-        EXPECT_TRUE(s.s0_visible || s.s1_visible || s.s2_visible) << where << ": nothing drawn";
-        EXPECT_TRUE(!s.s2_visible || s.third_system_on) << where << ": S2 without the third system";
+        EXPECT_TRUE(s.s0.visible || s.s1.visible || s.s2.visible) << where << ": nothing drawn";
+        EXPECT_TRUE(!s.s2.visible || s.third_system_on) << where << ": S2 without the third system";
         if (s.plane_wave) {
-            const bool plane_kept = (s.s0_visible && !s.s0_central) || (s.s1_visible && !s.s1_central) ||
-                                    (s.s2_visible && !s.s2_central);
+            const bool plane_kept = (s.s0.visible && !s.s0.central) || (s.s1.visible && !s.s1.central) ||
+                                    (s.s2.visible && !s.s2.central);
             EXPECT_TRUE(plane_kept) << where << ": no visible system keeps the plane wave";
         }
         if (s.graphics_mode != 0) {
-            EXPECT_EQ(s.box_state[57], s.s0_visible ? 1 : 0) << where;
-            EXPECT_EQ(s.box_state[58], s.s1_visible ? 1 : 0) << where;
+            EXPECT_EQ(s.panel.box_state[57], s.s0.visible ? 1 : 0) << where;
+            EXPECT_EQ(s.panel.box_state[58], s.s1.visible ? 1 : 0) << where;
         }
     }
     void keys_checked(const std::string& text) {
@@ -55,60 +55,60 @@ TEST_F(SystemCommands, SomeSystemIsAlwaysDrawn) {
         SCOPED_TRACE(c.keys);
         restart();
         keys_checked(c.keys);
-        EXPECT_EQ(s.s0_visible, c.s0);
-        EXPECT_EQ(s.s1_visible, c.s1);
-        EXPECT_EQ(s.s2_visible, c.s2);
+        EXPECT_EQ(s.s0.visible, c.s0);
+        EXPECT_EQ(s.s1.visible, c.s1);
+        EXPECT_EQ(s.s2.visible, c.s2);
     }
 }
 
 TEST_F(SystemCommands, ThirdSystemKeepsTheAxesOfEachArrangement) {
-    const double start_s0 = s.axis_y_s0;
+    const double start_s0 = s.s0.axis_y;
     dispatch('M', 3);
-    const double two[2] = {s.axis_y_s0, s.axis_y_s1};
+    const double two[2] = {s.s0.axis_y, s.s1.axis_y};
     ASSERT_NE(two[0], start_s0) << "M did not move the axes";
 
     dispatch('T');
-    EXPECT_EQ(s.axis_y_s0, s.anim_height / 2);
+    EXPECT_EQ(s.s0.axis_y, s.area.anim_height / 2);
     dispatch('m', 2);
-    const double three[3] = {s.axis_y_s0, s.axis_y_s1, s.axis_y_s2};
+    const double three[3] = {s.s0.axis_y, s.s1.axis_y, s.s2.axis_y};
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         dispatch('T');
         EXPECT_EQ(s.third_system_on, 0);
-        EXPECT_EQ(s.axis_y_s0, two[0]);
-        EXPECT_EQ(s.axis_y_s1, two[1]);
+        EXPECT_EQ(s.s0.axis_y, two[0]);
+        EXPECT_EQ(s.s1.axis_y, two[1]);
         dispatch('T');
         EXPECT_EQ(s.third_system_on, 1);
-        EXPECT_EQ(s.axis_y_s0, three[0]);
-        EXPECT_EQ(s.axis_y_s1, three[1]);
-        EXPECT_EQ(s.axis_y_s2, three[2]);
+        EXPECT_EQ(s.s0.axis_y, three[0]);
+        EXPECT_EQ(s.s1.axis_y, three[1]);
+        EXPECT_EQ(s.s2.axis_y, three[2]);
     }
 }
 
 TEST_F(SystemCommands, ThirdSystemStartsAsACopyOfS1OnlyTheFirstTime) {
     dispatch(KEY_UP, 5);
     dispatch('T');
-    EXPECT_EQ(s.speed_s2, s.speed_s1);
-    EXPECT_EQ(s.doppler_fwd_s2, s.doppler_fwd_s1);
+    EXPECT_EQ(s.s2.speed, s.s1.speed);
+    EXPECT_EQ(s.s2.doppler_fwd, s.s1.doppler_fwd);
     EXPECT_EQ(s.s2_copy_pending, 0);
-    EXPECT_EQ(s.active_box_count, 75);
-    EXPECT_EQ(s.box_state[40], 1);
-    EXPECT_EQ(s.box_state[75], 1);
+    EXPECT_EQ(s.panel.active_box_count, 75);
+    EXPECT_EQ(s.panel.box_state[40], 1);
+    EXPECT_EQ(s.panel.box_state[75], 1);
     dispatch('T');
-    EXPECT_EQ(s.active_box_count, 70);
-    EXPECT_EQ(s.box_state[40], 0);
+    EXPECT_EQ(s.panel.active_box_count, 70);
+    EXPECT_EQ(s.panel.box_state[40], 0);
     dispatch(KEY_UP, 5);
-    const double kept = s.speed_s2;
+    const double kept = s.s2.speed;
     dispatch('T');
-    EXPECT_EQ(s.speed_s2, kept);
-    EXPECT_NE(s.speed_s2, s.speed_s1);
+    EXPECT_EQ(s.s2.speed, kept);
+    EXPECT_NE(s.s2.speed, s.s1.speed);
     // B hands over to T, which removes the third system in the same dispatch.
     dispatch('B');
     EXPECT_EQ(s.third_system_on, 0);
-    EXPECT_EQ(s.s2_visible, 0);
-    EXPECT_EQ(s.active_box_count, 70);
-    EXPECT_EQ(s.axis_y_s0, s.axis_y_s0_default);
+    EXPECT_EQ(s.s2.visible, 0);
+    EXPECT_EQ(s.panel.active_box_count, 70);
+    EXPECT_EQ(s.s0.axis_y, s.area.axis_y_s0_default);
 }
 
 TEST_F(SystemCommands, GroupPictureComesAndGoesInTheLargeModes) {
@@ -122,9 +122,9 @@ TEST_F(SystemCommands, GroupPictureComesAndGoesInTheLargeModes) {
         const std::vector<int> under_shown = box_pixels(S2_GROUP_BOX, 1);
         EXPECT_NE(under_shown, under_before);
         // The group's outline is the picture's own.
-        const Box& g = s.box_table[S2_GROUP_BOX];
+        const Box& g = s.panel.box_table[S2_GROUP_BOX];
         for (int x = 0; x <= g.w; ++x)
-            EXPECT_EQ(under_shown[x], static_cast<int>(GrPixelC(s.s2_group_image, x, 0))) << "x " << x;
+            EXPECT_EQ(under_shown[x], static_cast<int>(GrPixelC(s.screen.s2_group_image, x, 0))) << "x " << x;
 
         dispatch('T');
         EXPECT_EQ(box_pixels(S2_GROUP_BOX, 1), under_before);
@@ -132,7 +132,7 @@ TEST_F(SystemCommands, GroupPictureComesAndGoesInTheLargeModes) {
         // the strip of the S0 S2 distance caption, which is blanked.
         std::vector<int> screen_after = whole_screen();
         const int w = GrContextWidth(GrScreenContext());
-        const ScreenPoint c = s.dist_caption_s2;
+        const ScreenPoint c = s.screen.dist_caption_s2;
         for (size_t i = 0; i < screen_after.size(); ++i) {
             const int x = static_cast<int>(i) % w, y = static_cast<int>(i) / w;
             if (x >= c.x && y >= c.y && y < c.y + 8) screen_after[i] = screen_before[i];
@@ -150,7 +150,7 @@ TEST_F(SystemCommands, SmallModesTakeClicksWithoutAGroupPicture) {
         const std::vector<int> under_before = box_pixels(S2_GROUP_BOX, 1);
         dispatch('T');
         EXPECT_EQ(s.third_system_on, 1);
-        EXPECT_EQ(s.active_box_count, 75);
+        EXPECT_EQ(s.panel.active_box_count, 75);
         EXPECT_EQ(box_pixels(S2_GROUP_BOX, 1), under_before);
         dispatch('T');
         EXPECT_EQ(box_pixels(S2_GROUP_BOX, 1), under_before);
@@ -158,12 +158,12 @@ TEST_F(SystemCommands, SmallModesTakeClicksWithoutAGroupPicture) {
     // Mode 0 has the group's V box inside the screen: a click on it speeds S2 up.
     dispatch('T');
     const ScreenPoint v = box_screen_position(s, 72);
-    const double before = s.speed_s2;
+    const double before = s.s2.speed;
     platform.mouse_press(platform::BUTTON_LEFT, v.x + 1, v.y + 1);
     platform.mouse_release(platform::BUTTON_LEFT, v.x + 1, v.y + 1);
     passes(4);
-    EXPECT_GT(s.speed_s2, before);
-    EXPECT_EQ(s.speed_s1, 0.0);
+    EXPECT_GT(s.s2.speed, before);
+    EXPECT_EQ(s.s1.speed, 0.0);
 }
 
 TEST_F(SystemCommands, ThirdSystemKeysDoNothingWithoutIt) {
@@ -173,13 +173,13 @@ TEST_F(SystemCommands, ThirdSystemKeysDoNothingWithoutIt) {
         const SimulationState before = s;
         dispatch(k);
         EXPECT_EQ(s.third_system_on, 0);
-        EXPECT_EQ(s.s2_visible, 0);
-        EXPECT_EQ(s.speed_s2, before.speed_s2);
-        EXPECT_EQ(s.contraction_s2, before.contraction_s2);
+        EXPECT_EQ(s.s2.visible, 0);
+        EXPECT_EQ(s.s2.speed, before.s2.speed);
+        EXPECT_EQ(s.s2.contraction, before.s2.contraction);
         EXPECT_EQ(s.s2_copy_pending, before.s2_copy_pending);
-        EXPECT_EQ(s.axis_y_s0, before.axis_y_s0);
-        EXPECT_EQ(s.active_box_count, 70);
-        for (int b = 0; b < BOX_COUNT; ++b) EXPECT_EQ(s.box_state[b], before.box_state[b]) << b;
+        EXPECT_EQ(s.s0.axis_y, before.s0.axis_y);
+        EXPECT_EQ(s.panel.active_box_count, 70);
+        for (int b = 0; b < BOX_COUNT; ++b) EXPECT_EQ(s.panel.box_state[b], before.panel.box_state[b]) << b;
         EXPECT_EQ(whole_screen(), screen);
     }
 }
@@ -195,7 +195,7 @@ TEST_F(SystemCommands, PlaneWaveOnlyInTheSpaceShows) {
         while (s.show_type != c.show) dispatch('L');
         dispatch('n');
         EXPECT_EQ(s.plane_wave, c.plane_after_n);
-        EXPECT_EQ(s.box_state[65], c.plane_after_n);
+        EXPECT_EQ(s.panel.box_state[65], c.plane_after_n);
         if (s.plane_wave) dispatch('n');
     }
     // Arriving in a line show leaves the plane wave.
@@ -203,7 +203,7 @@ TEST_F(SystemCommands, PlaneWaveOnlyInTheSpaceShows) {
     dispatch('n');
     dispatch('L');
     EXPECT_EQ(s.plane_wave, 0);
-    EXPECT_EQ(s.box_state[65], 0);
+    EXPECT_EQ(s.panel.box_state[65], 0);
 }
 
 TEST_F(SystemCommands, PlaneWaveTurnsByDegreesAndSnapsToZero) {
@@ -239,17 +239,17 @@ TEST_F(SystemCommands, CentralWaveOnlyWhileAnotherSystemKeepsThePlaneWave) {
     for (const Step& st : steps) {
         done += static_cast<char>(st.key);
         dispatch(st.key);
-        EXPECT_EQ(s.s0_central, st.s0_central) << done;
-        EXPECT_EQ(s.s1_central, st.s1_central) << done;
+        EXPECT_EQ(s.s0.central, st.s0_central) << done;
+        EXPECT_EQ(s.s1.central, st.s1_central) << done;
         expect_rules(done);
     }
     // Only S0 shown: it cannot give up the plane wave.
     keys_checked("S,");
-    EXPECT_EQ(s.s0_central, 0);
+    EXPECT_EQ(s.s0.central, 0);
 
     // Hiding the plane-wave carrier gives the plane wave back to one that is left.
     keys_checked("S,S");
-    EXPECT_EQ(s.s0_central, 0);
+    EXPECT_EQ(s.s0.central, 0);
 }
 
 // The last plane-wave carrier hidden by H, by T or by s: a system that is left
@@ -272,9 +272,9 @@ TEST_F(SystemCommands, HidingTheLastPlaneWaveCarrierGivesItBack) {
         restart();
         to_space_show_with_plane_wave();
         keys_checked(c.keys);
-        EXPECT_EQ(s.s0_central, c.s0_central);
-        EXPECT_EQ(s.s1_central, c.s1_central);
-        EXPECT_EQ(s.s2_central, c.s2_central);
+        EXPECT_EQ(s.s0.central, c.s0_central);
+        EXPECT_EQ(s.s1.central, c.s1_central);
+        EXPECT_EQ(s.s2.central, c.s2_central);
     }
 }
 

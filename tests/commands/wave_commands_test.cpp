@@ -1,5 +1,7 @@
 // The wave keys, the two sets of twelve, the travelling components and the
 // amplitude keys, on the real program.
+#include "commands/wave_commands.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -15,10 +17,10 @@ class WaveCommands : public CommandTest {
     // Only wave box `lit` of the twelve is on, and the screen shows it so.
     void expect_only_wave_box_lit(int lit) {
         for (int i = 0; i < 12; ++i) {
-            EXPECT_EQ(s.box_state[i], i == lit ? 1 : 0) << "box " << i;
-            const int brown = count_of(box_pixels(i), s.colour_brownish);
+            EXPECT_EQ(s.panel.box_state[i], i == lit ? 1 : 0) << "box " << i;
+            const int brown = count_of(box_pixels(i), s.colours.brownish);
             // The frame of every wave box is brownish; a lit box fills its inside too.
-            const Box& b = s.box_table[i];
+            const Box& b = s.panel.box_table[i];
             if (i == lit) {
                 EXPECT_GT(brown, 2 * (b.w + b.h)) << "box " << i << " is not drawn lit";
             } else {
@@ -31,7 +33,7 @@ class WaveCommands : public CommandTest {
     // longitudinal part.
     void give_built_wave(int k) {
         const double period = 10.0;
-        s.built_samples[k].assign(static_cast<size_t>(s.pixels_per_unit * period) + 2, 1.0);
+        s.built_samples[k].assign(static_cast<size_t>(s.area.pixels_per_unit * period) + 2, 1.0);
         s.built_profile_period[k] = period;
         s.built_partner_index[k] = ZERO_PROFILE_SLOT;
         s.built_half_periods[k] = 1;
@@ -79,7 +81,7 @@ TEST_F(WaveCommands, WaveKeyMovesTheLightAndARepeatSwapsABuiltSlot) {
     // The factors of a slot that holds its drawn wave are the built ones.
     const double line_before = s.amp_y_line[0][7];
     dispatch('Y');
-    EXPECT_EQ(s.amp_y_line_built[0][7], 1.0 + s.amplitude_step);
+    EXPECT_EQ(s.amp_y_line_built[0][7], 1.0 + AMPLITUDE_STEP);
     EXPECT_EQ(s.amp_y_line[0][7], line_before);
 
     dispatch('7');
@@ -109,7 +111,7 @@ TEST_F(WaveCommands, ComponentKeysChooseTheTravellingPartsAndTheLitBox) {
         EXPECT_EQ(s.compression_components, c.components);
         EXPECT_EQ(s.profile_y_forward, c.y_forward < 0 ? k : c.y_forward);
         EXPECT_EQ(s.profile_y_backward, c.y_backward < 0 ? k : c.y_backward);
-        for (int b = 41; b <= 43; ++b) EXPECT_EQ(s.box_state[b], b == 41 + c.components ? 1 : 0) << b;
+        for (int b = 41; b <= 43; ++b) EXPECT_EQ(s.panel.box_state[b], b == 41 + c.components ? 1 : 0) << b;
         expect_only_wave_box_lit(k);
     }
 }
@@ -150,7 +152,7 @@ TEST_F(WaveCommands, EachShowKeepsItsOwnFactor) {
     const int k = s.selected_wave;
     dispatch('L');  // show 2/7
     dispatch('X', 8);
-    const double raised = 1.0 + 8 * s.amplitude_step;
+    const double raised = 1.0 + 8 * AMPLITUDE_STEP;
     EXPECT_DOUBLE_EQ(s.amp_x_line[1][k], raised);
 
     dispatch('L', 3);  // show 5/7
@@ -161,7 +163,7 @@ TEST_F(WaveCommands, EachShowKeepsItsOwnFactor) {
     // Plane-wave mode has tables of its own.
     dispatch('n');
     dispatch('x');
-    EXPECT_DOUBLE_EQ(s.amp_x_plane_tab[4][k], 0.2 - s.amplitude_step);
+    EXPECT_DOUBLE_EQ(s.amp_x_plane_tab[4][k], 0.2 - AMPLITUDE_STEP);
     EXPECT_EQ(s.amp_x_line[4][k], 1.0);
     dispatch('n');
 
@@ -239,11 +241,11 @@ TEST_F(CompressionWave, LowerWaveNumberLowersTheNodeUntilTheSphereFits) {
 
         const double k = s.compression_k;
         const int node = s.compression_node;
-        const double px = s.pixels_per_unit * (s.tan_roots[node] / k);
-        const double next_px = s.pixels_per_unit * (s.tan_roots[node + 1] / k);
+        const double px = s.area.pixels_per_unit * (s.tan_roots[node] / k);
+        const double next_px = s.area.pixels_per_unit * (s.tan_roots[node + 1] / k);
         EXPECT_LT(node, 6);
-        EXPECT_LE(2.0 * px, s.anim_width - 1) << "the sphere does not fit";
-        EXPECT_GT(2.0 * next_px, s.anim_width - 1) << "the node was lowered too far";
+        EXPECT_LE(2.0 * px, s.area.anim_width - 1) << "the sphere does not fit";
+        EXPECT_GT(2.0 * next_px, s.area.anim_width - 1) << "the node was lowered too far";
         EXPECT_EQ(s.compression_radius_px, px);
         // The read-out shows the new count: drawing it again changes nothing.
         const std::vector<int> readout_after = screen_rect(at.x, at.y, 32, 16);

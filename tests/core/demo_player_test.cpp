@@ -36,58 +36,58 @@ TEST(DemoPlayer, FirstPassIssuesTheFirstScriptedKey) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
-    s.current_key = -1;
+    s.input.key = -1;
     play_demo_step(s);
-    EXPECT_EQ(s.current_key, 'N');
-    EXPECT_EQ(s.demo_position, 148);
-    EXPECT_EQ(s.demo_step_due, 0);
+    EXPECT_EQ(s.input.key, 'N');
+    EXPECT_EQ(s.demo.position, 148);
+    EXPECT_EQ(s.demo.step_due, 0);
 }
 
 TEST(DemoPlayer, CountedStepRepeatsWithoutDelayThenRestoresIt) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
-    s.demo_position = 14;  // "V" x 200
-    s.saved_frame_delay = 7;
+    s.demo.position = 14;  // "V" x 200
+    s.timing.saved_delay_ms = 7;
     for (int i = 0; i < 199; ++i) {
         play_demo_step(s);
-        ASSERT_EQ(s.current_key, 'V');
-        ASSERT_EQ(s.frame_delay_ms, 0) << i;
-        ASSERT_EQ(s.demo_position, 14);
+        ASSERT_EQ(s.input.key, 'V');
+        ASSERT_EQ(s.timing.delay_ms, 0) << i;
+        ASSERT_EQ(s.demo.position, 14);
     }
     play_demo_step(s);
-    EXPECT_EQ(s.demo_position, 15);
-    EXPECT_EQ(s.frame_delay_ms, 7);
-    EXPECT_EQ(s.demo_repeat, 0);
+    EXPECT_EQ(s.demo.position, 15);
+    EXPECT_EQ(s.timing.delay_ms, 7);
+    EXPECT_EQ(s.demo.repeat, 0);
     // Step 15 ("P", wait 3 s) and the wrap after the last step.
-    s.demo_position = 293;
+    s.demo.position = 293;
     play_demo_step(s);
-    EXPECT_EQ(s.current_key, KEY_F4);
-    EXPECT_EQ(s.demo_position, 0);
+    EXPECT_EQ(s.input.key, KEY_F4);
+    EXPECT_EQ(s.demo.position, 0);
 }
 
 TEST(DemoPlayer, SkippedStepIsNeverIssued) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
-    s.demo_position = 32;  // Right x 0
+    s.demo.position = 32;  // Right x 0
     play_demo_step(s);
-    EXPECT_EQ(s.current_key, 'z');
-    EXPECT_EQ(s.demo_position, 34);
+    EXPECT_EQ(s.input.key, 'z');
+    EXPECT_EQ(s.demo.position, 34);
 }
 
 TEST(DemoPlayer, WaitIsCountedInWholeWallSeconds) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
-    s.demo_step_due = 0;
-    s.demo_wait_s = 3;
-    s.demo_step_time = run.headless().wall_seconds();
+    s.demo.step_due = false;
+    s.demo.wait_s = 3;
+    s.demo.step_time = run.headless().wall_seconds();
     check_demo_wait(s);
-    EXPECT_EQ(s.demo_step_due, 0);
+    EXPECT_EQ(s.demo.step_due, 0);
     run.headless().sleep_ms(3000);
     check_demo_wait(s);
-    EXPECT_EQ(s.demo_step_due, 1);
+    EXPECT_EQ(s.demo.step_due, 1);
 }
 
 TEST(DemoPlayer, SpaceStopsTheShowAndPlaysTheIntroductionOnce) {
@@ -96,20 +96,20 @@ TEST(DemoPlayer, SpaceStopsTheShowAndPlaysTheIntroductionOnce) {
     SimulationState& s = run.state();
     run.headless().push_key(' ');
     run.passes(1);
-    EXPECT_EQ(s.demo_enabled, 0);
-    EXPECT_EQ(s.intro_script_position, 1);  // "p" replaced SPACE in the same pass
+    EXPECT_EQ(s.demo.enabled, 0);
+    EXPECT_EQ(s.demo.intro_position, 1);  // "p" replaced SPACE in the same pass
     // The whole script: 1+1+1+1+1+1+1+12+1+1+1+51+1+1+200+1 keys.
     run.passes(400);
-    EXPECT_EQ(s.intro_script_active, 0);
-    EXPECT_EQ(s.intro_script_position, INTRO_SCRIPT_LENGTH);
-    EXPECT_EQ(s.frame_delay_ms, s.saved_frame_delay);
+    EXPECT_EQ(s.demo.intro_active, 0);
+    EXPECT_EQ(s.demo.intro_position, INTRO_SCRIPT_LENGTH);
+    EXPECT_EQ(s.timing.delay_ms, s.timing.saved_delay_ms);
     // Restarted and stopped again: the introduction does not play twice.
-    s.demo_enabled = 1;
-    s.demo_step_due = 0;
+    s.demo.enabled = true;
+    s.demo.step_due = false;
     run.headless().push_key(' ');
     run.passes(1);
-    EXPECT_EQ(s.demo_enabled, 0);
-    EXPECT_EQ(s.intro_script_position, INTRO_SCRIPT_LENGTH);
+    EXPECT_EQ(s.demo.enabled, 0);
+    EXPECT_EQ(s.demo.intro_position, INTRO_SCRIPT_LENGTH);
 }
 
 // A key of the user during the show is dispatched and leaves the show running;
@@ -129,18 +129,18 @@ TEST(DemoPlayer, UserKeyDuringTheShowIsNotOverwrittenByADueStep) {
         SessionRunner run;
         ASSERT_TRUE(run.ok()) << run.start_error();
         SimulationState& s = run.state();
-        s.demo_position = 20;  // "&": no effect on the help text
-        s.demo_step_time = run.headless().wall_seconds();
-        s.demo_wait_s = 100;
-        s.demo_step_due = c.step_due;
-        s.help_offset = 0;
+        s.demo.position = 20;  // "&": no effect on the help text
+        s.demo.step_time = run.headless().wall_seconds();
+        s.demo.wait_s = 100;
+        s.demo.step_due = c.step_due;
+        s.panel.help_offset = 0;
         run.headless().push_key(KEY_PGDN);
         run.passes(1);
-        EXPECT_EQ(s.help_offset, 1) << c.name;
-        EXPECT_EQ(s.demo_position, 20) << c.name;
-        EXPECT_EQ(s.demo_enabled, 1) << c.name;
+        EXPECT_EQ(s.panel.help_offset, 1) << c.name;
+        EXPECT_EQ(s.demo.position, 20) << c.name;
+        EXPECT_EQ(s.demo.enabled, 1) << c.name;
         run.passes(1);
-        EXPECT_EQ(s.demo_position, c.position_after_next_pass) << c.name;
+        EXPECT_EQ(s.demo.position, c.position_after_next_pass) << c.name;
     }
 }
 
@@ -149,17 +149,17 @@ TEST(DemoPlayer, RepeatedStepResumesAfterAUserKey) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
-    s.demo_position = 14;
-    s.demo_step_due = 1;
+    s.demo.position = 14;
+    s.demo.step_due = true;
     run.passes(3);
-    ASSERT_EQ(s.demo_repeat, 3);
-    s.help_offset = 0;
+    ASSERT_EQ(s.demo.repeat, 3);
+    s.panel.help_offset = 0;
     run.headless().push_key(KEY_PGDN);
     run.passes(1);
-    EXPECT_EQ(s.help_offset, 1);
-    EXPECT_EQ(s.demo_repeat, 3);
+    EXPECT_EQ(s.panel.help_offset, 1);
+    EXPECT_EQ(s.demo.repeat, 3);
     run.passes(1);
-    EXPECT_EQ(s.demo_repeat, 4);
+    EXPECT_EQ(s.demo.repeat, 4);
 }
 
 // The introduction's passes after SPACE: SPACE itself plays its first step.
@@ -183,10 +183,10 @@ TEST(DemoPlayer, EscDuringTheIntroductionOpensThePrompt) {
         ASSERT_TRUE(run.ok()) << run.start_error();
         run_lines(run, {"key SPACE"});
         run.passes(pass - 1);
-        ASSERT_EQ(run.state().intro_script_active, pass < INTRO_PASSES ? 1 : 0) << pass;
+        ASSERT_EQ(run.state().demo.intro_active, pass < INTRO_PASSES ? 1 : 0) << pass;
         run_lines(run, {"key ESC", "key y"});
         EXPECT_TRUE(run.ended()) << "ESC at pass " << pass << " of the introduction";
-        EXPECT_EQ(run.state().intro_script_position, INTRO_SCRIPT_LENGTH) << pass;
+        EXPECT_EQ(run.state().demo.intro_position, INTRO_SCRIPT_LENGTH) << pass;
     }
 }
 
@@ -200,7 +200,7 @@ TEST(DemoPlayer, KeyDuringTheIntroductionLeavesTheStateTheIntroductionLeaves) {
     ASSERT_TRUE(early.ok() && late.ok());
     const std::string at_once = run_lines(early, {"key SPACE", "key ESC", "key n", "frames 1", "dump"});
     run_lines(late, {"key SPACE"});
-    while (late.state().intro_script_active) late.passes(1);
+    while (late.state().demo.intro_active) late.passes(1);
     const std::string waited = run_lines(late, {"key ESC", "key n", "dump"});
     EXPECT_EQ(at_once, waited);
     EXPECT_FALSE(early.ended());
@@ -216,7 +216,7 @@ TEST(DemoPlayer, ClickDuringTheIntroductionIsNotLost) {
     run.headless().mouse_press(platform::BUTTON_LEFT, plus.x + 2, plus.y + 2);
     run.headless().mouse_release(platform::BUTTON_LEFT, plus.x + 2, plus.y + 2);
     run.drain();
-    EXPECT_EQ(run.state().intro_script_active, 0);
+    EXPECT_EQ(run.state().demo.intro_active, 0);
     EXPECT_EQ(run.state().half_periods, half_periods + 1);
 }
 
@@ -225,12 +225,12 @@ TEST(DemoPlayer, ShowStartsWithNInTheFirstPassAndWrapsIntoTheSecondCycle) {
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
     run.passes(1);
-    EXPECT_EQ(s.current_key, 'N');
-    EXPECT_EQ(s.demo_position, 148);
-    s.demo_position = 146;
+    EXPECT_EQ(s.input.key, 'N');
+    EXPECT_EQ(s.demo.position, 148);
+    s.demo.position = 146;
     play_demo_step(s);
-    EXPECT_EQ(s.current_key, KEY_F5);
-    EXPECT_EQ(s.demo_position, 147);
+    EXPECT_EQ(s.input.key, KEY_F5);
+    EXPECT_EQ(s.demo.position, 147);
 }
 
 }  // namespace

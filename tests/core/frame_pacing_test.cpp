@@ -160,9 +160,9 @@ class FramePacing : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(run.ok()) << run.start_error();
-        s().demo_enabled = 0;
-        s().demo_step_due = 0;
-        s().intro_script_active = 0;
+        s().demo.enabled = false;
+        s().demo.step_due = false;
+        s().demo.intro_active = false;
     }
     SimulationState& s() { return run.state(); }
     platform::HeadlessPlatform& h() { return run.headless(); }
@@ -173,16 +173,16 @@ class FramePacing : public ::testing::Test {
     };
     // Passes for `seconds` of virtual time after one settling pass.
     Rates measure(int delay_ms, double seconds) {
-        s().frame_delay_ms = delay_ms;
+        s().timing.delay_ms = delay_ms;
         run.passes(1);
         const int64_t start = h().clock_us();
         const int64_t until = start + static_cast<int64_t>(seconds * 1e6);
         int passes = 0, advances = 0;
         while (h().clock_us() < until) {
-            const double before = s().time;
+            const double before = s().timing.time;
             run.passes(1);
             ++passes;
-            if (s().time != before) ++advances;
+            if (s().timing.time != before) ++advances;
         }
         const double elapsed = static_cast<double>(h().clock_us() - start) / 1e6;
         return {passes / elapsed, advances / elapsed};
@@ -220,7 +220,7 @@ TEST_F(FramePacing, TheRateDoesNotDriftWithTheCostOfAPass) {
     for (double cost_ms : {0.0, 0.3, 1.0, 7.5, 15.9}) {
         SCOPED_TRACE(testing::Message() << "poll cost " << cost_ms << " ms");
         h().set_poll_cost_ms(cost_ms);
-        s().frame_delay_ms = 0;
+        s().timing.delay_ms = 0;
         run.passes(1);
         const int64_t start = h().clock_us();
         run.passes(600);
@@ -233,7 +233,7 @@ TEST_F(FramePacing, TheRateDoesNotDriftWithTheCostOfAPass) {
 // Once passes are cheap again, or after a long stand (a modal prompt, a hidden
 // window), the pace goes on from there: no burst of passes to catch up.
 TEST_F(FramePacing, APassThatRanLongIsNotMadeUpByABurst) {
-    s().frame_delay_ms = 0;
+    s().timing.delay_ms = 0;
     h().set_poll_cost_ms(40.0);
     run.passes(1);
     int64_t before = h().clock_us();
@@ -252,14 +252,14 @@ TEST_F(FramePacing, APassThatRanLongIsNotMadeUpByABurst) {
 
 // The bare pace, for comparison: at delay 0 a pass costs only its own work.
 TEST_F(FramePacing, FullSpeedSleepsOnlyTheDelay) {
-    s().full_speed = 1;
+    s().timing.full_speed = true;
     h().set_poll_cost_ms(0.0);
-    s().frame_delay_ms = 0;
+    s().timing.delay_ms = 0;
     const int64_t before = h().clock_us();
-    const double t0 = s().time;
+    const double t0 = s().timing.time;
     run.passes(100);
     EXPECT_EQ(h().clock_us(), before);
-    EXPECT_DOUBLE_EQ(s().time, t0 + 100 * s().time_step);
+    EXPECT_DOUBLE_EQ(s().timing.time, t0 + 100 * s().timing.step);
 }
 
 }  // namespace

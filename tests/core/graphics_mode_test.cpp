@@ -33,30 +33,30 @@ TEST(GraphicsModes, EveryModeDerivesItsFields) {
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
     for (const ModeCase& c : MODE_CASES) {
-        s.observer_follows_s1 = 1;
+        s.observer_follows_s1 = true;
         s.graphics_mode = c.mode;
         ASSERT_TRUE(set_graphics_mode(s, c.mode)) << c.mode;
         SCOPED_TRACE(c.title);
-        EXPECT_EQ(s.anim_width, c.anim_width);
-        EXPECT_EQ(s.anim_height, c.anim_height);
-        EXPECT_EQ(s.axis_y_s0, c.axis_s0);
-        EXPECT_EQ(s.axis_y_s1, c.axis_s1);
-        EXPECT_EQ(s.axis_y_mid, c.anim_height / 2);
-        EXPECT_EQ(s.axis_y_upper, c.axis_upper);
-        EXPECT_EQ(s.axis_y_lower, c.axis_lower);
-        EXPECT_EQ(s.tick_half_height, c.tick_half_height);
-        EXPECT_EQ(s.view_centre_x, (c.anim_width / 2) - 1e-13);
-        EXPECT_EQ(s.scroll_x_per_show[0], c.anim_width / 4);
-        EXPECT_EQ(s.scroll_x_per_show[6], c.anim_width / 2);
-        EXPECT_EQ(s.scroll_x, s.scroll_x_per_show[s.show_type]);
+        EXPECT_EQ(s.area.anim_width, c.anim_width);
+        EXPECT_EQ(s.area.anim_height, c.anim_height);
+        EXPECT_EQ(s.s0.axis_y, c.axis_s0);
+        EXPECT_EQ(s.s1.axis_y, c.axis_s1);
+        EXPECT_EQ(s.area.axis_y_mid, c.anim_height / 2);
+        EXPECT_EQ(s.area.axis_y_upper, c.axis_upper);
+        EXPECT_EQ(s.area.axis_y_lower, c.axis_lower);
+        EXPECT_EQ(s.area.tick_half_height, c.tick_half_height);
+        EXPECT_EQ(s.area.view_centre_x, (c.anim_width / 2) - 1e-13);
+        EXPECT_EQ(s.area.scroll_x_per_show[0], c.anim_width / 4);
+        EXPECT_EQ(s.area.scroll_x_per_show[6], c.anim_width / 2);
+        EXPECT_EQ(s.area.scroll_x, s.area.scroll_x_per_show[s.show_type]);
         EXPECT_EQ(s.observer_follows_s1, 0);
         EXPECT_EQ(s.amp_y_mode_factor, MODE_TABLE[c.mode].amp_y_mode_factor);
         EXPECT_EQ(run.headless().title(), c.title);
         EXPECT_EQ(run.headless().width(), MODE_TABLE[c.mode].width);
-        EXPECT_EQ(GrContextWidth(s.anim_buffer), c.anim_width);
-        EXPECT_EQ(GrContextHeight(s.anim_buffer), c.anim_height);
-        EXPECT_EQ(s.title_panel_image != nullptr, c.mode >= 3);
-        EXPECT_EQ(s.box_state[35 + c.mode], 1);
+        EXPECT_EQ(GrContextWidth(s.screen.anim_buffer), c.anim_width);
+        EXPECT_EQ(GrContextHeight(s.screen.anim_buffer), c.anim_height);
+        EXPECT_EQ(s.screen.title_panel_image != nullptr, c.mode >= 3);
+        EXPECT_EQ(s.panel.box_state[35 + c.mode], 1);
     }
 }
 
@@ -72,14 +72,14 @@ TEST(GraphicsModes, GreyPaletteIsValidWhenTheColourTableIsFull) {
     // The named colours and the grey ramp use the whole table.
     EXPECT_EQ(GrNumFreeColors(), 0);
     for (int i = 0; i < 256; ++i) {
-        EXPECT_GE(s.grey_palette[i], 0) << i;
-        EXPECT_LE(s.grey_palette[i], 255) << i;
+        EXPECT_GE(s.colours.grey_palette[i], 0) << i;
+        EXPECT_LE(s.colours.grey_palette[i], 255) << i;
     }
     const platform::Rgb* pal = gfx_palette();
-    EXPECT_EQ(pal[s.grey_palette[0]].r, 0);
-    EXPECT_EQ(pal[s.grey_palette[255]].r, 255);
-    EXPECT_EQ(pal[s.grey_palette[200]].r, 200);
-    EXPECT_EQ(pal[s.grey_palette[60]].g, 60);
+    EXPECT_EQ(pal[s.colours.grey_palette[0]].r, 0);
+    EXPECT_EQ(pal[s.colours.grey_palette[255]].r, 255);
+    EXPECT_EQ(pal[s.colours.grey_palette[200]].r, 200);
+    EXPECT_EQ(pal[s.colours.grey_palette[60]].g, 60);
 }
 
 TEST(GraphicsModes, WideCompressionSphereIsReducedToFit) {
@@ -89,9 +89,9 @@ TEST(GraphicsModes, WideCompressionSphereIsReducedToFit) {
     s.compression_node = 40;  // radius 40th root / (pi/4) units: far wider than the area
     s.graphics_mode = 0;
     ASSERT_TRUE(set_graphics_mode(s, 0));
-    EXPECT_LE(2 * s.compression_radius_px, s.anim_width - 1);
-    EXPECT_GT(2 * s.pixels_per_unit * s.tan_roots[s.compression_node + 1] / s.compression_k,
-              s.anim_width - 1);
+    EXPECT_LE(2 * s.compression_radius_px, s.area.anim_width - 1);
+    EXPECT_GT(2 * s.area.pixels_per_unit * s.tan_roots[s.compression_node + 1] / s.compression_k,
+              s.area.anim_width - 1);
 }
 
 std::vector<GrColor> screen_pixels(int x0, int y0, int w, int h) {
@@ -110,10 +110,10 @@ TEST(GraphicsModes, ReadoutsAreDrawnInEveryModeButTheSmallest) {
     for (int mode = 0; mode < GRAPHICS_MODE_COUNT; ++mode) {
         const ModeTableRow& row = MODE_TABLE[mode];
         s.graphics_mode = mode;
-        s.speed_s1 = 0.0, s.contraction_s1 = 1.0, s.relative_origin = 0.0;
+        s.s1.speed = 0.0, s.s1.contraction = 1.0, s.relative_origin = 0.0;
         ASSERT_TRUE(set_graphics_mode(s, mode)) << mode;
         const std::vector<GrColor> at_rest = screen_pixels(0, 0, row.width, row.height);
-        s.speed_s1 = 1.5, s.contraction_s1 = 0.95, s.relative_origin = 2.25;
+        s.s1.speed = 1.5, s.s1.contraction = 0.95, s.relative_origin = 2.25;
         ASSERT_TRUE(set_graphics_mode(s, mode)) << mode;
         EXPECT_EQ(screen_pixels(0, 0, row.width, row.height) != at_rest, mode != 0) << "mode " << mode;
     }
@@ -126,7 +126,7 @@ TEST(GraphicsModes, NodeFieldShowsTheReducedNodeAfterTheModeChange) {
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
     s.show_type = 3;  // show 4/7: the half-period field shows the node
-    s.plane_wave = 0;
+    s.plane_wave = false;
     s.compression_node = 40;
     s.graphics_mode = 4;
     ASSERT_TRUE(set_graphics_mode(s, 4));
@@ -149,38 +149,38 @@ TEST(GraphicsModes, HiddenTextBoxesStayLitAcrossAModeChangeWithoutClocks) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
-    s.clock_count = 0;
-    s.units_visible = 0;
-    s.clocks_visible = 0;
+    s.clocks.count = 0;
+    s.clocks.units_visible = false;
+    s.clocks.times_visible = false;
     s.graphics_mode = 3;
     ASSERT_TRUE(set_graphics_mode(s, 3));
-    EXPECT_EQ(s.box_state[48], 1);  // u
-    EXPECT_EQ(s.box_state[51], 1);  // h
+    EXPECT_EQ(s.panel.box_state[48], 1);  // u
+    EXPECT_EQ(s.panel.box_state[51], 1);  // h
 }
 
 TEST(GraphicsModes, BoxHeldAcrossAModeChangeGetsItsLookBack) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
-    s.demo_enabled = 0;
-    s.demo_step_due = 0;
-    const Box& up = s.box_table[21];  // the Up key, a repeat box of group 12
-    const Box& group = s.box_table[up.parent];
+    s.demo.enabled = false;
+    s.demo.step_due = false;
+    const Box& up = s.panel.box_table[21];  // the Up key, a repeat box of group 12
+    const Box& group = s.panel.box_table[up.parent];
     const int x = group.x + up.x + up.w / 2, y = group.y + up.y + up.h / 2;
     run.headless().mouse_move(x, y);
     run.headless().mouse_press(platform::BUTTON_LEFT, x, y);
     run.drain();
-    ASSERT_EQ(s.box_state[21], 1);
+    ASSERT_EQ(s.panel.box_state[21], 1);
     run.headless().push_key(platform::KEY_F3);
     run.drain();
     ASSERT_EQ(s.graphics_mode, 2);
-    const Box& up2 = s.box_table[21];
-    const Box& group2 = s.box_table[up2.parent];
+    const Box& up2 = s.panel.box_table[21];
+    const Box& group2 = s.panel.box_table[up2.parent];
     run.headless().mouse_release(platform::BUTTON_LEFT, group2.x + up2.x + up2.w / 2,
                                  group2.y + up2.y + up2.h / 2);
     run.drain();
-    EXPECT_EQ(s.box_state[21], 0);
-    EXPECT_EQ(s.pressed_box, -1);
+    EXPECT_EQ(s.panel.box_state[21], 0);
+    EXPECT_EQ(s.input.pressed_box, -1);
 }
 
 }  // namespace

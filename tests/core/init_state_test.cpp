@@ -16,21 +16,21 @@ TEST(StartValues, ProgramStartsOnTheFirstShowInTheStandardMode) {
     const SimulationState& s = run.state();
     EXPECT_EQ(s.show_type, 0);
     EXPECT_EQ(s.graphics_mode, 4);
-    EXPECT_EQ(s.anim_width, 800);
-    EXPECT_EQ(s.anim_height, 392);
+    EXPECT_EQ(s.area.anim_width, 800);
+    EXPECT_EQ(s.area.anim_height, 392);
     EXPECT_EQ(s.selected_wave, 3);
     EXPECT_EQ(s.half_periods, 2);
     EXPECT_EQ(s.profile_y_forward, 3);
     EXPECT_EQ(s.profile_y_backward, 3);
     EXPECT_EQ(s.profile_x_forward, 24);
     EXPECT_EQ(s.profile_x_backward, 24);
-    EXPECT_TRUE(s.s0_visible);
-    EXPECT_TRUE(s.s1_visible);
-    EXPECT_FALSE(s.s2_visible);
+    EXPECT_TRUE(s.s0.visible);
+    EXPECT_TRUE(s.s1.visible);
+    EXPECT_FALSE(s.s2.visible);
     EXPECT_FALSE(s.third_system_on);
-    EXPECT_EQ(s.demo_enabled, 1);
-    EXPECT_EQ(s.demo_position, 147);
-    EXPECT_EQ(s.active_box_count, 70);
+    EXPECT_EQ(s.demo.enabled, 1);
+    EXPECT_EQ(s.demo.position, 147);
+    EXPECT_EQ(s.panel.active_box_count, 70);
     EXPECT_EQ(run.headless().title(), "KELPRA 7.2.4b ZT 800x600");
     EXPECT_EQ(run.headless().width(), 800);
     EXPECT_EQ(run.headless().height(), 600);
@@ -41,9 +41,9 @@ TEST(StartValues, BoxesOfTheCurrentSettingsAreLit) {
     ASSERT_TRUE(run.ok()) << run.start_error();
     const SimulationState& s = run.state();
     // The selected wave, "&" (both components), P (moving), F5 (mode 4), s and S (S0, S1 shown).
-    for (int lit : {3, 43, 32, 39, 57, 58}) EXPECT_EQ(s.box_state[lit], 1) << "box " << lit;
+    for (int lit : {3, 43, 32, 39, 57, 58}) EXPECT_EQ(s.panel.box_state[lit], 1) << "box " << lit;
     for (int dark : {0, 1, 2, 31, 35, 36, 37, 38, 41, 42, 48, 51, 65})
-        EXPECT_EQ(s.box_state[dark], 0) << "box " << dark;
+        EXPECT_EQ(s.panel.box_state[dark], 0) << "box " << dark;
 }
 
 TEST(StartValues, DerivedConstantsHaveTheirExactValues) {
@@ -52,14 +52,14 @@ TEST(StartValues, DerivedConstantsHaveTheirExactValues) {
     EXPECT_EQ(s.contraction_increment, 0.9999919999679997);
     EXPECT_EQ(s.doppler_fwd_increment, 1.0040080320963853);
     EXPECT_EQ(s.doppler_back_increment, 0.9960079680956173);
-    EXPECT_EQ(s.view_tilt_cos, 0.5000000000000001);
-    EXPECT_EQ(s.view_tilt_sin, 0.8660254037844386);
+    EXPECT_EQ(s.area.view_tilt_cos, 0.5000000000000001);
+    EXPECT_EQ(s.area.view_tilt_sin, 0.8660254037844386);
     EXPECT_EQ(s.plane_angle_cos, 0.8660254037844387);
     EXPECT_EQ(s.plane_angle_sin, -0.49999999999999994);
     EXPECT_EQ(s.compression_k, std::numbers::pi / 4);
     // At rest every factor is exactly one.
-    for (double f : {s.contraction_s1, s.doppler_fwd_s1, s.doppler_back_s1, s.contraction_s2,
-                     s.doppler_fwd_s2, s.doppler_back_s2})
+    for (double f : {s.s1.contraction, s.s1.doppler_fwd, s.s1.doppler_back, s.s2.contraction,
+                     s.s2.doppler_fwd, s.s2.doppler_back})
         EXPECT_EQ(f, 1.0);
 }
 

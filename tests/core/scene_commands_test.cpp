@@ -76,10 +76,10 @@ TEST(SceneCommands, AKeyPressAndADropGoThroughTheMainLoop) {
     const std::vector<std::string> saved = TempFolder::files_in(home / "Documents");
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].rfind("kelpra-", 0), 0u);
-    const double speed = run.state().speed_s1;
+    const double speed = run.state().s1.speed;
     // S and s are commands of their own still: Ctrl+S changed nothing.
-    EXPECT_EQ(run.state().s0_visible, 1);
-    EXPECT_EQ(run.state().s1_visible, 1);
+    EXPECT_EQ(run.state().s0.visible, 1);
+    EXPECT_EQ(run.state().s1.visible, 1);
 
     write_text(home / "bad.kelpra", "KELPRA scene 1\nhelp_offset = 200\n");
     SessionRunner fresh;
@@ -89,10 +89,10 @@ TEST(SceneCommands, AKeyPressAndADropGoThroughTheMainLoop) {
     EXPECT_TRUE(
         title.ends_with(" — scène non ouverte : bad.kelpra: line 2: help_offset is out of range (0 to 97)\n"))
         << title;
-    EXPECT_EQ(fresh.state().demo_enabled, 1);
-    EXPECT_EQ(fresh.state().help_offset, 0);
+    EXPECT_EQ(fresh.state().demo.enabled, 1);
+    EXPECT_EQ(fresh.state().panel.help_offset, 0);
     const std::string opened = run_lines(fresh, "drop " + home / ("Documents/" + saved[0]) + "\ntitle\n", ok);
     EXPECT_TRUE(opened.ends_with(" — scène ouverte : " + saved[0] + "\n")) << opened;
-    EXPECT_EQ(fresh.state().demo_enabled, 0);
-    EXPECT_EQ(fresh.state().speed_s1, speed);
+    EXPECT_EQ(fresh.state().demo.enabled, 0);
+    EXPECT_EQ(fresh.state().s1.speed, speed);
 }

@@ -83,7 +83,7 @@ class WaveEditor : public ::testing::Test {
     static std::string at(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
     std::string centre(int box) {
         const ScreenPoint p = box_screen_position(run.state(), box);
-        const Box& b = run.state().box_table[box];
+        const Box& b = run.state().panel.box_table[box];
         return at(p.x + b.w / 2, p.y + b.h / 2);
     }
     std::string click(int box) { return "click " + centre(box) + "\n"; }
@@ -116,8 +116,8 @@ TEST_F(WaveEditor, HoldingTheButtonFromTheLeftEdgeDrawsTheWholeGridIn499Steps) {
     script("key f\n" + click(BOX_Y) + "down " + at(grid.xl, 150) + "\nwait 25000\nup " + at(grid.xl, 150) +
            "\n" + click(BOX_O) + click(BOX_E));
     const SimulationState& s = run.state();
-    EXPECT_EQ(s.editor_open, 0);
-    EXPECT_EQ(s.drawn_length, 499);
+    EXPECT_EQ(s.editor.open, 0);
+    EXPECT_EQ(s.editor.drawn_length, 499);
     EXPECT_EQ(s.profile_period[k], 499 / 25.0);
     EXPECT_EQ(s.partner_index[k], ZERO_PROFILE_SLOT);
     EXPECT_EQ(s.profile_table[k], tabulated_profile);
@@ -127,9 +127,9 @@ TEST_F(WaveEditor, HoldingTheButtonFromTheLeftEdgeDrawsTheWholeGridIn499Steps) {
     ASSERT_EQ(t.size(), 500u);
     for (double v : t) ASSERT_EQ(v, 46.0 / (25 * s.amp_y_mode_factor));
     // Finished with the star on the new wave.
-    EXPECT_EQ(s.marked_wave, k);
-    EXPECT_EQ(s.marked_wave_flag, 1);
-    EXPECT_EQ(s.last_built_wave, k);
+    EXPECT_EQ(s.panel.marked_wave, k);
+    EXPECT_EQ(s.panel.marked_wave_flag, 1);
+    EXPECT_EQ(s.editor.last_built_wave, k);
 }
 
 TEST_F(WaveEditor, ClicksTakeAPointAtTheLeftEdgeThenAStraightSegmentToTheLastColumn) {
@@ -138,10 +138,10 @@ TEST_F(WaveEditor, ClicksTakeAPointAtTheLeftEdgeThenAStraightSegmentToTheLastCol
                            print_samples(k) + click(BOX_O) + click(BOX_E)));
     const SimulationState& s = run.state();
     // The segment reached column 649, the last one: 500 steps, a period of 20.
-    EXPECT_EQ(s.drawn_length, 500);
+    EXPECT_EQ(s.editor.drawn_length, 500);
     EXPECT_EQ(s.profile_period[k], 20.0);
     EXPECT_EQ(p.number("editor_first_box"), BOX_S);  // the tools were offered
-    EXPECT_EQ(s.editor_open, 0);
+    EXPECT_EQ(s.editor.open, 0);
     const std::vector<double> t = p.table(0);
     ASSERT_EQ(t.size(), 501u);
     const double f = 25 * s.amp_y_mode_factor;
@@ -162,12 +162,12 @@ TEST_F(WaveEditor, AKeyOrARightClickEndsTheTransverseDrawingEarly) {
                                click(BOX_O) + click(BOX_E)));
         const SimulationState& s = run.state();
         lengths[i] = p.number("drawn_length");
-        EXPECT_GT(s.drawn_length, 5) << endings[i];
-        EXPECT_LT(s.drawn_length, 30) << endings[i];
-        EXPECT_EQ(s.drawn_length, lengths[i]) << endings[i];
-        EXPECT_EQ(s.profile_period[k], s.drawn_length / 25.0) << endings[i];
+        EXPECT_GT(s.editor.drawn_length, 5) << endings[i];
+        EXPECT_LT(s.editor.drawn_length, 30) << endings[i];
+        EXPECT_EQ(s.editor.drawn_length, lengths[i]) << endings[i];
+        EXPECT_EQ(s.profile_period[k], s.editor.drawn_length / 25.0) << endings[i];
         EXPECT_EQ(p.number("editor_first_box"), BOX_S) << endings[i];
-        EXPECT_EQ(s.editor_open, 0) << endings[i];
+        EXPECT_EQ(s.editor.open, 0) << endings[i];
     }
     EXPECT_EQ(lengths[0], lengths[1]);
 }
@@ -177,7 +177,7 @@ TEST_F(WaveEditor, TheLongitudinalDrawingRunsToTheSameLengthAndCannotEndEarly) {
                            at(grid.xl, 210) + "\nwait 500\ndump editor_drawing\nclick " + at(700, 160) +
                            "\nwait 500\ndump editor_drawing\n" + print_samples(k + 24) + click(BOX_O)));
     const SimulationState& s = run.state();
-    const int n = s.drawn_length;
+    const int n = s.editor.drawn_length;
     ASSERT_EQ(n, 31);
     EXPECT_EQ(p.number("editor_drawing", 0), 2);  // neither the key nor the right click ended it
     EXPECT_EQ(p.number("editor_drawing", 1), 0);
@@ -187,8 +187,8 @@ TEST_F(WaveEditor, TheLongitudinalDrawingRunsToTheSameLengthAndCannotEndEarly) {
     EXPECT_EQ(x[1], (196 - 160) / (25 * s.amp_x_mode_factor));
     EXPECT_EQ(s.partner_index[k], TABULATED_PARTNER_SLOT);
     // o with both waves ended the run.
-    EXPECT_EQ(s.editor_open, 0);
-    EXPECT_EQ(s.marked_wave, k);
+    EXPECT_EQ(s.editor.open, 0);
+    EXPECT_EQ(s.panel.marked_wave, k);
     EXPECT_EQ(s.profile_x_forward, TABULATED_PARTNER_SLOT);
 }
 
@@ -200,7 +200,7 @@ TEST_F(WaveEditor, SmoothingKeepsTheEndsAndCancelBringsTheDrawingBack) {
                            "dump y_smoothing_count\n" + print_samples(k) + click(BOX_RIGHT) +
                            print_samples(k) + click(BOX_LEFT) + print_samples(k) + rotations +
                            print_samples(k) + click(BOX_O) + click(BOX_E)));
-    ASSERT_EQ(run.state().drawn_length, 31);
+    ASSERT_EQ(run.state().editor.drawn_length, 31);
     const std::vector<double> drawn = p.table(0), smooth = p.table(1);
     ASSERT_EQ(smooth.size(), drawn.size());
     EXPECT_EQ(p.number("y_smoothing_count", 0), 3);
@@ -214,7 +214,7 @@ TEST_F(WaveEditor, SmoothingKeepsTheEndsAndCancelBringsTheDrawingBack) {
     EXPECT_NE(p.table(3), drawn);
     EXPECT_EQ(p.table(4), drawn);
     EXPECT_EQ(p.table(5), drawn);
-    EXPECT_EQ(run.state().editor_open, 0);
+    EXPECT_EQ(run.state().editor.open, 0);
 }
 
 TEST_F(WaveEditor, HoldingTheSmoothingBoxRepeatsItAsOnTheMainPanel) {
@@ -229,7 +229,7 @@ TEST_F(WaveEditor, ExitFirstAndTypedKeysChangeNothing) {
     const std::string before = script("dump\n");
     script("key f\nkey Up\nkey Up\nkey 5\nkey i\n" + click(BOX_E));
     const SimulationState& s = run.state();
-    EXPECT_EQ(s.editor_open, 0);
+    EXPECT_EQ(s.editor.open, 0);
     const std::string after = script("dump\n");
     // Every per-slot field, the wave, the speeds and the editor's own fields as they were.
     std::istringstream a(before), b(after);
@@ -250,7 +250,7 @@ TEST_F(WaveEditor, EndingBeforeTheFirstPointGoesBackToTheStartWithNothingLost) {
     EXPECT_EQ(p.number("editor_open"), 1);
     EXPECT_EQ(p.number("editor_first_box"), BOX_E);  // the start commands again
     EXPECT_EQ(p.number(slot_field("built_slot_flags")), 0);
-    EXPECT_EQ(s.editor_open, 0);
+    EXPECT_EQ(s.editor.open, 0);
     EXPECT_TRUE(is_builtin_profile(s, k));
     EXPECT_GT(s.profile_period[k], 0.0);
 }
@@ -268,18 +268,18 @@ TEST_F(WaveEditor, PickUpOfABuiltInWaveAndOfTheLastBuiltOne) {
     script("key a\nrclick " + centre(10) + "\nkey 5\nkey f\n" + click(BOX_PP) + click(BOX_O));
     const SimulationState& s = run.state();
     const int n = static_cast<int>(std::trunc(25 * s.builtin_profile_period[10]));
-    EXPECT_EQ(s.editor_open, 0);
-    EXPECT_EQ(s.drawn_length, n);
+    EXPECT_EQ(s.editor.open, 0);
+    EXPECT_EQ(s.editor.drawn_length, n);
     EXPECT_EQ(s.profile_period[5], n / 25.0);
     EXPECT_EQ(s.partner_index[5], TABULATED_PARTNER_SLOT);
     const std::vector<double> y = samples(5);
     ASSERT_EQ(y.size(), static_cast<size_t>(n) + 2);
     EXPECT_EQ(y[7], s.builtin_profile_table[10](s, 7 / 25.0));
-    EXPECT_EQ(s.marked_wave, 5);
-    EXPECT_EQ(s.marked_wave_flag, 1);
+    EXPECT_EQ(s.panel.marked_wave, 5);
+    EXPECT_EQ(s.panel.marked_wave_flag, 1);
     // Slot 8 takes the transverse part of the wave slot 5 just got.
     script("key 8\nkey f\n" + click(BOX_P) + click(BOX_O) + click(BOX_E));
-    EXPECT_EQ(s.marked_wave, 8);
+    EXPECT_EQ(s.panel.marked_wave, 8);
     EXPECT_EQ(s.partner_index[8], ZERO_PROFILE_SLOT);
     EXPECT_EQ(s.profile_period[8], s.profile_period[5]);
     const std::vector<double> copied = samples(8);
@@ -292,7 +292,7 @@ TEST_F(WaveEditor, TheCopiedLongitudinalWaveAndTheNewWaveIsAnimatedInEveryShow) 
     const std::vector<uint8_t> builtin_line = run.headless().picture();
     script(short_drawing() + click(BOX_O) + click(BOX_D) + click(BOX_O) + "frames 2\n");
     const SimulationState& s = run.state();
-    EXPECT_EQ(s.editor_open, 0);
+    EXPECT_EQ(s.editor.open, 0);
     EXPECT_EQ(samples(k + 24), samples(k));  // 25 px a unit both ways
     EXPECT_NE(run.headless().picture(), builtin_line);
     // The next show, a space show, draws it too, without a fault.
@@ -317,14 +317,14 @@ TEST_F(WaveEditor, TheKeysTheBoxesShowDoWhatTheirClicksDo) {
                                 print_samples(k) + print_samples(k + 24) + "dump\n";
     const std::string clicked = script(by_clicks);
     const std::vector<uint8_t> clicked_picture = run.headless().picture();
-    ASSERT_EQ(run.state().editor_open, 0);
+    ASSERT_EQ(run.state().editor.open, 0);
     SessionRunner keyed;
     ASSERT_TRUE(keyed.ok());
     std::istringstream in("key SPACE\nframes 400\n" + by_keys);
     std::ostringstream out, err;
     ASSERT_TRUE(keyed.run_script(in, out, err)) << err.str();
-    EXPECT_EQ(keyed.state().editor_open, 0);
-    EXPECT_EQ(keyed.state().drawn_length, 31);
+    EXPECT_EQ(keyed.state().editor.open, 0);
+    EXPECT_EQ(keyed.state().editor.drawn_length, 31);
     EXPECT_EQ(keyed.state().partner_index[k], TABULATED_PARTNER_SLOT);
     // The runs differ only in the last press of the mouse, which the keys never made.
     auto without_press = [](const std::string& dump) {
@@ -358,7 +358,7 @@ TEST_F(WaveEditor, AKeyOfABoxNotOfferedDoesNothing) {
                                "\ndump editor_open\nkey ESC\n"));
         EXPECT_EQ(p.number(c.field, 1), p.number(c.field, 0)) << c.name;
         EXPECT_EQ(p.number("editor_open", c.field == std::string("editor_open") ? 2 : 0), 1) << c.name;
-        EXPECT_EQ(run.state().editor_open, 0) << c.name;
+        EXPECT_EQ(run.state().editor.open, 0) << c.name;
     }
 }
 
@@ -381,7 +381,7 @@ TEST_F(WaveEditor, TheDrawingPromptIsErasedWhenTheDrawingEnds) {
         in.read(row.data(), static_cast<std::streamsize>(row.size()));
         int inked = 0;
         for (int i = 0; i < w * 8; ++i)
-            inked += (i % w) < s.anim_width && row[i] != s.colour_background ? 1 : 0;
+            inked += (i % w) < s.area.anim_width && row[i] != s.colours.background ? 1 : 0;
         return inked;
     };
     for (const char* ending : {"rclick 0 0", "key q"}) {
@@ -433,31 +433,31 @@ class WaveEditorEsc : public WaveEditor, public ::testing::WithParamInterface<Es
 
 TEST_P(WaveEditorEsc, LeavesTheEditorAsItsExitBoxDoes) {
     const EscCase& c = GetParam();
-    const int marked_before = run.state().marked_wave;
+    const int marked_before = run.state().panel.marked_wave;
     // The wait: a tracing's first poll only reads where the mouse is.
     const Printed p(script(lines_to(c.stage) +
                            "wait 50\ndump editor_open\nkey ESC\nup 0 0\nframes 3\ndump current_key\n"));
     const SimulationState& s = run.state();
     EXPECT_EQ(p.number("editor_open"), 1) << "the stage was reached inside the editor";
-    EXPECT_EQ(s.editor_open, 0);
-    EXPECT_EQ(s.editor_drawing, 0);
+    EXPECT_EQ(s.editor.open, 0);
+    EXPECT_EQ(s.editor.drawing, 0);
     EXPECT_FALSE(run.ended());
     EXPECT_NE(p.number("current_key"), KEY_ESC) << "the exit prompt took the key";
     if (c.kept) {
         EXPECT_EQ(s.built_slot_flags[k], 1);
-        EXPECT_GT(s.drawn_length, 5);
+        EXPECT_GT(s.editor.drawn_length, 5);
         EXPECT_EQ(s.profile_table[k], tabulated_profile);
         EXPECT_EQ(s.partner_index[k], c.partner);
-        EXPECT_EQ(s.marked_wave, k);
-        EXPECT_EQ(s.marked_wave_flag, 1);
+        EXPECT_EQ(s.panel.marked_wave, k);
+        EXPECT_EQ(s.panel.marked_wave_flag, 1);
     } else {
         EXPECT_EQ(s.built_slot_flags[k], 0);
         EXPECT_TRUE(is_builtin_profile(s, k));
-        EXPECT_EQ(s.marked_wave, marked_before);
+        EXPECT_EQ(s.panel.marked_wave, marked_before);
     }
     // The control panel's limits again, not the editor's rectangle.
     script("click " + centre(BOX_O) + "\nframes 1\n");
-    EXPECT_EQ(run.state().editor_open, 0);
+    EXPECT_EQ(run.state().editor.open, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -92,18 +92,18 @@ TEST_P(FrameAllocations, NoneInAThousandPassesOfEachShow) {
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
     press(run, KEY_SPACE);
-    for (int i = 0; i < 2000 && (s.demo_enabled || s.intro_script_active); ++i) run.passes(1);
-    ASSERT_FALSE(s.demo_enabled || s.intro_script_active) << c.name;
+    for (int i = 0; i < 2000 && (s.demo.enabled || s.demo.intro_active); ++i) run.passes(1);
+    ASSERT_FALSE(s.demo.enabled || s.demo.intro_active) << c.name;
     press(run, c.mode_key);
     ASSERT_EQ(s.graphics_mode, c.mode_key - KEY_F1) << c.name;
     // The introduction script leaves its own arrangement: set the one wanted.
     if (s.third_system_on != (c.third_system ? 1 : 0)) press(run, 'T');
     ASSERT_EQ(s.third_system_on, c.third_system ? 1 : 0) << c.name;
-    if (!s.s0_visible) press(run, 's');
-    if (!s.s1_visible) press(run, 'S');
-    ASSERT_TRUE(s.s0_visible && s.s1_visible) << c.name;
-    if (s.clock_count == 0) press(run, 'K');
-    ASSERT_GT(s.clock_count, 0) << c.name;
+    if (!s.s0.visible) press(run, 's');
+    if (!s.s1.visible) press(run, 'S');
+    ASSERT_TRUE(s.s0.visible && s.s1.visible) << c.name;
+    if (s.clocks.count == 0) press(run, 'K');
+    ASSERT_GT(s.clocks.count, 0) << c.name;
     while (s.show_type != 0) press(run, 'L');
 
     for (int show = 0; show < SHOW_COUNT; ++show) {

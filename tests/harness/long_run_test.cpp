@@ -31,18 +31,18 @@ TEST(LongRun, TimeAdvancesEveryHundredMillisecondsForTenHours) {
     SimulationState& s = run.state();
     // Past the automatic show and the introduction script that SPACE starts.
     run.headless().push_key(' ');
-    for (int i = 0; i < 2000 && (s.demo_enabled || s.intro_script_active); ++i) run.passes(1);
-    ASSERT_FALSE(s.demo_enabled || s.intro_script_active);
-    ASSERT_NE(s.time_step, 0.0);
+    for (int i = 0; i < 2000 && (s.demo.enabled || s.demo.intro_active); ++i) run.passes(1);
+    ASSERT_FALSE(s.demo.enabled || s.demo.intro_active);
+    ASSERT_NE(s.timing.step, 0.0);
     // The script's clocks only make each pass dearer.
-    if (s.clock_count > 0) {
+    if (s.clocks.count > 0) {
         run.headless().push_key('K');
         run.drain();
     }
-    ASSERT_EQ(s.clock_count, 0);
+    ASSERT_EQ(s.clocks.count, 0);
     run.headless().set_poll_cost_ms(0);
-    s.full_speed = 1;
-    s.frame_delay_ms = DELAY_MS;
+    s.timing.full_speed = true;
+    s.timing.delay_ms = DELAY_MS;
 
     std::vector<Window> windows{{run.headless().clock_ms(), "start"}};
     for (uint64_t k = 1; k * HALF_WRAP_US / 1000 + WINDOW_HALF_MS < TEN_HOURS_MS; ++k)
@@ -63,10 +63,10 @@ TEST(LongRun, TimeAdvancesEveryHundredMillisecondsForTenHours) {
         int since_advance = 0;
         const int passes = static_cast<int>(2 * WINDOW_HALF_MS / PASS_MS);
         for (int i = 0; i < passes; ++i) {
-            const double before = s.time;
+            const double before = s.timing.time;
             ASSERT_EQ(run.passes(1), 1);
             ++since_advance;
-            if (s.time == before) {
+            if (s.timing.time == before) {
                 ASSERT_LT(since_advance, PASSES_PER_ADVANCE)
                     << w.what << " at " << w.from_ms << " ms: no step for " << since_advance * PASS_MS
                     << " ms";

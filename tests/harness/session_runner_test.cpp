@@ -87,7 +87,7 @@ TEST(SessionRunner, KeyNames) {
 TEST(SessionRunner, DumpPrintsEveryFieldSoThatValuesReadBackExactly) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
-    run.state().time = 0.1 + 0.2;  // not representable in fewer than 17 digits
+    run.state().timing.time = 0.1 + 0.2;  // not representable in fewer than 17 digits
     run.state().profile_period[7] = 0.1 + 0.7;
     const Outcome o = run_script(run, "dump\n");
     ASSERT_TRUE(o.ok) << o.err;
@@ -138,7 +138,7 @@ TEST(SessionRunner, ExitPromptAnsweredByTheNextLines) {
         EXPECT_EQ(run.ended(), c.ends) << c.answer;
         EXPECT_EQ(run.exit_status(), 0) << c.answer;
         if (!c.ends) {
-            EXPECT_EQ(run.state().current_key, -1) << c.answer;
+            EXPECT_EQ(run.state().input.key, -1) << c.answer;
         }
     }
 }

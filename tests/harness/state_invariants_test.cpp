@@ -50,13 +50,13 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
     constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
     constexpr double INF = std::numeric_limits<double>::infinity();
     const StateCase cases[] = {
-        {"time NaN", [](SimulationState& s) { s.time = NaN; }, "time="},
-        {"appended double", [](SimulationState& s) { s.compression_k_max = INF; }, "compression_k_max="},
-        {"placed clock", [](SimulationState& s) { s.clock_count = 5, s.clock_positions[4] = -INF; },
+        {"time NaN", [](SimulationState& s) { s.timing.time = NaN; }, "time="},
+        {"last double", [](SimulationState& s) { s.panel.thumb_extent = INF; }, "thumb_extent="},
+        {"placed clock", [](SimulationState& s) { s.clocks.count = 5, s.clocks.positions[4] = -INF; },
          "clock_positions[4]"},
         {"unplaced clock is not read",
-         [](SimulationState& s) { s.clock_count = 2, s.clock_positions[2] = NaN; }, ""},
-        {"scroll of a show", [](SimulationState& s) { s.scroll_x_per_show[6] = NaN; },
+         [](SimulationState& s) { s.clocks.count = 2, s.clocks.positions[2] = NaN; }, ""},
+        {"scroll of a show", [](SimulationState& s) { s.area.scroll_x_per_show[6] = NaN; },
          "scroll_x_per_show[6]"},
         {"amplitude table", [](SimulationState& s) { s.amp_y_plane_built[3][23] = INF; },
          "amp_y_plane_built[3][23]"},
@@ -64,8 +64,8 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
         {"graphics_mode", [](SimulationState& s) { s.graphics_mode = -1; }, "graphics_mode=-1"},
         {"selected_wave", [](SimulationState& s) { s.selected_wave = 24; }, "selected_wave=24"},
         {"wave_set_offset", [](SimulationState& s) { s.wave_set_offset = 6; }, "wave_set_offset=6"},
-        {"clock_count", [](SimulationState& s) { s.clock_count = MAX_CLOCKS + 1; }, "clock_count=251"},
-        {"help_offset", [](SimulationState& s) { s.help_offset = 98; }, "help_offset=98"},
+        {"clock_count", [](SimulationState& s) { s.clocks.count = MAX_CLOCKS + 1; }, "clock_count=251"},
+        {"help_offset", [](SimulationState& s) { s.panel.help_offset = 98; }, "help_offset=98"},
         {"compression_node", [](SimulationState& s) { s.compression_node = 100; }, "compression_node=100"},
         {"half_periods past what fits",
          [](SimulationState& s) {
@@ -73,14 +73,16 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
          },
          "half_periods="},
         {"half_periods negative", [](SimulationState& s) { s.half_periods = -1; }, "half_periods=-1"},
-        {"frame delay", [](SimulationState& s) { s.frame_delay_ms = 251 * s.frame_delay_step; },
+        {"frame delay", [](SimulationState& s) { s.timing.delay_ms = 251 * s.timing.delay_step; },
          "frame_delay_ms=251"},
-        {"active boxes", [](SimulationState& s) { s.active_box_count = 75; }, "active_box_count=75"},
-        {"box light", [](SimulationState& s) { s.box_state[94] = 2; }, "box_state[94]=2"},
-        {"S1 at c", [](SimulationState& s) { s.speed_s1 = -s.wave_speed; }, "S1: |v|"},
-        {"S2 Doppler", [](SimulationState& s) { s.doppler_back_s2 = 1.0 + 1e-8; }, "S2: doppler"},
-        {"S2 without the third system", [](SimulationState& s) { s.s2_visible = 1; }, "s2_visible"},
-        {"nothing shown", [](SimulationState& s) { s.s0_visible = s.s1_visible = 0; }, "no system visible"},
+        {"active boxes", [](SimulationState& s) { s.panel.active_box_count = 75; }, "active_box_count=75"},
+        {"box light", [](SimulationState& s) { s.panel.box_state[94] = 2; }, "box_state[94]=2"},
+        {"S1 at c", [](SimulationState& s) { s.s1.speed = -s.wave_speed; }, "S1: |v|"},
+        {"S2 Doppler", [](SimulationState& s) { s.s2.doppler_back = 1.0 + 1e-8; }, "S2: doppler"},
+        {"S0 given a motion", [](SimulationState& s) { s.s0.origin_at_t0 = 1.0; }, "S0 moves"},
+        {"S2 without the third system", [](SimulationState& s) { s.s2.visible = true; }, "s2_visible"},
+        {"nothing shown", [](SimulationState& s) { s.s0.visible = s.s1.visible = false; },
+         "no system visible"},
     };
     expect_messages(cases);
 }
@@ -97,7 +99,7 @@ TEST(StateInvariants, InvertedLightIsNamed) {
     ASSERT_EQ(run.state().graphics_mode, 4);
     for (int box = 0; box < BOX_COUNT; ++box) {
         SimulationState s = run.state();
-        s.box_state[box] ^= 1;
+        s.panel.box_state[box] ^= 1;
         const std::string problem = check_state_invariants(s);
         if (std::find(std::begin(MIRRORED), std::end(MIRRORED), box) != std::end(MIRRORED)) {
             const std::string named = "box_state[" + std::to_string(box) + "]=";
@@ -113,31 +115,32 @@ TEST(StateInvariants, InvertedLightIsNamed) {
 // H has no light to keep while the third system is off.
 TEST(StateInvariants, LightsExemptWhileHeldOrNotDrawn) {
     const StateCase cases[] = {
-        {"held s key", [](SimulationState& s) { s.pressed_box = BOX_KEY_S0, s.box_state[BOX_KEY_S0] ^= 1; },
+        {"held s key",
+         [](SimulationState& s) { s.input.pressed_box = BOX_KEY_S0, s.panel.box_state[BOX_KEY_S0] ^= 1; },
          ""},
-        {"s key held without its light", [](SimulationState& s) { s.pressed_box = BOX_KEY_S0; },
+        {"s key held without its light", [](SimulationState& s) { s.input.pressed_box = BOX_KEY_S0; },
          "box_state[57]=1 with s0_visible=1"},
         {"wave box held: no light of its own",
-         [](SimulationState& s) { s.pressed_box = WAVE_BOX_3, s.box_state[WAVE_BOX_3] = 0; },
+         [](SimulationState& s) { s.input.pressed_box = WAVE_BOX_3, s.panel.box_state[WAVE_BOX_3] = 0; },
          "box_state[3]=0"},
         {"small key in mode 0",
          [](SimulationState& s) {
-             s.graphics_mode = 0, s.box_state[BOX_KEY_F5] = 0, s.box_state[BOX_KEY_F1] = 1;
-             s.box_state[BOX_KEY_S0] ^= 1;
+             s.graphics_mode = 0, s.panel.box_state[BOX_KEY_F5] = 0, s.panel.box_state[BOX_KEY_F1] = 1;
+             s.panel.box_state[BOX_KEY_S0] ^= 1;
          },
          ""},
-        {"H without the third system", [](SimulationState& s) { s.box_state[BOX_KEY_S2] ^= 1; }, ""},
+        {"H without the third system", [](SimulationState& s) { s.panel.box_state[BOX_KEY_S2] ^= 1; }, ""},
         {"H with the third system",
          [](SimulationState& s) {
-             s.third_system_on = s.s2_visible = 1, s.box_state[BOX_KEY_THIRD_SYSTEM] = 1;
-             s.active_box_count = ACTIVE_BOXES_THREE_SYSTEMS;
-             s.box_state[BOX_KEY_S2] = 0;
+             s.third_system_on = s.s2.visible = 1, s.panel.box_state[BOX_KEY_THIRD_SYSTEM] = 1;
+             s.panel.active_box_count = ACTIVE_BOXES_THREE_SYSTEMS;
+             s.panel.box_state[BOX_KEY_S2] = 0;
          },
          "box_state[75]=0 with s2_visible=1"},
         {"main key in mode 0",
          [](SimulationState& s) {
-             s.graphics_mode = 0, s.box_state[BOX_KEY_F5] = 0, s.box_state[BOX_KEY_F1] = 1;
-             s.box_state[BOX_KEY_FORWARD] ^= 1;
+             s.graphics_mode = 0, s.panel.box_state[BOX_KEY_F5] = 0, s.panel.box_state[BOX_KEY_F1] = 1;
+             s.panel.box_state[BOX_KEY_FORWARD] ^= 1;
          },
          "box_state[41]=1 with compression_components=2"},
     };
@@ -148,8 +151,8 @@ TEST(StateInvariants, DopplerProductKeepsRoomForRounding) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState s = run.state();
-    s.doppler_fwd_s1 = 447.6593460891014;
-    s.doppler_back_s1 = 1.0 / 447.6593460891014 * (1.0 + 5e-10);
+    s.s1.doppler_fwd = 447.6593460891014;
+    s.s1.doppler_back = 1.0 / 447.6593460891014 * (1.0 + 5e-10);
     EXPECT_EQ(check_state_invariants(s), "");
 }
 

@@ -74,10 +74,10 @@ TEST_F(CatalogFit, EveryTranslationFitsItsPlaceInEveryMode) {
             if (mode == 0)
                 fits(credit[0], mode, 0, CELL * cells(credit[0]), width);
             else
-                fits(credit[1], mode, 0, CELL * cells(credit[1]), s.dist_caption_s1.x);
+                fits(credit[1], mode, 0, CELL * cells(credit[1]), s.screen.dist_caption_s1.x);
             // The exit prompt, centred on the animation.
             fits("Exit ? (y/n)", mode, 0, EXIT_CELL * static_cast<int>(exit_prompt_text().size()),
-                 s.anim_width);
+                 s.area.anim_width);
             if (mode > 0) {
                 for (const char* caption : distance_caption_texts())
                     fits(caption, mode, 0, CELL * cells(caption), CELL * DISTANCE_CAPTION_CELLS);
@@ -87,7 +87,7 @@ TEST_F(CatalogFit, EveryTranslationFitsItsPlaceInEveryMode) {
                 // The editor's labels: right of their key, up to the next key on
                 // their row or the panel's edge (and within a label's 19 bytes);
                 // the smoothing count takes four cells after its label.
-                const Box& g = s.box_table[EDITOR_GROUP_BOX];
+                const Box& g = s.panel.box_table[EDITOR_GROUP_BOX];
                 for (int j = 0; j < BOX_LABEL_COUNT; ++j) {
                     const BoxLabel& label = g.labels[j];
                     const int len = static_cast<int>(std::string_view(label.text).size());
@@ -95,7 +95,7 @@ TEST_F(CatalogFit, EveryTranslationFitsItsPlaceInEveryMode) {
                     if (j == EDITOR_SMOOTHING_LABEL) x -= CELL * len;  // the layout moved it past its text
                     int end = g.w - 1;
                     for (int b = FIRST_EDITOR_KEY_BOX; b <= LAST_EDITOR_KEY_BOX; ++b) {
-                        const Box& k = s.box_table[b];
+                        const Box& k = s.panel.box_table[b];
                         if (k.x > x && k.y < label.y + PANEL_CELL_HEIGHT && k.y + k.h > label.y)
                             end = std::min(end, k.x);
                     }
@@ -106,31 +106,31 @@ TEST_F(CatalogFit, EveryTranslationFitsItsPlaceInEveryMode) {
                 // Over the grid: both prompts from where the first stands centred,
                 // the status line after its lead.
                 const int first = CELL * static_cast<int>(editor_prompt(EditorPrompt::TRANSVERSE).size());
-                const int x = (s.anim_width - first) / 2;
+                const int x = (s.area.anim_width - first) / 2;
                 const auto prompts = editor_prompt_texts();
-                fits(prompts[0], mode, x, first, s.anim_width);
-                fits(prompts[1], mode, x, CELL * cells(prompts[1]), s.anim_width);
+                fits(prompts[0], mode, x, first, s.area.anim_width);
+                fits(prompts[1], mode, x, CELL * cells(prompts[1]), s.area.anim_width);
                 fits(prompts[0], mode, 0, -x, 0);  // not left of the screen either
                 // The status line: its lead, then either pattern with numbers of
                 // four characters, padded to its cells.
                 const EditorGrid grid = editor_grid(s);
-                fits(prompts[2], mode, grid.xl, CELL * cells(prompts[2]), s.anim_width);
+                fits(prompts[2], mode, grid.xl, CELL * cells(prompts[2]), s.area.anim_width);
                 for (const char* status : editor_status_texts()) {
                     const int n = static_cast<int>(
                         utf8_to_cp437(fill_in(translate(status), {"-999", "-999", "-999", "-999"})).size());
                     fits(status, mode, grid.xl, CELL * (cells(prompts[2]) + std::max(n, EDITOR_STATUS_CELLS)),
-                         s.anim_width);
+                         s.area.anim_width);
                 }
             }
             if (mode >= 2) {
                 // The help window spans the grid up to the components group's right edge.
-                const Box& b20 = s.box_table[COMPONENTS_GROUP_BOX];
+                const Box& b20 = s.panel.box_table[COMPONENTS_GROUP_BOX];
                 for (const char* line : HELP_LINES) fits(line, mode, 0, CELL * cells(line), b20.x + b20.w);
                 fits(DEMO_BANNERS[mode == 3 ? 1 : 0], mode, 0, CELL * cells(DEMO_BANNERS[mode == 3 ? 1 : 0]),
                      b20.x + b20.w);
             }
             if (mode >= 3) {
-                const Box& b19 = s.box_table[MODES_GROUP_BOX];
+                const Box& b19 = s.panel.box_table[MODES_GROUP_BOX];
                 // The captions run to the screen's edge, or as far as the widest
                 // of the program's own does where that runs past it (mode 4).
                 const char* const* first_caption = &SHOW_CAPTIONS[0][0];
@@ -143,7 +143,7 @@ TEST_F(CatalogFit, EveryTranslationFitsItsPlaceInEveryMode) {
                 for (const char* const* show = first_caption; show != end_caption; ++show)
                     fits(*show, mode, caption_x, CELL * cells(*show), caption_end);
                 for (const char* title : title_panel_texts())
-                    fits(title, mode, 5, CELL * cells(title), static_cast<int>(s.title_panel_width) - 1);
+                    fits(title, mode, 5, CELL * cells(title), static_cast<int>(s.panel.title_width) - 1);
             }
         }
     }

@@ -43,21 +43,23 @@ TEST_F(CompressionTest, StandingWaveNeverMovesItsBoundaryNorItsSource) {
         put_node_at_8_units(n);
         bool inside_moved = false;
         for (int i = 0; i <= 120; ++i) {
-            state.time = 0.037 * i;
+            state.timing.time = 0.037 * i;
             prepare_frame(state, frame);
             ASSERT_EQ(state.compression_radius, 8.0) << "node " << n;
             for (const Dot& d : S0_ON_SPHERE) {
                 EXPECT_FALSE(moves(compression_displacement(state, frame, SYSTEM_S0, d.x, d.y)))
-                    << "node " << n << ", t = " << state.time << ", S0 dot (" << d.x << ", " << d.y << ")";
+                    << "node " << n << ", t = " << state.timing.time << ", S0 dot (" << d.x << ", " << d.y
+                    << ")";
             }
             for (const Dot& d : S1_ON_SPHERE) {
                 EXPECT_FALSE(moves(compression_displacement(state, frame, SYSTEM_S1, d.x, d.y)))
-                    << "node " << n << ", t = " << state.time << ", S1 dot (" << d.x << ", " << d.y << ")";
+                    << "node " << n << ", t = " << state.timing.time << ", S1 dot (" << d.x << ", " << d.y
+                    << ")";
             }
             EXPECT_FALSE(moves(compression_displacement(state, frame, SYSTEM_S0, S0_SOURCE.x, S0_SOURCE.y)))
-                << "node " << n << ", t = " << state.time;
+                << "node " << n << ", t = " << state.timing.time;
             EXPECT_FALSE(moves(compression_displacement(state, frame, SYSTEM_S1, S1_SOURCE.x, S1_SOURCE.y)))
-                << "node " << n << ", t = " << state.time;
+                << "node " << n << ", t = " << state.timing.time;
             // One pixel beyond the sphere is outside the wave.
             EXPECT_FALSE(moves(compression_displacement(state, frame, SYSTEM_S0, 601, 131)));
             inside_moved |= moves(compression_displacement(state, frame, SYSTEM_S0, 500, 131));
@@ -72,7 +74,7 @@ TEST_F(CompressionTest, OneWayComponentsMoveTheBoundaryButNeverTheSource) {
         state.compression_components = components;
         int boundary_moved = 0;
         for (int i = 0; i <= 120; ++i) {
-            state.time = 0.037 * i;
+            state.timing.time = 0.037 * i;
             prepare_frame(state, frame);
             for (const Dot& d : S0_ON_SPHERE) {
                 boundary_moved += moves(compression_displacement(state, frame, SYSTEM_S0, d.x, d.y));
@@ -81,9 +83,9 @@ TEST_F(CompressionTest, OneWayComponentsMoveTheBoundaryButNeverTheSource) {
                 boundary_moved += moves(compression_displacement(state, frame, SYSTEM_S1, d.x, d.y));
             }
             EXPECT_FALSE(moves(compression_displacement(state, frame, SYSTEM_S0, S0_SOURCE.x, S0_SOURCE.y)))
-                << "components " << components << ", t = " << state.time;
+                << "components " << components << ", t = " << state.timing.time;
             EXPECT_FALSE(moves(compression_displacement(state, frame, SYSTEM_S1, S1_SOURCE.x, S1_SOURCE.y)))
-                << "components " << components << ", t = " << state.time;
+                << "components " << components << ", t = " << state.timing.time;
         }
         EXPECT_GT(boundary_moved, 100) << "components " << components;
     }
@@ -95,7 +97,7 @@ TEST_F(CompressionTest, RadiusFollowsKInTheSameFrame) {
     EXPECT_NEAR(state.compression_radius, 7.725251836937707 / (std::numbers::pi / 4.0), 1e-12);
     bool moved_before = false, moved_after = false;
     for (int i = 0; i < 40; ++i) {
-        state.time = 0.3 + 0.05 * i;
+        state.timing.time = 0.3 + 0.05 * i;
         state.compression_k = std::numbers::pi / 4.0;
         prepare_frame(state, frame);
         moved_before |= moves(compression_displacement(state, frame, SYSTEM_S0, 400 + 247.5, 131));
@@ -125,7 +127,7 @@ ExpectedDot expected_compression_dot(const SimulationState& s, const FrameValues
     const double R = s.tan_roots[s.compression_node] / s.compression_k;
     const double L = half_length(s);
     const DotPlace p = place_dot(s, frame, system, is_central, R, X, Y);
-    const double P = s.pixels_per_unit, Q = s.pixels_per_unit_y;
+    const double P = s.area.pixels_per_unit, Q = s.area.pixels_per_unit_y;
     if (is_central) {
         const double rho2 = p.y_own * p.y_own + p.x_own * p.x_own;
         const double r = std::sqrt(rho2);
@@ -181,8 +183,8 @@ TEST_F(CompressionTest, DisplacementOfEveryDotFollowsTheCompressionFormulas) {
         use_wave(state, 14, 2);
         state.compression_components = c.components;
         state.plane_wave = c.plane_wave;
-        state.s1_central = c.s1_central;
-        state.scroll_x = c.scroll_x;
+        state.s1.central = c.s1_central;
+        state.area.scroll_x = c.scroll_x;
         set_moving(state, c.s1_steps, 0);
         prepare_frame(state, frame);
         int moved = 0, mismatches = 0;
@@ -209,14 +211,14 @@ TEST_F(CompressionTest, DisplacementOfEveryDotFollowsTheCompressionFormulas) {
 TEST_F(CompressionTest, PlaneBandKeepsLAndMovesDotsOnlyAlongTheDirectionOfTravel) {
     use_wave(state, 14, 2);  // L = 10 units
     put_node_at_8_units(2);  // R = 8 units
-    state.plane_wave = 1;
+    state.plane_wave = true;
     for (double theta : {-std::numbers::pi / 6.0, 0.4, 2.0}) {
         set_plane_angle(state, theta);
         const double c = state.plane_angle_cos, s = state.plane_angle_sin;
         bool between_r_and_l_moved = false;
         int moved = 0, off_direction = 0;
         for (int i = 0; i < 15; ++i) {
-            state.time = 0.23 * i;
+            state.timing.time = 0.23 * i;
             prepare_frame(state, frame);
             // Dots on the line through the source along theta lie at s = their distance.
             auto dot_at = [&](double along) {
@@ -239,8 +241,9 @@ TEST_F(CompressionTest, PlaneBandKeepsLAndMovesDotsOnlyAlongTheDirectionOfTravel
                         std::fabs(d.dx - 25.0 * e.u * c) <= 0.5 && std::fabs(d.dy - 25.0 * e.u * s) <= 0.5 &&
                         std::fabs(-d.dx * s + d.dy * c) <= 0.5 * (std::fabs(s) + std::fabs(c));
                     if (!along_theta && off_direction++ == 0) {
-                        ADD_FAILURE() << "theta " << theta << ", t = " << state.time << ": dot (" << X << ", "
-                                      << Y << ") moved by (" << d.dx << ", " << d.dy << "), u = " << e.u;
+                        ADD_FAILURE()
+                            << "theta " << theta << ", t = " << state.timing.time << ": dot (" << X << ", "
+                            << Y << ") moved by (" << d.dx << ", " << d.dy << "), u = " << e.u;
                     }
                 }
             }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "render_test_base.h"
+#include "state/state_ref.h"
 #include "wave/kinematics.h"
 
 namespace {
@@ -32,29 +33,29 @@ class FrameRendererTest : public RenderTest {
 };
 
 TEST_F(FrameRendererTest, FrameReachesTheScreenInOneCopyAndLeavesTheScreenCurrent) {
-    state.time = 0.9;
-    state.clock_count = 2;
-    state.clock_positions[1] = 4.0;
+    state.timing.time = 0.9;
+    state.clocks.count = 2;
+    state.clocks.positions[1] = 4.0;
     GrSetContext(nullptr);
-    GrClearScreen(state.colour_navy);
+    GrClearScreen(state.colours.navy);
     render_frame(state, frame);
     EXPECT_EQ(GrCurrentContext(), GrScreenContext());
     EXPECT_EQ(screen_differences(), 0);
     // Below the animation area the screen is untouched.
-    EXPECT_EQ(GrPixelC(GrScreenContext(), 10, height()), state.colour_navy);
+    EXPECT_EQ(GrPixelC(GrScreenContext(), 10, height()), state.colours.navy);
 }
 
 TEST_F(FrameRendererTest, S0IsDrawnOverS1) {
     // On one line, at rest, S1's dots fall on S0's: the later string must win.
-    state.time = 0.6;
-    state.axis_y_s1 = state.axis_y_s0;
-    state.colour_moving = state.colour_green;
+    state.timing.time = 0.6;
+    state.s1.axis_y = state.s0.axis_y;
+    state.colours.moving = state.colours.green;
     render_frame(state, frame);
-    const int axis = static_cast<int>(state.axis_y_s0);
+    const int axis = static_cast<int>(state.s0.axis_y);
     int fg = 0, green = 0;
-    for (int x = state.anim_width / 4 + 5; x < state.anim_width / 4 + 245; ++x) {
-        fg += count_in_column(x, axis - 125, axis + 125, state.colour_fg);
-        green += count_in_column(x, axis - 125, axis + 125, state.colour_green);
+    for (int x = state.area.anim_width / 4 + 5; x < state.area.anim_width / 4 + 245; ++x) {
+        fg += count_in_column(x, axis - 125, axis + 125, state.colours.fg);
+        green += count_in_column(x, axis - 125, axis + 125, state.colours.green);
     }
     EXPECT_GT(fg, 200);
     EXPECT_EQ(green, 0);
@@ -63,14 +64,14 @@ TEST_F(FrameRendererTest, S0IsDrawnOverS1) {
 TEST_F(FrameRendererTest, StringsAppearOnlyInTheLineShows) {
     // S1's rest line fills its row in the line shows; the space shows draw dots
     // there only where a grid column crosses it or a displaced dot lands on it.
-    state.time = 0.6;
-    const int row = static_cast<int>(state.axis_y_s1);
+    state.timing.time = 0.6;
+    const int row = static_cast<int>(state.s1.axis_y);
     for (int show = 0; show < SHOW_COUNT; ++show) {
         state.show_type = show;
-        state.scroll_x = 200.0;
+        state.area.scroll_x = 200.0;
         render_frame(state, frame);
         int fg = 0;
-        for (int x = 0; x < width(); ++x) fg += pixel(x, row) == state.colour_fg;
+        for (int x = 0; x < width(); ++x) fg += pixel(x, row) == state.colours.fg;
         if (show <= 1) {
             EXPECT_GT(fg, width() / 3) << "show " << show;
         } else {
@@ -88,12 +89,12 @@ struct NonsenseCase {
 };
 
 // The fields a frame writes back into the state; later frames read them again.
-constexpr double SimulationState::*FRAME_WRITTEN_FIELDS[] = {
-    &SimulationState::origin_s1,
-    &SimulationState::origin_s2,
-    &SimulationState::scroll_x,
-    &SimulationState::compression_radius,
-    &SimulationState::compression_radius_px,
+const StateRef<double> FRAME_WRITTEN_FIELDS[] = {
+    STATE_REF(double, s.s1.origin),
+    STATE_REF(double, s.s2.origin),
+    STATE_REF(double, s.area.scroll_x),
+    STATE_REF(double, s.compression_radius),
+    STATE_REF(double, s.compression_radius_px),
 };
 
 // Whatever the state holds, the picture stays inside the animation area (the
@@ -105,15 +106,15 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
     const NonsenseCase cases[] = {
         {"NaN speed",
          [](SimulationState& s) {
-             s.speed_s1 = std::nan("");
-             s.time = 1.0;
+             s.s1.speed = std::nan("");
+             s.timing.time = 1.0;
          },
          false},
-        {"huge origin", [](SimulationState& s) { s.origin_s1_at_t0 = 1e300; }, true},
-        {"infinite scroll", [](SimulationState& s) { s.scroll_x = inf; }, false},
+        {"huge origin", [](SimulationState& s) { s.s1.origin_at_t0 = 1e300; }, true},
+        {"infinite scroll", [](SimulationState& s) { s.area.scroll_x = inf; }, false},
         {"contraction 0, central",
          [](SimulationState& s) {
-             s.contraction_s1 = 0.0;
+             s.s1.contraction = 0.0;
              s.show_type = 1;
          },
          true},
@@ -121,15 +122,15 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
          [](SimulationState& s) {
              s.amp_y_central = 1e200;
              s.amp_x_central = -1e200;
-             s.time = 1;
+             s.timing.time = 1;
          },
          true},
         {"show out of range", [](SimulationState& s) { s.show_type = 42; }, true},
-        {"negative clock count", [](SimulationState& s) { s.clock_count = -5; }, true},
+        {"negative clock count", [](SimulationState& s) { s.clocks.count = -5; }, true},
         {"too many clocks",
          [](SimulationState& s) {
-             s.clock_count = 100000;
-             s.clock_positions[0] = 1e308;
+             s.clocks.count = 100000;
+             s.clocks.positions[0] = 1e308;
          },
          true},
         {"wave slot out of range",
@@ -140,55 +141,55 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
          true},
         {"third system far away",
          [](SimulationState& s) {
-             s.s2_visible = 1;
-             s.axis_y_s2 = -1e9;
-             s.origin_s2_at_t0 = -1e12;
+             s.s2.visible = true;
+             s.s2.axis_y = -1e9;
+             s.s2.origin_at_t0 = -1e12;
          },
          true},
         {"plane wave, NaN angle",
          [](SimulationState& s) {
-             s.plane_wave = 1;
+             s.plane_wave = true;
              s.plane_angle_cos = std::nan("");
          },
          false},
         {"fractional scroll and axis",
          [](SimulationState& s) {
-             s.scroll_x = -1234.37;
-             s.axis_y_s0 = 77.7;
+             s.area.scroll_x = -1234.37;
+             s.s0.axis_y = 77.7;
          },
          true},
-        {"NaN axis", [](SimulationState& s) { s.axis_y_s0 = std::nan(""); }, false},
+        {"NaN axis", [](SimulationState& s) { s.s0.axis_y = std::nan(""); }, false},
         {"zero grid steps",
          [](SimulationState& s) {
-             s.grid_row_step = 0.0;
-             s.lattice_col_step = -5.0;
+             s.area.grid_row_step = 0.0;
+             s.area.lattice_col_step = -5.0;
          },
          true},
         {"compression node out of range", [](SimulationState& s) { s.compression_node = 500; }, true},
         {"compression k zero",
          [](SimulationState& s) {
              s.compression_k = 0.0;
-             s.time = 2.0;
+             s.timing.time = 2.0;
          },
          true},
-        {"view scale huge", [](SimulationState& s) { s.view_scale = 1e300; }, true},
+        {"view scale huge", [](SimulationState& s) { s.area.view_scale = 1e300; }, true},
     };
     release_render_state(state);  // each case starts from a fresh state of its own
     for (const NonsenseCase& c : cases) {
         for (int show = 0; show < SHOW_COUNT; ++show) {
             SCOPED_TRACE(std::string(c.name) + ", show " + std::to_string(show));
             setup_render_state(state, 4, show);
-            state.clock_count = 3;
+            state.clocks.count = 3;
             c.apply(state);
             GrSetContext(nullptr);
-            const GrColor outside = state.colour_orange;
+            const GrColor outside = state.colours.orange;
             GrClearScreen(outside);
             render_frame(state, frame);
             render_frame(state, frame);
             EXPECT_EQ(pixels_outside_area_not(outside), 0);
             if (c.finite_frame) {
-                for (double SimulationState::*field : FRAME_WRITTEN_FIELDS) {
-                    EXPECT_TRUE(std::isfinite(state.*field)) << state.*field;
+                for (const StateRef<double>& field : FRAME_WRITTEN_FIELDS) {
+                    EXPECT_TRUE(std::isfinite(field(state))) << field(state);
                 }
             }
             release_render_state(state);

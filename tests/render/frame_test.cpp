@@ -29,33 +29,33 @@ TEST_F(RenderTest, MovingStringEndsAndInsideColumns) {
     };
     for (const EndsCase& c : cases) {
         state.show_type = c.show;
-        state.origin_s1_at_t0 = c.origin_at_t0;
+        state.s1.origin_at_t0 = c.origin_at_t0;
         state.relative_origin = c.relative_origin;
         prepare_frame(state, frame);
-        EXPECT_EQ(frame.red_point_px_s1, c.red) << c.name;
-        EXPECT_EQ(frame.s1_left_px, c.left) << c.name;
-        EXPECT_EQ(frame.s1_right_px, c.right) << c.name;
-        EXPECT_EQ(frame.s1_first_px, c.first) << c.name;
-        EXPECT_EQ(frame.s1_last_px, c.last) << c.name;
+        EXPECT_EQ(frame.spans[SYSTEM_S1].red_point_px, c.red) << c.name;
+        EXPECT_EQ(frame.spans[SYSTEM_S1].left_px, c.left) << c.name;
+        EXPECT_EQ(frame.spans[SYSTEM_S1].right_px, c.right) << c.name;
+        EXPECT_EQ(frame.spans[SYSTEM_S1].first_px, c.first) << c.name;
+        EXPECT_EQ(frame.spans[SYSTEM_S1].last_px, c.last) << c.name;
     }
 }
 
 TEST_F(RenderTest, CompressionShowEndsMovingStringAtTheSphere) {
     // Node 2 at k = pi/4: radius 7.7253 / 0.7854 = 9.836 units, 245.9 pixels.
     for (int i = 0; i < 20; ++i) compose_speed(state, SYSTEM_S1, +1);
-    state.time = 2.0;
+    state.timing.time = 2.0;
     state.relative_origin = 1.5;
     state.show_type = 3;
     prepare_frame(state, frame);
     EXPECT_NEAR(state.compression_radius, 9.8360, 1e-4);
     EXPECT_DOUBLE_EQ(state.compression_radius_px, 25.0 * state.compression_radius);
-    const double b = state.contraction_s1;
-    const int a = round_px(25.0 * (b * 1.5 + state.origin_s1));
-    EXPECT_EQ(frame.s1_right_px, a + round_px(25.0 * (state.compression_radius - 1.5) * b));
-    EXPECT_EQ(frame.s1_last_px, frame.s1_right_px);
+    const double b = state.s1.contraction;
+    const int a = round_px(25.0 * (b * 1.5 + state.s1.origin));
+    EXPECT_EQ(frame.spans[SYSTEM_S1].right_px, a + round_px(25.0 * (state.compression_radius - 1.5) * b));
+    EXPECT_EQ(frame.spans[SYSTEM_S1].last_px, frame.spans[SYSTEM_S1].right_px);
     state.show_type = 0;
     prepare_frame(state, frame);
-    EXPECT_GT(frame.s1_right_px - a, round_px(25.0 * (state.compression_radius - 1.5) * b))
+    EXPECT_GT(frame.spans[SYSTEM_S1].right_px - a, round_px(25.0 * (state.compression_radius - 1.5) * b))
         << "the line show ends at the string's end, beyond the sphere";
 }
 
@@ -65,18 +65,18 @@ TEST_F(RenderTest, ObserverFollowingS1KeepsItsRedPointColumn) {
     for (int i = 0; i < 51; ++i) compose_speed(state, SYSTEM_S1, +1);
     state.relative_origin = 2.0;
     for (int follows : {0, 1}) {
-        state.time = 0.0;
-        state.scroll_x = 200.0;
+        state.timing.time = 0.0;
+        state.area.scroll_x = 200.0;
         state.observer_follows_s1 = follows;
         prepare_frame(state, frame);
-        const double red0 = wrap_px(frame.red_point_px_s1 + state.scroll_x, width());
-        const double s0_clock0 = wrap_px(75 + state.scroll_x, width());
+        const double red0 = wrap_px(frame.spans[SYSTEM_S1].red_point_px + state.area.scroll_x, width());
+        const double s0_clock0 = wrap_px(75 + state.area.scroll_x, width());
         bool red_moved = false, s0_moved = false;
         for (int step = 0; step < 30; ++step) {
-            state.time += 0.1;
+            state.timing.time += 0.1;
             prepare_frame(state, frame);
-            red_moved |= wrap_px(frame.red_point_px_s1 + state.scroll_x, width()) != red0;
-            s0_moved |= wrap_px(75 + state.scroll_x, width()) != s0_clock0;
+            red_moved |= wrap_px(frame.spans[SYSTEM_S1].red_point_px + state.area.scroll_x, width()) != red0;
+            s0_moved |= wrap_px(75 + state.area.scroll_x, width()) != s0_clock0;
         }
         EXPECT_EQ(red_moved, follows == 0) << "observer " << follows;
         EXPECT_EQ(s0_moved, follows == 1) << "observer " << follows;
@@ -103,18 +103,18 @@ TEST_F(RenderTest, ClocksBeyondTheRightEdgeAppearWrappedAtTheLeft) {
         {"S0 inside", SYSTEM_S0, 0.0, 4.0, 300},
     };
     for (const ClockCase& c : cases) {
-        state.origin_s1_at_t0 = c.origin_at_t0;
-        state.clock_count = 1;
-        state.clock_positions[0] = c.position;
+        state.s1.origin_at_t0 = c.origin_at_t0;
+        state.clocks.count = 1;
+        state.clocks.positions[0] = c.position;
         begin_frame();
         draw_system_overlay(state, frame, c.system);
-        const double axis_y = c.system == SYSTEM_S0 ? state.axis_y_s0 : state.axis_y_s1;
+        const double axis_y = c.system == SYSTEM_S0 ? state.s0.axis_y : state.s1.axis_y;
         const int axis = static_cast<int>(axis_y);
-        EXPECT_EQ(count_in_column(c.column, axis - 3, axis + 3, state.colour_grey), 7) << c.name;
-        EXPECT_NE(pixel(c.column, axis - 4), state.colour_grey) << c.name;
+        EXPECT_EQ(count_in_column(c.column, axis - 3, axis + 3, state.colours.grey), 7) << c.name;
+        EXPECT_NE(pixel(c.column, axis - 4), state.colours.grey) << c.name;
         int brown = 0;  // the time text, upwards, ending 15 pixels above the axis
         for (int x = c.column - 3; x < c.column + 5; ++x) {
-            brown += count_in_column(x, axis - 60, axis - 15, state.colour_brown);
+            brown += count_in_column(x, axis - 60, axis - 15, state.colours.brown);
         }
         EXPECT_GT(brown, 20) << c.name;
     }
@@ -133,26 +133,26 @@ TEST_F(RenderTest, OverlayDrawsOnlyWhatItsFlagsAsk) {
         {"times and units hidden: only ticks", 3, 0, 0, true, false, false},
         {"units only", 3, 0, 1, true, false, true},
     };
-    const int axis = static_cast<int>(state.axis_y_s0);
+    const int axis = static_cast<int>(state.s0.axis_y);
     for (const OverlayContentCase& c : cases) {
-        state.clock_count = c.clock_count;
-        state.clocks_visible = c.clocks_visible;
-        state.units_visible = c.units_visible;
-        for (int i = 0; i < 3; ++i) state.clock_positions[i] = 2.0 + 4.0 * i;
+        state.clocks.count = c.clock_count;
+        state.clocks.times_visible = c.clocks_visible;
+        state.clocks.units_visible = c.units_visible;
+        for (int i = 0; i < 3; ++i) state.clocks.positions[i] = 2.0 + 4.0 * i;
         begin_frame();
         draw_system_overlay(state, frame, SYSTEM_S0);
         int name = 0, ticks = 0, times = 0, units = 0, elsewhere = 0;
         for (int y = 0; y < height(); ++y) {
             for (int x = 0; x < width(); ++x) {
                 const GrColor p = pixel(x, y);
-                if (p == state.colour_background) continue;
+                if (p == state.colours.background) continue;
                 if (x < 8 && y >= axis - 18 && y < axis - 2) {
-                    name += p == state.colour_grey;
-                } else if (p == state.colour_grey && y >= axis - 3 && y <= axis + 3) {
+                    name += p == state.colours.grey;
+                } else if (p == state.colours.grey && y >= axis - 3 && y <= axis + 3) {
                     ++ticks;
-                } else if (p == state.colour_brown && y < axis) {
+                } else if (p == state.colours.brown && y < axis) {
                     ++times;
-                } else if (p == state.colour_grey && y > axis + 3) {
+                } else if (p == state.colours.grey && y > axis + 3) {
                     ++units;
                 } else {
                     ++elsewhere;
@@ -169,14 +169,14 @@ TEST_F(RenderTest, OverlayDrawsOnlyWhatItsFlagsAsk) {
 
 TEST_F(RenderTest, ClocksOfS1AtRestReadTheTimeOfS0) {
     // v = 0, or = 0, phases 0: own time is the time; both texts draw the same glyphs.
-    state.time = 3.21;
-    state.clock_count = 1;
-    state.clock_positions[0] = 5.0;
-    state.axis_y_s1 = state.axis_y_s0;
+    state.timing.time = 3.21;
+    state.clocks.count = 1;
+    state.clocks.positions[0] = 5.0;
+    state.s1.axis_y = state.s0.axis_y;
     begin_frame();
     draw_system_overlay(state, frame, SYSTEM_S0);
-    std::vector<GrColor> s0(gfx_context_pixels(state.anim_buffer),
-                            gfx_context_pixels(state.anim_buffer) + width() * height());
+    std::vector<GrColor> s0(gfx_context_pixels(state.screen.anim_buffer),
+                            gfx_context_pixels(state.screen.anim_buffer) + width() * height());
     begin_frame();
     draw_system_overlay(state, frame, SYSTEM_S1);
     int differing = 0;
@@ -188,19 +188,19 @@ TEST_F(RenderTest, ClocksOfS1AtRestReadTheTimeOfS0) {
 
 TEST_F(RenderTest, ObliqueOverlayProjectsTheTickIntoTheTiltedPlane) {
     state.show_type = 4;
-    state.scroll_x = 400.0;
-    state.clock_count = 1;
-    state.clock_positions[0] = 0.0;
+    state.area.scroll_x = 400.0;
+    state.clocks.count = 1;
+    state.clocks.positions[0] = 0.0;
     begin_frame();
     draw_system_overlay(state, frame, SYSTEM_S0);
     // Column 400 on the axis at y0: y' = yc - (yc - y0) sin(60 deg) 0.8,
     // x' = xc + ((400 - xc) + cos(60 deg) (yc - y0)) 0.8.
-    const double yc = 196 - 1e-13, xc = 400 - 1e-13, y0 = state.axis_y_s0;
-    const double y = yc - (yc - y0) * state.view_tilt_sin * 0.8;
-    const int x = static_cast<int>(xc + ((400 - xc) + state.view_tilt_cos * (yc - y0)) * 0.8);
-    EXPECT_EQ(count_in_column(x, static_cast<int>(y - 2.4), static_cast<int>(y + 2.4), state.colour_grey),
+    const double yc = 196 - 1e-13, xc = 400 - 1e-13, y0 = state.s0.axis_y;
+    const double y = yc - (yc - y0) * state.area.view_tilt_sin * 0.8;
+    const int x = static_cast<int>(xc + ((400 - xc) + state.area.view_tilt_cos * (yc - y0)) * 0.8);
+    EXPECT_EQ(count_in_column(x, static_cast<int>(y - 2.4), static_cast<int>(y + 2.4), state.colours.grey),
               static_cast<int>(y + 2.4) - static_cast<int>(y - 2.4) + 1);
-    EXPECT_EQ(count_in_column(400, 0, height() - 1, state.colour_grey), 0);
+    EXPECT_EQ(count_in_column(400, 0, height() - 1, state.colours.grey), 0);
 }
 
 }  // namespace

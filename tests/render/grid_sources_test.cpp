@@ -35,25 +35,25 @@ void use_constant_wave(SimulationState& s) {
 }
 
 void central(SimulationState&) {}
-void plane(SimulationState& s) { s.plane_wave = 1; }
+void plane(SimulationState& s) { s.plane_wave = true; }
 // The band turned to run along x: s = y', so only the side extent limits it.
 void plane_across(SimulationState& s) {
-    s.plane_wave = 1;
+    s.plane_wave = true;
     set_plane_angle(s, std::numbers::pi / 2.0);
 }
-void central_at_right_edge(SimulationState& s) { s.scroll_x = 760.0; }
+void central_at_right_edge(SimulationState& s) { s.area.scroll_x = 760.0; }
 void plane_at_right_edge(SimulationState& s) {
-    s.scroll_x = 760.0;
+    s.area.scroll_x = 760.0;
     plane(s);
 }
 void plane_across_at_right_edge(SimulationState& s) {
-    s.scroll_x = 760.0;
+    s.area.scroll_x = 760.0;
     plane_across(s);
 }
-void central_across_the_edge(SimulationState& s) { s.scroll_x = 700.0; }
+void central_across_the_edge(SimulationState& s) { s.area.scroll_x = 700.0; }
 void plane_with_s1_central(SimulationState& s) {
-    s.plane_wave = 1;
-    s.s1_central = 1;
+    s.plane_wave = true;
+    s.s1.central = true;
 }
 
 struct DotCase {
@@ -130,13 +130,13 @@ TEST_F(RenderTest, MovingCentralWaveCoversAnEllipseContractedAlongX) {
     enter_show(state, 2);
     use_constant_wave(state);
     for (int i = 0; i < 150; ++i) compose_speed(state, SYSTEM_S1, +1);
-    state.time = 1.0;
+    state.timing.time = 1.0;
     prepare_frame(state, frame);
-    const double b = state.contraction_s1;
-    const double origin = state.origin_s1;
+    const double b = state.s1.contraction;
+    const double origin = state.s1.origin;
     ASSERT_LT(b, 0.9);
     const double L = 10.0;
-    const double axis = state.axis_y_s1;
+    const double axis = state.s1.axis_y;
     // Own distances between 9.5 and 10 give (1, 3); beyond L nothing.
     struct Probe {
         const char* name;
@@ -154,7 +154,7 @@ TEST_F(RenderTest, MovingCentralWaveCoversAnEllipseContractedAlongX) {
         {"1.04 L above", 0.0, 1.04 * L, 0, 0},
     };
     for (const Probe& p : probes) {
-        const double X = std::round(state.scroll_x + 25.0 * (origin + p.lab_dx));
+        const double X = std::round(state.area.scroll_x + 25.0 * (origin + p.lab_dx));
         const double Y = std::round(axis - 25.0 * p.lab_dy);
         const GridDisplacement d = grid_displacement(state, frame, SYSTEM_S1, X, Y);
         EXPECT_EQ(d.dx, p.dx) << p.name;
@@ -184,7 +184,7 @@ ExpectedDot expected_space_dot(const SimulationState& s, const FrameValues& fram
     if (is_central) {
         double r = std::sqrt(p.y_own * p.y_own + p.x_own * p.x_own);
         if (r > L) return e;
-        if (r == 0.0) r = s.centre_epsilon;
+        if (r == 0.0) r = s.area.centre_epsilon;
         xw = (f(s.profile_x_forward, p.ct_own - r) - f(s.profile_x_backward, p.ct_own + r)) / r *
              s.amp_x_central;
         yw = (f(s.profile_y_forward, p.ct_own - r) - f(s.profile_y_backward, p.ct_own + r)) / r *
@@ -195,35 +195,35 @@ ExpectedDot expected_space_dot(const SimulationState& s, const FrameValues& fram
         xw = (f(s.profile_x_forward, p.ct_own - d) - f(s.profile_x_backward, p.ct_own + d)) * s.amp_x_plane;
         yw = (f(s.profile_y_forward, p.ct_own - d) - f(s.profile_y_backward, p.ct_own + d)) * s.amp_y_plane;
     }
-    e.raw_dx = s.pixels_per_unit * xw;
-    e.raw_dy = s.pixels_per_unit_y * yw;
+    e.raw_dx = s.area.pixels_per_unit * xw;
+    e.raw_dy = s.area.pixels_per_unit_y * yw;
     e.d = {round_half_away(e.raw_dx), round_half_away(e.raw_dy)};
     return e;
 }
 
-void sweep_central_at_rest(SimulationState& s) { s.time = 0.37; }
+void sweep_central_at_rest(SimulationState& s) { s.timing.time = 0.37; }
 void sweep_central_moving(SimulationState& s) {
     show_third_system(s);
     set_moving(s, 60, 45);
 }
 void sweep_plane_moving(SimulationState& s) {
     sweep_central_moving(s);
-    s.plane_wave = 1;
+    s.plane_wave = true;
 }
 void sweep_plane_turned_fractional_scroll(SimulationState& s) {
-    s.plane_wave = 1;
+    s.plane_wave = true;
     set_plane_angle(s, 2.0);
-    s.scroll_x = 413.25;
+    s.area.scroll_x = 413.25;
     set_moving(s, 35, 0);
 }
 void sweep_mixed(SimulationState& s) {
     show_third_system(s);
-    s.plane_wave = 1;
-    s.s1_central = 1;
+    s.plane_wave = true;
+    s.s1.central = true;
     set_moving(s, 90, 20);
 }
 void sweep_across_the_edge(SimulationState& s) {
-    s.scroll_x = 770.5;
+    s.area.scroll_x = 770.5;
     set_moving(s, 40, 0);
 }
 
@@ -280,24 +280,24 @@ TEST_F(RenderTest, OwnFrameOfAColumnGivesTheTwoWaveArgumentsOfTheMovingString) {
     prepare_frame(state, frame);
     GridSource src;
     ASSERT_TRUE(make_grid_source(state, frame, SYSTEM_S1, GridWave::SPACE, src));
-    const double ct = state.time * state.wave_speed;
+    const double ct = state.timing.time * state.wave_speed;
     for (double X : {180.0, 400.0, 512.5, 633.0}) {
         const GridColumn c = grid_column(src, X);
-        EXPECT_DOUBLE_EQ(c.x_lab, (X - state.scroll_x) / 25.0) << X;
+        EXPECT_DOUBLE_EQ(c.x_lab, (X - state.area.scroll_x) / 25.0) << X;
         // ct' - x' and ct' + x' are the forward and backward arguments of S1's string.
         EXPECT_NEAR(c.ct_own - c.x_own, forward_argument(state, SYSTEM_S1, c.x_lab), 1e-12) << X;
         EXPECT_NEAR(c.ct_own + c.x_own, backward_argument(state, SYSTEM_S1, c.x_lab), 1e-12) << X;
         EXPECT_NE(c.ct_own, ct) << X;
     }
     // y' counts upwards from the system's own axis.
-    EXPECT_DOUBLE_EQ(grid_row(src, state.axis_y_s1 - 50.0).y_own, 2.0);
-    EXPECT_DOUBLE_EQ(grid_row(src, state.axis_y_s1 + 25.0).y_own, -1.0);
+    EXPECT_DOUBLE_EQ(grid_row(src, state.s1.axis_y - 50.0).y_own, 2.0);
+    EXPECT_DOUBLE_EQ(grid_row(src, state.s1.axis_y + 25.0).y_own, -1.0);
 }
 
 TEST_F(RenderTest, ColumnsAtTheEdgesTakeTheWrappedLabPosition) {
     // The S0 source two units from the right edge: its extent runs past the edge.
     enter_show(state, 2);
-    state.scroll_x = 760.0;
+    state.area.scroll_x = 760.0;
     prepare_frame(state, frame);
     GridSource src;
     ASSERT_TRUE(make_grid_source(state, frame, SYSTEM_S0, GridWave::SPACE, src));
@@ -309,7 +309,7 @@ TEST_F(RenderTest, ColumnsAtTheEdgesTakeTheWrappedLabPosition) {
 
 TEST_F(RenderTest, OnlyVisibleSystemsAreSources) {
     enter_show(state, 2);
-    state.s1_visible = 0;
+    state.s1.visible = false;
     prepare_frame(state, frame);
     GridSource src;
     EXPECT_TRUE(make_grid_source(state, frame, SYSTEM_S0, GridWave::SPACE, src));

@@ -38,9 +38,9 @@ namespace grid_test {
 // scrolls the mode set-up derives from the size, and a new buffer for it.
 inline void use_area(SimulationState& s, int w, int h) {
     GrSetContext(nullptr);
-    GrDestroyContext(s.anim_buffer);
+    GrDestroyContext(s.screen.anim_buffer);
     set_area_geometry(s, w, h);
-    s.anim_buffer = GrCreateContext(w, h);
+    s.screen.anim_buffer = GrCreateContext(w, h);
 }
 
 // Selectable slot `slot` for y and its companion for x, in both directions.
@@ -55,20 +55,20 @@ inline void use_wave(SimulationState& s, int slot, int half_periods) {
 // above for 6/7 and 7/7 (tilt pi/2, scale 0.4), the oblique one otherwise.
 inline void enter_show(SimulationState& s, int show) {
     s.show_type = show;
-    s.scroll_x = s.scroll_x_per_show[show];
+    s.area.scroll_x = s.area.scroll_x_per_show[show];
     const bool top_view = show >= 5;
-    s.view_tilt_cos = std::cos(top_view ? s.view_tilt_top : s.view_tilt);
-    s.view_tilt_sin = std::sin(top_view ? s.view_tilt_top : s.view_tilt);
-    s.view_scale = top_view ? s.view_scale_small : s.view_scale_default;
+    s.area.view_tilt_cos = std::cos(top_view ? s.area.view_tilt_top : s.area.view_tilt);
+    s.area.view_tilt_sin = std::sin(top_view ? s.area.view_tilt_top : s.area.view_tilt);
+    s.area.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
 }
 
 // The third system on its lower line, S0 and S1 above it, as key T shows them.
 inline void show_third_system(SimulationState& s) {
-    s.third_system_on = 1;
-    s.s2_visible = 1;
-    s.axis_y_s0 = s.axis_y_upper;
-    s.axis_y_s1 = s.axis_y_mid;
-    s.axis_y_s2 = s.axis_y_lower;
+    s.third_system_on = true;
+    s.s2.visible = true;
+    s.s0.axis_y = s.area.axis_y_upper;
+    s.s1.axis_y = s.area.axis_y_mid;
+    s.s2.axis_y = s.area.axis_y_lower;
 }
 
 inline void set_plane_angle(SimulationState& s, double theta) {
@@ -105,14 +105,14 @@ inline double wrap_trunc(double p, double w) {
 // ---- one dot of one source
 
 inline bool system_visible(const SimulationState& s, int system) {
-    return system == SYSTEM_S0 ? s.s0_visible : system == SYSTEM_S1 ? s.s1_visible : s.s2_visible;
+    return system == SYSTEM_S0 ? s.s0.visible : system == SYSTEM_S1 ? s.s1.visible : s.s2.visible;
 }
 inline bool system_central(const SimulationState& s, int system) {
-    const int flag = system == SYSTEM_S0 ? s.s0_central : system == SYSTEM_S1 ? s.s1_central : s.s2_central;
+    const int flag = system == SYSTEM_S0 ? s.s0.central : system == SYSTEM_S1 ? s.s1.central : s.s2.central;
     return !s.plane_wave || flag;
 }
 inline double axis_of(const SimulationState& s, int system) {
-    return system == SYSTEM_S0 ? s.axis_y_s0 : system == SYSTEM_S1 ? s.axis_y_s1 : s.axis_y_s2;
+    return system == SYSTEM_S0 ? s.s0.axis_y : system == SYSTEM_S1 ? s.s1.axis_y : s.s2.axis_y;
 }
 inline double half_length(const SimulationState& s) {
     return s.half_periods * s.profile_period[s.selected_wave] * 0.5;
@@ -132,11 +132,11 @@ struct DotPlace {
 // source of S0 (L for the space wave, R for the compression wave).
 inline DotPlace place_dot(const SimulationState& s, const FrameValues& frame, int system, bool central,
                           double radius, double X, double Y) {
-    const double P = s.pixels_per_unit;
-    const double W = s.anim_width;
-    const double e_p = (s.anim_width / 2) - s.grid_col_step;
-    const ConstMovingSystem k = moving_system(s, system);
-    const double x_k = system == SYSTEM_S0 ? 0.0 : k.speed * s.time + k.origin_at_t0;
+    const double P = s.area.pixels_per_unit;
+    const double W = s.area.anim_width;
+    const double e_p = (s.area.anim_width / 2) - s.area.grid_col_step;
+    const SystemState& k = moving_system(s, system);
+    const double x_k = system == SYSTEM_S0 ? 0.0 : k.speed * s.timing.time + k.origin_at_t0;
     double lo, hi, T;
     if (!central) {
         lo = P * x_k - e_p;
@@ -147,19 +147,19 @@ inline DotPlace place_dot(const SimulationState& s, const FrameValues& frame, in
         hi = P * radius;
         T = P * radius;
     } else {
-        const StringSpan span = moving_span(frame, system);
+        const StringSpan& span = frame.spans[system];
         lo = span.first_px;
         hi = span.last_px;
         T = span.right_px;
     }
-    double u = X - s.scroll_x + W * std::floor((s.scroll_x + hi) / W);
-    if (u > T) u = X - s.scroll_x + W * std::floor((s.scroll_x + lo) / W);
+    double u = X - s.area.scroll_x + W * std::floor((s.area.scroll_x + hi) / W);
+    if (u > T) u = X - s.area.scroll_x + W * std::floor((s.area.scroll_x + lo) / W);
     DotPlace d;
     d.x_lab = u / P;
     d.origin = x_k;
     const double x = d.x_lab;
     const double c = s.wave_speed;
-    const double t = s.time;
+    const double t = s.timing.time;
     if (system == SYSTEM_S0) {
         d.x_own = x;
         d.ct_own = t * c;
@@ -169,14 +169,14 @@ inline DotPlace place_dot(const SimulationState& s, const FrameValues& frame, in
         d.x_own = g * x + c * h * t + (k.phase_back - k.phase_fwd) / 2.0;
         d.ct_own = h * x + c * g * t + (k.phase_back + k.phase_fwd) / 2.0;
     }
-    d.y_own = (axis_of(s, system) - Y) / s.pixels_per_unit_y;
+    d.y_own = (axis_of(s, system) - Y) / s.area.pixels_per_unit_y;
     return d;
 }
 
 // True when the lab position lies within e_p pixels of the source along x.
 inline bool inside_side_extent(const SimulationState& s, const DotPlace& d) {
-    const double e_p = (s.anim_width / 2) - s.grid_col_step;
-    const double P = s.pixels_per_unit;
+    const double e_p = (s.area.anim_width / 2) - s.area.grid_col_step;
+    const double P = s.area.pixels_per_unit;
     return !(d.x_lab < d.origin - e_p / P || d.x_lab > d.origin + e_p / P);
 }
 
@@ -223,8 +223,8 @@ inline DotSum summed_displacement(const SimulationState& s, const FrameValues& f
 
 // Red-point pixel of a system, relative to the S0 origin.
 inline int red_point_px(const SimulationState& s, const FrameValues& frame, int system) {
-    if (system == SYSTEM_S0) return round_half_away(s.pixels_per_unit * s.relative_origin);
-    return system == SYSTEM_S1 ? frame.red_point_px_s1 : frame.red_point_px_s2;
+    if (system == SYSTEM_S0) return round_half_away(s.area.pixels_per_unit * s.relative_origin);
+    return frame.spans[system == SYSTEM_S1 ? SYSTEM_S1 : SYSTEM_S2].red_point_px;
 }
 
 struct ReferenceFrame {
@@ -236,14 +236,14 @@ struct ReferenceFrame {
 // The frame that the renderer of s.show_type draws over a cleared buffer.
 inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValues& frame) {
     ReferenceFrame out;
-    const int W = s.anim_width;
-    const int H = s.anim_height;
-    Picture pic(W, H, s.colour_background);
+    const int W = s.area.anim_width;
+    const int H = s.area.anim_height;
+    Picture pic(W, H, s.colours.background);
     const double w = W;
-    const double sm = s.scroll_x - w * std::floor(s.scroll_x / w);
-    const double y0 = s.axis_y_s0;
-    const double cx = s.view_centre_x, cy = s.view_centre_y, sc = s.view_scale;
-    const double cos_a = s.view_tilt_cos, sin_a = s.view_tilt_sin;
+    const double sm = s.area.scroll_x - w * std::floor(s.area.scroll_x / w);
+    const double y0 = s.s0.axis_y;
+    const double cx = s.area.view_centre_x, cy = s.area.view_centre_y, sc = s.area.view_scale;
+    const double cos_a = s.area.view_tilt_cos, sin_a = s.area.view_tilt_sin;
     const bool flat = s.show_type <= 3;
 
     auto draw_dot = [&](double X, double Y) {
@@ -252,7 +252,7 @@ inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValue
         out.moved += d.dx != 0 || d.dy != 0;
         if (flat) {
             const double xs = X + d.dx;
-            pic.plot(static_cast<int>(xs - w * std::floor(xs / w)), static_cast<int>(Y - d.dy), s.colour_fg);
+            pic.plot(static_cast<int>(xs - w * std::floor(xs / w)), static_cast<int>(Y - d.dy), s.colours.fg);
             return;
         }
         const int z = d.dx + d.dy;
@@ -260,17 +260,17 @@ inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValue
         if (s.show_type == 6) {
             const int level = z + 128 < 0 ? 0 : z + 128 > 255 ? 255 : z + 128;
             pic.plot(static_cast<int>(xs), static_cast<int>(cy - (sc * sin_a * (cy - Y) + 0)),
-                     s.grey_palette[level]);
+                     s.colours.grey_palette[level]);
         } else {
-            pic.plot(static_cast<int>(xs), static_cast<int>(cy - (sc * sin_a * (cy - Y) + z)), s.colour_fg);
+            pic.plot(static_cast<int>(xs), static_cast<int>(cy - (sc * sin_a * (cy - Y) + z)), s.colours.fg);
         }
     };
 
     if (s.show_type <= 4) {
         // Rows every R from two beyond the top to two beyond the bottom, a dot
         // every 5 pixels along each; then columns every S, a dot every 5 down each.
-        const double R = s.grid_row_step;
-        const double S = s.grid_col_step;
+        const double R = s.area.grid_row_step;
+        const double S = s.area.grid_col_step;
         const double y_first = y0 - R * std::floor(y0 / R) - 2 * R;
         const double y_last = y0 + R * std::floor((H - y0) / R) + 2 * R;
         const double n_first = -(std::floor(y0 / R) + 2);
@@ -286,8 +286,8 @@ inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValue
         }
     } else {
         // The dense lattice: columns every c, dots every 5 from two l beyond each edge.
-        const double l = s.lattice_row_step;
-        const double c = s.lattice_col_step;
+        const double l = s.area.lattice_row_step;
+        const double c = s.area.lattice_col_step;
         const std::vector<double> column_dots =
             positions(y0 - l * std::floor(y0 / l) - 2 * l, y0 + l * std::floor((H - y0) / l) + 2 * l, 5);
         for (double X : positions(sm - c * std::floor(sm / c), sm + c * std::floor((W - sm) / c), c)) {
@@ -295,20 +295,20 @@ inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValue
         }
     }
 
-    if (s.clock_count != 0) {
-        const double h = s.tick_half_height;
+    if (s.clocks.count != 0) {
+        const double h = s.area.tick_half_height;
         for (int system : {SYSTEM_S2, SYSTEM_S1, SYSTEM_S0}) {
             if (!system_visible(s, system)) continue;
-            const double x = wrap_trunc(s.scroll_x + red_point_px(s, frame, system), w);
+            const double x = wrap_trunc(s.area.scroll_x + red_point_px(s, frame, system), w);
             const double y = axis_of(s, system);
             if (flat) {
                 pic.vline(static_cast<int>(x), static_cast<int>(y - h), static_cast<int>(y + h),
-                          s.colour_red);
+                          s.colours.red);
             } else {
                 const double xp = cx + sc * ((x - cx) + cos_a * (cy - y));
                 const double yp = cy - sc * sin_a * (cy - y);
                 pic.vline(static_cast<int>(xp), static_cast<int>(yp - sc * h), static_cast<int>(yp + sc * h),
-                          s.colour_red);
+                          s.colours.red);
             }
         }
     }
@@ -341,12 +341,13 @@ struct FrameCheck {
 };
 
 inline FrameCheck check_frame(SimulationState& s, FrameValues& frame) {
-    GrSetContext(s.anim_buffer);
-    GrClearContext(s.colour_background);
+    GrSetContext(s.screen.anim_buffer);
+    GrClearContext(s.colours.background);
     prepare_frame(s, frame);
     draw_show(s, frame);
     const ReferenceFrame ref = reference_frame(s, frame);
-    return {picture_difference(buffer_indices(s.anim_buffer), ref.pixels, s.anim_width), ref.dots, ref.moved};
+    return {picture_difference(buffer_indices(s.screen.anim_buffer), ref.pixels, s.area.anim_width), ref.dots,
+            ref.moved};
 }
 
 // ---- configurations of whole frames
@@ -364,20 +365,20 @@ inline void small_area(SimulationState& s) {
 // Speeds composed away from t = 0 and the red point, so that the phases and the
 // origins at t = 0 are not zero either; then the picture's time.
 inline void set_moving(SimulationState& s, int s1_steps, int s2_steps) {
-    s.time = 0.8;
+    s.timing.time = 0.8;
     s.relative_origin = 1.5;
     for (int i = 0; i < s1_steps; ++i) compose_speed(s, SYSTEM_S1, +1);
     for (int i = 0; i < s2_steps; ++i) compose_speed(s, SYSTEM_S2, -1);
-    s.time = 1.9;
+    s.timing.time = 1.9;
 }
 
 inline void place_clocks(SimulationState& s, int n) {
-    s.clock_count = n;
-    for (int i = 0; i < n; ++i) s.clock_positions[i] = 2.0 * i;
+    s.clocks.count = n;
+    for (int i = 0; i < n; ++i) s.clocks.positions[i] = 2.0 * i;
 }
 
 inline void case_mode4_start_up(SimulationState& s) {
-    s.time = 0.6;
+    s.timing.time = 0.6;
     place_clocks(s, 2);
 }
 inline void case_mode4_three_moving_outgoing(SimulationState& s) {
@@ -395,8 +396,8 @@ inline void case_longitudinal_only(SimulationState& s) {
 }
 inline void case_one_system(SimulationState& s) {
     small_area(s);
-    s.s1_visible = 0;
-    s.time = 1.1;
+    s.s1.visible = false;
+    s.timing.time = 1.1;
 }
 inline void case_three_central_moving(SimulationState& s) {
     small_area(s);
@@ -406,52 +407,52 @@ inline void case_three_central_moving(SimulationState& s) {
 }
 inline void case_three_plane_moving(SimulationState& s) {
     case_three_central_moving(s);
-    s.plane_wave = 1;
+    s.plane_wave = true;
 }
 inline void case_plane_s1_central(SimulationState& s) {
     small_area(s);
-    s.plane_wave = 1;
-    s.s1_central = 1;
+    s.plane_wave = true;
+    s.s1.central = true;
     set_moving(s, 70, 0);
 }
 inline void case_plane_s0_s2_central(SimulationState& s) {
     small_area(s);
     show_third_system(s);
-    s.plane_wave = 1;
-    s.s0_central = 1;
-    s.s2_central = 1;
+    s.plane_wave = true;
+    s.s0.central = true;
+    s.s2.central = true;
     set_moving(s, 50, 30);
     place_clocks(s, 2);
 }
 inline void case_observer_follows_s1(SimulationState& s) {
     small_area(s);
     set_moving(s, 80, 0);
-    s.scroll_x = 150.25;
-    s.observer_follows_s1 = 1;
+    s.area.scroll_x = 150.25;
+    s.observer_follows_s1 = true;
     FrameValues f;
     for (int i = 0; i < 17; ++i) {
         prepare_frame(s, f);
-        s.time += 0.05;
+        s.timing.time += 0.05;
     }
     place_clocks(s, 1);
 }
 inline void case_fractional_scroll_and_axis(SimulationState& s) {
     small_area(s);
-    s.scroll_x = 137.375;
-    s.axis_y_s0 = 52.6;
+    s.area.scroll_x = 137.375;
+    s.s0.axis_y = 52.6;
     set_moving(s, 40, 0);
     place_clocks(s, 1);
 }
 inline void case_far_negative_scroll(SimulationState& s) {
     small_area(s);
-    s.scroll_x = -1234.5;
-    s.plane_wave = 1;
+    s.area.scroll_x = -1234.5;
+    s.plane_wave = true;
     set_plane_angle(s, 2.2);
     set_moving(s, 30, 0);
 }
 inline void case_source_at_right_edge(SimulationState& s) {
     small_area(s);
-    s.scroll_x = 288.0;
+    s.area.scroll_x = 288.0;
     set_moving(s, 25, 0);
     place_clocks(s, 1);
 }
@@ -461,7 +462,7 @@ inline void case_mode0_area(SimulationState& s) {
     setup_render_state(s, 0, show);
     enter_show(s, show);
     use_wave(s, 14, 1);
-    s.time = 0.45;
+    s.timing.time = 0.45;
     place_clocks(s, 1);
 }
 inline void case_heights_beyond_grey_range(SimulationState& s) {
@@ -469,7 +470,7 @@ inline void case_heights_beyond_grey_range(SimulationState& s) {
     show_third_system(s);
     s.amp_x_central = 3.0;
     s.amp_y_central = 4.0;
-    s.time = 0.3;
+    s.timing.time = 0.3;
 }
 inline void case_compression_outgoing(SimulationState& s) {
     small_area(s);
@@ -487,7 +488,7 @@ inline void case_compression_standing_node1(SimulationState& s) {
     small_area(s);
     s.compression_node = 1;
     s.compression_k = 1.3;
-    s.time = 0.7;
+    s.timing.time = 0.7;
 }
 
 struct FrameCase {

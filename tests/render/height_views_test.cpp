@@ -23,16 +23,16 @@ TEST(GreyLevelTest, HeightIsOneGreyLevelPerPixelHeldWithinThePalette) {
 TEST_F(RenderTest, LatticeAtRestIsMidGreyInTheGreyShow) {
     // No source: every dot of the lattice stays at rest, each on its own pixel.
     enter_show(state, 6);
-    state.s0_visible = state.s1_visible = 0;
-    state.time = 0.8;
+    state.s0.visible = state.s1.visible = false;
+    state.timing.time = 0.8;
     begin_frame();
     draw_height_views(state, frame);
     int mid_grey = 0, other = 0;
     for (int y = 0; y < height(); ++y) {
         for (int x = 0; x < width(); ++x) {
             const GrColor p = pixel(x, y);
-            mid_grey += p == state.grey_palette[128];
-            other += p != state.grey_palette[128] && p != state.colour_background;
+            mid_grey += p == state.colours.grey_palette[128];
+            other += p != state.colours.grey_palette[128] && p != state.colours.background;
         }
     }
     // 161 columns (0..800 every 5) of 83 dots (rows -9..401 every 5).
@@ -41,10 +41,10 @@ TEST_F(RenderTest, LatticeAtRestIsMidGreyInTheGreyShow) {
 
     // With S0 radiating, a dot 16 units from it is still at rest: (0, 131) goes
     // to (400 - 160, 196 - 26) less the centre's 1e-13.
-    state.s0_visible = 1;
+    state.s0.visible = true;
     begin_frame();
     draw_height_views(state, frame);
-    EXPECT_EQ(pixel(239, 169), state.grey_palette[128]);
+    EXPECT_EQ(pixel(239, 169), state.colours.grey_palette[128]);
 }
 
 // ---- the view transform
@@ -54,9 +54,9 @@ TEST_F(RenderTest, LatticeAtRestIsMidGreyInTheGreyShow) {
 void corner_area(SimulationState& s, int show) {
     enter_show(s, show);
     use_area(s, 200, 100);
-    s.axis_y_s0 = 50.0;
-    s.scroll_x = 100.0;
-    s.s0_visible = s.s1_visible = 0;
+    s.s0.axis_y = 50.0;
+    s.area.scroll_x = 100.0;
+    s.s0.visible = s.s1.visible = false;
 }
 
 struct CornerCase {
@@ -89,7 +89,7 @@ TEST_F(RenderTest, ViewTransformPlacesTheCornersOfTheArea) {
         corner_area(state, c.show);
         begin_frame();
         draw_height_views(state, frame);
-        const GrColor dot = c.show == 6 ? state.grey_palette[128] : state.colour_fg;
+        const GrColor dot = c.show == 6 ? state.colours.grey_palette[128] : state.colours.fg;
         EXPECT_EQ(pixel(c.x, c.y), dot) << c.name;
     }
     // Each screen row of the parallelogram runs between its two edges only.
@@ -100,7 +100,7 @@ TEST_F(RenderTest, ViewTransformPlacesTheCornersOfTheArea) {
     for (const auto& r : rows) {
         int first = -1, last = -1;
         for (int x = 0; x < width(); ++x) {
-            if (pixel(x, r.row) != state.colour_fg) continue;
+            if (pixel(x, r.row) != state.colours.fg) continue;
             if (first < 0) first = x;
             last = x;
         }
@@ -121,7 +121,7 @@ TEST_F(RenderTest, SmallViewsStayInTheMiddleOfTheArea) {
         begin_frame();
         draw_height_views(state, frame);
         // The largest height of the frame, from the displacements of its dots.
-        const double y0 = state.axis_y_s0;
+        const double y0 = state.s0.axis_y;
         const double y_first = y0 - 5 * std::floor(y0 / 5) - 10,
                      y_last = y0 + 5 * std::floor((392 - y0) / 5) + 10;
         int z_max = 0;
@@ -138,7 +138,7 @@ TEST_F(RenderTest, SmallViewsStayInTheMiddleOfTheArea) {
         int inside = 0;
         for (int y = 0; y < height(); ++y) {
             for (int x = 0; x < width(); ++x) {
-                if (pixel(x, y) == state.colour_background) continue;
+                if (pixel(x, y) == state.colours.background) continue;
                 ++inside;
                 EXPECT_TRUE(x >= 239 && x <= 560 && y >= 113 - lift && y <= 279 + lift)
                     << "show " << show << ": pixel (" << x << ", " << y << ")";

@@ -23,15 +23,15 @@
 // The fields the screen set-up derives from the size of the animation area: the
 // axes, the view centre and the scroll of each show (scroll_x for the current one).
 inline void set_area_geometry(SimulationState& s, int w, int h) {
-    s.anim_width = w;
-    s.anim_height = h;
+    s.area.anim_width = w;
+    s.area.anim_height = h;
     set_default_axes(s);
-    s.axis_y_s0 = s.axis_y_s0_default;
-    s.axis_y_s1 = s.axis_y_s1_default;
-    s.view_centre_x = (w / 2) - 1e-13;
-    s.view_centre_y = (h / 2) - 1e-13;
+    s.s0.axis_y = s.area.axis_y_s0_default;
+    s.s1.axis_y = s.area.axis_y_s1_default;
+    s.area.view_centre_x = (w / 2) - 1e-13;
+    s.area.view_centre_y = (h / 2) - 1e-13;
     set_start_scrolls(s);
-    s.scroll_x = s.scroll_x_per_show[s.show_type];
+    s.area.scroll_x = s.area.scroll_x_per_show[s.show_type];
 }
 
 // Fills s for graphics mode `mode` (0..4) with show_type `show`.
@@ -40,10 +40,10 @@ inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
     register_profiles(s);
     compute_tan_roots(s.tan_roots);
     derive_kinematic_factors(s);
-    s.view_tilt = std::numbers::pi / 3.0;
-    s.view_tilt_cos = std::cos(s.view_tilt);
-    s.view_tilt_sin = std::sin(s.view_tilt);
-    s.view_tilt_top = std::numbers::pi / 2.0;
+    s.area.view_tilt = std::numbers::pi / 3.0;
+    s.area.view_tilt_cos = std::cos(s.area.view_tilt);
+    s.area.view_tilt_sin = std::sin(s.area.view_tilt);
+    s.area.view_tilt_top = std::numbers::pi / 2.0;
     s.compression_k = std::numbers::pi / 4.0;
     s.plane_angle = -std::numbers::pi / 6.0;
     s.plane_angle_cos = std::cos(s.plane_angle);
@@ -56,11 +56,11 @@ inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
     s.show_type = show;
     // The view that selecting the show sets: from above and small for 6/7 and 7/7.
     const bool top_view = show >= 5;
-    s.view_tilt_cos = std::cos(top_view ? s.view_tilt_top : s.view_tilt);
-    s.view_tilt_sin = std::sin(top_view ? s.view_tilt_top : s.view_tilt);
-    s.view_scale = top_view ? s.view_scale_small : s.view_scale_default;
-    s.tick_half_height = mode == 0 ? 2.0 : 3.0;
-    const int w = static_cast<int>(std::floor(row.width / s.grid_col_step) * s.grid_col_step);
+    s.area.view_tilt_cos = std::cos(top_view ? s.area.view_tilt_top : s.area.view_tilt);
+    s.area.view_tilt_sin = std::sin(top_view ? s.area.view_tilt_top : s.area.view_tilt);
+    s.area.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
+    s.area.tick_half_height = mode == 0 ? 2.0 : 3.0;
+    const int w = static_cast<int>(std::floor(row.width / s.area.grid_col_step) * s.area.grid_col_step);
     set_area_geometry(s, w, row.anim_height);
     s.amp_x_mode_factor = row.amp_x_mode_factor;
     s.amp_y_mode_factor = row.amp_y_mode_factor;
@@ -71,15 +71,15 @@ inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
     s.amp_y_plane = s.amp_y_mode_factor * 0.2;
     GrSetMode(row.width, row.height, 8);
     set_screen_colours(s);
-    s.clock_time_text = {&GrFont_PC8x8, s.colour_brown, s.colour_background,
-                         GR_TEXT_UP,    GR_ALIGN_LEFT,  GR_ALIGN_BOTTOM};
-    s.unit_number_text = {&GrFont_PC8x8, s.colour_grey, s.colour_background,
-                          GR_TEXT_UP,    GR_ALIGN_LEFT, GR_ALIGN_TOP};
-    s.anim_buffer = GrCreateContext(w, row.anim_height);
+    s.screen.clock_time_text = {&GrFont_PC8x8, s.colours.brown, s.colours.background,
+                                GR_TEXT_UP,    GR_ALIGN_LEFT,   GR_ALIGN_BOTTOM};
+    s.screen.unit_number_text = {&GrFont_PC8x8, s.colours.grey, s.colours.background,
+                                 GR_TEXT_UP,    GR_ALIGN_LEFT,  GR_ALIGN_TOP};
+    s.screen.anim_buffer = GrCreateContext(w, row.anim_height);
 }
 
 inline void release_render_state(SimulationState& s) {
     GrSetContext(nullptr);
-    GrDestroyContext(s.anim_buffer);
-    s.anim_buffer = nullptr;
+    GrDestroyContext(s.screen.anim_buffer);
+    s.screen.anim_buffer = nullptr;
 }

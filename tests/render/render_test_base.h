@@ -13,13 +13,13 @@ class RenderTest : public ::testing::Test {
 
     // Cleared buffer, current, with the frame prepared.
     void begin_frame() {
-        GrSetContext(state.anim_buffer);
-        GrClearContext(state.colour_background);
+        GrSetContext(state.screen.anim_buffer);
+        GrClearContext(state.colours.background);
         prepare_frame(state, frame);
     }
-    GrColor pixel(int x, int y) const { return GrPixelC(state.anim_buffer, x, y); }
-    int width() const { return state.anim_width; }
-    int height() const { return state.anim_height; }
+    GrColor pixel(int x, int y) const { return GrPixelC(state.screen.anim_buffer, x, y); }
+    int width() const { return state.area.anim_width; }
+    int height() const { return state.area.anim_height; }
     // Pixels of colour c in column x between rows y1 and y2 inclusive.
     int count_in_column(int x, int y1, int y2, GrColor c) const {
         int n = 0;

@@ -45,8 +45,8 @@ TEST_F(RenderTest, DotsPushedPastAnEdgeReappearAtTheOther) {
     };
     for (const Case& c : cases) {
         enter_show(state, 2);
-        state.scroll_x = 760.0;
-        state.s1_visible = 0;
+        state.area.scroll_x = 760.0;
+        state.s1.visible = false;
         state.profile_table[1] = c.xa;
         state.profile_x_forward = 1;
         state.profile_x_backward = state.profile_y_forward = state.profile_y_backward = ZERO_PROFILE_SLOT;
@@ -55,7 +55,7 @@ TEST_F(RenderTest, DotsPushedPastAnEdgeReappearAtTheOther) {
         const GridDisplacement d = grid_displacement(state, frame, SYSTEM_S0, c.x, 131);
         EXPECT_EQ(d.dx, c.column - c.x + (c.column < c.x ? 800 : -800)) << c.name;
         EXPECT_EQ(d.dy, 0) << c.name;
-        EXPECT_EQ(pixel(c.column, 131), state.colour_fg) << c.name;
+        EXPECT_EQ(pixel(c.column, 131), state.colours.fg) << c.name;
     }
 }
 
@@ -71,27 +71,28 @@ TEST_F(RenderTest, RedTicksAreDrawnOnlyWhileClocksArePlaced) {
             state.relative_origin = 2.0;
             for (int i = 0; i < 40; ++i) compose_speed(state, SYSTEM_S1, +1);
             for (int i = 0; i < 40; ++i) compose_speed(state, SYSTEM_S2, -1);
-            state.time = 0.5;
+            state.timing.time = 0.5;
             place_clocks(state, clocks);
             begin_frame();
             draw_show(state, frame);
 
             std::map<int, int> red;  // column -> red pixels in it
             for (int y = 0; y < height(); ++y) {
-                for (int x = 0; x < width(); ++x) red[x] += pixel(x, y) == state.colour_red;
+                for (int x = 0; x < width(); ++x) red[x] += pixel(x, y) == state.colours.red;
             }
             std::map<int, int> expected;
             if (clocks != 0) {
-                const double s = state.view_scale, h = state.tick_half_height;
-                const double cx = state.view_centre_x, cy = state.view_centre_y;
+                const double s = state.area.view_scale, h = state.area.tick_half_height;
+                const double cx = state.area.view_centre_x, cy = state.area.view_centre_y;
                 for (int system : {SYSTEM_S0, SYSTEM_S1, SYSTEM_S2}) {
-                    const double x = wrap_trunc(state.scroll_x + red_point_px(state, frame, system), width());
+                    const double x =
+                        wrap_trunc(state.area.scroll_x + red_point_px(state, frame, system), width());
                     const double y = axis_of(state, system);
                     if (show <= 3) {
                         expected[static_cast<int>(x)] = static_cast<int>(y + h) - static_cast<int>(y - h) + 1;
                     } else {
-                        const double xp = cx + s * ((x - cx) + state.view_tilt_cos * (cy - y));
-                        const double yp = cy - s * state.view_tilt_sin * (cy - y);
+                        const double xp = cx + s * ((x - cx) + state.area.view_tilt_cos * (cy - y));
+                        const double yp = cy - s * state.area.view_tilt_sin * (cy - y);
                         expected[static_cast<int>(xp)] =
                             static_cast<int>(yp + s * h) - static_cast<int>(yp - s * h) + 1;
                     }

@@ -34,7 +34,7 @@ class StringTest : public RenderTest {
         draw_string(state, frame, system);
     }
     std::vector<GrColor> buffer_copy() const {
-        const uint8_t* p = gfx_context_pixels(state.anim_buffer);
+        const uint8_t* p = gfx_context_pixels(state.screen.anim_buffer);
         return std::vector<GrColor>(p, p + width() * height());
     }
 };
@@ -57,21 +57,21 @@ TEST_P(StringAtRestTest, S1AtRestDrawsS0sShapeOnItsOwnLine) {
     select_profiles(state, c.slot);
     if (c.forward_only) state.profile_y_backward = state.profile_x_backward = ZERO_PROFILE_SLOT;
     state.show_type = c.show;
-    state.time = c.time;
-    state.scroll_x = c.scroll_x;
-    state.colour_moving = state.colour_green;
+    state.timing.time = c.time;
+    state.area.scroll_x = c.scroll_x;
+    state.colours.moving = state.colours.green;
     constexpr int HALF = 130;
 
     draw_alone(SYSTEM_S0);
-    const std::vector<GrColor> s0 = band(state.anim_buffer, state.axis_y_s0, HALF, width());
+    const std::vector<GrColor> s0 = band(state.screen.anim_buffer, state.s0.axis_y, HALF, width());
     draw_alone(SYSTEM_S1);
-    std::vector<GrColor> s1 = band(state.anim_buffer, state.axis_y_s1, HALF, width());
-    for (GrColor& p : s1) p = p == state.colour_green ? state.colour_fg : p;
+    std::vector<GrColor> s1 = band(state.screen.anim_buffer, state.s1.axis_y, HALF, width());
+    for (GrColor& p : s1) p = p == state.colours.green ? state.colours.fg : p;
 
     int differing = 0, dots = 0;
     for (size_t i = 0; i < s0.size(); ++i) {
         differing += s0[i] != s1[i];
-        dots += s0[i] == state.colour_fg;
+        dots += s0[i] == state.colours.fg;
     }
     EXPECT_EQ(differing, 0) << c.name;
     EXPECT_GT(dots, 200) << c.name;
@@ -104,19 +104,19 @@ TEST_F(StringTest, CentralWaveIsMirrorSymmetricAboutItsCentre) {
     };
     // At rest a moved origin x0 comes with the phases +-x0 (x0 / b = (phi - phi') / 2).
     state.show_type = 1;
-    state.scroll_x = 400.0;
+    state.area.scroll_x = 400.0;
     for (const Case& c : cases) {
-        state.origin_s1_at_t0 = c.origin_at_t0;
-        state.phase_fwd_s1 = c.origin_at_t0;
-        state.phase_back_s1 = -c.origin_at_t0;
+        state.s1.origin_at_t0 = c.origin_at_t0;
+        state.s1.phase_fwd = c.origin_at_t0;
+        state.s1.phase_back = -c.origin_at_t0;
         for (double t : {0.3, 1.1, 2.7}) {
-            state.time = t;
+            state.timing.time = t;
             draw_alone(c.system);
             int asymmetric = 0, dots = 0;
             for (int k = 0; k <= 260; ++k) {
                 for (int y = 0; y < height(); ++y) {
                     asymmetric += pixel(c.centre + k, y) != pixel(c.centre - k, y);
-                    dots += pixel(c.centre + k, y) == state.colour_fg;
+                    dots += pixel(c.centre + k, y) == state.colours.fg;
                 }
             }
             EXPECT_LE(asymmetric, c.tolerance) << c.name << ", t = " << t;
@@ -134,14 +134,14 @@ TEST_F(StringTest, CentreOfTheCentralWaveUsesDistanceEpsilon) {
     state.profile_y_forward = 0;
     state.profile_y_backward = ZERO_PROFILE_SLOT;
     state.show_type = 1;
-    state.scroll_x = 400.0;
+    state.area.scroll_x = 400.0;
     state.relative_origin = 3.0;  // keep the red point away from the centre
     draw_alone(SYSTEM_S0);
-    const int axis = static_cast<int>(state.axis_y_s0);
-    EXPECT_EQ(pixel(400, axis - 5), state.colour_fg);
-    EXPECT_EQ(count_in_column(400, 0, height() - 1, state.colour_fg), 1);
-    EXPECT_EQ(pixel(399, axis - 6), state.colour_fg);
-    EXPECT_EQ(pixel(401, axis - 6), state.colour_fg);
+    const int axis = static_cast<int>(state.s0.axis_y);
+    EXPECT_EQ(pixel(400, axis - 5), state.colours.fg);
+    EXPECT_EQ(count_in_column(400, 0, height() - 1, state.colours.fg), 1);
+    EXPECT_EQ(pixel(399, axis - 6), state.colours.fg);
+    EXPECT_EQ(pixel(401, axis - 6), state.colours.fg);
 }
 
 // ---- wrap at the edges of the area
@@ -159,21 +159,21 @@ class StringWrapTest : public StringTest, public ::testing::WithParamInterface<W
 TEST_P(StringWrapTest, StringContinuesAcrossTheEdgeAndRestLineIsOnlyOutsideIt) {
     const WrapCase& c = GetParam();
     state.show_type = c.show;
-    state.time = 1.25;  // the start-up wave is flat at t = 0
-    state.scroll_x = c.scroll_x;
-    state.origin_s1_at_t0 = c.origin_at_t0;
+    state.timing.time = 1.25;  // the start-up wave is flat at t = 0
+    state.area.scroll_x = c.scroll_x;
+    state.s1.origin_at_t0 = c.origin_at_t0;
     draw_alone(c.system);
 
     const bool s0 = c.system == SYSTEM_S0;
-    const GrColor colour = s0 ? state.colour_fg : state.colour_moving;
-    const double axis_y = s0 ? state.axis_y_s0 : state.axis_y_s1;
+    const GrColor colour = s0 ? state.colours.fg : state.colours.moving;
+    const double axis_y = s0 ? state.s0.axis_y : state.s1.axis_y;
     const int axis = static_cast<int>(axis_y);
     const int w = width();
     const int n = 250;  // 25 pixels x half-length 10
-    const int first = s0 ? (c.show == 0 ? 0 : -n) : frame.s1_first_px;
-    const int last = s0 ? n : frame.s1_last_px;
-    const double left_end = s0 ? (c.show == 0 ? 0 : -n) : frame.s1_left_px;
-    const double right_end = s0 ? n : frame.s1_right_px;
+    const int first = s0 ? (c.show == 0 ? 0 : -n) : frame.spans[SYSTEM_S1].first_px;
+    const int last = s0 ? n : frame.spans[SYSTEM_S1].last_px;
+    const double left_end = s0 ? (c.show == 0 ? 0 : -n) : frame.spans[SYSTEM_S1].left_px;
+    const double right_end = s0 ? n : frame.spans[SYSTEM_S1].right_px;
     const int shift = static_cast<int>(std::floor(c.scroll_x));
     auto wrapped = [w](long p) { return static_cast<int>(((p % w) + w) % w); };
 
@@ -181,7 +181,8 @@ TEST_P(StringWrapTest, StringContinuesAcrossTheEdgeAndRestLineIsOnlyOutsideIt) {
     for (int i = first; i <= last; ++i) string_columns.insert(wrapped(i + shift));
     const int left = static_cast<int>(wrap_px(left_end + c.scroll_x, w));
     const int right = static_cast<int>(wrap_px(right_end + c.scroll_x, w));
-    const int red = wrapped((s0 ? frame.red_point_px_s0 : frame.red_point_px_s1) + shift);
+    const int red =
+        wrapped((s0 ? frame.spans[SYSTEM_S0].red_point_px : frame.spans[SYSTEM_S1].red_point_px) + shift);
     EXPECT_GT(left, right) << c.name << ": the case must cross the edge";
 
     auto near = [w](int a, int b) {
@@ -217,15 +218,15 @@ TEST_F(StringTest, WholePixelScrollGivesTheSamePictureAsTheGeneralWrap) {
     state.amp_x_central = 3.0;  // displacements of several area widths
     state.amp_y_central = 0.3;
     for (int i = 0; i < 51; ++i) compose_speed(state, SYSTEM_S1, +1);
-    state.time = 1.7;
+    state.timing.time = 1.7;
     const double far = 800.0 * (1 << 20);  // beyond the integer path's range
     for (int show : {0, 1}) {
         for (int system : {SYSTEM_S0, SYSTEM_S1}) {
             state.show_type = show;
-            state.scroll_x = 123.0;
+            state.area.scroll_x = 123.0;
             draw_alone(system);
             const std::vector<GrColor> near = buffer_copy();
-            state.scroll_x = 123.0 + far;
+            state.area.scroll_x = 123.0 + far;
             draw_alone(system);
             EXPECT_TRUE(near == buffer_copy()) << "show " << show << " system " << system;
         }
@@ -239,15 +240,15 @@ TEST_F(StringTest, FractionalAxisTruncatesToTheRowsOfTheWholeAxis) {
     select_profiles(state, 14);
     state.amp_y_central = 1.5;  // rows well inside the area: no truncation across zero
     for (int i = 0; i < 40; ++i) compose_speed(state, SYSTEM_S1, +1);
-    state.time = 0.9;
+    state.timing.time = 0.9;
     state.relative_origin = 2.0;
     for (int show : {0, 1}) {
         for (int system : {SYSTEM_S0, SYSTEM_S1}) {
             state.show_type = show;
-            state.axis_y_s0 = state.axis_y_s1 = 190.0;
+            state.s0.axis_y = state.s1.axis_y = 190.0;
             draw_alone(system);
             const std::vector<GrColor> whole = buffer_copy();
-            state.axis_y_s0 = state.axis_y_s1 = 190.75;
+            state.s0.axis_y = state.s1.axis_y = 190.75;
             draw_alone(system);
             EXPECT_TRUE(whole == buffer_copy()) << "show " << show << " system " << system;
         }
@@ -273,7 +274,7 @@ TEST_F(StringTest, DisplacementsOfHalfAPixelRoundAwayFromZero) {
         {"-0.5 both", constant_neg, constant_neg, -1, -1},
         {"+0.25 stays", constant_small, constant_neg, 0, -1},
     };
-    state.scroll_x = 200.0;
+    state.area.scroll_x = 200.0;
     state.relative_origin = 8.0;
     for (const PointRoundingCase& c : cases) {
         state.profile_table[0] = c.y_profile;
@@ -282,10 +283,10 @@ TEST_F(StringTest, DisplacementsOfHalfAPixelRoundAwayFromZero) {
         state.profile_x_forward = 1;
         state.profile_y_backward = state.profile_x_backward = ZERO_PROFILE_SLOT;
         draw_alone(SYSTEM_S0);
-        const int axis = static_cast<int>(state.axis_y_s0);
+        const int axis = static_cast<int>(state.s0.axis_y);
         for (int column : {250, 300, 320}) {
-            EXPECT_EQ(pixel(column + c.dx, axis - c.dy), state.colour_fg) << c.name << " at " << column;
-            EXPECT_EQ(count_in_column(column + c.dx, 0, height() - 1, state.colour_fg), 1)
+            EXPECT_EQ(pixel(column + c.dx, axis - c.dy), state.colours.fg) << c.name << " at " << column;
+            EXPECT_EQ(count_in_column(column + c.dx, 0, height() - 1, state.colours.fg), 1)
                 << c.name << " at " << column;
         }
     }

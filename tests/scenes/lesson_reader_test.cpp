@@ -61,7 +61,7 @@ TEST(LessonReader, ReadsStepsWithScenesKeysCaptionsAndWaits) {
     const LessonStep& first = lesson.steps[0];
     EXPECT_EQ(first.line, 3);
     ASSERT_TRUE(first.scene);
-    EXPECT_DOUBLE_EQ(first.scene->values->speed_s1, 3.0);
+    EXPECT_DOUBLE_EQ(first.scene->values->s1.speed, 3.0);
     EXPECT_EQ(first.caption.size(), 2u);
     EXPECT_DOUBLE_EQ(first.wait_s, 2.5);
     EXPECT_TRUE(first.keys.empty());

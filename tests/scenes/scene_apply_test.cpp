@@ -174,12 +174,12 @@ TEST(SceneApply, ABadFileChangesNothingAndAGoodOneStopsTheShow) {
     const Outcome after = run_script(run, "dump\nraw " + folder / "after.raw" + "\n");
     EXPECT_EQ(after.out, before.out);
     EXPECT_TRUE(contents(folder / "before.raw") == contents(folder / "after.raw"));
-    EXPECT_EQ(run.state().demo_enabled, 1);
+    EXPECT_EQ(run.state().demo.enabled, 1);
 
     const Outcome good = run_script(run, "open " + folder / "good.kelpra" + "\nframes 100\n");
     ASSERT_TRUE(good.ok) << good.err;
-    EXPECT_EQ(run.state().demo_enabled, 0);
+    EXPECT_EQ(run.state().demo.enabled, 0);
     EXPECT_EQ(run.state().show_type, 2);
-    EXPECT_NEAR(run.state().speed_s1, 3.0, 1e-12);
-    EXPECT_NEAR(run.state().contraction_s1, 0.8, 1e-12);
+    EXPECT_NEAR(run.state().s1.speed, 3.0, 1e-12);
+    EXPECT_NEAR(run.state().s1.contraction, 0.8, 1e-12);
 }

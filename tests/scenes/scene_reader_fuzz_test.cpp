@@ -60,8 +60,8 @@ TEST(SceneReaderFuzz, RandomAndMutatedFilesAreRefusedOrShownWithoutAFault) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState busy = scene_start_values();
-    busy.third_system_on = busy.s2_visible = 1;
-    busy.clock_count = 5;
+    busy.third_system_on = busy.s2.visible = true;
+    busy.clocks.count = 5;
     busy.built_slot_flags[3] = 1;
     busy.built_samples[3] = {0.0, 1.5, -2.0, 0.25, 0.0};
     busy.built_profile_period[3] = 0.16;

@@ -15,31 +15,33 @@ SimulationState changed_state() {
     SimulationState s = scene_start_values();
     for (int i = 0; i < SCENE_FIELD_COUNT; ++i) {
         const SceneField& f = SCENE_FIELDS[i];
-        if (f.kind == SceneFieldKind::INT) {
-            s.*(f.i) = s.*(f.i) == f.max ? static_cast<int>(f.min) : static_cast<int>(f.max);
-        } else {
-            s.*(f.d) = f.min + (f.max - f.min) * 0.3713;
+        switch (f.kind) {
+            case SceneFieldKind::INT:
+                f.i(s) = f.i(s) == f.max ? static_cast<int>(f.min) : static_cast<int>(f.max);
+                break;
+            case SceneFieldKind::DOUBLE: f.d(s) = f.min + (f.max - f.min) * 0.3713; break;
+            case SceneFieldKind::BOOL: f.b(s) = !f.b(s); break;
         }
     }
     // The whole-file rules: a wave box of the second set, S2 with the third system.
     s.wave_set_offset = 12;
     s.selected_wave = 17;
-    s.third_system_on = 1;
-    s.s2_visible = 1;
-    for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i) s.*(SCENE_MOTION_FIELDS[i].d) = 0.1 * (i + 1) - 0.45;
-    s.doppler_fwd_s1 = 1.25;
-    s.doppler_back_s1 = 0.8;
-    s.doppler_fwd_s2 = 1.0 / 3.0;
-    s.doppler_back_s2 = 3.0;
-    s.time_step = 0.0;
-    s.clock_count = MAX_CLOCKS;
-    for (int i = 0; i < MAX_CLOCKS; ++i) s.clock_positions[i] = i * 0.1 - 7.0;
-    for (int i = 0; i < SHOW_COUNT; ++i) s.scroll_x_per_show[i] = 13.0 * i - 20.5;
+    s.third_system_on = true;
+    s.s2.visible = true;
+    for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i) SCENE_MOTION_FIELDS[i].d(s) = 0.1 * (i + 1) - 0.45;
+    s.s1.doppler_fwd = 1.25;
+    s.s1.doppler_back = 0.8;
+    s.s2.doppler_fwd = 1.0 / 3.0;
+    s.s2.doppler_back = 3.0;
+    s.timing.step = 0.0;
+    s.clocks.count = MAX_CLOCKS;
+    for (int i = 0; i < MAX_CLOCKS; ++i) s.clocks.positions[i] = i * 0.1 - 7.0;
+    for (int i = 0; i < SHOW_COUNT; ++i) s.area.scroll_x_per_show[i] = 13.0 * i - 20.5;
     s.amp_y_plane_built[6][23] = 3.875;
     s.amp_x_line[0][0] = 0.0;
     // Distinct colour cells, as a screen allocates them, and the fields set to some of them.
-    for (int c = 0; c < SCENE_COLOUR_NAME_COUNT; ++c) s.*(SCENE_COLOUR_NAMES[c].colour) = c;
-    for (int k = 0; k < SCENE_COLOUR_FIELDS; ++k) s.*(SCENE_COLOUR_MEMBERS[k]) = 3 + k;
+    for (int c = 0; c < SCENE_COLOUR_NAME_COUNT; ++c) SCENE_COLOUR_NAMES[c].colour(s) = c;
+    for (int k = 0; k < SCENE_COLOUR_FIELDS; ++k) SCENE_COLOUR_MEMBERS[k](s) = 3 + k;
     return s;
 }
 
@@ -55,20 +57,20 @@ TEST(SceneWriter, EveryNameComesBackWithTheValueWritten) {
     const SimulationState& v = *scene.values;
     for (int i = 0; i < SCENE_FIELD_COUNT; ++i) {
         const SceneField& f = SCENE_FIELDS[i];
-        if (f.kind == SceneFieldKind::INT) {
-            EXPECT_EQ(v.*(f.i), s.*(f.i)) << f.name;
-        } else {
-            EXPECT_EQ(v.*(f.d), s.*(f.d)) << f.name;
+        switch (f.kind) {
+            case SceneFieldKind::INT: EXPECT_EQ(f.i(v), f.i(s)) << f.name; break;
+            case SceneFieldKind::DOUBLE: EXPECT_EQ(f.d(v), f.d(s)) << f.name; break;
+            case SceneFieldKind::BOOL: EXPECT_EQ(f.b(v), f.b(s)) << f.name; break;
         }
     }
     for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i)
-        EXPECT_EQ(v.*(SCENE_MOTION_FIELDS[i].d), s.*(SCENE_MOTION_FIELDS[i].d))
-            << SCENE_MOTION_FIELDS[i].name;
+        EXPECT_EQ(SCENE_MOTION_FIELDS[i].d(v), SCENE_MOTION_FIELDS[i].d(s)) << SCENE_MOTION_FIELDS[i].name;
     EXPECT_FALSE(scene.motion_from_speed[0]);
     EXPECT_EQ(scene.frozen, 1);
-    ASSERT_EQ(v.clock_count, MAX_CLOCKS);
-    for (int i = 0; i < MAX_CLOCKS; ++i) EXPECT_EQ(v.clock_positions[i], s.clock_positions[i]) << i;
-    for (int i = 0; i < SHOW_COUNT; ++i) EXPECT_EQ(v.scroll_x_per_show[i], s.scroll_x_per_show[i]) << i;
+    ASSERT_EQ(v.clocks.count, MAX_CLOCKS);
+    for (int i = 0; i < MAX_CLOCKS; ++i) EXPECT_EQ(v.clocks.positions[i], s.clocks.positions[i]) << i;
+    for (int i = 0; i < SHOW_COUNT; ++i)
+        EXPECT_EQ(v.area.scroll_x_per_show[i], s.area.scroll_x_per_show[i]) << i;
     for (int t = 0; t < SCENE_AMPLITUDE_FIELD_COUNT; ++t) {
         const SceneAmplitudeTable table = SCENE_AMPLITUDE_FIELDS[t].table;
         for (int show = 0; show < SHOW_COUNT; ++show)

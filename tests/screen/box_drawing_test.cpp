@@ -21,15 +21,15 @@ TEST_F(BoxDrawingTest, HiddenBoxToggledTwiceRestoresEveryPixel) {
         SCOPED_TRACE("box " + std::to_string(i));
         const std::vector<GrColor> before = screen_pixels();
         toggle_box(s, i);
-        EXPECT_EQ(s.box_state[i], 1);
+        EXPECT_EQ(s.panel.box_state[i], 1);
         const ScreenPoint p = box_screen_position(s, i);
-        const Box& b = s.box_table[i];
+        const Box& b = s.panel.box_table[i];
         // The highlight stays inside the frame: XOR of the navy inside with green.
-        const GrColor lit = (s.colour_navy ^ s.colour_green) & 0xFF;
+        const GrColor lit = (s.colours.navy ^ s.colours.green) & 0xFF;
         EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + b.h - 1, lit), (b.w - 1) * (b.h - 1));
         EXPECT_EQ(GrPixelC(GrScreenContext(), p.x, p.y), before[p.y * 800 + p.x]);
         toggle_box(s, i);
-        EXPECT_EQ(s.box_state[i], 0);
+        EXPECT_EQ(s.panel.box_state[i], 0);
         EXPECT_TRUE(screen_pixels() == before);
     }
 }
@@ -40,12 +40,12 @@ TEST_F(BoxDrawingTest, KeyBoxLightsAndToggledBackLooksAsLaidOut) {
         SCOPED_TRACE("box " + std::to_string(i));
         const std::vector<GrColor> before = screen_pixels();
         const ScreenPoint p = box_screen_position(s, i);
-        const Box& b = s.box_table[i];
+        const Box& b = s.panel.box_table[i];
         toggle_box(s, i);
-        EXPECT_EQ(s.box_state[i], 1);
-        EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + b.h - 1, s.colour_dark_blue), 0);
-        EXPECT_GT(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + b.h - 1, s.colour_green), 0);
-        EXPECT_EQ(GrPixelC(GrScreenContext(), p.x, p.y), s.colour_teal);  // the frame is kept
+        EXPECT_EQ(s.panel.box_state[i], 1);
+        EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + b.h - 1, s.colours.dark_blue), 0);
+        EXPECT_GT(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + b.h - 1, s.colours.green), 0);
+        EXPECT_EQ(GrPixelC(GrScreenContext(), p.x, p.y), s.colours.teal);  // the frame is kept
         toggle_box(s, i);
         EXPECT_TRUE(screen_pixels() == before);
     }
@@ -57,10 +57,10 @@ TEST(BoxToggle, StateFollowsWithoutAPanel) {
     toggle_box(*s, 3);
     toggle_box(*s, 95);  // no such box
     toggle_box(*s, -1);
-    EXPECT_EQ(s->box_state[57], 1);
-    EXPECT_EQ(s->box_state[3], 1);
+    EXPECT_EQ(s->panel.box_state[57], 1);
+    EXPECT_EQ(s->panel.box_state[3], 1);
     toggle_box(*s, 57);
-    EXPECT_EQ(s->box_state[57], 0);
+    EXPECT_EQ(s->panel.box_state[57], 0);
 }
 
 TEST_F(BoxDrawingTest, SmallKeysAreNeverDrawnInMode0) {
@@ -68,16 +68,16 @@ TEST_F(BoxDrawingTest, SmallKeysAreNeverDrawnInMode0) {
     const std::vector<GrColor> before = screen_pixels();
     toggle_box(s, 47);
     toggle_box(s, 65);
-    EXPECT_EQ(s.box_state[47], 1);
+    EXPECT_EQ(s.panel.box_state[47], 1);
     EXPECT_TRUE(screen_pixels() == before);
 }
 
 // Horizontal extent, in pixels, of the curve of wave box i (columns right of the caption).
 int curve_span(const SimulationState& s, int i) {
-    const Box& b = s.box_table[i];
+    const Box& b = s.panel.box_table[i];
     int first = 1 << 30, last = -1;
     for (int x = b.x + 10; x < b.x + b.w; ++x) {
-        if (count_colour(x, b.y + 1, x, b.y + b.h - 1, s.colour_grey) > 0) {
+        if (count_colour(x, b.y + 1, x, b.y + b.h - 1, s.colours.grey) > 0) {
             first = std::min(first, x);
             last = std::max(last, x);
         }
@@ -90,7 +90,7 @@ TEST_F(BoxDrawingTest, ThumbnailsOfDifferentWidthsShareOneScale) {
     // Slots 0..9 have no longitudinal part, so their curves span two periods; slot
     // 10 (period 4 pi and a sideways swing) is the widest of the first set and
     // fills its box. The others keep the ratio of their periods.
-    EXPECT_GT(s.thumb_extent, 2.0 * 4.0 * std::numbers::pi);
+    EXPECT_GT(s.panel.thumb_extent, 2.0 * 4.0 * std::numbers::pi);
     EXPECT_GE(curve_span(s, 10), (89 - 11) - 2);
     const int reference = curve_span(s, 6);
     for (int i : {0, 2, 3, 8, 9}) {
@@ -103,21 +103,21 @@ TEST_F(BoxDrawingTest, ThumbnailsOfDifferentWidthsShareOneScale) {
 
 TEST_F(BoxDrawingTest, ThumbnailsAreDrawnDarkWhateverTheBoxState) {
     SimulationState& s = panel(4);
-    s.box_state[6] = 1;
+    s.panel.box_state[6] = 1;
     draw_wave_thumbnails(s, 0, 11, 0, 4);
-    const Box& b = s.box_table[6];
-    EXPECT_EQ(count_colour(b.x + 1, b.y + 1, b.x + b.w - 1, b.y + b.h - 1, s.colour_brownish), 0);
+    const Box& b = s.panel.box_table[6];
+    EXPECT_EQ(count_colour(b.x + 1, b.y + 1, b.x + b.w - 1, b.y + b.h - 1, s.colours.brownish), 0);
     toggle_box(s, 6);  // off, then on again: now lit
     toggle_box(s, 6);
-    EXPECT_GT(count_colour(b.x + 1, b.y + 1, b.x + b.w - 1, b.y + b.h - 1, s.colour_brownish), 0);
+    EXPECT_GT(count_colour(b.x + 1, b.y + 1, b.x + b.w - 1, b.y + b.h - 1, s.colours.brownish), 0);
 }
 
 TEST_F(BoxDrawingTest, WaveBoxesAreCaptionedByTheirKey) {
     SimulationState& s = panel(4);
-    const GrTextOption opt{&GrFont_PC8x16, s.colour_grey, s.colour_dark_green};
+    const GrTextOption opt{&GrFont_PC8x16, s.colours.grey, s.colours.dark_green};
     for (int i : {0, 9, 10, 11}) {
         const char key = "0123456789ab"[i];
-        const Box& b = s.box_table[i];
+        const Box& b = s.panel.box_table[i];
         EXPECT_TRUE(screen_rect(b.x + 1, b.y + 1, 8, 16) == rendered_text(&key, 1, opt)) << "box " << i;
     }
 }
@@ -148,12 +148,12 @@ TEST_F(BoxDrawingTest, WaveBoxMarksOfBuiltSlotsAndTheStar) {
         s.builtin_profile_table[2] = zero_profile;
         s.profile_table[2] = c.holds_drawn ? tabulated_profile : zero_profile;
         s.built_slot_flags[2] = c.built_flag;
-        s.marked_wave = c.marked_wave;
-        s.marked_wave_flag = c.marked_wave_flag;
+        s.panel.marked_wave = c.marked_wave;
+        s.panel.marked_wave_flag = c.marked_wave_flag;
         draw_wave_box(s, 2, 2);
-        const Box& b = s.box_table[2];
-        const GrTextOption opt{&GrFont_PC8x16, s.colour_grey, s.colour_dark_green};
-        const std::vector<GrColor> blank(8 * 16, s.colour_dark_green);
+        const Box& b = s.panel.box_table[2];
+        const GrTextOption opt{&GrFont_PC8x16, s.colours.grey, s.colours.dark_green};
+        const std::vector<GrColor> blank(8 * 16, s.colours.dark_green);
         EXPECT_TRUE(screen_rect(b.x + 10, b.y + 1, 8, 16) ==
                     (c.built_mark ? rendered_text(c.built_mark, 1, opt) : blank));
         EXPECT_TRUE(screen_rect(b.x + b.w - 16, b.y + b.h - 16, 8, 16) ==
@@ -165,12 +165,14 @@ TEST_F(BoxDrawingTest, RedrawAfterSwapKeepsTheLitBoxLit) {
     SimulationState& s = panel(4);
     toggle_box(s, 3);
     redraw_after_select_wave(s, true, true);
-    EXPECT_EQ(s.box_state[3], 1);
-    const Box& lit = s.box_table[3];
-    const Box& dark = s.box_table[2];
-    EXPECT_GT(count_colour(lit.x + 1, lit.y + 1, lit.x + lit.w - 1, lit.y + lit.h - 1, s.colour_brownish), 0);
+    EXPECT_EQ(s.panel.box_state[3], 1);
+    const Box& lit = s.panel.box_table[3];
+    const Box& dark = s.panel.box_table[2];
+    EXPECT_GT(count_colour(lit.x + 1, lit.y + 1, lit.x + lit.w - 1, lit.y + lit.h - 1, s.colours.brownish),
+              0);
     EXPECT_EQ(
-        count_colour(dark.x + 1, dark.y + 1, dark.x + dark.w - 1, dark.y + dark.h - 1, s.colour_brownish), 0);
+        count_colour(dark.x + 1, dark.y + 1, dark.x + dark.w - 1, dark.y + dark.h - 1, s.colours.brownish),
+        0);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(BoxLayoutTest, Mode4KeyBoxesMatchTheirTable) {
     const SimulationState& s = panel(4);
     for (const KeyBoxCase& c : MODE4_KEY_BOXES) {
         SCOPED_TRACE("box " + std::to_string(c.box));
-        const Box& b = s.box_table[c.box];
+        const Box& b = s.panel.box_table[c.box];
         EXPECT_EQ(b.parent, c.parent);
         EXPECT_STREQ(b.labels[0].text, c.caption);
         EXPECT_EQ(b.label_count, 1);
@@ -120,7 +120,7 @@ TEST_F(BoxLayoutTest, Mode4MainGridAndBoxesWithoutKeys) {
     constexpr int ROWS[3] = {404, 448, 492};
     for (int i = 0; i <= 20; ++i) {
         SCOPED_TRACE("box " + std::to_string(i));
-        const Box& b = s.box_table[i];
+        const Box& b = s.panel.box_table[i];
         EXPECT_EQ(b.x, COLUMNS[i / 3]);
         EXPECT_EQ(b.y, ROWS[i % 3]);
         EXPECT_EQ(b.w, 89);
@@ -131,7 +131,7 @@ TEST_F(BoxLayoutTest, Mode4MainGridAndBoxesWithoutKeys) {
     }
     for (int i : {71, 76, 77, 78, 79, 80}) EXPECT_EQ(BOX_KEY_MAP[i], -1) << "box " << i;
     for (int i = 76; i <= 79; ++i) {
-        const Box& b = s.box_table[i];
+        const Box& b = s.panel.box_table[i];
         EXPECT_TRUE(b.w == 0 && b.h == 0 && b.x == 0 && b.y == 0 && b.label_count == 0) << "spare box " << i;
     }
 }
@@ -164,15 +164,15 @@ TEST_F(BoxLayoutTest, CaptionsAndReadoutPositionsOfTheGroups) {
     };
     for (const CaptionCase& c : CASES) {
         SCOPED_TRACE("box " + std::to_string(c.box) + " label " + std::to_string(c.label));
-        const BoxLabel& l = s.box_table[c.box].labels[c.label];
+        const BoxLabel& l = s.panel.box_table[c.box].labels[c.label];
         EXPECT_STREQ(l.text, c.text);
         EXPECT_EQ(l.x, c.x);
         EXPECT_EQ(l.y, c.y);
     }
-    EXPECT_EQ(s.box_table[71].x, 637);
-    EXPECT_EQ(s.box_table[80].label_count, 12);
-    EXPECT_EQ(s.box_table[19].label_count, 1);
-    EXPECT_EQ(s.box_table[19].labels[0].text[0], '\0');
+    EXPECT_EQ(s.panel.box_table[71].x, 637);
+    EXPECT_EQ(s.panel.box_table[80].label_count, 12);
+    EXPECT_EQ(s.panel.box_table[19].label_count, 1);
+    EXPECT_EQ(s.panel.box_table[19].labels[0].text[0], '\0');
 }
 
 struct ModeNumbers {
@@ -200,7 +200,7 @@ TEST_F(BoxLayoutTest, DerivedNumbersOfEveryMode) {
     for (const ModeNumbers& m : MODE_NUMBERS) {
         SCOPED_TRACE("mode " + std::to_string(m.mode));
         const SimulationState& s = panel(m.mode);
-        const Box* t = s.box_table;
+        const Box* t = s.panel.box_table;
         EXPECT_EQ(t[12].w, m.w);
         EXPECT_EQ(t[12].h, m.h);
         EXPECT_EQ(t[0].y, m.y);
@@ -229,16 +229,16 @@ TEST_F(BoxLayoutTest, DerivedNumbersOfEveryMode) {
 
 TEST_F(BoxLayoutTest, Mode0DrawsFramesOnly) {
     SimulationState& s = panel(0);
-    EXPECT_EQ(s.box_table[47].y, -1);
-    EXPECT_EQ(box_screen_position(s, 47).y, s.box_table[13].y - 1);
+    EXPECT_EQ(s.panel.box_table[47].y, -1);
+    EXPECT_EQ(box_screen_position(s, 47).y, s.panel.box_table[13].y - 1);
     // Key boxes 21..46: framed, inside plain in the background of their light (the
     // set-up lights P and F1), no caption.
-    EXPECT_EQ(s.box_state[32] + s.box_state[35], 2);
+    EXPECT_EQ(s.panel.box_state[32] + s.panel.box_state[35], 2);
     for (int i = 21; i <= 46; ++i) {
         const ScreenPoint p = box_screen_position(s, i);
-        const Box& b = s.box_table[i];
-        EXPECT_EQ(GrPixelC(GrScreenContext(), p.x, p.y), s.colour_teal) << "box " << i;
-        const GrColor inside = s.key_bg_by_state[s.box_state[i]];
+        const Box& b = s.panel.box_table[i];
+        EXPECT_EQ(GrPixelC(GrScreenContext(), p.x, p.y), s.colours.teal) << "box " << i;
+        const GrColor inside = s.colours.key_bg_by_state[s.panel.box_state[i]];
         EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + b.h - 1, inside), (b.w - 1) * (b.h - 1))
             << "box " << i;
     }
@@ -248,19 +248,19 @@ TEST_F(BoxLayoutTest, Mode0DrawsFramesOnly) {
     // boxes, and its picture would cover the group's top frame line.
     for (int i = 47; i <= 70; i += 2) {
         const ScreenPoint p = box_screen_position(s, i);
-        const Box& b = s.box_table[i];
-        EXPECT_EQ(GrPixelC(GrScreenContext(), p.x, p.y), s.colour_navy) << "box " << i;
-        EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + 1, s.colour_dark_blue), 0)
+        const Box& b = s.panel.box_table[i];
+        EXPECT_EQ(GrPixelC(GrScreenContext(), p.x, p.y), s.colours.navy) << "box " << i;
+        EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + 1, s.colours.dark_blue), 0)
             << "box " << i;
-        EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + 1, s.colour_teal), b.w - 1)
+        EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + 1, s.colours.teal), b.w - 1)
             << "box " << i;
     }
     // No group caption either: nothing grey between the key boxes of group 13.
-    const Box& g = s.box_table[13];
-    EXPECT_EQ(count_colour(g.x + 12, g.y + 1, g.x + g.w - 1, g.y + g.h - 1, s.colour_grey), 0);
+    const Box& g = s.panel.box_table[13];
+    EXPECT_EQ(count_colour(g.x + 12, g.y + 1, g.x + g.w - 1, g.y + g.h - 1, s.colours.grey), 0);
     // The group pictures exist all the same.
-    EXPECT_NE(s.s2_group_image, nullptr);
-    EXPECT_NE(s.editor_group_image, nullptr);
+    EXPECT_NE(s.screen.s2_group_image, nullptr);
+    EXPECT_NE(s.screen.editor_group_image, nullptr);
 }
 
 TEST_F(BoxLayoutTest, PopUpGroupPicturesHoldTheirKeysAndTexts) {
@@ -288,21 +288,21 @@ TEST_F(BoxLayoutTest, PopUpGroupPicturesHoldTheirKeysAndTexts) {
     };
     for (const TextCase& c : CASES) {
         SCOPED_TRACE(std::string(c.editor ? "editor " : "s2 ") + c.text);
-        const GrContext* image = c.editor ? s.editor_group_image : s.s2_group_image;
+        const GrContext* image = c.editor ? s.screen.editor_group_image : s.screen.s2_group_image;
         ASSERT_NE(image, nullptr);
-        const GrTextOption opt{c.small_font ? &GrFont_PC8x8 : &GrFont_PC8x16, s.colour_grey,
-                               c.key ? s.colour_dark_blue : s.colour_navy};
+        const GrTextOption opt{c.small_font ? &GrFont_PC8x8 : &GrFont_PC8x16, s.colours.grey,
+                               c.key ? s.colours.dark_blue : s.colours.navy};
         const std::vector<GrColor> full = rendered_text(c.text, c.len, opt);
         const int w = 8 * c.len;
         const std::vector<GrColor> expected(full.begin(), full.begin() + w * c.rows);
         EXPECT_TRUE(context_rect(image, c.x, c.y, w, c.rows) == expected);
     }
     // Frames: the group's outline, and each key's.
-    EXPECT_EQ(GrPixelC(s.s2_group_image, 0, 0), s.colour_teal);
-    EXPECT_EQ(GrPixelC(s.s2_group_image, 89, 42), s.colour_teal);
-    EXPECT_EQ(GrPixelC(s.s2_group_image, 76 + 10, 14 + 10), s.colour_teal);
-    EXPECT_EQ(GrPixelC(s.editor_group_image, 271, 130), s.colour_teal);
-    EXPECT_EQ(GrPixelC(s.editor_group_image, 162 + 19, 87 + 16), s.colour_teal);
+    EXPECT_EQ(GrPixelC(s.screen.s2_group_image, 0, 0), s.colours.teal);
+    EXPECT_EQ(GrPixelC(s.screen.s2_group_image, 89, 42), s.colours.teal);
+    EXPECT_EQ(GrPixelC(s.screen.s2_group_image, 76 + 10, 14 + 10), s.colours.teal);
+    EXPECT_EQ(GrPixelC(s.screen.editor_group_image, 271, 130), s.colours.teal);
+    EXPECT_EQ(GrPixelC(s.screen.editor_group_image, 162 + 19, 87 + 16), s.colours.teal);
 }
 
 TEST_F(BoxLayoutTest, HiddenBoxesAreNotDrawn) {
@@ -310,8 +310,8 @@ TEST_F(BoxLayoutTest, HiddenBoxesAreNotDrawn) {
     for (int i : HIDDEN_BOXES) {
         EXPECT_TRUE(is_hidden_box(i));
         const ScreenPoint p = box_screen_position(s, i);
-        const Box& b = s.box_table[i];
-        EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + b.h - 1, s.colour_dark_blue), 0)
+        const Box& b = s.panel.box_table[i];
+        EXPECT_EQ(count_colour(p.x + 1, p.y + 1, p.x + b.w - 1, p.y + b.h - 1, s.colours.dark_blue), 0)
             << "box " << i;
     }
     for (int i : {21, 50, 62, 65, 67, 69}) EXPECT_FALSE(is_hidden_box(i)) << "box " << i;

@@ -15,14 +15,15 @@ TEST_F(DistanceReadouts, OnlyWithClocksAndNotInTheSmallMode) {
         SimulationState& s = panel(mode);
         auto drawn = [&] {
             GrSetContext(nullptr);
-            GrFilledBox(s.dist_value_s1.x, s.dist_value_s1.y, s.dist_value_s1.x + 63, s.dist_value_s1.y + 7,
-                        s.colour_red);
+            GrFilledBox(s.screen.dist_value_s1.x, s.screen.dist_value_s1.y, s.screen.dist_value_s1.x + 63,
+                        s.screen.dist_value_s1.y + 7, s.colours.red);
             draw_distance_readouts(s);
-            return GrPixelC(GrScreenContext(), s.dist_value_s1.x + 1, s.dist_value_s1.y + 1) != s.colour_red;
+            return GrPixelC(GrScreenContext(), s.screen.dist_value_s1.x + 1, s.screen.dist_value_s1.y + 1) !=
+                   s.colours.red;
         };
-        s.clock_count = 0;
+        s.clocks.count = 0;
         EXPECT_FALSE(drawn()) << "mode " << mode;
-        s.clock_count = 1;
+        s.clocks.count = 1;
         EXPECT_EQ(drawn(), mode != 0) << "mode " << mode;
     }
 }

@@ -75,27 +75,27 @@ using HelpTextTest = ScreenTest;
 
 TEST_F(HelpTextTest, OffsetStaysWithinTheText) {
     SimulationState& s = panel(4);
-    s.help_offset = 0;
+    s.panel.help_offset = 0;
     draw_help_text(s, 4, -1);
-    EXPECT_EQ(s.help_offset, 0);
+    EXPECT_EQ(s.panel.help_offset, 0);
     draw_help_text(s, 4, +1);
-    EXPECT_EQ(s.help_offset, 1);
-    s.help_offset = 97;
+    EXPECT_EQ(s.panel.help_offset, 1);
+    s.panel.help_offset = 97;
     draw_help_text(s, 4, +1);
-    EXPECT_EQ(s.help_offset, 97);
+    EXPECT_EQ(s.panel.help_offset, 97);
     draw_help_text(s, 4, -1);
-    EXPECT_EQ(s.help_offset, 96);
+    EXPECT_EQ(s.panel.help_offset, 96);
 }
 
 TEST_F(HelpTextTest, Modes0And1NeitherDrawNorMove) {
     for (int mode : {0, 1}) {
         SimulationState& s = panel(mode);
-        s.help_offset = 10;
+        s.panel.help_offset = 10;
         const std::vector<GrColor> before = screen_pixels();
         draw_help_text(s, mode, +1);
         draw_help_text(s, mode, -1);
         draw_help_text(s, mode, -1);
-        EXPECT_EQ(s.help_offset, 10) << "mode " << mode;
+        EXPECT_EQ(s.panel.help_offset, 10) << "mode " << mode;
         EXPECT_TRUE(screen_pixels() == before) << "mode " << mode;
     }
 }
@@ -124,28 +124,28 @@ TEST_F(HelpTextTest, WindowOfEveryMode) {
         SimulationState& s = panel(w.mode);
         const int width = MODE_TABLE[w.mode].width;
         // A sentinel colour over the screen shows what the window clears.
-        const GrColor sentinel = s.colour_orange;
+        const GrColor sentinel = s.colours.orange;
         GrClearScreen(sentinel);
-        s.demo_enabled = 0;
-        s.help_offset = 11;  // lines 11..23 hold no blank line
+        s.demo.enabled = false;
+        s.panel.help_offset = 11;  // lines 11..23 hold no blank line
         draw_help_text(s, w.mode, 0);
-        EXPECT_EQ(bands_with(s, w, s.colour_grey), w.lines);
+        EXPECT_EQ(bands_with(s, w, s.colours.grey), w.lines);
         EXPECT_EQ(GrPixelC(GrScreenContext(), 0, w.top - 1), sentinel);
-        EXPECT_EQ(GrPixelC(GrScreenContext(), w.cleared_right, w.bottom), s.colour_navy);
+        EXPECT_EQ(GrPixelC(GrScreenContext(), w.cleared_right, w.bottom), s.colours.navy);
         if (w.cleared_right + 1 < width) {
             EXPECT_EQ(GrPixelC(GrScreenContext(), width - 1, w.bottom), sentinel);
         }
         // The banner takes the first line while the automatic show runs.
-        s.demo_enabled = 1;
+        s.demo.enabled = true;
         draw_help_text(s, w.mode, 0);
-        EXPECT_EQ(bands_with(s, w, s.colour_red), 1);
-        EXPECT_GT(count_colour(0, w.top, w.cleared_right, w.top + 15, s.colour_red), 0);
-        EXPECT_EQ(bands_with(s, w, s.colour_grey), w.lines - 1);
+        EXPECT_EQ(bands_with(s, w, s.colours.red), 1);
+        EXPECT_GT(count_colour(0, w.top, w.cleared_right, w.top + 15, s.colours.red), 0);
+        EXPECT_EQ(bands_with(s, w, s.colours.grey), w.lines - 1);
         // At the end only the last line is left, then blank space.
-        s.demo_enabled = 0;
-        s.help_offset = 97;
+        s.demo.enabled = false;
+        s.panel.help_offset = 97;
         draw_help_text(s, w.mode, 0);
-        EXPECT_EQ(bands_with(s, w, s.colour_grey), 1);
+        EXPECT_EQ(bands_with(s, w, s.colours.grey), 1);
     }
 }
 
@@ -159,7 +159,7 @@ TEST_F(HelpTextTest, EveryLineFitsTheClearedWidthOfEveryMode) {
     for (const WindowCase& w : WINDOWS) {
         SCOPED_TRACE("mode " + std::to_string(w.mode));
         SimulationState& s = panel(w.mode);
-        const Box& b20 = s.box_table[20];
+        const Box& b20 = s.panel.box_table[20];
         const int cleared_width = b20.x + b20.w;
         ASSERT_EQ(cleared_width, w.cleared_right + 1);
         const GrFont* font = panel_font_8x16(s);
@@ -171,12 +171,12 @@ TEST_F(HelpTextTest, EveryLineFitsTheClearedWidthOfEveryMode) {
         const std::string_view banner = demo_banner(w.mode);
         EXPECT_LE(GrFontStringWidth(font, banner.data(), static_cast<int>(banner.size())), cleared_width);
 
-        const GrColor sentinel = s.colour_orange;
+        const GrColor sentinel = s.colours.orange;
         GrClearScreen(sentinel);
-        s.demo_enabled = 1;
+        s.demo.enabled = true;
         draw_help_text(s, w.mode, 0);
-        s.demo_enabled = 0;
-        for (s.help_offset = 0; s.help_offset < HELP_LINE_COUNT; ++s.help_offset)
+        s.demo.enabled = false;
+        for (s.panel.help_offset = 0; s.panel.help_offset < HELP_LINE_COUNT; ++s.panel.help_offset)
             draw_help_text(s, w.mode, 0);
         const int width = MODE_TABLE[w.mode].width;
         const int outside = (width - cleared_width) * (w.bottom - w.top + 1);

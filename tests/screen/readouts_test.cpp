@@ -57,18 +57,18 @@ TEST(ReadoutFormat, ValuesComeFromTheirFields) {
     s->compression_node = 2;
     s->show_type = 3;  // show 4/7 without plane wave: the node
     EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 2);
-    s->plane_wave = 1;
+    s->plane_wave = true;
     EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 5);
-    s->plane_wave = 0;
+    s->plane_wave = false;
     s->show_type = 4;
     EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 5);
 
-    s->frame_delay_ms = 7;
-    s->frame_delay_step = 2;
+    s->timing.delay_ms = 7;
+    s->timing.delay_step = 2;
     EXPECT_EQ(readout_value(*s, Readout::READOUT_DELAY), 3);  // whole steps
-    s->frame_delay_step = 0;  // a broken step shows the raw delay rather than dividing by 0
+    s->timing.delay_step = 0;  // a broken step shows the raw delay rather than dividing by 0
     EXPECT_EQ(readout_value(*s, Readout::READOUT_DELAY), 7);
-    s->time_step_saved = 0.04;
+    s->timing.step_saved = 0.04;
     EXPECT_EQ(readout_value(*s, Readout::READOUT_TIME_STEP), 0.04);
 }
 
@@ -92,11 +92,11 @@ TEST_F(ReadoutDrawTest, ReadoutLandsRightAfterItsCaption) {
         EXPECT_EQ(p.x, c.x) << "readout " << static_cast<int>(c.readout);
         EXPECT_EQ(p.y, c.y) << "readout " << static_cast<int>(c.readout);
     }
-    s.time_step_saved = 0.025;
+    s.timing.step_saved = 0.025;
     draw_time_step_readout(s);
-    const GrTextOption opt{&GrFont_PC8x16, s.colour_grey, s.colour_navy};
+    const GrTextOption opt{&GrFont_PC8x16, s.colours.grey, s.colours.navy};
     EXPECT_TRUE(screen_rect(413, 505, 5 * 8, 16) == rendered_text(".0250", 5, opt));
-    EXPECT_EQ(s.panel_text.font, &GrFont_PC8x16);
+    EXPECT_EQ(s.screen.panel_text.font, &GrFont_PC8x16);
 }
 
 TEST_F(ReadoutDrawTest, ScreenSetUpWritesEveryFieldBesideItsCaption) {
@@ -111,7 +111,7 @@ TEST_F(ReadoutDrawTest, ScreenSetUpWritesEveryFieldBesideItsCaption) {
             const ReadoutText t = format_readout(r, readout_value(s, r));
             const ScreenPoint p = readout_position(s, r);
             const GrFont* font = readout_field(r).small_font ? &GrFont_PC8x8 : &GrFont_PC8x16;
-            const GrTextOption opt{font, s.colour_grey, s.colour_navy};
+            const GrTextOption opt{font, s.colours.grey, s.colours.navy};
             EXPECT_TRUE(screen_rect(p.x, p.y, 8 * t.length, font->height) ==
                         rendered_text(t.text, t.length, opt))
                 << "mode " << mode << " readout " << static_cast<int>(r) << " \"" << t.text << "\"";
@@ -135,7 +135,7 @@ TEST_F(ReadoutDrawTest, S2ReadoutsOnlyInTheirModes) {
     EXPECT_TRUE(screen_pixels() == before);
     draw_s2_wave_speed_readout(s, 4);
     const ScreenPoint p = readout_position(s, Readout::READOUT_S2_WAVE_SPEED_MODE4);
-    const GrTextOption opt{&GrFont_PC8x8, s.colour_grey, s.colour_navy};
+    const GrTextOption opt{&GrFont_PC8x8, s.colours.grey, s.colours.navy};
     EXPECT_TRUE(screen_rect(p.x, p.y, 8, 8) == rendered_text("5", 1, opt));
 }
 
@@ -145,15 +145,15 @@ TEST_F(ReadoutDrawTest, S2ReadoutsOnlyInTheirModes) {
 // step, which draws the marked read-outs (and only those) once.
 TEST_F(ReadoutDrawTest, MarkedReadoutsWaitForTheDrawStep) {
     SimulationState& s = panel(4);
-    s.time_step_saved = 0.025;
-    s.speed_s1 = 1.5;
+    s.timing.step_saved = 0.025;
+    s.s1.speed = 1.5;
     const std::vector<GrColor> before = screen_pixels();
     mark_readout(s, Readout::READOUT_TIME_STEP);
     mark_readout(s, Readout::READOUT_TIME_STEP);
     EXPECT_TRUE(screen_pixels() == before) << "marked, not drawn";
     draw_marked_readouts(s);
     EXPECT_EQ(s.loop.readouts_to_draw, 0u);
-    const GrTextOption opt{&GrFont_PC8x16, s.colour_grey, s.colour_navy};
+    const GrTextOption opt{&GrFont_PC8x16, s.colours.grey, s.colours.navy};
     EXPECT_TRUE(screen_rect(413, 505, 5 * 8, 16) == rendered_text(".0250", 5, opt));
     // The speed was not marked: its read-out still shows the old value.
     const std::vector<GrColor> after = screen_pixels();

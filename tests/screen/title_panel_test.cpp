@@ -44,21 +44,21 @@ TEST_F(TitlePanelTest, GeometryFromBox20) {
     constexpr Case CASES[] = {{4, 637, 492, 163, 87}, {3, 714, 508, 155, 103}};
     for (const Case& c : CASES) {
         const SimulationState& s = panel(c.mode);
-        EXPECT_EQ(s.title_panel_x, c.x) << "mode " << c.mode;
-        EXPECT_EQ(s.title_panel_y, c.y) << "mode " << c.mode;
-        EXPECT_EQ(s.title_panel_width, c.w) << "mode " << c.mode;
-        EXPECT_EQ(s.title_panel_height, c.h) << "mode " << c.mode;
+        EXPECT_EQ(s.panel.title_x, c.x) << "mode " << c.mode;
+        EXPECT_EQ(s.panel.title_y, c.y) << "mode " << c.mode;
+        EXPECT_EQ(s.panel.title_width, c.w) << "mode " << c.mode;
+        EXPECT_EQ(s.panel.title_height, c.h) << "mode " << c.mode;
     }
 }
 
 TEST_F(TitlePanelTest, SmallModesDrawNothing) {
     for (int mode = 0; mode <= 2; ++mode) {
         SimulationState& s = panel(mode);
-        s.title_panel_x = 300;  // a panel that would be visible if it were drawn
-        s.title_panel_y = 10;
-        s.title_panel_width = 100;
-        s.title_panel_height = 50;
-        s.title_panel_image = GrCreateContext(100, 50);
+        s.panel.title_x = 300;  // a panel that would be visible if it were drawn
+        s.panel.title_y = 10;
+        s.panel.title_width = 100;
+        s.panel.title_height = 50;
+        s.screen.title_panel_image = GrCreateContext(100, 50);
         const std::vector<GrColor> before = screen_pixels();
         draw_title_panel(s, mode);
         draw_show_captions(s, mode);
@@ -68,74 +68,74 @@ TEST_F(TitlePanelTest, SmallModesDrawNothing) {
 
 // Pixels of colour c in the panel's picture area on the screen (inside the frame).
 int in_panel(const SimulationState& s, GrColor c) {
-    const int x = static_cast<int>(s.title_panel_x), y = static_cast<int>(s.title_panel_y);
-    return count_colour(x + 1, y + 1, x + static_cast<int>(s.title_panel_width) - 2,
-                        y + static_cast<int>(s.title_panel_height) - 2, c);
+    const int x = static_cast<int>(s.panel.title_x), y = static_cast<int>(s.panel.title_y);
+    return count_colour(x + 1, y + 1, x + static_cast<int>(s.panel.title_width) - 2,
+                        y + static_cast<int>(s.panel.title_height) - 2, c);
 }
 
 TEST_F(TitlePanelTest, LineWaveWithoutLongitudinalPartIsOneGreyCurve) {
     SimulationState& s = panel(4);
-    s.demo_enabled = 0;
+    s.demo.enabled = false;
     draw_title_panel(s, 4);
-    EXPECT_GT(in_panel(s, s.colour_grey), 163);  // title, axes and the curve
-    EXPECT_EQ(in_panel(s, s.colour_brown), 0);
-    EXPECT_EQ(in_panel(s, s.colour_dark_blue), 0);
-    EXPECT_EQ(in_panel(s, s.colour_red), 0);
+    EXPECT_GT(in_panel(s, s.colours.grey), 163);  // title, axes and the curve
+    EXPECT_EQ(in_panel(s, s.colours.brown), 0);
+    EXPECT_EQ(in_panel(s, s.colours.dark_blue), 0);
+    EXPECT_EQ(in_panel(s, s.colours.red), 0);
 }
 
 TEST_F(TitlePanelTest, LongitudinalPartIsDrawnBesideTheTransverse) {
     SimulationState& s = panel(4);
-    s.demo_enabled = 0;
+    s.demo.enabled = false;
     s.selected_wave = 12;  // has a companion profile
     s.show_type = 2;
     draw_title_panel(s, 4);
-    EXPECT_GT(in_panel(s, s.colour_brown), 50);
-    EXPECT_GT(in_panel(s, s.colour_dark_blue), 50);
+    EXPECT_GT(in_panel(s, s.colours.brown), 50);
+    EXPECT_GT(in_panel(s, s.colours.dark_blue), 50);
 }
 
 TEST_F(TitlePanelTest, AutomaticShowNoticeInRed) {
     SimulationState& s = panel(4);
-    s.demo_enabled = 1;
+    s.demo.enabled = true;
     draw_title_panel(s, 4);
-    EXPECT_GT(in_panel(s, s.colour_red), 20);
-    s.demo_enabled = 0;
+    EXPECT_GT(in_panel(s, s.colours.red), 20);
+    s.demo.enabled = false;
     draw_title_panel(s, 4);
-    EXPECT_EQ(in_panel(s, s.colour_red), 0);
+    EXPECT_EQ(in_panel(s, s.colours.red), 0);
 }
 
 TEST_F(TitlePanelTest, CompressionProfileStartsAtCentreEpsilon) {
     SimulationState& s = panel(4);
-    s.demo_enabled = 0;
+    s.demo.enabled = false;
     s.show_type = 3;
-    s.centre_epsilon = 1.0;  // far enough from the axis to be seen
+    s.area.centre_epsilon = 1.0;  // far enough from the axis to be seen
     draw_title_panel(s, 4);
-    const int x0 = static_cast<int>(s.title_panel_x), y0 = static_cast<int>(s.title_panel_y);
+    const int x0 = static_cast<int>(s.panel.title_x), y0 = static_cast<int>(s.panel.title_y);
     const int step_px = static_cast<int>(1.0 * (163.0 / 15.0)) + 3;  // first plotted column
     const int mid = y0 + 43;
     auto grey_off_axis = [&](int x) {
-        return count_colour(x, y0 + 10, x, mid - 1, s.colour_grey) +
-               count_colour(x, mid + 1, x, y0 + 80, s.colour_grey);
+        return count_colour(x, y0 + 10, x, mid - 1, s.colours.grey) +
+               count_colour(x, mid + 1, x, y0 + 80, s.colours.grey);
     };
     for (int x = x0 + 4; x < x0 + step_px; ++x) EXPECT_EQ(grey_off_axis(x), 0) << "column " << x - x0;
     int plotted = 0;
     for (int x = x0 + step_px; x < x0 + 160; ++x) plotted += grey_off_axis(x);
     EXPECT_GT(plotted, 0);
-    EXPECT_EQ(in_panel(s, s.colour_dark_blue), 0);  // no profile graph
+    EXPECT_EQ(in_panel(s, s.colours.dark_blue), 0);  // no profile graph
 }
 
 TEST_F(TitlePanelTest, PlaneWaveShowsDirectionAndAngle) {
     SimulationState& s = panel(4);
-    s.demo_enabled = 0;
-    s.plane_wave = 1;
+    s.demo.enabled = false;
+    s.plane_wave = true;
     draw_title_panel(s, 4);
-    EXPECT_GT(in_panel(s, s.colour_red), 10);  // the direction, three units long
+    EXPECT_GT(in_panel(s, s.colours.red), 10);  // the direction, three units long
     // "-30" and the degree sign under the panel, in grey level 200.
     const int y1 = 87 + 492 + 1;
-    const GrTextOption opt{&GrFont_PC6x8, s.grey_palette[200], s.colour_navy};
+    const GrTextOption opt{&GrFont_PC6x8, s.colours.grey_palette[200], s.colours.navy};
     EXPECT_TRUE(screen_rect(637, y1, 4 * 6, 8) == rendered_text("-30\xF8", 4, opt));
-    s.plane_wave = 0;
+    s.plane_wave = false;
     draw_title_panel(s, 4);
-    EXPECT_EQ(count_colour(637, y1, 800 - 1, y1 + 10, s.colour_navy), 163 * 11);
+    EXPECT_EQ(count_colour(637, y1, 800 - 1, y1 + 10, s.colours.navy), 163 * 11);
 }
 
 TEST_F(TitlePanelTest, ShowCaptionLinesBesideBox19) {
@@ -146,7 +146,7 @@ TEST_F(TitlePanelTest, ShowCaptionLinesBesideBox19) {
         const std::string_view text = show_caption(5, line);
         const int y = 449 + 9 * line;
         EXPECT_TRUE(screen_rect(637, y, 8 * static_cast<int>(text.size()), 8) ==
-                    rendered_text(text.data(), static_cast<int>(text.size()), s.show_caption_text))
+                    rendered_text(text.data(), static_cast<int>(text.size()), s.screen.show_caption_text))
             << "line " << line;
     }
 }

@@ -31,8 +31,8 @@ TEST(TanRoots, EachRootLiesInItsBranchOfTheTangent) {
 
 TEST(KinematicFactors, AtRestAllFactorsAreOneAndTheSpeedStepHasItsValues) {
     const auto state = make_wave_state();
-    for (const double factor : {state->contraction_s1, state->doppler_fwd_s1, state->doppler_back_s1,
-                                state->contraction_s2, state->doppler_fwd_s2, state->doppler_back_s2}) {
+    for (const double factor : {state->s1.contraction, state->s1.doppler_fwd, state->s1.doppler_back,
+                                state->s2.contraction, state->s2.doppler_fwd, state->s2.doppler_back}) {
         EXPECT_EQ(factor, 1.0);
     }
     EXPECT_EQ(state->contraction_increment, 0.9999919999679997);

@@ -16,7 +16,7 @@ struct Snapshot {
 };
 
 Snapshot snapshot(const SimulationState& s, int system) {
-    const ConstMovingSystem k = moving_system(s, system);
+    const SystemState& k = moving_system(s, system);
     return {k.speed, k.contraction, k.doppler_fwd, k.doppler_back, k.phase_fwd, k.phase_back, k.origin_at_t0};
 }
 
@@ -72,8 +72,8 @@ TEST_F(Kinematics, TwoStepsUpComposeRelativistically) {
     compose_speed(*state, SYSTEM_S1, +1);
     compose_speed(*state, SYSTEM_S1, +1);
     const double dv = 0.02, c = 5.0;
-    EXPECT_NEAR(state->speed_s1, 2.0 * dv / (1.0 + dv * dv / (c * c)), 1e-15);
-    EXPECT_LT(state->speed_s1, 2.0 * dv - 1e-7);
+    EXPECT_NEAR(state->s1.speed, 2.0 * dv / (1.0 + dv * dv / (c * c)), 1e-15);
+    EXPECT_LT(state->s1.speed, 2.0 * dv - 1e-7);
 }
 
 TEST_F(Kinematics, StepAndStepBackRestoreAllSevenValues) {
@@ -90,10 +90,10 @@ TEST_F(Kinematics, StepAndStepBackRestoreAllSevenValues) {
     for (const auto& c : cases) {
         SetUp();
         for (int i = 0; i < std::abs(c.steps_before); ++i) {
-            state->time += 0.37;
+            state->timing.time += 0.37;
             compose_speed(*state, c.system, c.steps_before > 0 ? +1 : -1);
         }
-        state->time = c.time;
+        state->timing.time = c.time;
         state->relative_origin = c.relative_origin;
         const Snapshot before = snapshot(*state, c.system);
         ASSERT_TRUE(compose_speed(*state, c.system, c.first_sign));
@@ -112,14 +112,14 @@ TEST_F(Kinematics, SpeedStopsShortOfTheWaveSpeed) {
         int steps = 0;
         while (steps < 5000 && compose_speed(*state, SYSTEM_S1, sign)) ++steps;
         ASSERT_LT(steps, 5000) << "sign " << sign;
-        EXPECT_GE(sign * state->speed_s1 / state->wave_speed, 0.99999) << "sign " << sign;
-        EXPECT_LT(std::abs(state->speed_s1), state->wave_speed) << "sign " << sign;
+        EXPECT_GE(sign * state->s1.speed / state->wave_speed, 0.99999) << "sign " << sign;
+        EXPECT_LT(std::abs(state->s1.speed), state->wave_speed) << "sign " << sign;
 
         const Snapshot at_limit = snapshot(*state, SYSTEM_S1);
         EXPECT_FALSE(compose_speed(*state, SYSTEM_S1, sign)) << "sign " << sign;
         EXPECT_TRUE(same_bits(snapshot(*state, SYSTEM_S1), at_limit)) << "sign " << sign;
         EXPECT_TRUE(compose_speed(*state, SYSTEM_S1, -sign)) << "sign " << sign;
-        EXPECT_LT(sign * state->speed_s1, sign * at_limit.v) << "sign " << sign;
+        EXPECT_LT(sign * state->s1.speed, sign * at_limit.v) << "sign " << sign;
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(Kinematics, ImpossibleSystemOrSignChangesNothing) {
 }
 
 TEST_F(Kinematics, SystemZeroReadsAsTheStringAtRest) {
-    state->time = 2.5;
+    state->timing.time = 2.5;
     for (const int system : {SYSTEM_S0, 9}) {
         EXPECT_EQ(system_origin(*state, system), 0.0);
         EXPECT_EQ(own_time(*state, system, 3.0), 2.5);
@@ -172,7 +172,7 @@ TEST_F(Kinematics, RandomWalkKeepsInvariantsAndContinuity) {
                 EXPECT_NEAR(backward_argument(s, system, red), back, tolerance) << where;
             }
         } else if (op == 6) {
-            s.time += 5.0 * uniform(rng);
+            s.timing.time += 5.0 * uniform(rng);
         } else if (op == 7) {
             s.relative_origin = 8.0 * uniform(rng);
         } else if (op == 8) {
@@ -197,7 +197,7 @@ TEST_F(Kinematics, RandomWalkKeepsInvariantsAndContinuity) {
     }
 
     reset_kinematics(s);
-    EXPECT_EQ(s.time, 0.0);
+    EXPECT_EQ(s.timing.time, 0.0);
     EXPECT_EQ(s.relative_origin, 0.0);
     for (const int system : moving_systems) {
         EXPECT_TRUE(same_bits(snapshot(s, system), {0.0, 1.0, 1.0, 1.0, 0.0, 0.0, 0.0})) << "S" << system;
@@ -216,11 +216,11 @@ TEST_F(Kinematics, AfterAligningClocksAtTheRedPointReadZero) {
         SimulationState& s = *state;
         for (int i = 0; i < std::abs(c.steps_s1); ++i) compose_speed(s, SYSTEM_S1, c.steps_s1 > 0 ? 1 : -1);
         for (int i = 0; i < std::abs(c.steps_s2); ++i) compose_speed(s, SYSTEM_S2, c.steps_s2 > 0 ? 1 : -1);
-        s.time = c.time;
+        s.timing.time = c.time;
         s.relative_origin = c.relative_origin;
         align_time_origins(s);
 
-        EXPECT_EQ(s.time, 0.0);
+        EXPECT_EQ(s.timing.time, 0.0);
         const double xr = s.relative_origin;
         for (const int system : moving_systems) {
             std::string where = "S";  // appended: see StepAndStepBackRestoreAllSevenValues

@@ -190,7 +190,7 @@ class TabulatedProfile : public ::testing::Test {
 
     void SetUp() override {
         state = make_wave_state();
-        const int n = state->pixels_per_unit * 2 + 1;
+        const int n = state->area.pixels_per_unit * 2 + 1;
         std::vector<double>& y = state->built_samples[slot];
         std::vector<double>& x = state->built_samples[slot + SELECTABLE_PROFILES];
         for (int i = 0; i < n; ++i) {

@@ -20,7 +20,7 @@ class SelectWave : public ::testing::Test {
     void SetUp() override {
         state = make_wave_state();
         SimulationState& s = *state;
-        s.anim_width = 800;
+        s.area.anim_width = 800;
         for (int show = 0; show < SHOW_COUNT; ++show) {
             for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
                 const double tag = show * 0.01 + k * 0.0001;
@@ -54,7 +54,7 @@ class SelectWave : public ::testing::Test {
 
     // A repeated press of the key of slot k, as the wave command makes it.
     SelectWaveResult press(int k, int key) {
-        state->current_key = key;
+        state->input.key = key;
         state->selected_wave = k;
         const SelectWaveResult result = select_wave(*state, k, state->compression_components, true);
         state->last_wave_key = key;
@@ -84,7 +84,7 @@ TEST_F(SelectWave, SwapsOnlyOnARepeatedKeyOfABuiltSlot) {
     for (const SwapCase& c : swap_cases) {
         SetUp();
         if (c.built) give_built_wave(5);
-        state->current_key = c.current_key;
+        state->input.key = c.current_key;
         state->last_wave_key = c.last_wave_key;
         const SelectWaveResult result = select_wave(*state, 5, 2, false);
         EXPECT_TRUE(result.applied) << c.name;
@@ -196,7 +196,7 @@ const ClampCase clamp_cases[] = {
 
 TEST_F(SelectWave, HalfPeriodsAreClampedToWhatFits) {
     for (const ClampCase& c : clamp_cases) {
-        state->anim_width = c.width;
+        state->area.anim_width = c.width;
         state->half_period_divisor = c.divisor;
         compute_fitting_counts(*state);
         select_wave(*state, c.slot, 2, false);
@@ -260,7 +260,7 @@ TEST_F(SelectWave, FittingCountsOfBuiltWavesOnlyWhereBuilt) {
 TEST_F(SelectWave, FittingCountsClampTheSelectedSlot) {
     state->selected_wave = 0;
     state->half_periods = 10;
-    state->anim_width = 100;
+    state->area.anim_width = 100;
     compute_fitting_counts(*state);
     EXPECT_EQ(state->half_periods, 3);  // 99 / 25
 }
