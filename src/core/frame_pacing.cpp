@@ -75,9 +75,7 @@ PaceMemory pace_memory(const SimulationState& s) {
     return {s.timing.pass_deadline_us, s.timing.last_advance_us, s.timing.last_frame_us};
 }
 
-PaceSetting pace_setting(const SimulationState& s) {
-    return {s.timing.full_speed != 0, s.timing.delay_ms, US_PER_MS};
-}
+PaceSetting pace_setting(const SimulationState& s) { return {s.timing.full_speed, s.timing.delay_ms}; }
 
 PaceClock pace_clock_now() { return {gfx_clock_us(), process_clock_us()}; }
 

@@ -36,12 +36,10 @@ struct PaceMemory {
     int32_t last_frame_us = 0;     // the bare pace: 32-bit count of the last advance; differences wrap
 };
 
-// The pace asked for: the bare one or the reference one, the delay, and the
-// length of a millisecond of the bare pace's 32-bit count.
+// The pace asked for: the bare one or the reference one, and the delay.
 struct PaceSetting {
     bool full_speed = false;
     int delay_ms = 0;
-    int us_per_ms = 1000;
 };
 
 // The clock as the pacing reads it: the platform's process clock and its
