@@ -58,15 +58,15 @@ void init_simulation_state(SimulationState& s) {
     // Contraction and Doppler factors of S1, of the speed step, of S2.
     derive_kinematic_factors(s);
     // The longitudinal companion and the half-periods of the selected wave, 3.
-    s.profile_x_forward = s.profile_x_backward = s.partner_index[3];
-    s.half_periods = s.profile_half_periods[3];
+    s.selection.profile_x_forward = s.selection.profile_x_backward = s.partner_index[3];
+    s.selection.half_periods = s.profile_half_periods[3];
 }
 
 bool start_up(SimulationState& s) {
     // The first screen.
-    if (!set_graphics_mode(s, s.graphics_mode)) return false;
+    if (!set_graphics_mode(s, s.selection.graphics_mode)) return false;
     // Light the selected wave and the "both components" key.
-    toggle_box(s, s.selected_wave - s.wave_set_offset);
+    toggle_box(s, s.selection.wave - s.selection.wave_set_offset);
     toggle_box(s, BOX_KEY_BOTH_COMPONENTS);
     // Clocks of the automatic show and of the frame pacing.
     s.demo.step_time = wall_clock_seconds();

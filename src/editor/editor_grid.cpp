@@ -78,7 +78,7 @@ std::string status_text(const Pen& pen, int mouse_x, int mouse_y, const EditorGr
 // Keeps a finished tracing of n points as the selected slot's transverse (which
 // 0) or longitudinal table, with its drawing buffer and the copy kept for cancel.
 void store_tracing(SimulationState& s, int which, std::vector<double> points, int n, double mid) {
-    const int k = s.selected_wave;
+    const int k = s.selection.wave;
     const int px = s.area.pixels_per_unit, py = s.area.pixels_per_unit_y;
     points[n] = points[0];  // the period closes on its first point
     if (which == 0) {
@@ -140,7 +140,7 @@ void draw_editor_grid(SimulationState& s, int n, bool show_x, bool show_xy) {
         for (int x = g.xl; x <= g.xr; x += px) GrVLine(x, g.bottom, g.top, s.colours.brown);
     GrHLine(0, s.area.anim_width - 1, g.mid, s.colours.grey);
 
-    const int k = s.selected_wave;
+    const int k = s.selection.wave;
     if (n > 0 && k >= 0 && k < SELECTABLE_PROFILES) {
         const std::vector<double>& t = s.built_samples[k];
         const std::vector<double>& u = s.built_samples[k + SELECTABLE_PROFILES];
@@ -181,7 +181,7 @@ void offer_editor_tools(SimulationState& s) {
 }
 
 bool start_tracing(SimulationState& s, int which) {
-    const int k = s.selected_wave;
+    const int k = s.selection.wave;
     if (k < 0 || k >= SELECTABLE_PROFILES || (which == 1 && s.editor.drawn_length <= 0)) return false;
     const EditorGrid g = editor_grid(s);
     const int px = s.area.pixels_per_unit;

@@ -100,7 +100,7 @@ void light_first_wave_box(SimulationState& s, const EditorRun& run) {
 }
 
 int worked_slot(const SimulationState& s, const EditorRun& run) {
-    return s.selected_wave + (run.editing_x ? SELECTABLE_PROFILES : 0);
+    return s.selection.wave + (run.editing_x ? SELECTABLE_PROFILES : 0);
 }
 
 int& worked_count(SimulationState& s, const EditorRun& run) {
@@ -114,8 +114,8 @@ void redraw_grid(SimulationState& s, const EditorRun& run) {
 // ---- the commands
 
 void finish_with_mark(SimulationState& s, EditorRun& run) {
-    s.editor.last_built_wave = s.selected_wave;
-    s.panel.marked_wave = s.selected_wave;
+    s.editor.last_built_wave = s.selection.wave;
+    s.panel.marked_wave = s.selection.wave;
     s.panel.marked_wave_flag = 1;
     run.exit_requested = true;
 }
@@ -205,7 +205,7 @@ void cmd_copy_transverse(SimulationState& s, EditorRun& run) {
     restore_panel(s);
     light_first_wave_box(s, run);
     light(s, BOX_EDITOR_SECOND_COPIED);
-    copy_transverse_to_longitudinal(s, s.selected_wave);
+    copy_transverse_to_longitudinal(s, s.selection.wave);
     run.x_drawn = true;
     run.editing_x = true;
     light(s, BOX_EDITOR_WORK_X);
@@ -217,7 +217,7 @@ void cmd_copy_transverse(SimulationState& s, EditorRun& run) {
 
 void pick_up(SimulationState& s, EditorRun& run, bool both) {
     restore_panel(s);
-    if (!pick_up_marked_wave(s, s.selected_wave, both)) {
+    if (!pick_up_marked_wave(s, s.selection.wave, both)) {
         offer_start(s);
         return;
     }

@@ -63,7 +63,7 @@ bool make_grid_source(const SimulationState& s, const FrameValues& frame, int sy
     src.shift_lo = wrap_shift(s.area.scroll_x, lo, width);
 
     if (src.moving) {
-        const double c = s.wave_speed;
+        const double c = s.motion.wave_speed;
         const double t = s.timing.time;
         src.g = (v.system.doppler_fwd + v.system.doppler_back) / 2.0;
         src.h = (v.system.doppler_back - v.system.doppler_fwd) / 2.0;
@@ -105,7 +105,7 @@ CompressionCentralWave compression_central_wave(const SimulationState& s) {
             s.compression_amplitude,
             static_cast<double>(s.area.pixels_per_unit),
             static_cast<double>(s.area.pixels_per_unit_y),
-            s.compression_components};
+            s.selection.compression_components};
 }
 
 CompressionPlaneWave compression_plane_wave(const SimulationState& s, const FrameValues& frame) {

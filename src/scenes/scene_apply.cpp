@@ -28,7 +28,7 @@ constexpr int FIRST_TOP_VIEW_SHOW = 5;  // shows 6/7 and 7/7 look from straight 
 // or, for a motion given by its speed alone, the factors from the speed.
 void derive_motion(SimulationState& s, int system, bool from_speed) {
     SystemState& k = mutable_moving_system(s, system);
-    const double c = s.wave_speed;
+    const double c = s.motion.wave_speed;
     if (from_speed) {
         const MotionFactors f = motion_factors(k.speed, c);
         k.contraction = f.contraction;
@@ -111,8 +111,8 @@ void copy_settings(SimulationState& s, const SimulationState& v) {
 
 // What the show decides: the half-period count, the view's tilt and scale.
 void derive_show(SimulationState& s) {
-    s.half_period_divisor = s.show_type == 0 ? 1 : 2;
-    const bool top_view = s.show_type >= FIRST_TOP_VIEW_SHOW;
+    s.half_period_divisor = s.selection.show_type == 0 ? 1 : 2;
+    const bool top_view = s.selection.show_type >= FIRST_TOP_VIEW_SHOW;
     const double tilt = top_view ? s.area.view_tilt_top : s.area.view_tilt;
     s.area.view_tilt_cos = std::cos(tilt);
     s.area.view_tilt_sin = std::sin(tilt);
@@ -161,22 +161,22 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     s.third_system_on = false;
     s.s2.visible = false;
     s.panel.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
-    if (!set_graphics_mode(s, s.graphics_mode)) return false;
-    const int mode = s.graphics_mode;
+    if (!set_graphics_mode(s, s.selection.graphics_mode)) return false;
+    const int mode = s.selection.graphics_mode;
     set_colours(s, scene);
-    select_wave(s, s.selected_wave, s.compression_components, false);
-    if (s.selected_wave >= 0 && s.half_period_divisor > 0)
-        s.half_periods =
-            std::min(v.half_periods, s.max_half_periods[s.selected_wave] / s.half_period_divisor);
-    toggle_box(s, s.selected_wave - s.wave_set_offset);
-    toggle_box(s, BOX_KEY_FORWARD + s.compression_components);
+    select_wave(s, s.selection.wave, s.selection.compression_components, false);
+    if (s.selection.wave >= 0 && s.half_period_divisor > 0)
+        s.selection.half_periods =
+            std::min(v.selection.half_periods, s.max_half_periods[s.selection.wave] / s.half_period_divisor);
+    toggle_box(s, s.selection.wave - s.selection.wave_set_offset);
+    toggle_box(s, BOX_KEY_FORWARD + s.selection.compression_components);
     set_compression_node(s, v.compression_node);
     if (v.third_system_on) {
-        s.s2_copy_pending = false;  // S2 moves as the scene says, not as a copy of S1
+        s.motion.s2_copy_pending = false;  // S2 moves as the scene says, not as a copy of S1
         add_or_remove_third_system(s);
         if (!v.s2.visible) show_or_hide_s2(s);
     }
-    s.s2_copy_pending = v.s2_copy_pending;
+    s.motion.s2_copy_pending = v.motion.s2_copy_pending;
     // The systems and axes as the scene has them: the set-up and T placed their defaults.
     s.s0.visible = v.s0.visible;
     s.s1.visible = v.s1.visible;
@@ -192,10 +192,10 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
           STATE_REF(double, s.area.axis_y_mid), STATE_REF(double, s.area.axis_y_upper),
           STATE_REF(double, s.area.axis_y_lower)})
         axis(s) = axis(v);
-    if (v.observer_follows_s1) toggle_view_follows_s1(s);
+    if (v.motion.observer_follows_s1) toggle_view_follows_s1(s);
     std::copy(v.area.scroll_x_per_show, v.area.scroll_x_per_show + SHOW_COUNT, s.area.scroll_x_per_show);
     s.area.scroll_x = v.area.scroll_x;
-    s.red_point_px_s1_prev = v.red_point_px_s1_prev;
+    s.motion.red_point_px_s1_prev = v.motion.red_point_px_s1_prev;
     // The panel's read-outs, the help text where the scene left it, the captions.
     if (mode != 0) draw_all_readouts(s);
     s.panel.help_offset = v.panel.help_offset;

@@ -78,7 +78,7 @@ std::string write_scene(const SimulationState& s, const SimulationState& start) 
     for (int k = 0; k < 2; ++k) {
         char comment[80];
         std::snprintf(comment, sizeof comment, "# S%d moves at %.6g c\n", k + 1,
-                      SCENE_SPEED_FIELDS[k](s) / s.wave_speed);
+                      SCENE_SPEED_FIELDS[k](s) / s.motion.wave_speed);
         out += comment;
         for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i) {
             const SceneMotionField& f = SCENE_MOTION_FIELDS[i];

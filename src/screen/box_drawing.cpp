@@ -133,9 +133,9 @@ void draw_key_box(SimulationState& state, int i, int absx, int absy) {
         return;
     const int s = state.panel.box_state[i] ? 1 : 0;
     compose_key_tile(state, i, state.colours.key_fg_by_state[s], state.colours.key_bg_by_state[s],
-                     state.graphics_mode);
+                     state.selection.graphics_mode);
     GrSetContext(nullptr);
-    if (state.graphics_mode == 0 && i >= FIRST_SMALL_KEY_BOX) return;
+    if (state.selection.graphics_mode == 0 && i >= FIRST_SMALL_KEY_BOX) return;
     const Box& b = state.panel.box_table[i];
     GrBitBlt(nullptr, absx + 1, absy + 1, state.screen.box_tile, 0, 0, b.w - 2, b.h - 2, GrWRITE);
 }
@@ -154,7 +154,7 @@ void toggle_box(SimulationState& state, int i) {
         GrBitBlt(nullptr, at.x + 1, at.y + 1, state.screen.box_tile, 1, 1, b.w - 1, b.h - 1, GrXOR);
     } else if (i < WAVE_BOX_COUNT) {
         // A wave box always pictures the profile of its own key in the current set.
-        draw_wave_box(state, state.wave_set_offset + i, i);
+        draw_wave_box(state, state.selection.wave_set_offset + i, i);
     } else {
         draw_key_box(state, i, at.x, at.y);
     }
@@ -173,7 +173,7 @@ void draw_wave_box(SimulationState& state, int profile, int box) {
     look.mark = state.screen.mark_text;
     look.mark.fg = look.curve;
     look.mark.bg = look.background;
-    look.captions = state.graphics_mode != 0;
+    look.captions = state.selection.graphics_mode != 0;
     paint_wave_box(state, profile, box, thumb_scales(state, state.panel.box_table[box]), look);
 }
 

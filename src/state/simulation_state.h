@@ -3,13 +3,13 @@
 // their own). Every layer reads and writes the fields directly. The renderers take
 // the state const and only read it; prepare_frame, which starts every frame, writes
 // the fields marked "per frame" (s1.origin, s2.origin, compression_radius,
-// compression_radius_px, red_point_px_s1_prev) and scroll_x while the observer
+// compression_radius_px, motion.red_point_px_s1_prev) and scroll_x while the observer
 // follows S1.
 //
 // In-class initialisers give the start values that are plain constants; the derived
 // constants (tan roots, Doppler factors, view and plane cosines) and the
 // mode-dependent fields are filled by init_simulation_state and set_graphics_mode.
-// Invariants kept by the operations that change them: |sN.speed| < wave_speed,
+// Invariants kept by the operations that change them: |sN.speed| < motion.wave_speed,
 // sN.doppler_fwd * sN.doppler_back == 1 (up to rounding), s0 at rest,
 // s2.visible only while third_system_on, 0 <= clocks.count <= MAX_CLOCKS, 0 <= panel.help_offset <= 97.
 #pragma once
@@ -103,8 +103,10 @@ struct ScreenState {
     GrTextOption unit_number_text{}, mark_text{}, title_text{}, show_caption_text{}, angle_text{};
 
     const char* credit_line = nullptr;  // CP437 text of the line under the animation
-    ScreenPoint dist_caption_s1{}, dist_caption_s2{};
-    ScreenPoint dist_value_s1{}, dist_value_s2{};  // where the distance values are written
+    // By system (SYSTEM_S1, SYSTEM_S2; S0 has none): where the distance captions
+    // and the distance values are written.
+    ScreenPoint dist_caption[3]{};
+    ScreenPoint dist_value[3]{};
 };
 
 // The colours the screen set-up allocates: the named ones, the background and
@@ -218,32 +220,54 @@ struct DemoState {
     std::vector<std::string> lesson_caption;
 };
 
-struct SimulationState {
-    // ---- 1. Show, screen and wave selection
+// What is chosen to be shown: the show, the graphics mode, the wave (of the
+// set at wave_set_offset, 0 or 12), the profile slots of the four travelling
+// components, which components of the compression wave are shown (0 forward,
+// 1 backward, 2 both) and the half-periods drawn. last_wave_key: the wave key
+// of the last pass that chose a wave (a second press of an editor-built wave
+// swaps its profiles); last_step_wave: the slot whose 1/80-period grid the red
+// point was last moved on.
+struct SelectionState {
     int show_type = 0;
     int graphics_mode = 4;
-    int selected_wave = 3;
+    int wave = 3;
     int wave_set_offset = 0;
     int last_wave_key = -1;
     int profile_y_forward = 3, profile_y_backward = 3;
     int profile_x_forward = 24, profile_x_backward = 24;
     int compression_components = 2;
     int half_periods = 2;
+    int last_step_wave = 3;
+};
+
+// The kinematics beside the systems: the speed of the waves, the red points'
+// relative origin, the factors one speed step composes with (derived at
+// start), whether S2 still takes S1's motion when it is switched on, whether
+// the observer follows S1, and (per frame) S1's red-point pixel as the last
+// prepare_frame computed it: that observer scrolls by its change.
+struct MotionState {
+    double wave_speed = 5.0;
+    double relative_origin = 0.0;
+    double contraction_increment = 1.0;
+    double doppler_fwd_increment = 1.0;
+    double doppler_back_increment = 1.0;
+    bool s2_copy_pending = true;
+    bool observer_follows_s1 = false;
+    int red_point_px_s1_prev = 0;
+};
+
+struct SimulationState {
+    // ---- 1. Show, screen and wave selection
+    SelectionState selection;
 
     // ---- 2. Time and pacing
     TimingState timing;
 
     // ---- 3. Kinematics of the three systems
-    double wave_speed = 5.0;
+    MotionState motion;
     // The systems by name; state/moving_system.h reaches them by number.
     SystemState s0, s1;
     SystemState s2 = {.visible = false};
-    double relative_origin = 0.0;
-    double contraction_increment = 1.0;   // derived at start
-    double doppler_fwd_increment = 1.0;   // derived at start
-    double doppler_back_increment = 1.0;  // derived at start
-    bool s2_copy_pending = true;
-    bool observer_follows_s1 = false;
 
     // ---- 4. Geometry of the animation area
     AreaState area;
@@ -302,7 +326,6 @@ struct SimulationState {
 
     // ---- 9. Input
     InputState input;
-    bool exit_requested = false;  // set by a confirmed exit
 
     // ---- 10. Screen resources (filled by the screen set-up of each graphics mode)
     ScreenState screen;
@@ -310,15 +333,6 @@ struct SimulationState {
     PanelState panel;
 
     // ---- Fields added by later layers go below, one block per layer.
-
-    // render
-    // Per frame: S1's red-point pixel as the last prepare_frame computed it: the observer
-    // following S1 scrolls by its change from one frame to the next.
-    int red_point_px_s1_prev = 0;
-
-    // commands
-    // The profile slot whose 1/80-period grid the red point was last moved on.
-    int last_step_wave = 3;
 
     // editor
     EditorState editor;

@@ -43,7 +43,7 @@ void swap_to_builtin(SimulationState& s, int k) {
 }
 
 void update_amplitude_scales_for(SimulationState& s, int k) {
-    const int show = s.show_type;
+    const int show = s.selection.show_type;
     if (show < 0 || show >= SHOW_COUNT || k < 0 || k >= SELECTABLE_PROFILES) return;
     const bool builtin = is_builtin_profile(s, k);
     s.amp_x_central = s.amp_x_mode_factor * (builtin ? s.amp_x_line : s.amp_x_line_built)[show][k];
@@ -65,7 +65,7 @@ int fitting_count(int w, int n, double p) {
 void clamp_half_periods(SimulationState& state, int k) {
     if (k < 0 || k >= SELECTABLE_PROFILES || state.half_period_divisor <= 0) return;
     const int m = state.max_half_periods[k] / state.half_period_divisor;
-    if (m < state.half_periods) state.half_periods = m;
+    if (m < state.selection.half_periods) state.selection.half_periods = m;
 }
 
 SelectWaveResult select_wave(SimulationState& state, int k, int components, bool show_readout) {
@@ -76,7 +76,8 @@ SelectWaveResult select_wave(SimulationState& state, int k, int components, bool
     state.built_profile_slot = k;
 
     // A repeated wave key; -1 on both sides means no key at all, not a repeat.
-    if (state.input.key != -1 && state.input.key == state.last_wave_key && state.built_slot_flags[k]) {
+    if (state.input.key != -1 && state.input.key == state.selection.last_wave_key &&
+        state.built_slot_flags[k]) {
         if (is_builtin_profile(state, k)) {
             swap_to_built(state, k);
         } else {
@@ -86,28 +87,28 @@ SelectWaveResult select_wave(SimulationState& state, int k, int components, bool
     }
 
     update_amplitude_scales_for(state, k);
-    state.half_periods = state.profile_half_periods[k];
+    state.selection.half_periods = state.profile_half_periods[k];
 
     const ComponentRoute route = component_routes[components];
     const int partner = state.partner_index[k];
-    state.profile_y_forward = route.forward ? k : ZERO_PROFILE_SLOT;
-    state.profile_x_forward = route.forward ? partner : ZERO_PROFILE_SLOT;
-    state.profile_y_backward = route.backward ? k : ZERO_PROFILE_SLOT;
-    state.profile_x_backward = route.backward ? partner : ZERO_PROFILE_SLOT;
+    state.selection.profile_y_forward = route.forward ? k : ZERO_PROFILE_SLOT;
+    state.selection.profile_x_forward = route.forward ? partner : ZERO_PROFILE_SLOT;
+    state.selection.profile_y_backward = route.backward ? k : ZERO_PROFILE_SLOT;
+    state.selection.profile_x_backward = route.backward ? partner : ZERO_PROFILE_SLOT;
 
     clamp_half_periods(state, k);
 
     if (show_readout) {
         result.readout_due = true;
-        result.readout_value = state.show_type == SHOW_4_COMPRESSION && !state.plane_wave
+        result.readout_value = state.selection.show_type == SHOW_4_COMPRESSION && !state.plane_wave
                                    ? state.compression_node
-                                   : state.half_periods;
+                                   : state.selection.half_periods;
     }
     return result;
 }
 
 void update_amplitude_scales(SimulationState& state) {
-    update_amplitude_scales_for(state, state.selected_wave);
+    update_amplitude_scales_for(state, state.selection.wave);
 }
 
 void compute_fitting_counts(SimulationState& state) {
@@ -120,5 +121,5 @@ void compute_fitting_counts(SimulationState& state) {
             state.max_half_periods_built[i] = fitting_count(w, n, state.built_profile_period[i]);
         }
     }
-    clamp_half_periods(state, state.selected_wave);
+    clamp_half_periods(state, state.selection.wave);
 }

@@ -26,12 +26,12 @@ TEST_F(EditorGridTest, GeometryInTheLargeModeAndCentredInEvery) {
         s.input.key = key;
         dispatch_key(s);
         const EditorGrid m = editor_grid(s);
-        EXPECT_EQ(m.xl + m.xr, s.area.anim_width) << s.graphics_mode;
+        EXPECT_EQ(m.xl + m.xr, s.area.anim_width) << s.selection.graphics_mode;
         // 20 units; an odd width leaves the right edge one pixel further.
-        EXPECT_GE(m.xr - m.xl, 20 * s.area.pixels_per_unit) << s.graphics_mode;
-        EXPECT_LE(m.xr - m.xl, 20 * s.area.pixels_per_unit + 1) << s.graphics_mode;
-        EXPECT_GT(m.top, 0) << s.graphics_mode;
-        EXPECT_LT(m.status_y + 16, s.area.anim_height) << s.graphics_mode;
+        EXPECT_GE(m.xr - m.xl, 20 * s.area.pixels_per_unit) << s.selection.graphics_mode;
+        EXPECT_LE(m.xr - m.xl, 20 * s.area.pixels_per_unit + 1) << s.selection.graphics_mode;
+        EXPECT_GT(m.top, 0) << s.selection.graphics_mode;
+        EXPECT_LT(m.status_y + 16, s.area.anim_height) << s.selection.graphics_mode;
     }
 }
 
@@ -59,7 +59,7 @@ TEST_F(EditorGridTest, EmptyGridHasItsLinesAndTheZeroLine) {
 }
 
 TEST_F(EditorGridTest, SamplesAreShownRightToLeftWithTheirCompanionAndCombinedCurve) {
-    const int k = s.selected_wave;
+    const int k = s.selection.wave;
     const int n = 4;
     s.built_samples[k] = {0.0, 1.0, 2.0, -1.0, 0.0};
     s.built_samples[k + 24] = {0.0, 0.4, 0.8, 0.4, 0.0};

@@ -68,7 +68,7 @@ class WaveEditor : public ::testing::Test {
         ASSERT_TRUE(run.ok()) << run.start_error();
         // The automatic show stopped and the introduction over.
         script("key SPACE\nframes 400\n");
-        k = run.state().selected_wave;
+        k = run.state().selection.wave;
         grid = editor_grid(run.state());
     }
 
@@ -121,7 +121,7 @@ TEST_F(WaveEditor, HoldingTheButtonFromTheLeftEdgeDrawsTheWholeGridIn499Steps) {
     EXPECT_EQ(s.profile_period[k], 499 / 25.0);
     EXPECT_EQ(s.partner_index[k], ZERO_PROFILE_SLOT);
     EXPECT_EQ(s.profile_table[k], tabulated_profile);
-    EXPECT_EQ(s.profile_y_forward, k);  // the current wave again
+    EXPECT_EQ(s.selection.profile_y_forward, k);  // the current wave again
     // A horizontal line 46 px above the zero line: 46 / (25 * amplitude factor).
     const std::vector<double> t = samples(k);
     ASSERT_EQ(t.size(), 500u);
@@ -189,7 +189,7 @@ TEST_F(WaveEditor, TheLongitudinalDrawingRunsToTheSameLengthAndCannotEndEarly) {
     // o with both waves ended the run.
     EXPECT_EQ(s.editor.open, 0);
     EXPECT_EQ(s.panel.marked_wave, k);
-    EXPECT_EQ(s.profile_x_forward, TABULATED_PARTNER_SLOT);
+    EXPECT_EQ(s.selection.profile_x_forward, TABULATED_PARTNER_SLOT);
 }
 
 TEST_F(WaveEditor, SmoothingKeepsTheEndsAndCancelBringsTheDrawingBack) {
@@ -297,8 +297,8 @@ TEST_F(WaveEditor, TheCopiedLongitudinalWaveAndTheNewWaveIsAnimatedInEveryShow) 
     EXPECT_NE(run.headless().picture(), builtin_line);
     // The next show, a space show, draws it too, without a fault.
     script("key L\nframes 3\n");
-    EXPECT_EQ(s.show_type, 2);
-    EXPECT_EQ(s.profile_y_forward, k);
+    EXPECT_EQ(s.selection.show_type, 2);
+    EXPECT_EQ(s.selection.profile_y_forward, k);
 }
 
 // Every box of the editor shows its letter, and that key does what a click on

@@ -51,7 +51,7 @@ std::vector<std::string> scene_lines(const std::string& dump, const SimulationSt
         for (const char* prefix : NOT_IN_A_SCENE)
             if (line.rfind(prefix, 0) == 0) kept = false;
         if (line.rfind("origin_s2=", 0) == 0 && s.third_system_on) kept = true;
-        if (line.rfind("title_panel_", 0) == 0 && s.graphics_mode < 3) kept = false;
+        if (line.rfind("title_panel_", 0) == 0 && s.selection.graphics_mode < 3) kept = false;
         if (kept) lines.push_back(line);
     }
     return lines;
@@ -179,7 +179,7 @@ TEST(SceneApply, ABadFileChangesNothingAndAGoodOneStopsTheShow) {
     const Outcome good = run_script(run, "open " + folder / "good.kelpra" + "\nframes 100\n");
     ASSERT_TRUE(good.ok) << good.err;
     EXPECT_EQ(run.state().demo.enabled, 0);
-    EXPECT_EQ(run.state().show_type, 2);
+    EXPECT_EQ(run.state().selection.show_type, 2);
     EXPECT_NEAR(run.state().s1.speed, 3.0, 1e-12);
     EXPECT_NEAR(run.state().s1.contraction, 0.8, 1e-12);
 }

@@ -95,7 +95,7 @@ class ScreenTest : public ::testing::Test {
         SimulationState& s = *state_;
         prepare_start_values(s);
         gfx_set_platform(nullptr);
-        s.graphics_mode = mode;
+        s.selection.graphics_mode = mode;
         if (!set_graphics_mode(s, mode)) ADD_FAILURE() << "set_graphics_mode: " << gfx_last_error();
         return s;
     }

@@ -55,9 +55,9 @@ class SelectWave : public ::testing::Test {
     // A repeated press of the key of slot k, as the wave command makes it.
     SelectWaveResult press(int k, int key) {
         state->input.key = key;
-        state->selected_wave = k;
-        const SelectWaveResult result = select_wave(*state, k, state->compression_components, true);
-        state->last_wave_key = key;
+        state->selection.wave = k;
+        const SelectWaveResult result = select_wave(*state, k, state->selection.compression_components, true);
+        state->selection.last_wave_key = key;
         return result;
     }
 
@@ -85,7 +85,7 @@ TEST_F(SelectWave, SwapsOnlyOnARepeatedKeyOfABuiltSlot) {
         SetUp();
         if (c.built) give_built_wave(5);
         state->input.key = c.current_key;
-        state->last_wave_key = c.last_wave_key;
+        state->selection.last_wave_key = c.last_wave_key;
         const SelectWaveResult result = select_wave(*state, 5, 2, false);
         EXPECT_TRUE(result.applied) << c.name;
         EXPECT_EQ(result.swapped, c.swaps) << c.name;
@@ -98,13 +98,13 @@ TEST_F(SelectWave, PressingASlotWithoutBuiltWaveTwiceChangesNothing) {
     press(7, KEY_7);
     const double period = state->profile_period[7];
     const int partner = state->partner_index[7];
-    const int half_periods = state->half_periods;
+    const int half_periods = state->selection.half_periods;
     const SelectWaveResult again = press(7, KEY_7);
     EXPECT_FALSE(again.swapped);
     EXPECT_EQ(state->profile_table[7], state->builtin_profile_table[7]);
     EXPECT_EQ(state->profile_period[7], period);
     EXPECT_EQ(state->partner_index[7], partner);
-    EXPECT_EQ(state->half_periods, half_periods);
+    EXPECT_EQ(state->selection.half_periods, half_periods);
 }
 
 TEST_F(SelectWave, SwapToBuiltWaveAndBackRestoresTheSlot) {
@@ -118,9 +118,9 @@ TEST_F(SelectWave, SwapToBuiltWaveAndBackRestoresTheSlot) {
     EXPECT_EQ(s.profile_period[5], 3.0);
     EXPECT_EQ(s.partner_index[5], TABULATED_PARTNER_SLOT);
     EXPECT_EQ(s.max_half_periods[5], 21);  // 799 / (25 * 3 * 0.5)
-    EXPECT_EQ(s.half_periods, 4);
-    EXPECT_EQ(s.profile_x_forward, TABULATED_PARTNER_SLOT);
-    EXPECT_EQ(s.profile_x_backward, TABULATED_PARTNER_SLOT);
+    EXPECT_EQ(s.selection.half_periods, 4);
+    EXPECT_EQ(s.selection.profile_x_forward, TABULATED_PARTNER_SLOT);
+    EXPECT_EQ(s.selection.profile_x_backward, TABULATED_PARTNER_SLOT);
     EXPECT_DOUBLE_EQ(s.amp_x_central, 0.5 * s.amp_x_line_built[0][5]);
     EXPECT_DOUBLE_EQ(s.amp_y_plane, 0.25 * s.amp_y_plane_built[0][5]);
     EXPECT_DOUBLE_EQ(evaluate_profile(s, 5, 0.7), 1.5);
@@ -132,7 +132,7 @@ TEST_F(SelectWave, SwapToBuiltWaveAndBackRestoresTheSlot) {
     EXPECT_EQ(s.profile_half_periods[5], before.profile_half_periods[5]);
     EXPECT_EQ(s.max_half_periods[5], before.max_half_periods[5]);
     EXPECT_EQ(s.built_half_periods[5], 4);
-    EXPECT_EQ(s.half_periods, before.profile_half_periods[5]);
+    EXPECT_EQ(s.selection.half_periods, before.profile_half_periods[5]);
     EXPECT_DOUBLE_EQ(s.amp_x_central, 0.5 * s.amp_x_line[0][5]);
     EXPECT_DOUBLE_EQ(s.amp_y_plane, 0.25 * s.amp_y_plane_tab[0][5]);
 }
@@ -151,13 +151,13 @@ const ComponentCase component_cases[] = {
 TEST_F(SelectWave, ComponentsRouteTheSlotAndItsCompanion) {
     for (const ComponentCase& c : component_cases) {
         select_wave(*state, c.slot, c.components, false);
-        EXPECT_EQ(state->profile_y_forward, c.y_forward)
+        EXPECT_EQ(state->selection.profile_y_forward, c.y_forward)
             << "slot " << c.slot << ", components " << c.components;
-        EXPECT_EQ(state->profile_y_backward, c.y_backward)
+        EXPECT_EQ(state->selection.profile_y_backward, c.y_backward)
             << "slot " << c.slot << ", components " << c.components;
-        EXPECT_EQ(state->profile_x_forward, c.x_forward)
+        EXPECT_EQ(state->selection.profile_x_forward, c.x_forward)
             << "slot " << c.slot << ", components " << c.components;
-        EXPECT_EQ(state->profile_x_backward, c.x_backward)
+        EXPECT_EQ(state->selection.profile_x_backward, c.x_backward)
             << "slot " << c.slot << ", components " << c.components;
     }
 }
@@ -169,12 +169,13 @@ TEST_F(SelectWave, ImpossibleSlotOrComponentsChangeNothing) {
     } cases[] = {{-1, 2}, {SELECTABLE_PROFILES, 2}, {ZERO_PROFILE_SLOT + 5, 0}, {4, 3}, {4, -1}};
     for (const auto& c : cases) {
         state->built_profile_slot = 9;
-        state->half_periods = 7;
+        state->selection.half_periods = 7;
         EXPECT_FALSE(select_wave(*state, c.slot, c.components, true).applied)
             << "slot " << c.slot << ", components " << c.components;
         EXPECT_EQ(state->built_profile_slot, 9) << "slot " << c.slot << ", components " << c.components;
-        EXPECT_EQ(state->half_periods, 7) << "slot " << c.slot << ", components " << c.components;
-        EXPECT_EQ(state->profile_y_forward, 3) << "slot " << c.slot << ", components " << c.components;
+        EXPECT_EQ(state->selection.half_periods, 7) << "slot " << c.slot << ", components " << c.components;
+        EXPECT_EQ(state->selection.profile_y_forward, 3)
+            << "slot " << c.slot << ", components " << c.components;
     }
 }
 
@@ -200,7 +201,7 @@ TEST_F(SelectWave, HalfPeriodsAreClampedToWhatFits) {
         state->half_period_divisor = c.divisor;
         compute_fitting_counts(*state);
         select_wave(*state, c.slot, 2, false);
-        EXPECT_EQ(state->half_periods, c.half_periods)
+        EXPECT_EQ(state->selection.half_periods, c.half_periods)
             << "width " << c.width << ", divisor " << c.divisor << ", slot " << c.slot;
     }
 }
@@ -218,7 +219,7 @@ TEST_F(SelectWave, ReadoutShowsHalfPeriodsOrTheCompressionNode) {
     };
     state->compression_node = 6;
     for (const auto& c : cases) {
-        state->show_type = c.show;
+        state->selection.show_type = c.show;
         state->plane_wave = c.plane_wave;
         const SelectWaveResult result = select_wave(*state, 3, 2, c.show_readout);
         EXPECT_EQ(result.readout_due, c.due) << "show " << c.show << ", plane " << c.plane_wave;
@@ -229,8 +230,8 @@ TEST_F(SelectWave, ReadoutShowsHalfPeriodsOrTheCompressionNode) {
 }
 
 TEST_F(SelectWave, AmplitudeScalesFollowShowAndSlot) {
-    state->show_type = 4;
-    state->selected_wave = 17;
+    state->selection.show_type = 4;
+    state->selection.wave = 17;
     update_amplitude_scales(*state);
     EXPECT_DOUBLE_EQ(state->amp_x_central, 0.5 * (1.0 + 0.04 + 0.0017));
     EXPECT_DOUBLE_EQ(state->amp_y_central, 0.25 * (2.0 + 0.04 + 0.0017));
@@ -258,11 +259,11 @@ TEST_F(SelectWave, FittingCountsOfBuiltWavesOnlyWhereBuilt) {
 }
 
 TEST_F(SelectWave, FittingCountsClampTheSelectedSlot) {
-    state->selected_wave = 0;
-    state->half_periods = 10;
+    state->selection.wave = 0;
+    state->selection.half_periods = 10;
     state->area.anim_width = 100;
     compute_fitting_counts(*state);
-    EXPECT_EQ(state->half_periods, 3);  // 99 / 25
+    EXPECT_EQ(state->selection.half_periods, 3);  // 99 / 25
 }
 
 }  // namespace
