@@ -15,7 +15,7 @@ constexpr int COMPRESSION_SHOW = 3;
 
 double selected_period(const SimulationState& s) {
     if (s.selection.wave < 0 || s.selection.wave >= SELECTABLE_PROFILES) return 0.0;
-    return s.profile_period[s.selection.wave];
+    return s.profiles.profile_period[s.selection.wave];
 }
 
 void move_red_point(SimulationState& s, int direction) {

@@ -49,9 +49,9 @@ void select_show(SimulationState& state, int mode, int delta) {
     s.selection.show_type = ((s.selection.show_type + delta) % SHOW_COUNT + SHOW_COUNT) % SHOW_COUNT;
     s.area.scroll_x = s.area.scroll_x_per_show[s.selection.show_type];
 
-    s.half_period_divisor = s.selection.show_type == 0 ? 1 : 2;
+    s.profiles.half_period_divisor = s.selection.show_type == 0 ? 1 : 2;
     if (s.selection.wave >= 0 && s.selection.wave < SELECTABLE_PROFILES) {
-        const int m = s.max_half_periods[s.selection.wave] / s.half_period_divisor;
+        const int m = s.profiles.max_half_periods[s.selection.wave] / s.profiles.half_period_divisor;
         if (s.selection.half_periods > m) s.selection.half_periods = m;
     }
     if (mode != 0) mark_readout(s, Readout::READOUT_HALF_PERIODS);

@@ -100,9 +100,9 @@ void more_half_periods_or_nodes(SimulationState& s) {
         }
     } else if (is_selectable(s.selection.wave)) {
         const int n = s.selection.half_periods + 1;
-        if (n * s.half_period_divisor <= s.max_half_periods[s.selection.wave]) {
+        if (n * s.profiles.half_period_divisor <= s.profiles.max_half_periods[s.selection.wave]) {
             s.selection.half_periods = n;
-            s.profile_half_periods[s.selection.wave] = n;  // the profile keeps its own count
+            s.profiles.profile_half_periods[s.selection.wave] = n;  // the profile keeps its own count
         }
     }
     if (s.selection.graphics_mode != 0) mark_readout(s, Readout::READOUT_HALF_PERIODS);
@@ -114,7 +114,7 @@ void fewer_half_periods_or_nodes(SimulationState& s) {
     } else if (s.selection.half_periods > 1) {
         s.selection.half_periods -= 1;
         if (is_selectable(s.selection.wave))
-            s.profile_half_periods[s.selection.wave] = s.selection.half_periods;
+            s.profiles.profile_half_periods[s.selection.wave] = s.selection.half_periods;
     }
     if (s.selection.graphics_mode != 0) mark_readout(s, Readout::READOUT_HALF_PERIODS);
 }

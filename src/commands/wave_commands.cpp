@@ -81,7 +81,7 @@ void step_amplitude(SimulationState& s, const AmplitudeAxis& axis, int sign) {
     double SimulationState::*live = s.plane_wave ? axis.plane : axis.central;
     double a = s.*live / factor;
     a = sign < 0 ? std::max(a - AMPLITUDE_STEP, 0.0) : std::min(a + AMPLITUDE_STEP, AMPLITUDE_MAX);
-    const bool builtin = s.profile_table[slot] == s.builtin_profile_table[slot];
+    const bool builtin = s.profiles.profile_table[slot] == s.profiles.builtin_profile_table[slot];
     const FactorTable table = s.plane_wave ? (builtin ? axis.plane_builtin : axis.plane_built)
                                            : (builtin ? axis.line_builtin : axis.line_built);
     (s.*table)[show][slot] = a;

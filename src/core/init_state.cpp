@@ -58,8 +58,8 @@ void init_simulation_state(SimulationState& s) {
     // Contraction and Doppler factors of S1, of the speed step, of S2.
     derive_kinematic_factors(s);
     // The longitudinal companion and the half-periods of the selected wave, 3.
-    s.selection.profile_x_forward = s.selection.profile_x_backward = s.partner_index[3];
-    s.selection.half_periods = s.profile_half_periods[3];
+    s.selection.profile_x_forward = s.selection.profile_x_backward = s.profiles.partner_index[3];
+    s.selection.half_periods = s.profiles.profile_half_periods[3];
 }
 
 bool start_up(SimulationState& s) {

@@ -82,22 +82,22 @@ void store_tracing(SimulationState& s, int which, std::vector<double> points, in
     const int px = s.area.pixels_per_unit, py = s.area.pixels_per_unit_y;
     points[n] = points[0];  // the period closes on its first point
     if (which == 0) {
-        s.built_samples[k] = samples_from_points(points, n, mid, s.amp_y_mode_factor * py);
-        s.built_slot_flags[k] = 1;
+        s.profiles.built_samples[k] = samples_from_points(points, n, mid, s.amp_y_mode_factor * py);
+        s.profiles.built_slot_flags[k] = 1;
         s.editor.drawn_length = n;
-        s.editor.y_saved_samples = s.built_samples[k];
+        s.editor.y_saved_samples = s.profiles.built_samples[k];
         s.editor.y_points = std::move(points);
         s.editor.y_buffers_allocated = true;
         switch_slot_to_built(s, k, static_cast<double>(n) / px, ZERO_PROFILE_SLOT);
     } else {
         const int kx = k + SELECTABLE_PROFILES;
-        s.built_samples[kx] = samples_from_points(points, n, mid, s.amp_x_mode_factor * px);
-        s.built_slot_flags[kx] = 1;
-        s.editor.x_saved_samples = s.built_samples[kx];
+        s.profiles.built_samples[kx] = samples_from_points(points, n, mid, s.amp_x_mode_factor * px);
+        s.profiles.built_slot_flags[kx] = 1;
+        s.editor.x_saved_samples = s.profiles.built_samples[kx];
         s.editor.x_points = std::move(points);
         s.editor.x_buffers_allocated = true;
-        s.partner_index[k] = TABULATED_PARTNER_SLOT;
-        s.built_partner_index[k] = TABULATED_PARTNER_SLOT;
+        s.profiles.partner_index[k] = TABULATED_PARTNER_SLOT;
+        s.profiles.built_partner_index[k] = TABULATED_PARTNER_SLOT;
     }
 }
 
@@ -142,8 +142,8 @@ void draw_editor_grid(SimulationState& s, int n, bool show_x, bool show_xy) {
 
     const int k = s.selection.wave;
     if (n > 0 && k >= 0 && k < SELECTABLE_PROFILES) {
-        const std::vector<double>& t = s.built_samples[k];
-        const std::vector<double>& u = s.built_samples[k + SELECTABLE_PROFILES];
+        const std::vector<double>& t = s.profiles.built_samples[k];
+        const std::vector<double>& u = s.profiles.built_samples[k + SELECTABLE_PROFILES];
         const int nt = std::min(n, static_cast<int>(t.size()) - 1);
         const int nu = std::min(n, static_cast<int>(u.size()) - 1);
         for (int i = 0; i <= nt; ++i)

@@ -498,7 +498,7 @@ bool SessionRunner::run_reading_command(std::string_view line, std::ostream& out
             return false;
         }
         char value[40];
-        for (double v : state_->built_samples[k]) {
+        for (double v : state_->profiles.built_samples[k]) {
             std::snprintf(value, sizeof value, "%.17g\n", v);
             out << value;
         }

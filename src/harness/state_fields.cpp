@@ -130,8 +130,8 @@ const StateField STATE_FIELDS[] = {
     STATE_DOUBLE("plane_angle_sin", s.plane_angle_sin),
     STATE_DOUBLE("plane_angle_step_fine", s.plane_angle_step_fine),
     STATE_DOUBLE("plane_angle_step", s.plane_angle_step),
-    STATE_INT("half_period_divisor", s.half_period_divisor),
-    STATE_INT("built_profile_slot", s.built_profile_slot),
+    STATE_INT("half_period_divisor", s.profiles.half_period_divisor),
+    STATE_INT("built_profile_slot", s.profiles.built_profile_slot),
     STATE_INT("demo_enabled", s.demo.enabled),
     STATE_INT("demo_step_due", s.demo.step_due),
     STATE_INT("demo_position", s.demo.position),
@@ -204,25 +204,27 @@ const int STATE_FIELD_COUNT = sizeof STATE_FIELDS / sizeof STATE_FIELDS[0];
 // The per-slot fields, printed after the scalars as name[i]=value lines.
 const StateArrayField STATE_ARRAY_FIELDS[] = {
     {"profile_period", false, PROFILE_SLOTS,
-     [](const SimulationState& s, int i) { return static_cast<double>(s.profile_period[i]); }},
+     [](const SimulationState& s, int i) { return static_cast<double>(s.profiles.profile_period[i]); }},
     {"built_profile_period", false, BUILT_SAMPLE_TABLES,
-     [](const SimulationState& s, int i) { return static_cast<double>(s.built_profile_period[i]); }},
+     [](const SimulationState& s, int i) { return static_cast<double>(s.profiles.built_profile_period[i]); }},
     {"partner_index", true, SELECTABLE_PROFILES,
-     [](const SimulationState& s, int i) { return static_cast<double>(s.partner_index[i]); }},
+     [](const SimulationState& s, int i) { return static_cast<double>(s.profiles.partner_index[i]); }},
     {"built_partner_index", true, SELECTABLE_PROFILES,
-     [](const SimulationState& s, int i) { return static_cast<double>(s.built_partner_index[i]); }},
+     [](const SimulationState& s, int i) { return static_cast<double>(s.profiles.built_partner_index[i]); }},
     {"profile_half_periods", true, SELECTABLE_PROFILES,
-     [](const SimulationState& s, int i) { return static_cast<double>(s.profile_half_periods[i]); }},
+     [](const SimulationState& s, int i) { return static_cast<double>(s.profiles.profile_half_periods[i]); }},
     {"builtin_half_periods", true, SELECTABLE_PROFILES,
-     [](const SimulationState& s, int i) { return static_cast<double>(s.builtin_half_periods[i]); }},
+     [](const SimulationState& s, int i) { return static_cast<double>(s.profiles.builtin_half_periods[i]); }},
     {"built_half_periods", true, SELECTABLE_PROFILES,
-     [](const SimulationState& s, int i) { return static_cast<double>(s.built_half_periods[i]); }},
+     [](const SimulationState& s, int i) { return static_cast<double>(s.profiles.built_half_periods[i]); }},
     {"max_half_periods", true, SELECTABLE_PROFILES,
-     [](const SimulationState& s, int i) { return static_cast<double>(s.max_half_periods[i]); }},
+     [](const SimulationState& s, int i) { return static_cast<double>(s.profiles.max_half_periods[i]); }},
     {"max_half_periods_built", true, SELECTABLE_PROFILES,
-     [](const SimulationState& s, int i) { return static_cast<double>(s.max_half_periods_built[i]); }},
+     [](const SimulationState& s, int i) {
+         return static_cast<double>(s.profiles.max_half_periods_built[i]);
+     }},
     {"built_slot_flags", true, BUILT_SAMPLE_TABLES,
-     [](const SimulationState& s, int i) { return static_cast<double>(s.built_slot_flags[i]); }},
+     [](const SimulationState& s, int i) { return static_cast<double>(s.profiles.built_slot_flags[i]); }},
 };
 
 const int STATE_ARRAY_FIELD_COUNT = sizeof STATE_ARRAY_FIELDS / sizeof STATE_ARRAY_FIELDS[0];

@@ -54,11 +54,11 @@ const DoubleArray DOUBLE_ARRAYS[] = {
      SELECTABLE_PROFILES},
     {"tan_roots", [](const SimulationState& s) { return &s.tan_roots[0]; },
      [](const SimulationState&) { return TAN_ROOT_COUNT; }},
-    {"profile_period", [](const SimulationState& s) { return &s.profile_period[0]; },
+    {"profile_period", [](const SimulationState& s) { return &s.profiles.profile_period[0]; },
      [](const SimulationState&) { return PROFILE_SLOTS; }},
-    {"builtin_profile_period", [](const SimulationState& s) { return &s.builtin_profile_period[0]; },
+    {"builtin_profile_period", [](const SimulationState& s) { return &s.profiles.builtin_profile_period[0]; },
      [](const SimulationState&) { return SELECTABLE_PROFILES; }},
-    {"built_profile_period", [](const SimulationState& s) { return &s.built_profile_period[0]; },
+    {"built_profile_period", [](const SimulationState& s) { return &s.profiles.built_profile_period[0]; },
      [](const SimulationState&) { return BUILT_SAMPLE_TABLES; }},
 };
 
@@ -82,12 +82,12 @@ const IntRange INT_RANGES[] = {
     {"profile_y_backward", STATE_REF(int, s.selection.profile_y_backward), 0, PROFILE_SLOTS - 1},
     {"profile_x_forward", STATE_REF(int, s.selection.profile_x_forward), 0, PROFILE_SLOTS - 1},
     {"profile_x_backward", STATE_REF(int, s.selection.profile_x_backward), 0, PROFILE_SLOTS - 1},
-    {"half_period_divisor", STATE_REF(int, s.half_period_divisor), 1, 2},
+    {"half_period_divisor", STATE_REF(int, s.profiles.half_period_divisor), 1, 2},
     {"pressed_box", STATE_REF(int, s.input.pressed_box), -1, BOX_COUNT - 1},
     {"marked_wave", STATE_REF(int, s.panel.marked_wave), -1, SELECTABLE_PROFILES - 1},
     {"marked_wave_flag", STATE_REF(int, s.panel.marked_wave_flag), 0, 1},
     {"last_built_wave", STATE_REF(int, s.editor.last_built_wave), -1, SELECTABLE_PROFILES - 1},
-    {"built_profile_slot", STATE_REF(int, s.built_profile_slot), 0, SELECTABLE_PROFILES - 1},
+    {"built_profile_slot", STATE_REF(int, s.profiles.built_profile_slot), 0, SELECTABLE_PROFILES - 1},
     {"drawn_length", STATE_REF(int, s.editor.drawn_length), 0, 1 << 30},
     {"y_smoothing_count", STATE_REF(int, s.editor.y_smoothing_count), 0, 1 << 30},
     {"x_smoothing_count", STATE_REF(int, s.editor.x_smoothing_count), 0, 1 << 30},
@@ -122,11 +122,12 @@ std::string check_ranges(const SimulationState& s) {
     if (s.selection.wave_set_offset != 0 && s.selection.wave_set_offset != SELECTABLE_PROFILES / 2)
         return printed("wave_set_offset=%d is neither 0 nor 12", s.selection.wave_set_offset);
     // + never goes past what fits; a wave, show or mode change clamps down to it.
-    const int most_half_periods = s.max_half_periods[s.selection.wave] / s.half_period_divisor;
+    const int most_half_periods =
+        s.profiles.max_half_periods[s.selection.wave] / s.profiles.half_period_divisor;
     if (s.selection.half_periods < 0 || s.selection.half_periods > most_half_periods)
         return printed("half_periods=%d outside 0..%d (max_half_periods[%d]=%d / %d)",
                        s.selection.half_periods, most_half_periods, s.selection.wave,
-                       s.max_half_periods[s.selection.wave], s.half_period_divisor);
+                       s.profiles.max_half_periods[s.selection.wave], s.profiles.half_period_divisor);
     const int longest_delay = DELAY_STEPS_LIMIT * s.timing.delay_step;
     if (s.timing.delay_ms < 0 || s.timing.delay_ms > longest_delay)
         return printed("frame_delay_ms=%d outside 0..%d", s.timing.delay_ms, longest_delay);
@@ -168,15 +169,15 @@ std::string check_systems_shown(const SimulationState& s) {
 
 bool is_companion_of(const SimulationState& s, int k, int partner) {
     return partner == ZERO_PROFILE_SLOT || partner == TABULATED_PARTNER_SLOT ||
-           partner == s.builtin_partner_index[k];
+           partner == s.profiles.builtin_partner_index[k];
 }
 
 // What the wave editor leaves: usable tables, periods and companions in every
 // slot it built, and drawing buffers that match the last wave built.
 std::string check_built_waves(const SimulationState& s) {
     for (int t = 0; t < BUILT_SAMPLE_TABLES; ++t) {
-        if (!s.built_slot_flags[t]) continue;
-        const std::vector<double>& table = s.built_samples[t];
+        if (!s.profiles.built_slot_flags[t]) continue;
+        const std::vector<double>& table = s.profiles.built_samples[t];
         if (table.size() < 2)
             return printed("built_samples[%d] has %d samples", t, static_cast<int>(table.size()));
         for (size_t i = 0; i < table.size(); ++i)
@@ -184,23 +185,28 @@ std::string check_built_waves(const SimulationState& s) {
                 return printed("built_samples[%d][%d]=%g", t, static_cast<int>(i), table[i]);
     }
     for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
-        if (!is_companion_of(s, k, s.partner_index[k]))
-            return printed("partner_index[%d]=%d is no companion of the slot", k, s.partner_index[k]);
-        if (!(s.profile_period[k] > 0.0)) return printed("profile_period[%d]=%g", k, s.profile_period[k]);
-        if (s.profile_table[k] == s.builtin_profile_table[k]) continue;
+        if (!is_companion_of(s, k, s.profiles.partner_index[k]))
+            return printed("partner_index[%d]=%d is no companion of the slot", k,
+                           s.profiles.partner_index[k]);
+        if (!(s.profiles.profile_period[k] > 0.0))
+            return printed("profile_period[%d]=%g", k, s.profiles.profile_period[k]);
+        if (s.profiles.profile_table[k] == s.profiles.builtin_profile_table[k]) continue;
         // A slot holding its built wave reads its tables.
-        if (!s.built_slot_flags[k]) return printed("slot %d uses a built wave it has no table for", k);
-        if (s.partner_index[k] == TABULATED_PARTNER_SLOT && !s.built_slot_flags[k + SELECTABLE_PROFILES])
+        if (!s.profiles.built_slot_flags[k])
+            return printed("slot %d uses a built wave it has no table for", k);
+        if (s.profiles.partner_index[k] == TABULATED_PARTNER_SLOT &&
+            !s.profiles.built_slot_flags[k + SELECTABLE_PROFILES])
             return printed("slot %d uses a longitudinal table it has no flag for", k);
-        if (s.partner_index[k] != ZERO_PROFILE_SLOT && s.partner_index[k] != TABULATED_PARTNER_SLOT)
-            return printed("slot %d with a built wave has the companion %d", k, s.partner_index[k]);
+        if (s.profiles.partner_index[k] != ZERO_PROFILE_SLOT &&
+            s.profiles.partner_index[k] != TABULATED_PARTNER_SLOT)
+            return printed("slot %d with a built wave has the companion %d", k, s.profiles.partner_index[k]);
     }
     const int m = s.editor.last_built_wave;
     if (m >= SELECTABLE_PROFILES) return printed("last_built_wave=%d", m);
-    if (m >= 0 && s.built_slot_flags[m] &&
-        s.built_samples[m].size() < static_cast<size_t>(s.editor.drawn_length) + 1)
+    if (m >= 0 && s.profiles.built_slot_flags[m] &&
+        s.profiles.built_samples[m].size() < static_cast<size_t>(s.editor.drawn_length) + 1)
         return printed("built_samples[%d] has %d samples, drawn_length=%d", m,
-                       static_cast<int>(s.built_samples[m].size()), s.editor.drawn_length);
+                       static_cast<int>(s.profiles.built_samples[m].size()), s.editor.drawn_length);
     if (s.editor.open) return "the wave editor is still open between passes";
     if (s.editor.first_box != FIRST_EDITOR_KEY_BOX || s.editor.last_box != LAST_EDITOR_KEY_BOX)
         return printed("editor boxes %d..%d outside the editor", s.editor.first_box, s.editor.last_box);

@@ -113,7 +113,7 @@ void prepare_frame(SimulationState& s, FrameValues& frame) {
     const double n = s.area.pixels_per_unit;
     const bool wave_ok = s.selection.wave >= 0 && s.selection.wave < PROFILE_SLOTS;
     frame.string_half_length =
-        wave_ok ? s.selection.half_periods * s.profile_period[s.selection.wave] * 0.5 : 0.0;
+        wave_ok ? s.selection.half_periods * s.profiles.profile_period[s.selection.wave] * 0.5 : 0.0;
     frame.string_length_px = frame.string_half_length * n;
     // A node out of the table, or a wave number k <= 0 (which the commands never
     // give: they keep k within [pi/5, 2 pi]), gives the radius 0.

@@ -46,21 +46,21 @@ void derive_motion(SimulationState& s, int system, bool from_speed) {
 void place_built_waves(SimulationState& s, const Scene& scene) {
     const SimulationState& start = *scene.values;
     for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
-        s.profile_table[k] = start.profile_table[k];
-        s.profile_period[k] = start.profile_period[k];
-        s.partner_index[k] = start.partner_index[k];
-        s.built_profile_period[k] = start.built_profile_period[k];
-        s.built_partner_index[k] = start.built_partner_index[k];
-        s.built_half_periods[k] = start.built_half_periods[k];
-        s.builtin_half_periods[k] = start.builtin_half_periods[k];
-        s.max_half_periods_built[k] = start.max_half_periods_built[k];
+        s.profiles.profile_table[k] = start.profiles.profile_table[k];
+        s.profiles.profile_period[k] = start.profiles.profile_period[k];
+        s.profiles.partner_index[k] = start.profiles.partner_index[k];
+        s.profiles.built_profile_period[k] = start.profiles.built_profile_period[k];
+        s.profiles.built_partner_index[k] = start.profiles.built_partner_index[k];
+        s.profiles.built_half_periods[k] = start.profiles.built_half_periods[k];
+        s.profiles.builtin_half_periods[k] = start.profiles.builtin_half_periods[k];
+        s.profiles.max_half_periods_built[k] = start.profiles.max_half_periods_built[k];
     }
     for (int t = 0; t < BUILT_SAMPLE_TABLES; ++t) {
-        s.built_slot_flags[t] = start.built_slot_flags[t];
-        s.built_samples[t] = start.built_samples[t];
-        s.built_profile_period[t] = start.built_profile_period[t];
+        s.profiles.built_slot_flags[t] = start.profiles.built_slot_flags[t];
+        s.profiles.built_samples[t] = start.profiles.built_samples[t];
+        s.profiles.built_profile_period[t] = start.profiles.built_profile_period[t];
     }
-    s.built_profile_slot = start.built_profile_slot;
+    s.profiles.built_profile_slot = start.profiles.built_profile_slot;
     s.editor.last_built_wave = start.editor.last_built_wave;
     s.editor.drawn_length = start.editor.drawn_length;
     s.editor.y_smoothing_count = start.editor.y_smoothing_count;
@@ -74,17 +74,18 @@ void place_built_waves(SimulationState& s, const Scene& scene) {
     for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
         const SceneBuiltWave& w = scene.built_waves[k];
         if (!w.present) continue;
-        s.built_samples[k] = w.transverse;
-        if (w.partner == TABULATED_PARTNER_SLOT) s.built_samples[k + SELECTABLE_PROFILES] = w.longitudinal;
-        s.built_slot_flags[k] = 1;
+        s.profiles.built_samples[k] = w.transverse;
+        if (w.partner == TABULATED_PARTNER_SLOT)
+            s.profiles.built_samples[k + SELECTABLE_PROFILES] = w.longitudinal;
+        s.profiles.built_slot_flags[k] = 1;
         switch_slot_to_built(s, k, w.period, w.partner);
         if (!w.shown) {
-            s.profile_table[k] = s.builtin_profile_table[k];
-            s.profile_period[k] = s.builtin_profile_period[k];
-            s.partner_index[k] = s.builtin_partner_index[k];
+            s.profiles.profile_table[k] = s.profiles.builtin_profile_table[k];
+            s.profiles.profile_period[k] = s.profiles.builtin_profile_period[k];
+            s.profiles.partner_index[k] = s.profiles.builtin_partner_index[k];
         }
-        s.built_half_periods[k] = w.built_half_periods;
-        s.builtin_half_periods[k] = w.builtin_half_periods;
+        s.profiles.built_half_periods[k] = w.built_half_periods;
+        s.profiles.builtin_half_periods[k] = w.builtin_half_periods;
     }
 }
 
@@ -100,7 +101,8 @@ void copy_settings(SimulationState& s, const SimulationState& v) {
     for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i)
         SCENE_MOTION_FIELDS[i].d(s) = SCENE_MOTION_FIELDS[i].d(v);
     for (const StateRef<double>& speed : SCENE_SPEED_FIELDS) speed(s) = speed(v);
-    std::copy(v.profile_half_periods, v.profile_half_periods + SELECTABLE_PROFILES, s.profile_half_periods);
+    std::copy(v.profiles.profile_half_periods, v.profiles.profile_half_periods + SELECTABLE_PROFILES,
+              s.profiles.profile_half_periods);
     s.clocks.count = v.clocks.count;
     std::copy(v.clocks.positions, v.clocks.positions + MAX_CLOCKS, s.clocks.positions);
     for (int t = 0; t < SCENE_AMPLITUDE_FIELD_COUNT; ++t) {
@@ -111,7 +113,7 @@ void copy_settings(SimulationState& s, const SimulationState& v) {
 
 // What the show decides: the half-period count, the view's tilt and scale.
 void derive_show(SimulationState& s) {
-    s.half_period_divisor = s.selection.show_type == 0 ? 1 : 2;
+    s.profiles.half_period_divisor = s.selection.show_type == 0 ? 1 : 2;
     const bool top_view = s.selection.show_type >= FIRST_TOP_VIEW_SHOW;
     const double tilt = top_view ? s.area.view_tilt_top : s.area.view_tilt;
     s.area.view_tilt_cos = std::cos(tilt);
@@ -165,9 +167,10 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     const int mode = s.selection.graphics_mode;
     set_colours(s, scene);
     select_wave(s, s.selection.wave, s.selection.compression_components, false);
-    if (s.selection.wave >= 0 && s.half_period_divisor > 0)
+    if (s.selection.wave >= 0 && s.profiles.half_period_divisor > 0)
         s.selection.half_periods =
-            std::min(v.selection.half_periods, s.max_half_periods[s.selection.wave] / s.half_period_divisor);
+            std::min(v.selection.half_periods,
+                     s.profiles.max_half_periods[s.selection.wave] / s.profiles.half_period_divisor);
     toggle_box(s, s.selection.wave - s.selection.wave_set_offset);
     toggle_box(s, BOX_KEY_FORWARD + s.selection.compression_components);
     set_compression_node(s, v.compression_node);

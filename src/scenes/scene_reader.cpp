@@ -206,7 +206,7 @@ class Reader {
         if (list.size() != static_cast<size_t>(SELECTABLE_PROFILES))
             return fail(SceneMessage::LIST_LENGTH, name, SELECTABLE_PROFILES);
         for (int i = 0; i < SELECTABLE_PROFILES; ++i)
-            if (!whole(name, list[i], 0, 1000000, v_.profile_half_periods[i])) return false;
+            if (!whole(name, list[i], 0, 1000000, v_.profiles.profile_half_periods[i])) return false;
         return true;
     }
 

@@ -58,7 +58,7 @@ double leftmost_position(const SimulationState& state, int partner, double perio
 
 void draw_wave_marks(const SimulationState& state, int profile, const WaveLook& look) {
     const bool builtin = is_builtin_profile(state, profile);
-    if (state.built_slot_flags[profile]) {
+    if (state.profiles.built_slot_flags[profile]) {
         GrDrawString(builtin ? "c" : "d", 1, BUILT_MARK_X, 1, &look.mark);
     }
     // The star marks the content that was in the slot when it was marked.
@@ -82,10 +82,10 @@ void paint_wave_box(SimulationState& state, int profile, int box, const ThumbSca
     }
     GrSetUserWindow(-(PANEL_CELL_WIDTH + 2) * THUMB_USER_PER_PIXEL, s.v, s.a, -s.v);
 
-    const int saved_slot = state.built_profile_slot;
-    state.built_profile_slot = profile;
-    const int partner = state.partner_index[profile];
-    const double period = state.profile_period[profile];
+    const int saved_slot = state.profiles.built_profile_slot;
+    state.profiles.built_profile_slot = profile;
+    const int partner = state.profiles.partner_index[profile];
+    const double period = state.profiles.profile_period[profile];
     if (s.sx > 0) {
         const int left = trunc_to_pixel(leftmost_position(state, partner, period) * s.sx);
         const double t_max = THUMB_PERIODS * period * s.sx;
@@ -98,7 +98,7 @@ void paint_wave_box(SimulationState& state, int profile, int box, const ThumbSca
             GrUsrPlot(x, y, look.curve);
         }
     }
-    state.built_profile_slot = saved_slot;
+    state.profiles.built_profile_slot = saved_slot;
 
     GrSetContext(nullptr);
     GrBitBlt(nullptr, b.x + 1, b.y + 1, state.screen.box_tile, 1, 1, b.w - 1, b.h - 1, GrWRITE);
@@ -180,12 +180,12 @@ void draw_wave_box(SimulationState& state, int profile, int box) {
 void measure_wave_thumbnails(SimulationState& state, int first, int last) {
     first = std::max(first, 0);
     last = std::min(last, SELECTABLE_PROFILES - 1);
-    const int saved_slot = state.built_profile_slot;
+    const int saved_slot = state.profiles.built_profile_slot;
     state.panel.thumb_extent = 0.0;
     for (int p = first; p <= last; ++p) {
-        const double period = state.profile_period[p];
-        const int partner = state.partner_index[p];
-        state.built_profile_slot = p;
+        const double period = state.profiles.profile_period[p];
+        const int partner = state.profiles.partner_index[p];
+        state.profiles.built_profile_slot = p;
         double m = 1000.0;
         double big = -1000.0;
         for (double x = 0.0; x <= period; x += THUMB_SAMPLE_STEP) {
@@ -196,7 +196,7 @@ void measure_wave_thumbnails(SimulationState& state, int first, int last) {
         const double extent = (THUMB_PERIODS - 1.0) * period + big - m;
         if (extent > state.panel.thumb_extent) state.panel.thumb_extent = extent;
     }
-    state.built_profile_slot = saved_slot;
+    state.profiles.built_profile_slot = saved_slot;
 }
 
 void draw_wave_thumbnails(SimulationState& state, int first, int last, int first_box, int captions) {

@@ -60,7 +60,7 @@ int round_half_away(double d) { return trunc_to_pixel(d > 0.0 ? d + 0.5 : d - 0.
 void plot_profile_graph(const SimulationState& s, double k, double ax, double ay, double mid, double sc,
                         double step, double tmax) {
     const int wave = s.selection.wave;
-    const int partner = s.partner_index[wave];
+    const int partner = s.profiles.partner_index[wave];
     const bool longitudinal = partner != ZERO_PROFILE_SLOT;
     const GrColor transverse_colour = longitudinal ? s.colours.dark_blue : s.colours.grey;
     for (double t = 0.0; t < tmax; t += GRAPH_STEP) {

@@ -256,6 +256,32 @@ struct MotionState {
     int red_point_px_s1_prev = 0;
 };
 
+// The wave profiles by slot: each slot's function and period, its partner
+// (the profile of the other displacement), its half-periods and their maximum,
+// live and as built in or built by the editor; the divisor of the maxima; the
+// editor-built waves' sample tables, flags and periods, and the slot the editor
+// builds next.
+struct ProfileState {
+    WaveProfile profile_table[PROFILE_SLOTS] = {};
+    WaveProfile builtin_profile_table[SELECTABLE_PROFILES] = {};
+    double profile_period[PROFILE_SLOTS] = {};
+    double builtin_profile_period[SELECTABLE_PROFILES] = {};
+    int partner_index[SELECTABLE_PROFILES] = {};
+    int builtin_partner_index[SELECTABLE_PROFILES] = {};
+    int built_partner_index[SELECTABLE_PROFILES] = {};
+    int profile_half_periods[SELECTABLE_PROFILES] = {};
+    int builtin_half_periods[SELECTABLE_PROFILES] = {};
+    int built_half_periods[SELECTABLE_PROFILES] = {};
+    int max_half_periods[SELECTABLE_PROFILES] = {};
+    int max_half_periods_builtin[SELECTABLE_PROFILES] = {};
+    int max_half_periods_built[SELECTABLE_PROFILES] = {};
+    int half_period_divisor = 1;
+    std::vector<double> built_samples[BUILT_SAMPLE_TABLES];  // editor-built waves only
+    int built_slot_flags[BUILT_SAMPLE_TABLES] = {};
+    double built_profile_period[BUILT_SAMPLE_TABLES] = {};
+    int built_profile_slot = 0;
+};
+
 struct SimulationState {
     // ---- 1. Show, screen and wave selection
     SelectionState selection;
@@ -302,24 +328,7 @@ struct SimulationState {
     double plane_angle_step_fine = 0.0, plane_angle_step = 0.0;  // pi/360, pi/180
 
     // ---- 7. Profiles
-    WaveProfile profile_table[PROFILE_SLOTS] = {};
-    WaveProfile builtin_profile_table[SELECTABLE_PROFILES] = {};
-    double profile_period[PROFILE_SLOTS] = {};
-    double builtin_profile_period[SELECTABLE_PROFILES] = {};
-    int partner_index[SELECTABLE_PROFILES] = {};
-    int builtin_partner_index[SELECTABLE_PROFILES] = {};
-    int built_partner_index[SELECTABLE_PROFILES] = {};
-    int profile_half_periods[SELECTABLE_PROFILES] = {};
-    int builtin_half_periods[SELECTABLE_PROFILES] = {};
-    int built_half_periods[SELECTABLE_PROFILES] = {};
-    int max_half_periods[SELECTABLE_PROFILES] = {};
-    int max_half_periods_builtin[SELECTABLE_PROFILES] = {};
-    int max_half_periods_built[SELECTABLE_PROFILES] = {};
-    int half_period_divisor = 1;
-    std::vector<double> built_samples[BUILT_SAMPLE_TABLES];  // editor-built waves only
-    int built_slot_flags[BUILT_SAMPLE_TABLES] = {};
-    double built_profile_period[BUILT_SAMPLE_TABLES] = {};
-    int built_profile_slot = 0;
+    ProfileState profiles;
 
     // ---- 8. Automatic show
     DemoState demo;

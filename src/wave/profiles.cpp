@@ -108,10 +108,10 @@ double slot_38(const SimulationState& s, double x) { return 4.0 * std::sin(pi * 
 // Linear interpolation in sample table built_samples[k + table_offset], k the built
 // slot, n samples per unit over the period of slot k plus a closing sample.
 double interpolate_samples(const SimulationState& state, int table_offset, double x) {
-    const int k = state.built_profile_slot;
+    const int k = state.profiles.built_profile_slot;
     if (k < 0 || k >= SELECTABLE_PROFILES) return 0.0;
-    const std::vector<double>& samples = state.built_samples[k + table_offset];
-    const double u = state.area.pixels_per_unit * wrap_to_period(x, state.profile_period[k]);
+    const std::vector<double>& samples = state.profiles.built_samples[k + table_offset];
+    const double u = state.area.pixels_per_unit * wrap_to_period(x, state.profiles.profile_period[k]);
     // Also false for NaN, which an infinite argument or a zero period produce.
     if (!(u >= 0.0 && u < static_cast<double>(samples.size()))) return 0.0;
     const std::size_t i = static_cast<std::size_t>(u);
@@ -205,23 +205,23 @@ double tabulated_partner_profile(const SimulationState& state, double x) {
 bool is_builtin_profile(const SimulationState& state, int k) {
     if (k < 0 || k >= PROFILE_SLOTS) return false;
     if (k >= SELECTABLE_PROFILES) return true;
-    return state.profile_table[k] == state.builtin_profile_table[k];
+    return state.profiles.profile_table[k] == state.profiles.builtin_profile_table[k];
 }
 
 void register_profiles(SimulationState& state) {
     for (int k = 0; k < PROFILE_SLOTS; ++k) {
         const ProfileSlot& slot = profile_slots[k];
-        state.profile_table[k] = slot.profile;
-        state.profile_period[k] = slot.period_unit == PeriodUnit::PERIOD_TIMES_C
-                                      ? slot.period * state.motion.wave_speed
-                                      : slot.period;
+        state.profiles.profile_table[k] = slot.profile;
+        state.profiles.profile_period[k] = slot.period_unit == PeriodUnit::PERIOD_TIMES_C
+                                               ? slot.period * state.motion.wave_speed
+                                               : slot.period;
     }
     for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
-        state.partner_index[k] = profile_slots[k].partner;
-        state.profile_half_periods[k] = profile_slots[k].half_periods;
-        state.builtin_profile_table[k] = state.profile_table[k];
-        state.builtin_profile_period[k] = state.profile_period[k];
-        state.builtin_partner_index[k] = state.partner_index[k];
-        state.builtin_half_periods[k] = state.profile_half_periods[k];
+        state.profiles.partner_index[k] = profile_slots[k].partner;
+        state.profiles.profile_half_periods[k] = profile_slots[k].half_periods;
+        state.profiles.builtin_profile_table[k] = state.profiles.profile_table[k];
+        state.profiles.builtin_profile_period[k] = state.profiles.profile_period[k];
+        state.profiles.builtin_partner_index[k] = state.profiles.partner_index[k];
+        state.profiles.builtin_half_periods[k] = state.profiles.profile_half_periods[k];
     }
 }

@@ -25,21 +25,21 @@ constexpr int COMPONENT_CHOICES = sizeof(component_routes) / sizeof(component_ro
 constexpr int SHOW_4_COMPRESSION = 3;  // show 4/7 reads out the compression node instead
 
 void swap_to_built(SimulationState& s, int k) {
-    s.profile_period[k] = s.built_profile_period[k];
-    s.partner_index[k] = s.built_partner_index[k];
-    s.builtin_half_periods[k] = s.profile_half_periods[k];
-    s.profile_half_periods[k] = s.built_half_periods[k];
-    s.max_half_periods[k] = s.max_half_periods_built[k];
-    s.profile_table[k] = tabulated_profile;
+    s.profiles.profile_period[k] = s.profiles.built_profile_period[k];
+    s.profiles.partner_index[k] = s.profiles.built_partner_index[k];
+    s.profiles.builtin_half_periods[k] = s.profiles.profile_half_periods[k];
+    s.profiles.profile_half_periods[k] = s.profiles.built_half_periods[k];
+    s.profiles.max_half_periods[k] = s.profiles.max_half_periods_built[k];
+    s.profiles.profile_table[k] = tabulated_profile;
 }
 
 void swap_to_builtin(SimulationState& s, int k) {
-    s.profile_table[k] = s.builtin_profile_table[k];
-    s.profile_period[k] = s.builtin_profile_period[k];
-    s.partner_index[k] = s.builtin_partner_index[k];
-    s.built_half_periods[k] = s.profile_half_periods[k];
-    s.profile_half_periods[k] = s.builtin_half_periods[k];
-    s.max_half_periods[k] = s.max_half_periods_builtin[k];
+    s.profiles.profile_table[k] = s.profiles.builtin_profile_table[k];
+    s.profiles.profile_period[k] = s.profiles.builtin_profile_period[k];
+    s.profiles.partner_index[k] = s.profiles.builtin_partner_index[k];
+    s.profiles.built_half_periods[k] = s.profiles.profile_half_periods[k];
+    s.profiles.profile_half_periods[k] = s.profiles.builtin_half_periods[k];
+    s.profiles.max_half_periods[k] = s.profiles.max_half_periods_builtin[k];
 }
 
 void update_amplitude_scales_for(SimulationState& s, int k) {
@@ -63,8 +63,8 @@ int fitting_count(int w, int n, double p) {
 }  // namespace
 
 void clamp_half_periods(SimulationState& state, int k) {
-    if (k < 0 || k >= SELECTABLE_PROFILES || state.half_period_divisor <= 0) return;
-    const int m = state.max_half_periods[k] / state.half_period_divisor;
+    if (k < 0 || k >= SELECTABLE_PROFILES || state.profiles.half_period_divisor <= 0) return;
+    const int m = state.profiles.max_half_periods[k] / state.profiles.half_period_divisor;
     if (m < state.selection.half_periods) state.selection.half_periods = m;
 }
 
@@ -73,11 +73,11 @@ SelectWaveResult select_wave(SimulationState& state, int k, int components, bool
     if (k < 0 || k >= SELECTABLE_PROFILES || components < 0 || components >= COMPONENT_CHOICES) return result;
     result.applied = true;
 
-    state.built_profile_slot = k;
+    state.profiles.built_profile_slot = k;
 
     // A repeated wave key; -1 on both sides means no key at all, not a repeat.
     if (state.input.key != -1 && state.input.key == state.selection.last_wave_key &&
-        state.built_slot_flags[k]) {
+        state.profiles.built_slot_flags[k]) {
         if (is_builtin_profile(state, k)) {
             swap_to_built(state, k);
         } else {
@@ -87,10 +87,10 @@ SelectWaveResult select_wave(SimulationState& state, int k, int components, bool
     }
 
     update_amplitude_scales_for(state, k);
-    state.selection.half_periods = state.profile_half_periods[k];
+    state.selection.half_periods = state.profiles.profile_half_periods[k];
 
     const ComponentRoute route = component_routes[components];
-    const int partner = state.partner_index[k];
+    const int partner = state.profiles.partner_index[k];
     state.selection.profile_y_forward = route.forward ? k : ZERO_PROFILE_SLOT;
     state.selection.profile_x_forward = route.forward ? partner : ZERO_PROFILE_SLOT;
     state.selection.profile_y_backward = route.backward ? k : ZERO_PROFILE_SLOT;
@@ -115,10 +115,12 @@ void compute_fitting_counts(SimulationState& state) {
     const int w = state.area.anim_width;
     const int n = state.area.pixels_per_unit;
     for (int i = 0; i < SELECTABLE_PROFILES; ++i) {
-        state.max_half_periods[i] = fitting_count(w, n, state.profile_period[i]);
-        state.max_half_periods_builtin[i] = fitting_count(w, n, state.builtin_profile_period[i]);
-        if (state.built_slot_flags[i]) {
-            state.max_half_periods_built[i] = fitting_count(w, n, state.built_profile_period[i]);
+        state.profiles.max_half_periods[i] = fitting_count(w, n, state.profiles.profile_period[i]);
+        state.profiles.max_half_periods_builtin[i] =
+            fitting_count(w, n, state.profiles.builtin_profile_period[i]);
+        if (state.profiles.built_slot_flags[i]) {
+            state.profiles.max_half_periods_built[i] =
+                fitting_count(w, n, state.profiles.built_profile_period[i]);
         }
     }
     clamp_half_periods(state, state.selection.wave);

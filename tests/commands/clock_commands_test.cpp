@@ -11,7 +11,7 @@ namespace {
 
 using ClockCommands = CommandTest;
 
-double period(const SimulationState& s) { return s.profile_period[s.selection.wave]; }
+double period(const SimulationState& s) { return s.profiles.profile_period[s.selection.wave]; }
 double bound(const SimulationState& s) { return s.selection.half_periods * period(s) / 2.0; }
 
 TEST_F(ClockCommands, RedPointBoundsPerShow) {

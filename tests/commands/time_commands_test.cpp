@@ -64,13 +64,14 @@ TEST_F(TimeCommands, FreezeSingleStepAndRun) {
 TEST_F(TimeCommands, HalfPeriodsStopAtTheProfilesMaximumAndAtOne) {
     const int w = s.selection.wave;
     for (int divisor : {1, 2}) {
-        s.half_period_divisor = divisor;
+        s.profiles.half_period_divisor = divisor;
         for (int i = 0; i < 200; ++i) dispatch('+');
-        EXPECT_EQ(s.selection.half_periods, s.max_half_periods[w] / divisor) << "divisor " << divisor;
-        EXPECT_EQ(s.profile_half_periods[w], s.selection.half_periods);
+        EXPECT_EQ(s.selection.half_periods, s.profiles.max_half_periods[w] / divisor)
+            << "divisor " << divisor;
+        EXPECT_EQ(s.profiles.profile_half_periods[w], s.selection.half_periods);
         for (int i = 0; i < 200; ++i) dispatch('-');
         EXPECT_EQ(s.selection.half_periods, 1);
-        EXPECT_EQ(s.profile_half_periods[w], 1);
+        EXPECT_EQ(s.profiles.profile_half_periods[w], 1);
     }
 }
 

@@ -33,11 +33,11 @@ class WaveCommands : public CommandTest {
     // longitudinal part.
     void give_built_wave(int k) {
         const double period = 10.0;
-        s.built_samples[k].assign(static_cast<size_t>(s.area.pixels_per_unit * period) + 2, 1.0);
-        s.built_profile_period[k] = period;
-        s.built_partner_index[k] = ZERO_PROFILE_SLOT;
-        s.built_half_periods[k] = 1;
-        s.built_slot_flags[k] = 1;
+        s.profiles.built_samples[k].assign(static_cast<size_t>(s.area.pixels_per_unit * period) + 2, 1.0);
+        s.profiles.built_profile_period[k] = period;
+        s.profiles.built_partner_index[k] = ZERO_PROFILE_SLOT;
+        s.profiles.built_half_periods[k] = 1;
+        s.profiles.built_slot_flags[k] = 1;
         compute_fitting_counts(s);
     }
 };
@@ -55,7 +55,7 @@ TEST_F(WaveCommands, SecondSetKeepsThePlaceInTheRowAndNReturns) {
     EXPECT_EQ(s.selection.wave_set_offset, 12);
     EXPECT_EQ(s.selection.wave, 17);
     EXPECT_EQ(s.selection.profile_y_forward, 17);
-    EXPECT_EQ(s.selection.profile_x_forward, s.partner_index[17]);
+    EXPECT_EQ(s.selection.profile_x_forward, s.profiles.partner_index[17]);
     expect_only_wave_box_lit(5);
 
     dispatch('N');
@@ -70,11 +70,11 @@ TEST_F(WaveCommands, WaveKeyMovesTheLightAndARepeatSwapsABuiltSlot) {
     EXPECT_EQ(s.selection.wave, 7);
     EXPECT_EQ(s.selection.last_wave_key, '7');
     expect_only_wave_box_lit(7);
-    EXPECT_EQ(s.profile_table[7], s.builtin_profile_table[7]) << "no built wave: no swap";
+    EXPECT_EQ(s.profiles.profile_table[7], s.profiles.builtin_profile_table[7]) << "no built wave: no swap";
 
     give_built_wave(7);
     dispatch('7');
-    EXPECT_EQ(s.profile_table[7], &tabulated_profile);
+    EXPECT_EQ(s.profiles.profile_table[7], &tabulated_profile);
     EXPECT_EQ(s.selection.half_periods, 1);
     expect_only_wave_box_lit(7);
 
@@ -85,13 +85,13 @@ TEST_F(WaveCommands, WaveKeyMovesTheLightAndARepeatSwapsABuiltSlot) {
     EXPECT_EQ(s.amp_y_line[0][7], line_before);
 
     dispatch('7');
-    EXPECT_EQ(s.profile_table[7], s.builtin_profile_table[7]);
+    EXPECT_EQ(s.profiles.profile_table[7], s.profiles.builtin_profile_table[7]);
     expect_only_wave_box_lit(7);
 
     // Another key in between: the next 7 is a first press again.
     dispatch('2');
     dispatch('7');
-    EXPECT_EQ(s.profile_table[7], s.builtin_profile_table[7]);
+    EXPECT_EQ(s.profiles.profile_table[7], s.profiles.builtin_profile_table[7]);
 }
 
 TEST_F(WaveCommands, ComponentKeysChooseTheTravellingPartsAndTheLitBox) {

@@ -61,8 +61,8 @@ TEST_F(EditorGridTest, EmptyGridHasItsLinesAndTheZeroLine) {
 TEST_F(EditorGridTest, SamplesAreShownRightToLeftWithTheirCompanionAndCombinedCurve) {
     const int k = s.selection.wave;
     const int n = 4;
-    s.built_samples[k] = {0.0, 1.0, 2.0, -1.0, 0.0};
-    s.built_samples[k + 24] = {0.0, 0.4, 0.8, 0.4, 0.0};
+    s.profiles.built_samples[k] = {0.0, 1.0, 2.0, -1.0, 0.0};
+    s.profiles.built_samples[k + 24] = {0.0, 0.4, 0.8, 0.4, 0.0};
     draw_editor_grid(s, n, true, true);
     const EditorGrid g = editor_grid(s);
     const double ay = s.amp_y_mode_factor, ax = s.amp_x_mode_factor;
@@ -73,7 +73,7 @@ TEST_F(EditorGridTest, SamplesAreShownRightToLeftWithTheirCompanionAndCombinedCu
     EXPECT_EQ(screen_pixel(g.xl + n - 2, g.mid - static_cast<int>(25 * 0.8 * ax)), s.colours.red);
     EXPECT_EQ(screen_pixel(g.xl + n - 2 + static_cast<int>(25 * 0.8 * ax), y2), s.colours.orange);
     // A table shorter than n + 1 shows what it has and nothing beyond.
-    s.built_samples[k] = {1.0};
+    s.profiles.built_samples[k] = {1.0};
     draw_editor_grid(s, 300, false, false);
     EXPECT_EQ(screen_pixel(g.xl + 300, g.mid - static_cast<int>(25 * ay)), s.colours.fg);
 }

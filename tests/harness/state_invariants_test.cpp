@@ -69,7 +69,8 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
         {"compression_node", [](SimulationState& s) { s.compression_node = 100; }, "compression_node=100"},
         {"half_periods past what fits",
          [](SimulationState& s) {
-             s.selection.half_periods = s.max_half_periods[s.selection.wave] / s.half_period_divisor + 1;
+             s.selection.half_periods =
+                 s.profiles.max_half_periods[s.selection.wave] / s.profiles.half_period_divisor + 1;
          },
          "half_periods="},
         {"half_periods negative", [](SimulationState& s) { s.selection.half_periods = -1; },

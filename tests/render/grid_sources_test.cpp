@@ -27,8 +27,8 @@ double constant_2_4(const SimulationState&, double) { return 2.4; }
 double constant_0_8(const SimulationState&, double) { return 0.8; }
 
 void use_constant_wave(SimulationState& s) {
-    s.profile_table[0] = constant_2_4;
-    s.profile_table[1] = constant_0_8;
+    s.profiles.profile_table[0] = constant_2_4;
+    s.profiles.profile_table[1] = constant_0_8;
     s.selection.profile_y_forward = 0;
     s.selection.profile_x_forward = 1;
     s.selection.profile_y_backward = s.selection.profile_x_backward = ZERO_PROFILE_SLOT;

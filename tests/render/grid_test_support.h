@@ -47,7 +47,7 @@ inline void use_area(SimulationState& s, int w, int h) {
 inline void use_wave(SimulationState& s, int slot, int half_periods) {
     s.selection.wave = slot;
     s.selection.profile_y_forward = s.selection.profile_y_backward = slot;
-    s.selection.profile_x_forward = s.selection.profile_x_backward = s.partner_index[slot];
+    s.selection.profile_x_forward = s.selection.profile_x_backward = s.profiles.partner_index[slot];
     s.selection.half_periods = half_periods;
 }
 
@@ -115,7 +115,7 @@ inline double axis_of(const SimulationState& s, int system) {
     return system == SYSTEM_S0 ? s.s0.axis_y : system == SYSTEM_S1 ? s.s1.axis_y : s.s2.axis_y;
 }
 inline double half_length(const SimulationState& s) {
-    return s.selection.half_periods * s.profile_period[s.selection.wave] * 0.5;
+    return s.selection.half_periods * s.profiles.profile_period[s.selection.wave] * 0.5;
 }
 
 // Where one dot (X, Y) stands for one source.

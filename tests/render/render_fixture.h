@@ -48,8 +48,8 @@ inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
     s.plane_angle = -std::numbers::pi / 6.0;
     s.plane_angle_cos = std::cos(s.plane_angle);
     s.plane_angle_sin = std::sin(s.plane_angle);
-    s.selection.profile_x_forward = s.selection.profile_x_backward = s.partner_index[3];
-    s.selection.half_periods = s.profile_half_periods[3];
+    s.selection.profile_x_forward = s.selection.profile_x_backward = s.profiles.partner_index[3];
+    s.selection.half_periods = s.profiles.profile_half_periods[3];
 
     const ModeTableRow& row = MODE_TABLE[mode];
     s.selection.graphics_mode = mode;

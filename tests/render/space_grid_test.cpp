@@ -47,7 +47,7 @@ TEST_F(RenderTest, DotsPushedPastAnEdgeReappearAtTheOther) {
         enter_show(state, 2);
         state.area.scroll_x = 760.0;
         state.s1.visible = false;
-        state.profile_table[1] = c.xa;
+        state.profiles.profile_table[1] = c.xa;
         state.selection.profile_x_forward = 1;
         state.selection.profile_x_backward = state.selection.profile_y_forward =
             state.selection.profile_y_backward = ZERO_PROFILE_SLOT;

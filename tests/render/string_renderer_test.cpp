@@ -14,8 +14,9 @@ namespace {
 void select_profiles(SimulationState& s, int slot) {
     s.selection.wave = slot;
     s.selection.profile_y_forward = s.selection.profile_y_backward = slot;
-    s.selection.profile_x_forward = s.selection.profile_x_backward = slot < 24 ? s.partner_index[slot] : 24;
-    s.selection.half_periods = s.profile_half_periods[slot];
+    s.selection.profile_x_forward = s.selection.profile_x_backward =
+        slot < 24 ? s.profiles.partner_index[slot] : 24;
+    s.selection.half_periods = s.profiles.profile_half_periods[slot];
 }
 
 // Rows axis - half .. axis + half of the whole width.
@@ -131,7 +132,7 @@ double constant_0_02(const SimulationState&, double) { return 0.02; }
 TEST_F(StringTest, CentreOfTheCentralWaveUsesDistanceEpsilon) {
     // A forward profile that is constant: the wave is 0.02 / distance, so the centre
     // column shows 0.02 / 0.05 = 0.4 (5 pixels) and its neighbours 0.02 / 0.04 (6).
-    state.profile_table[0] = constant_0_02;
+    state.profiles.profile_table[0] = constant_0_02;
     state.selection.profile_y_forward = 0;
     state.selection.profile_y_backward = ZERO_PROFILE_SLOT;
     state.selection.show_type = 1;
@@ -278,8 +279,8 @@ TEST_F(StringTest, DisplacementsOfHalfAPixelRoundAwayFromZero) {
     state.area.scroll_x = 200.0;
     state.motion.relative_origin = 8.0;
     for (const PointRoundingCase& c : cases) {
-        state.profile_table[0] = c.y_profile;
-        state.profile_table[1] = c.x_profile;
+        state.profiles.profile_table[0] = c.y_profile;
+        state.profiles.profile_table[1] = c.x_profile;
         state.selection.profile_y_forward = 0;
         state.selection.profile_x_forward = 1;
         state.selection.profile_y_backward = state.selection.profile_x_backward = ZERO_PROFILE_SLOT;

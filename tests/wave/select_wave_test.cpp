@@ -43,12 +43,12 @@ class SelectWave : public ::testing::Test {
     // longitudinal part, shown with 4 half-periods.
     void give_built_wave(int k) {
         SimulationState& s = *state;
-        s.built_slot_flags[k] = 1;
-        s.built_profile_period[k] = 3.0;
-        s.built_partner_index[k] = TABULATED_PARTNER_SLOT;
-        s.built_half_periods[k] = 4;
-        s.built_samples[k].assign(76, 1.5);
-        s.built_samples[k + SELECTABLE_PROFILES].assign(76, -0.5);
+        s.profiles.built_slot_flags[k] = 1;
+        s.profiles.built_profile_period[k] = 3.0;
+        s.profiles.built_partner_index[k] = TABULATED_PARTNER_SLOT;
+        s.profiles.built_half_periods[k] = 4;
+        s.profiles.built_samples[k].assign(76, 1.5);
+        s.profiles.built_samples[k + SELECTABLE_PROFILES].assign(76, -0.5);
         compute_fitting_counts(s);
     }
 
@@ -90,20 +90,20 @@ TEST_F(SelectWave, SwapsOnlyOnARepeatedKeyOfABuiltSlot) {
         EXPECT_TRUE(result.applied) << c.name;
         EXPECT_EQ(result.swapped, c.swaps) << c.name;
         EXPECT_EQ(is_builtin_profile(*state, 5), !c.swaps) << c.name;
-        EXPECT_EQ(state->built_profile_slot, 5) << c.name;
+        EXPECT_EQ(state->profiles.built_profile_slot, 5) << c.name;
     }
 }
 
 TEST_F(SelectWave, PressingASlotWithoutBuiltWaveTwiceChangesNothing) {
     press(7, KEY_7);
-    const double period = state->profile_period[7];
-    const int partner = state->partner_index[7];
+    const double period = state->profiles.profile_period[7];
+    const int partner = state->profiles.partner_index[7];
     const int half_periods = state->selection.half_periods;
     const SelectWaveResult again = press(7, KEY_7);
     EXPECT_FALSE(again.swapped);
-    EXPECT_EQ(state->profile_table[7], state->builtin_profile_table[7]);
-    EXPECT_EQ(state->profile_period[7], period);
-    EXPECT_EQ(state->partner_index[7], partner);
+    EXPECT_EQ(state->profiles.profile_table[7], state->profiles.builtin_profile_table[7]);
+    EXPECT_EQ(state->profiles.profile_period[7], period);
+    EXPECT_EQ(state->profiles.partner_index[7], partner);
     EXPECT_EQ(state->selection.half_periods, half_periods);
 }
 
@@ -114,10 +114,10 @@ TEST_F(SelectWave, SwapToBuiltWaveAndBackRestoresTheSlot) {
     press(5, KEY_5);  // first press: the built-in wave stays
 
     ASSERT_TRUE(press(5, KEY_5).swapped);
-    EXPECT_EQ(s.profile_table[5], &tabulated_profile);
-    EXPECT_EQ(s.profile_period[5], 3.0);
-    EXPECT_EQ(s.partner_index[5], TABULATED_PARTNER_SLOT);
-    EXPECT_EQ(s.max_half_periods[5], 21);  // 799 / (25 * 3 * 0.5)
+    EXPECT_EQ(s.profiles.profile_table[5], &tabulated_profile);
+    EXPECT_EQ(s.profiles.profile_period[5], 3.0);
+    EXPECT_EQ(s.profiles.partner_index[5], TABULATED_PARTNER_SLOT);
+    EXPECT_EQ(s.profiles.max_half_periods[5], 21);  // 799 / (25 * 3 * 0.5)
     EXPECT_EQ(s.selection.half_periods, 4);
     EXPECT_EQ(s.selection.profile_x_forward, TABULATED_PARTNER_SLOT);
     EXPECT_EQ(s.selection.profile_x_backward, TABULATED_PARTNER_SLOT);
@@ -126,13 +126,13 @@ TEST_F(SelectWave, SwapToBuiltWaveAndBackRestoresTheSlot) {
     EXPECT_DOUBLE_EQ(evaluate_profile(s, 5, 0.7), 1.5);
 
     ASSERT_TRUE(press(5, KEY_5).swapped);
-    EXPECT_EQ(s.profile_table[5], before.profile_table[5]);
-    EXPECT_EQ(s.profile_period[5], before.profile_period[5]);
-    EXPECT_EQ(s.partner_index[5], before.partner_index[5]);
-    EXPECT_EQ(s.profile_half_periods[5], before.profile_half_periods[5]);
-    EXPECT_EQ(s.max_half_periods[5], before.max_half_periods[5]);
-    EXPECT_EQ(s.built_half_periods[5], 4);
-    EXPECT_EQ(s.selection.half_periods, before.profile_half_periods[5]);
+    EXPECT_EQ(s.profiles.profile_table[5], before.profiles.profile_table[5]);
+    EXPECT_EQ(s.profiles.profile_period[5], before.profiles.profile_period[5]);
+    EXPECT_EQ(s.profiles.partner_index[5], before.profiles.partner_index[5]);
+    EXPECT_EQ(s.profiles.profile_half_periods[5], before.profiles.profile_half_periods[5]);
+    EXPECT_EQ(s.profiles.max_half_periods[5], before.profiles.max_half_periods[5]);
+    EXPECT_EQ(s.profiles.built_half_periods[5], 4);
+    EXPECT_EQ(s.selection.half_periods, before.profiles.profile_half_periods[5]);
     EXPECT_DOUBLE_EQ(s.amp_x_central, 0.5 * s.amp_x_line[0][5]);
     EXPECT_DOUBLE_EQ(s.amp_y_plane, 0.25 * s.amp_y_plane_tab[0][5]);
 }
@@ -168,11 +168,12 @@ TEST_F(SelectWave, ImpossibleSlotOrComponentsChangeNothing) {
         int components;
     } cases[] = {{-1, 2}, {SELECTABLE_PROFILES, 2}, {ZERO_PROFILE_SLOT + 5, 0}, {4, 3}, {4, -1}};
     for (const auto& c : cases) {
-        state->built_profile_slot = 9;
+        state->profiles.built_profile_slot = 9;
         state->selection.half_periods = 7;
         EXPECT_FALSE(select_wave(*state, c.slot, c.components, true).applied)
             << "slot " << c.slot << ", components " << c.components;
-        EXPECT_EQ(state->built_profile_slot, 9) << "slot " << c.slot << ", components " << c.components;
+        EXPECT_EQ(state->profiles.built_profile_slot, 9)
+            << "slot " << c.slot << ", components " << c.components;
         EXPECT_EQ(state->selection.half_periods, 7) << "slot " << c.slot << ", components " << c.components;
         EXPECT_EQ(state->selection.profile_y_forward, 3)
             << "slot " << c.slot << ", components " << c.components;
@@ -198,7 +199,7 @@ const ClampCase clamp_cases[] = {
 TEST_F(SelectWave, HalfPeriodsAreClampedToWhatFits) {
     for (const ClampCase& c : clamp_cases) {
         state->area.anim_width = c.width;
-        state->half_period_divisor = c.divisor;
+        state->profiles.half_period_divisor = c.divisor;
         compute_fitting_counts(*state);
         select_wave(*state, c.slot, 2, false);
         EXPECT_EQ(state->selection.half_periods, c.half_periods)
@@ -245,17 +246,18 @@ TEST_F(SelectWave, FittingCountsForAnEightHundredPixelWidth) {
         int count;
     } cases[] = {{0, 31}, {12, 3}, {2, 15}, {4, 10}, {8, 6}, {17, 5}};
     for (const auto& c : cases) {
-        EXPECT_EQ(state->max_half_periods[c.slot], c.count) << "slot " << c.slot;
-        EXPECT_EQ(state->max_half_periods_builtin[c.slot], c.count) << "slot " << c.slot;
+        EXPECT_EQ(state->profiles.max_half_periods[c.slot], c.count) << "slot " << c.slot;
+        EXPECT_EQ(state->profiles.max_half_periods_builtin[c.slot], c.count) << "slot " << c.slot;
     }
 }
 
 TEST_F(SelectWave, FittingCountsOfBuiltWavesOnlyWhereBuilt) {
-    std::fill(std::begin(state->max_half_periods_built), std::end(state->max_half_periods_built), -7);
+    std::fill(std::begin(state->profiles.max_half_periods_built),
+              std::end(state->profiles.max_half_periods_built), -7);
     give_built_wave(2);
-    EXPECT_EQ(state->max_half_periods_built[2], 21);
-    EXPECT_EQ(state->max_half_periods_built[5], -7);
-    EXPECT_EQ(state->max_half_periods[2], 15);  // still the built-in period 4
+    EXPECT_EQ(state->profiles.max_half_periods_built[2], 21);
+    EXPECT_EQ(state->profiles.max_half_periods_built[5], -7);
+    EXPECT_EQ(state->profiles.max_half_periods[2], 15);  // still the built-in period 4
 }
 
 TEST_F(SelectWave, FittingCountsClampTheSelectedSlot) {
