@@ -46,14 +46,14 @@ void choose_components(SimulationState& s, int components) {
 
 // ---- Amplitude factors
 
-using FactorTable = double (SimulationState::*)[SHOW_COUNT][SELECTABLE_PROFILES];
+using FactorTable = double (AmplitudeState::*)[SHOW_COUNT][SELECTABLE_PROFILES];
 
 // One displacement direction: its live scales, its mode factor and its four
 // factor tables (built-in and editor-built, line and plane).
 struct AmplitudeAxis {
-    double SimulationState::*central;
-    double SimulationState::*plane;
-    double SimulationState::*mode_factor;
+    double AmplitudeState::*central;
+    double AmplitudeState::*plane;
+    double AmplitudeState::*mode_factor;
     FactorTable line_builtin;
     FactorTable plane_builtin;
     FactorTable line_built;
@@ -61,31 +61,29 @@ struct AmplitudeAxis {
 };
 
 constexpr AmplitudeAxis AXIS_X = {
-    &SimulationState::amp_x_central,     &SimulationState::amp_x_plane,
-    &SimulationState::amp_x_mode_factor, &SimulationState::amp_x_line,
-    &SimulationState::amp_x_plane_tab,   &SimulationState::amp_x_line_built,
-    &SimulationState::amp_x_plane_built,
+    &AmplitudeState::x_central,     &AmplitudeState::x_plane,     &AmplitudeState::x_mode_factor,
+    &AmplitudeState::x_line,        &AmplitudeState::x_plane_tab, &AmplitudeState::x_line_built,
+    &AmplitudeState::x_plane_built,
 };
 constexpr AmplitudeAxis AXIS_Y = {
-    &SimulationState::amp_y_central,     &SimulationState::amp_y_plane,
-    &SimulationState::amp_y_mode_factor, &SimulationState::amp_y_line,
-    &SimulationState::amp_y_plane_tab,   &SimulationState::amp_y_line_built,
-    &SimulationState::amp_y_plane_built,
+    &AmplitudeState::y_central,     &AmplitudeState::y_plane,     &AmplitudeState::y_mode_factor,
+    &AmplitudeState::y_line,        &AmplitudeState::y_plane_tab, &AmplitudeState::y_line_built,
+    &AmplitudeState::y_plane_built,
 };
 
 void step_amplitude(SimulationState& s, const AmplitudeAxis& axis, int sign) {
     const int show = s.selection.show_type;
     const int slot = s.selection.wave;
-    const double factor = s.*axis.mode_factor;
+    const double factor = s.amplitudes.*axis.mode_factor;
     if (show < 0 || show >= SHOW_COUNT || slot < 0 || slot >= SELECTABLE_PROFILES || factor == 0.0) return;
-    double SimulationState::*live = s.plane_wave ? axis.plane : axis.central;
-    double a = s.*live / factor;
+    double AmplitudeState::*live = s.plane_wave ? axis.plane : axis.central;
+    double a = s.amplitudes.*live / factor;
     a = sign < 0 ? std::max(a - AMPLITUDE_STEP, 0.0) : std::min(a + AMPLITUDE_STEP, AMPLITUDE_MAX);
     const bool builtin = s.profiles.profile_table[slot] == s.profiles.builtin_profile_table[slot];
     const FactorTable table = s.plane_wave ? (builtin ? axis.plane_builtin : axis.plane_built)
                                            : (builtin ? axis.line_builtin : axis.line_built);
-    (s.*table)[show][slot] = a;
-    s.*live = a * factor;
+    (s.amplitudes.*table)[show][slot] = a;
+    s.amplitudes.*live = a * factor;
     draw_title_panel(s, s.selection.graphics_mode);
 }
 

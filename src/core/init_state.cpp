@@ -20,18 +20,18 @@ namespace {
 void fill_amplitude_tables(SimulationState& s) {
     for (int show = 0; show < SHOW_COUNT; ++show) {
         for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
-            s.amp_x_line[show][k] = 1.0;
-            s.amp_y_line[show][k] = 1.0;
-            s.amp_x_plane_tab[show][k] = 0.2;
-            s.amp_y_plane_tab[show][k] = 0.2;
-            s.amp_x_line_built[show][k] = 1.0;
-            s.amp_y_line_built[show][k] = 1.0;
-            s.amp_x_plane_built[show][k] = 0.2;
-            s.amp_y_plane_built[show][k] = 0.2;
+            s.amplitudes.x_line[show][k] = 1.0;
+            s.amplitudes.y_line[show][k] = 1.0;
+            s.amplitudes.x_plane_tab[show][k] = 0.2;
+            s.amplitudes.y_plane_tab[show][k] = 0.2;
+            s.amplitudes.x_line_built[show][k] = 1.0;
+            s.amplitudes.y_line_built[show][k] = 1.0;
+            s.amplitudes.x_plane_built[show][k] = 0.2;
+            s.amplitudes.y_plane_built[show][k] = 0.2;
         }
         // Profile 0 has a large amplitude of its own.
-        s.amp_x_line[show][0] = 0.4;
-        s.amp_y_line[show][0] = show == 6 ? 1.0 : 0.4;
+        s.amplitudes.x_line[show][0] = 0.4;
+        s.amplitudes.y_line[show][0] = show == 6 ? 1.0 : 0.4;
     }
 }
 

@@ -82,7 +82,7 @@ void store_tracing(SimulationState& s, int which, std::vector<double> points, in
     const int px = s.area.pixels_per_unit, py = s.area.pixels_per_unit_y;
     points[n] = points[0];  // the period closes on its first point
     if (which == 0) {
-        s.profiles.built_samples[k] = samples_from_points(points, n, mid, s.amp_y_mode_factor * py);
+        s.profiles.built_samples[k] = samples_from_points(points, n, mid, s.amplitudes.y_mode_factor * py);
         s.profiles.built_slot_flags[k] = 1;
         s.editor.drawn_length = n;
         s.editor.y_saved_samples = s.profiles.built_samples[k];
@@ -91,7 +91,7 @@ void store_tracing(SimulationState& s, int which, std::vector<double> points, in
         switch_slot_to_built(s, k, static_cast<double>(n) / px, ZERO_PROFILE_SLOT);
     } else {
         const int kx = k + SELECTABLE_PROFILES;
-        s.profiles.built_samples[kx] = samples_from_points(points, n, mid, s.amp_x_mode_factor * px);
+        s.profiles.built_samples[kx] = samples_from_points(points, n, mid, s.amplitudes.x_mode_factor * px);
         s.profiles.built_slot_flags[kx] = 1;
         s.editor.x_saved_samples = s.profiles.built_samples[kx];
         s.editor.x_points = std::move(points);
@@ -147,16 +147,18 @@ void draw_editor_grid(SimulationState& s, int n, bool show_x, bool show_xy) {
         const int nt = std::min(n, static_cast<int>(t.size()) - 1);
         const int nu = std::min(n, static_cast<int>(u.size()) - 1);
         for (int i = 0; i <= nt; ++i)
-            GrPlot(g.xl + n - i, g.mid - sample_offset_px(py * t[i] * s.amp_y_mode_factor), s.colours.fg);
+            GrPlot(g.xl + n - i, g.mid - sample_offset_px(py * t[i] * s.amplitudes.y_mode_factor),
+                   s.colours.fg);
         if (show_x) {
             for (int i = 0; i <= nu; ++i)
-                GrPlot(g.xl + n - i, g.mid - sample_offset_px(px * u[i] * s.amp_x_mode_factor),
+                GrPlot(g.xl + n - i, g.mid - sample_offset_px(px * u[i] * s.amplitudes.x_mode_factor),
                        s.colours.red);
             // Every point of the string moved sideways by its longitudinal displacement.
             if (show_xy) {
                 for (int i = 0; i <= std::min(nt, nu); ++i)
-                    GrPlot(g.xl + n - i + sample_offset_px(px * u[i] * s.amp_x_mode_factor),
-                           g.mid - sample_offset_px(py * t[i] * s.amp_y_mode_factor), s.colours.orange);
+                    GrPlot(g.xl + n - i + sample_offset_px(px * u[i] * s.amplitudes.x_mode_factor),
+                           g.mid - sample_offset_px(py * t[i] * s.amplitudes.y_mode_factor),
+                           s.colours.orange);
             }
         }
     }

@@ -45,8 +45,8 @@ StringPass make_pass(const SimulationState& s, const FrameValues& frame, const S
             v.system.contraction,
             static_cast<double>(s.area.pixels_per_unit),
             static_cast<double>(s.area.pixels_per_unit_y),
-            s.amp_x_central,
-            s.amp_y_central,
+            s.amplitudes.x_central,
+            s.amplitudes.y_central,
             s.area.centre_epsilon};
 }
 

@@ -107,7 +107,9 @@ void copy_settings(SimulationState& s, const SimulationState& v) {
     std::copy(v.clocks.positions, v.clocks.positions + MAX_CLOCKS, s.clocks.positions);
     for (int t = 0; t < SCENE_AMPLITUDE_FIELD_COUNT; ++t) {
         const SceneAmplitudeTable table = SCENE_AMPLITUDE_FIELDS[t].table;
-        std::copy(&(v.*table)[0][0], &(v.*table)[0][0] + SHOW_COUNT * SELECTABLE_PROFILES, &(s.*table)[0][0]);
+        std::copy(&(v.amplitudes.*table)[0][0],
+                  &(v.amplitudes.*table)[0][0] + SHOW_COUNT * SELECTABLE_PROFILES,
+                  &(s.amplitudes.*table)[0][0]);
     }
 }
 

@@ -109,13 +109,13 @@ const SceneColourName SCENE_COLOUR_NAMES[] = {
 const int SCENE_COLOUR_NAME_COUNT = sizeof SCENE_COLOUR_NAMES / sizeof SCENE_COLOUR_NAMES[0];
 
 const SceneAmplitudeField SCENE_AMPLITUDE_FIELDS[] = {
-    {"amp_x_line", &SimulationState::amp_x_line},
-    {"amp_y_line", &SimulationState::amp_y_line},
-    {"amp_x_plane_tab", &SimulationState::amp_x_plane_tab},
-    {"amp_y_plane_tab", &SimulationState::amp_y_plane_tab},
-    {"amp_x_line_built", &SimulationState::amp_x_line_built},
-    {"amp_y_line_built", &SimulationState::amp_y_line_built},
-    {"amp_x_plane_built", &SimulationState::amp_x_plane_built},
-    {"amp_y_plane_built", &SimulationState::amp_y_plane_built},
+    {"amp_x_line", &AmplitudeState::x_line},
+    {"amp_y_line", &AmplitudeState::y_line},
+    {"amp_x_plane_tab", &AmplitudeState::x_plane_tab},
+    {"amp_y_plane_tab", &AmplitudeState::y_plane_tab},
+    {"amp_x_line_built", &AmplitudeState::x_line_built},
+    {"amp_y_line_built", &AmplitudeState::y_line_built},
+    {"amp_x_plane_built", &AmplitudeState::x_plane_built},
+    {"amp_y_plane_built", &AmplitudeState::y_plane_built},
 };
 const int SCENE_AMPLITUDE_FIELD_COUNT = sizeof SCENE_AMPLITUDE_FIELDS / sizeof SCENE_AMPLITUDE_FIELDS[0];

@@ -254,7 +254,7 @@ class Reader {
             if (!take_index(rest, show) || !take_index(rest, wave) || !rest.empty() || show >= SHOW_COUNT ||
                 wave >= SELECTABLE_PROFILES)
                 break;
-            return number(name, value, 0.0, AMPLITUDE_MAX, (v_.*(f.table))[show][wave]);
+            return number(name, value, 0.0, AMPLITUDE_MAX, (v_.amplitudes.*(f.table))[show][wave]);
         }
         return fail(SceneMessage::UNKNOWN_NAME, name);
     }

@@ -127,8 +127,8 @@ std::string write_scene(const SimulationState& s, const SimulationState& start) 
         const SceneAmplitudeField& f = SCENE_AMPLITUDE_FIELDS[t];
         for (int show = 0; show < SHOW_COUNT; ++show) {
             for (int wave = 0; wave < SELECTABLE_PROFILES; ++wave) {
-                const double v = (s.*(f.table))[show][wave];
-                if (v == (start.*(f.table))[show][wave]) continue;
+                const double v = (s.amplitudes.*(f.table))[show][wave];
+                if (v == (start.amplitudes.*(f.table))[show][wave]) continue;
                 const std::string name =
                     std::string(f.name) + "[" + std::to_string(show) + "][" + std::to_string(wave) + "]";
                 add(out, name.c_str(), format_scene_double(v));

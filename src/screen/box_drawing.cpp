@@ -51,7 +51,7 @@ struct WaveLook {
 double leftmost_position(const SimulationState& state, int partner, double period) {
     double m = 1000.0;
     for (double x = 0.0; x <= period; x += THUMB_SAMPLE_STEP) {
-        m = std::min(m, evaluate_profile(state, partner, -x) * state.amp_x_mode_factor + x);
+        m = std::min(m, evaluate_profile(state, partner, -x) * state.amplitudes.x_mode_factor + x);
     }
     return m;
 }
@@ -92,9 +92,9 @@ void paint_wave_box(SimulationState& state, int profile, int box, const ThumbSca
         for (int t = 0; t <= t_max; ++t) {
             const double u = -static_cast<double>(t) / s.sx;
             const int y =
-                trunc_to_pixel(evaluate_profile(state, profile, u) * state.amp_y_mode_factor * s.sy);
+                trunc_to_pixel(evaluate_profile(state, profile, u) * state.amplitudes.y_mode_factor * s.sy);
             const int x = trunc_to_pixel(
-                evaluate_profile(state, partner, u) * state.amp_x_mode_factor * s.sx + (t - left));
+                evaluate_profile(state, partner, u) * state.amplitudes.x_mode_factor * s.sx + (t - left));
             GrUsrPlot(x, y, look.curve);
         }
     }
@@ -189,7 +189,7 @@ void measure_wave_thumbnails(SimulationState& state, int first, int last) {
         double m = 1000.0;
         double big = -1000.0;
         for (double x = 0.0; x <= period; x += THUMB_SAMPLE_STEP) {
-            const double v = evaluate_profile(state, partner, -x) * state.amp_x_mode_factor + x;
+            const double v = evaluate_profile(state, partner, -x) * state.amplitudes.x_mode_factor + x;
             m = std::min(m, v);
             big = std::max(big, v);
         }

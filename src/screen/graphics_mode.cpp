@@ -247,8 +247,8 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     s.area.view_centre_y = (s.area.anim_height / 2) - 1e-13;
     set_start_scrolls(s);
     // The mode's amplitude factors, and the current show's scroll.
-    s.amp_x_mode_factor = row.amp_x_mode_factor;
-    s.amp_y_mode_factor = row.amp_y_mode_factor;
+    s.amplitudes.x_mode_factor = row.amp_x_mode_factor;
+    s.amplitudes.y_mode_factor = row.amp_y_mode_factor;
     update_amplitude_scales(s);
     s.area.scroll_x = s.area.scroll_x_per_show[s.selection.show_type];
     // How many half-periods of each wave fit in the new width.

@@ -128,8 +128,8 @@ void draw_title_panel(SimulationState& state, int mode) {
     // 1, 2. amplitudes and scales
     const bool plane = s.plane_wave != 0;
     const double k = plane ? 3.0 : 1.0;
-    const double ax = plane ? s.amp_x_plane : s.amp_x_central;
-    const double ay = plane ? s.amp_y_plane : s.amp_y_central;
+    const double ax = plane ? s.amplitudes.x_plane : s.amplitudes.x_central;
+    const double ay = plane ? s.amplitudes.y_plane : s.amplitudes.y_central;
     const double mid = h * 0.5;
     const double sc = h * 0.125;
     const double step = w / GRAPH_UNITS;

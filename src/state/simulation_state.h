@@ -282,6 +282,23 @@ struct ProfileState {
     int built_profile_slot = 0;
 };
 
+// The amplitudes: the factors by show and wave of the transverse (y) and the
+// longitudinal (x) displacement, for the line and the plane wave, built-in and
+// editor-built; the mode factors; the live scales of the central and the plane
+// wave.
+struct AmplitudeState {
+    double x_line[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double y_line[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double x_plane_tab[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double y_plane_tab[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double x_line_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double y_line_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double x_plane_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double y_plane_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double x_mode_factor = 0.5, y_mode_factor = 0.5;
+    double x_central = 0.0, y_central = 0.0, x_plane = 0.0, y_plane = 0.0;
+};
+
 struct SimulationState {
     // ---- 1. Show, screen and wave selection
     SelectionState selection;
@@ -304,16 +321,7 @@ struct SimulationState {
     bool plane_wave = false;
 
     // ---- 6. Amplitudes and the compression wave
-    double amp_x_line[SHOW_COUNT][SELECTABLE_PROFILES] = {};
-    double amp_y_line[SHOW_COUNT][SELECTABLE_PROFILES] = {};
-    double amp_x_plane_tab[SHOW_COUNT][SELECTABLE_PROFILES] = {};
-    double amp_y_plane_tab[SHOW_COUNT][SELECTABLE_PROFILES] = {};
-    double amp_x_line_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
-    double amp_y_line_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
-    double amp_x_plane_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
-    double amp_y_plane_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
-    double amp_x_mode_factor = 0.5, amp_y_mode_factor = 0.5;
-    double amp_x_central = 0.0, amp_y_central = 0.0, amp_x_plane = 0.0, amp_y_plane = 0.0;
+    AmplitudeState amplitudes;
     double compression_k = 0.0;  // pi/4, set at start
     double compression_amplitude = 2.5;
     double compression_energy = 0.0;  // k^2 * A while k or A changes

@@ -46,10 +46,14 @@ void update_amplitude_scales_for(SimulationState& s, int k) {
     const int show = s.selection.show_type;
     if (show < 0 || show >= SHOW_COUNT || k < 0 || k >= SELECTABLE_PROFILES) return;
     const bool builtin = is_builtin_profile(s, k);
-    s.amp_x_central = s.amp_x_mode_factor * (builtin ? s.amp_x_line : s.amp_x_line_built)[show][k];
-    s.amp_x_plane = s.amp_x_mode_factor * (builtin ? s.amp_x_plane_tab : s.amp_x_plane_built)[show][k];
-    s.amp_y_central = s.amp_y_mode_factor * (builtin ? s.amp_y_line : s.amp_y_line_built)[show][k];
-    s.amp_y_plane = s.amp_y_mode_factor * (builtin ? s.amp_y_plane_tab : s.amp_y_plane_built)[show][k];
+    s.amplitudes.x_central =
+        s.amplitudes.x_mode_factor * (builtin ? s.amplitudes.x_line : s.amplitudes.x_line_built)[show][k];
+    s.amplitudes.x_plane = s.amplitudes.x_mode_factor *
+                           (builtin ? s.amplitudes.x_plane_tab : s.amplitudes.x_plane_built)[show][k];
+    s.amplitudes.y_central =
+        s.amplitudes.y_mode_factor * (builtin ? s.amplitudes.y_line : s.amplitudes.y_line_built)[show][k];
+    s.amplitudes.y_plane = s.amplitudes.y_mode_factor *
+                           (builtin ? s.amplitudes.y_plane_tab : s.amplitudes.y_plane_built)[show][k];
 }
 
 // How many half-periods of period p fit in a width of w pixels at n pixels per unit.

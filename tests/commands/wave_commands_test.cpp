@@ -79,10 +79,10 @@ TEST_F(WaveCommands, WaveKeyMovesTheLightAndARepeatSwapsABuiltSlot) {
     expect_only_wave_box_lit(7);
 
     // The factors of a slot that holds its drawn wave are the built ones.
-    const double line_before = s.amp_y_line[0][7];
+    const double line_before = s.amplitudes.y_line[0][7];
     dispatch('Y');
-    EXPECT_EQ(s.amp_y_line_built[0][7], 1.0 + AMPLITUDE_STEP);
-    EXPECT_EQ(s.amp_y_line[0][7], line_before);
+    EXPECT_EQ(s.amplitudes.y_line_built[0][7], 1.0 + AMPLITUDE_STEP);
+    EXPECT_EQ(s.amplitudes.y_line[0][7], line_before);
 
     dispatch('7');
     EXPECT_EQ(s.profiles.profile_table[7], s.profiles.builtin_profile_table[7]);
@@ -121,29 +121,27 @@ TEST_F(WaveCommands, AmplitudeFactorsStopAtTheirBounds) {
         int key;
         double start;
         double end;
-        double (SimulationState::*table)[SHOW_COUNT][SELECTABLE_PROFILES];
-        double SimulationState::*live;
-        double SimulationState::*mode_factor;
+        double (AmplitudeState::*table)[SHOW_COUNT][SELECTABLE_PROFILES];
+        double AmplitudeState::*live;
+        double AmplitudeState::*mode_factor;
     };
     const Case cases[] = {
-        {'x', 0.01, 0.0, &SimulationState::amp_x_line, &SimulationState::amp_x_central,
-         &SimulationState::amp_x_mode_factor},
-        {'y', 0.01, 0.0, &SimulationState::amp_y_line, &SimulationState::amp_y_central,
-         &SimulationState::amp_y_mode_factor},
-        {'X', 3.995, 4.0, &SimulationState::amp_x_line, &SimulationState::amp_x_central,
-         &SimulationState::amp_x_mode_factor},
-        {'Y', 3.995, 4.0, &SimulationState::amp_y_line, &SimulationState::amp_y_central,
-         &SimulationState::amp_y_mode_factor},
+        {'x', 0.01, 0.0, &AmplitudeState::x_line, &AmplitudeState::x_central, &AmplitudeState::x_mode_factor},
+        {'y', 0.01, 0.0, &AmplitudeState::y_line, &AmplitudeState::y_central, &AmplitudeState::y_mode_factor},
+        {'X', 3.995, 4.0, &AmplitudeState::x_line, &AmplitudeState::x_central,
+         &AmplitudeState::x_mode_factor},
+        {'Y', 3.995, 4.0, &AmplitudeState::y_line, &AmplitudeState::y_central,
+         &AmplitudeState::y_mode_factor},
     };
     const int k = s.selection.wave;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<char>(c.key));
-        (s.*c.table)[0][k] = c.start;
+        (s.amplitudes.*c.table)[0][k] = c.start;
         update_amplitude_scales(s);
         for (int press = 0; press < 3; ++press) {
             dispatch(c.key);
-            EXPECT_EQ((s.*c.table)[0][k], c.end) << "press " << press;
-            EXPECT_EQ(s.*c.live, c.end * s.*c.mode_factor) << "press " << press;
+            EXPECT_EQ((s.amplitudes.*c.table)[0][k], c.end) << "press " << press;
+            EXPECT_EQ(s.amplitudes.*c.live, c.end * s.amplitudes.*c.mode_factor) << "press " << press;
         }
     }
 }
@@ -153,23 +151,23 @@ TEST_F(WaveCommands, EachShowKeepsItsOwnFactor) {
     dispatch('L');  // show 2/7
     dispatch('X', 8);
     const double raised = 1.0 + 8 * AMPLITUDE_STEP;
-    EXPECT_DOUBLE_EQ(s.amp_x_line[1][k], raised);
+    EXPECT_DOUBLE_EQ(s.amplitudes.x_line[1][k], raised);
 
     dispatch('L', 3);  // show 5/7
     ASSERT_EQ(s.selection.show_type, 4);
-    EXPECT_EQ(s.amp_x_line[4][k], 1.0);
-    EXPECT_EQ(s.amp_x_central, s.amp_x_mode_factor * 1.0);
+    EXPECT_EQ(s.amplitudes.x_line[4][k], 1.0);
+    EXPECT_EQ(s.amplitudes.x_central, s.amplitudes.x_mode_factor * 1.0);
 
     // Plane-wave mode has tables of its own.
     dispatch('n');
     dispatch('x');
-    EXPECT_DOUBLE_EQ(s.amp_x_plane_tab[4][k], 0.2 - AMPLITUDE_STEP);
-    EXPECT_EQ(s.amp_x_line[4][k], 1.0);
+    EXPECT_DOUBLE_EQ(s.amplitudes.x_plane_tab[4][k], 0.2 - AMPLITUDE_STEP);
+    EXPECT_EQ(s.amplitudes.x_line[4][k], 1.0);
     dispatch('n');
 
     dispatch('L', 4);  // back to show 2/7
     ASSERT_EQ(s.selection.show_type, 1);
-    EXPECT_DOUBLE_EQ(s.amp_x_central, s.amp_x_mode_factor * raised);
+    EXPECT_DOUBLE_EQ(s.amplitudes.x_central, s.amplitudes.x_mode_factor * raised);
 }
 
 class CompressionWave : public CommandTest {

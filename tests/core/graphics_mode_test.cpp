@@ -50,7 +50,7 @@ TEST(GraphicsModes, EveryModeDerivesItsFields) {
         EXPECT_EQ(s.area.scroll_x_per_show[6], c.anim_width / 2);
         EXPECT_EQ(s.area.scroll_x, s.area.scroll_x_per_show[s.selection.show_type]);
         EXPECT_EQ(s.motion.observer_follows_s1, 0);
-        EXPECT_EQ(s.amp_y_mode_factor, MODE_TABLE[c.mode].amp_y_mode_factor);
+        EXPECT_EQ(s.amplitudes.y_mode_factor, MODE_TABLE[c.mode].amp_y_mode_factor);
         EXPECT_EQ(run.headless().title(), c.title);
         EXPECT_EQ(run.headless().width(), MODE_TABLE[c.mode].width);
         EXPECT_EQ(GrContextWidth(s.screen.anim_buffer), c.anim_width);

@@ -81,12 +81,12 @@ TEST(StartValues, AmplitudeTablesKeepProfileZeroSmall) {
     SimulationState s;
     init_simulation_state(s);
     for (int show = 0; show < SHOW_COUNT; ++show) {
-        EXPECT_EQ(s.amp_x_line[show][0], 0.4) << show;
-        EXPECT_EQ(s.amp_y_line[show][0], show == 6 ? 1.0 : 0.4) << show;
-        EXPECT_EQ(s.amp_x_line[show][5], 1.0) << show;
-        EXPECT_EQ(s.amp_y_plane_tab[show][0], 0.2) << show;
-        EXPECT_EQ(s.amp_x_plane_built[show][23], 0.2) << show;
-        EXPECT_EQ(s.amp_y_line_built[show][23], 1.0) << show;
+        EXPECT_EQ(s.amplitudes.x_line[show][0], 0.4) << show;
+        EXPECT_EQ(s.amplitudes.y_line[show][0], show == 6 ? 1.0 : 0.4) << show;
+        EXPECT_EQ(s.amplitudes.x_line[show][5], 1.0) << show;
+        EXPECT_EQ(s.amplitudes.y_plane_tab[show][0], 0.2) << show;
+        EXPECT_EQ(s.amplitudes.x_plane_built[show][23], 0.2) << show;
+        EXPECT_EQ(s.amplitudes.y_line_built[show][23], 1.0) << show;
     }
 }
 

@@ -65,7 +65,7 @@ TEST_F(EditorGridTest, SamplesAreShownRightToLeftWithTheirCompanionAndCombinedCu
     s.profiles.built_samples[k + 24] = {0.0, 0.4, 0.8, 0.4, 0.0};
     draw_editor_grid(s, n, true, true);
     const EditorGrid g = editor_grid(s);
-    const double ay = s.amp_y_mode_factor, ax = s.amp_x_mode_factor;
+    const double ay = s.amplitudes.y_mode_factor, ax = s.amplitudes.x_mode_factor;
     // Sample 2 (column xl + 2): y = 25 * 2 * ay up, x shift of 25 * 0.8 * ax.
     const int y2 = g.mid - static_cast<int>(25 * 2.0 * ay);
     EXPECT_EQ(screen_pixel(g.xl + n - 2, y2), s.colours.fg);

@@ -125,7 +125,7 @@ TEST_F(WaveEditor, HoldingTheButtonFromTheLeftEdgeDrawsTheWholeGridIn499Steps) {
     // A horizontal line 46 px above the zero line: 46 / (25 * amplitude factor).
     const std::vector<double> t = samples(k);
     ASSERT_EQ(t.size(), 500u);
-    for (double v : t) ASSERT_EQ(v, 46.0 / (25 * s.amp_y_mode_factor));
+    for (double v : t) ASSERT_EQ(v, 46.0 / (25 * s.amplitudes.y_mode_factor));
     // Finished with the star on the new wave.
     EXPECT_EQ(s.panel.marked_wave, k);
     EXPECT_EQ(s.panel.marked_wave_flag, 1);
@@ -144,7 +144,7 @@ TEST_F(WaveEditor, ClicksTakeAPointAtTheLeftEdgeThenAStraightSegmentToTheLastCol
     EXPECT_EQ(s.editor.open, 0);
     const std::vector<double> t = p.table(0);
     ASSERT_EQ(t.size(), 501u);
-    const double f = 25 * s.amp_y_mode_factor;
+    const double f = 25 * s.amplitudes.y_mode_factor;
     EXPECT_EQ(t[0], (196 - 200) / f);  // the first point, whatever the mouse's x
     EXPECT_EQ(t[500], t[0]);
     EXPECT_EQ(t[1], (196 - 250) / f);  // the segment ends exactly at the mouse
@@ -184,7 +184,7 @@ TEST_F(WaveEditor, TheLongitudinalDrawingRunsToTheSameLengthAndCannotEndEarly) {
     const std::vector<double> x = p.table(0);
     ASSERT_EQ(x.size(), static_cast<size_t>(n) + 1);
     EXPECT_EQ(x[n], x[0]);
-    EXPECT_EQ(x[1], (196 - 160) / (25 * s.amp_x_mode_factor));
+    EXPECT_EQ(x[1], (196 - 160) / (25 * s.amplitudes.x_mode_factor));
     EXPECT_EQ(s.profiles.partner_index[k], TABULATED_PARTNER_SLOT);
     // o with both waves ended the run.
     EXPECT_EQ(s.editor.open, 0);

@@ -58,7 +58,7 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
          [](SimulationState& s) { s.clocks.count = 2, s.clocks.positions[2] = NaN; }, ""},
         {"scroll of a show", [](SimulationState& s) { s.area.scroll_x_per_show[6] = NaN; },
          "scroll_x_per_show[6]"},
-        {"amplitude table", [](SimulationState& s) { s.amp_y_plane_built[3][23] = INF; },
+        {"amplitude table", [](SimulationState& s) { s.amplitudes.y_plane_built[3][23] = INF; },
          "amp_y_plane_built[3][23]"},
         {"show_type", [](SimulationState& s) { s.selection.show_type = 7; }, "show_type=7"},
         {"graphics_mode", [](SimulationState& s) { s.selection.graphics_mode = -1; }, "graphics_mode=-1"},

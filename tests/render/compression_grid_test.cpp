@@ -151,10 +151,10 @@ ExpectedDot expected_compression_dot(const SimulationState& s, const FrameValues
         auto f = [&s](int slot, double x) { return evaluate_profile(s, slot, x); };
         e.u = (f(s.selection.profile_y_forward, p.ct_own - d) -
                f(s.selection.profile_y_backward, p.ct_own + d)) *
-                  s.amp_y_plane +
+                  s.amplitudes.y_plane +
               (f(s.selection.profile_x_forward, p.ct_own - d) -
                f(s.selection.profile_x_backward, p.ct_own + d)) *
-                  s.amp_x_plane;
+                  s.amplitudes.x_plane;
         e.raw_dx = P * e.u * s.plane_angle_cos;
         e.raw_dy = Q * e.u * s.plane_angle_sin;
     }

@@ -120,8 +120,8 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
          true},
         {"huge amplitude",
          [](SimulationState& s) {
-             s.amp_y_central = 1e200;
-             s.amp_x_central = -1e200;
+             s.amplitudes.y_central = 1e200;
+             s.amplitudes.x_central = -1e200;
              s.timing.time = 1;
          },
          true},

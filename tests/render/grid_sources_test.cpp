@@ -187,19 +187,19 @@ ExpectedDot expected_space_dot(const SimulationState& s, const FrameValues& fram
         if (r == 0.0) r = s.area.centre_epsilon;
         xw = (f(s.selection.profile_x_forward, p.ct_own - r) -
               f(s.selection.profile_x_backward, p.ct_own + r)) /
-             r * s.amp_x_central;
+             r * s.amplitudes.x_central;
         yw = (f(s.selection.profile_y_forward, p.ct_own - r) -
               f(s.selection.profile_y_backward, p.ct_own + r)) /
-             r * s.amp_y_central;
+             r * s.amplitudes.y_central;
     } else {
         const double d = p.y_own * s.plane_angle_sin + p.x_own * s.plane_angle_cos;
         if (std::fabs(d) > L || !inside_side_extent(s, p)) return e;
         xw = (f(s.selection.profile_x_forward, p.ct_own - d) -
               f(s.selection.profile_x_backward, p.ct_own + d)) *
-             s.amp_x_plane;
+             s.amplitudes.x_plane;
         yw = (f(s.selection.profile_y_forward, p.ct_own - d) -
               f(s.selection.profile_y_backward, p.ct_own + d)) *
-             s.amp_y_plane;
+             s.amplitudes.y_plane;
     }
     e.raw_dx = s.area.pixels_per_unit * xw;
     e.raw_dy = s.area.pixels_per_unit_y * yw;

@@ -469,8 +469,8 @@ inline void case_mode0_area(SimulationState& s) {
 inline void case_heights_beyond_grey_range(SimulationState& s) {
     small_area(s);
     show_third_system(s);
-    s.amp_x_central = 3.0;
-    s.amp_y_central = 4.0;
+    s.amplitudes.x_central = 3.0;
+    s.amplitudes.y_central = 4.0;
     s.timing.time = 0.3;
 }
 inline void case_compression_outgoing(SimulationState& s) {

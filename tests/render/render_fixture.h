@@ -62,13 +62,13 @@ inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
     s.area.tick_half_height = mode == 0 ? 2.0 : 3.0;
     const int w = static_cast<int>(std::floor(row.width / s.area.grid_col_step) * s.area.grid_col_step);
     set_area_geometry(s, w, row.anim_height);
-    s.amp_x_mode_factor = row.amp_x_mode_factor;
-    s.amp_y_mode_factor = row.amp_y_mode_factor;
+    s.amplitudes.x_mode_factor = row.amp_x_mode_factor;
+    s.amplitudes.y_mode_factor = row.amp_y_mode_factor;
     // The amplitude tables hold 1.0 for the start-up wave.
-    s.amp_x_central = s.amp_x_mode_factor * 1.0;
-    s.amp_y_central = s.amp_y_mode_factor * 1.0;
-    s.amp_x_plane = s.amp_x_mode_factor * 0.2;
-    s.amp_y_plane = s.amp_y_mode_factor * 0.2;
+    s.amplitudes.x_central = s.amplitudes.x_mode_factor * 1.0;
+    s.amplitudes.y_central = s.amplitudes.y_mode_factor * 1.0;
+    s.amplitudes.x_plane = s.amplitudes.x_mode_factor * 0.2;
+    s.amplitudes.y_plane = s.amplitudes.y_mode_factor * 0.2;
     GrSetMode(row.width, row.height, 8);
     set_screen_colours(s);
     s.screen.clock_time_text = {&GrFont_PC8x8, s.colours.brown, s.colours.background,

@@ -217,8 +217,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, StringWrapTest,
 // Both must put every dot in the same place.
 TEST_F(StringTest, WholePixelScrollGivesTheSamePictureAsTheGeneralWrap) {
     select_profiles(state, 14);
-    state.amp_x_central = 3.0;  // displacements of several area widths
-    state.amp_y_central = 0.3;
+    state.amplitudes.x_central = 3.0;  // displacements of several area widths
+    state.amplitudes.y_central = 0.3;
     for (int i = 0; i < 51; ++i) compose_speed(state, SYSTEM_S1, +1);
     state.timing.time = 1.7;
     const double far = 800.0 * (1 << 20);  // beyond the integer path's range
@@ -240,7 +240,7 @@ TEST_F(StringTest, WholePixelScrollGivesTheSamePictureAsTheGeneralWrap) {
 // point lands on the same row as on the whole axis.
 TEST_F(StringTest, FractionalAxisTruncatesToTheRowsOfTheWholeAxis) {
     select_profiles(state, 14);
-    state.amp_y_central = 1.5;  // rows well inside the area: no truncation across zero
+    state.amplitudes.y_central = 1.5;  // rows well inside the area: no truncation across zero
     for (int i = 0; i < 40; ++i) compose_speed(state, SYSTEM_S1, +1);
     state.timing.time = 0.9;
     state.motion.relative_origin = 2.0;

@@ -109,8 +109,8 @@ TEST(SceneReader, AHandWrittenSceneKeepsTheStartValuesOfWhatItLeavesOut) {
     EXPECT_EQ(scene.frozen, 1);
     EXPECT_EQ(v.clocks.count, 3);
     EXPECT_EQ(v.clocks.positions[2], 2.5);
-    EXPECT_EQ(v.amp_y_line[5][3], 2.0);
-    EXPECT_EQ(v.amp_y_line[5][4], start.amp_y_line[5][4]);
+    EXPECT_EQ(v.amplitudes.y_line[5][3], 2.0);
+    EXPECT_EQ(v.amplitudes.y_line[5][4], start.amplitudes.y_line[5][4]);
     EXPECT_EQ(v.selection.graphics_mode, start.selection.graphics_mode);
     EXPECT_EQ(v.selection.wave, start.selection.wave);
     EXPECT_EQ(v.timing.step_saved, start.timing.step_saved);

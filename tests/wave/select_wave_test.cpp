@@ -24,18 +24,18 @@ class SelectWave : public ::testing::Test {
         for (int show = 0; show < SHOW_COUNT; ++show) {
             for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
                 const double tag = show * 0.01 + k * 0.0001;
-                s.amp_x_line[show][k] = 1.0 + tag;
-                s.amp_y_line[show][k] = 2.0 + tag;
-                s.amp_x_plane_tab[show][k] = 3.0 + tag;
-                s.amp_y_plane_tab[show][k] = 4.0 + tag;
-                s.amp_x_line_built[show][k] = 5.0 + tag;
-                s.amp_y_line_built[show][k] = 6.0 + tag;
-                s.amp_x_plane_built[show][k] = 7.0 + tag;
-                s.amp_y_plane_built[show][k] = 8.0 + tag;
+                s.amplitudes.x_line[show][k] = 1.0 + tag;
+                s.amplitudes.y_line[show][k] = 2.0 + tag;
+                s.amplitudes.x_plane_tab[show][k] = 3.0 + tag;
+                s.amplitudes.y_plane_tab[show][k] = 4.0 + tag;
+                s.amplitudes.x_line_built[show][k] = 5.0 + tag;
+                s.amplitudes.y_line_built[show][k] = 6.0 + tag;
+                s.amplitudes.x_plane_built[show][k] = 7.0 + tag;
+                s.amplitudes.y_plane_built[show][k] = 8.0 + tag;
             }
         }
-        s.amp_x_mode_factor = 0.5;
-        s.amp_y_mode_factor = 0.25;
+        s.amplitudes.x_mode_factor = 0.5;
+        s.amplitudes.y_mode_factor = 0.25;
         compute_fitting_counts(s);
     }
 
@@ -121,8 +121,8 @@ TEST_F(SelectWave, SwapToBuiltWaveAndBackRestoresTheSlot) {
     EXPECT_EQ(s.selection.half_periods, 4);
     EXPECT_EQ(s.selection.profile_x_forward, TABULATED_PARTNER_SLOT);
     EXPECT_EQ(s.selection.profile_x_backward, TABULATED_PARTNER_SLOT);
-    EXPECT_DOUBLE_EQ(s.amp_x_central, 0.5 * s.amp_x_line_built[0][5]);
-    EXPECT_DOUBLE_EQ(s.amp_y_plane, 0.25 * s.amp_y_plane_built[0][5]);
+    EXPECT_DOUBLE_EQ(s.amplitudes.x_central, 0.5 * s.amplitudes.x_line_built[0][5]);
+    EXPECT_DOUBLE_EQ(s.amplitudes.y_plane, 0.25 * s.amplitudes.y_plane_built[0][5]);
     EXPECT_DOUBLE_EQ(evaluate_profile(s, 5, 0.7), 1.5);
 
     ASSERT_TRUE(press(5, KEY_5).swapped);
@@ -133,8 +133,8 @@ TEST_F(SelectWave, SwapToBuiltWaveAndBackRestoresTheSlot) {
     EXPECT_EQ(s.profiles.max_half_periods[5], before.profiles.max_half_periods[5]);
     EXPECT_EQ(s.profiles.built_half_periods[5], 4);
     EXPECT_EQ(s.selection.half_periods, before.profiles.profile_half_periods[5]);
-    EXPECT_DOUBLE_EQ(s.amp_x_central, 0.5 * s.amp_x_line[0][5]);
-    EXPECT_DOUBLE_EQ(s.amp_y_plane, 0.25 * s.amp_y_plane_tab[0][5]);
+    EXPECT_DOUBLE_EQ(s.amplitudes.x_central, 0.5 * s.amplitudes.x_line[0][5]);
+    EXPECT_DOUBLE_EQ(s.amplitudes.y_plane, 0.25 * s.amplitudes.y_plane_tab[0][5]);
 }
 
 struct ComponentCase {
@@ -234,10 +234,10 @@ TEST_F(SelectWave, AmplitudeScalesFollowShowAndSlot) {
     state->selection.show_type = 4;
     state->selection.wave = 17;
     update_amplitude_scales(*state);
-    EXPECT_DOUBLE_EQ(state->amp_x_central, 0.5 * (1.0 + 0.04 + 0.0017));
-    EXPECT_DOUBLE_EQ(state->amp_y_central, 0.25 * (2.0 + 0.04 + 0.0017));
-    EXPECT_DOUBLE_EQ(state->amp_x_plane, 0.5 * (3.0 + 0.04 + 0.0017));
-    EXPECT_DOUBLE_EQ(state->amp_y_plane, 0.25 * (4.0 + 0.04 + 0.0017));
+    EXPECT_DOUBLE_EQ(state->amplitudes.x_central, 0.5 * (1.0 + 0.04 + 0.0017));
+    EXPECT_DOUBLE_EQ(state->amplitudes.y_central, 0.25 * (2.0 + 0.04 + 0.0017));
+    EXPECT_DOUBLE_EQ(state->amplitudes.x_plane, 0.5 * (3.0 + 0.04 + 0.0017));
+    EXPECT_DOUBLE_EQ(state->amplitudes.y_plane, 0.25 * (4.0 + 0.04 + 0.0017));
 }
 
 TEST_F(SelectWave, FittingCountsForAnEightHundredPixelWidth) {
