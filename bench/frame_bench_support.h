@@ -18,14 +18,14 @@ namespace frame_bench {
 // on the upper, middle and lower axes, S2 from S1 and (moving) 25 steps down.
 inline void set_up_systems(SimulationState& s, int mode, int show, int slot, bool moving, bool third_system) {
     setup_render_state(s, mode, show);
-    s.selected_wave = slot;
-    s.profile_y_forward = s.profile_y_backward = slot;
-    s.profile_x_forward = s.profile_x_backward = s.partner_index[slot];
-    s.half_periods = s.profile_half_periods[slot];
+    s.selection.wave = slot;
+    s.selection.profile_y_forward = s.selection.profile_y_backward = slot;
+    s.selection.profile_x_forward = s.selection.profile_x_backward = s.profiles.partner_index[slot];
+    s.selection.half_periods = s.profiles.profile_half_periods[slot];
     if (moving) {
         for (int i = 0; i < 51; ++i) compose_speed(s, SYSTEM_S1, +1);
         s.timing.time = 1.37;
-        s.relative_origin = 1.0;
+        s.motion.relative_origin = 1.0;
     }
     if (third_system) {
         s.third_system_on = true;
@@ -72,11 +72,12 @@ std::vector<ProfileCall> record_calls(SimulationState& s, Record record, Draw dr
     std::vector<ProfileCall> calls;
     recorder.calls = &calls;
     for (int k = 0; k < PROFILE_SLOTS; ++k) {
-        recorder.original[k] = s.profile_table[k];
-        if (s.profile_table[k] != nullptr && record(s.profile_table[k])) s.profile_table[k] = RECORDERS[k];
+        recorder.original[k] = s.profiles.profile_table[k];
+        if (s.profiles.profile_table[k] != nullptr && record(s.profiles.profile_table[k]))
+            s.profiles.profile_table[k] = RECORDERS[k];
     }
     draw();
-    for (int k = 0; k < PROFILE_SLOTS; ++k) s.profile_table[k] = recorder.original[k];
+    for (int k = 0; k < PROFILE_SLOTS; ++k) s.profiles.profile_table[k] = recorder.original[k];
     recorder.calls = nullptr;
     return calls;
 }

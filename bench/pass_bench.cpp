@@ -32,7 +32,8 @@ std::string wrong_state(SessionRunner& r) {
     if (!r.ok()) return "start-up failed: " + r.start_error();
     if (r.ended()) return "the program ended";
     const SimulationState& s = r.state();
-    if (s.show_type != SHOW_2_OF_7) return "show " + std::to_string(s.show_type + 1) + "/7, not 2/7";
+    if (s.selection.show_type != SHOW_2_OF_7)
+        return "show " + std::to_string(s.selection.show_type + 1) + "/7, not 2/7";
     if (s.clocks.count != CLOCKS) return std::to_string(s.clocks.count) + " clocks, not 21";
     if (!s.s2.visible) return "two systems, not three";
     if (s.demo.intro_active || s.demo.enabled) return "the introduction or the automatic show still runs";

@@ -37,12 +37,12 @@ SimulationState& bench_state() {
         const int n = static_cast<int>(s->area.pixels_per_unit * period) + 1;
         for (int i = 0; i < n; ++i) {
             const double phase = 2.0 * std::numbers::pi * i / (n - 1);
-            s->built_samples[BUILT_SLOT].push_back(3.0 * std::sin(phase));
-            s->built_samples[BUILT_SLOT + SELECTABLE_PROFILES].push_back(std::cos(phase));
+            s->profiles.built_samples[BUILT_SLOT].push_back(3.0 * std::sin(phase));
+            s->profiles.built_samples[BUILT_SLOT + SELECTABLE_PROFILES].push_back(std::cos(phase));
         }
-        s->built_slot_flags[BUILT_SLOT] = 1;
-        s->built_profile_period[BUILT_SLOT] = period;
-        s->built_profile_slot = BUILT_SLOT;
+        s->profiles.built_slot_flags[BUILT_SLOT] = 1;
+        s->profiles.built_profile_period[BUILT_SLOT] = period;
+        s->profiles.built_profile_slot = BUILT_SLOT;
         return s;
     }();
     return *state;
@@ -71,8 +71,8 @@ BENCHMARK(BM_profile_slot)->DenseRange(0, PROFILE_SLOTS - 1);
 void BM_profile_tabulated_in_selectable_slot(benchmark::State& bench) {
     static const std::unique_ptr<SimulationState> state = [] {
         auto s = std::make_unique<SimulationState>(bench_state());
-        s->profile_table[BUILT_SLOT] = tabulated_profile;
-        s->profile_period[BUILT_SLOT] = s->built_profile_period[BUILT_SLOT];
+        s->profiles.profile_table[BUILT_SLOT] = tabulated_profile;
+        s->profiles.profile_period[BUILT_SLOT] = s->profiles.built_profile_period[BUILT_SLOT];
         return s;
     }();
     run_profile(bench, *state, BUILT_SLOT);

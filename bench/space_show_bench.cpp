@@ -125,13 +125,13 @@ void set_up_case(SimulationState& s, const SpaceShowCase& c) {
 // The compression wave adds both pairs into one value and calls every profile
 // it holds: there every slot is recorded.
 std::vector<ProfileCall> record_frame_calls(SimulationState& s, FrameValues& frame) {
-    const bool record_zero = s.show_type == SHOW_COMPRESSION;
+    const bool record_zero = s.selection.show_type == SHOW_COMPRESSION;
     if (!record_zero) {
         const auto mixed = [&s](int a, int b) {
             return (profile_function(s, a) == zero_profile) != (profile_function(s, b) == zero_profile);
         };
-        if (mixed(s.profile_x_forward, s.profile_x_backward) ||
-            mixed(s.profile_y_forward, s.profile_y_backward)) {
+        if (mixed(s.selection.profile_x_forward, s.selection.profile_x_backward) ||
+            mixed(s.selection.profile_y_forward, s.selection.profile_y_backward)) {
             std::fprintf(stderr, "space_show_bench: a profile pair mixes zero_profile with another\n");
             std::abort();
         }
@@ -231,7 +231,7 @@ FrameFloor record_floor(SimulationState& s) {
     FrameFloor f;
     FrameValues frame;
     f.calls = record_frame_calls(s, frame);
-    if (s.show_type == SHOW_COMPRESSION) f.trig_args = compression_trig_arguments(s, frame);
+    if (s.selection.show_type == SHOW_COMPRESSION) f.trig_args = compression_trig_arguments(s, frame);
     if (f.calls.empty() && f.trig_args.empty()) {
         std::fprintf(stderr, "space_show_bench: a frame without profile or cos and sin calls\n");
         std::abort();
@@ -289,7 +289,7 @@ void bm_frame(benchmark::State& st, const SpaceShowCase* c) {
     // The three figures in turns, the best loop of each kept: a turn that
     // something else disturbed drops out, and all three see the same machine.
     auto whole_frame = [&] { render_frame(s, frame); };
-    const GridOnly grid{s, frame, SHOW_RENDERERS[s.show_type]};
+    const GridOnly grid{s, frame, SHOW_RENDERERS[s.selection.show_type]};
     auto floor = [&] { run_floor(s, f); };
     const long frame_n = calls_per_loop(whole_frame, 16);
     grid.prepare();

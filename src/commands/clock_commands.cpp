@@ -14,32 +14,32 @@ constexpr int LINE_SHOW = 0;
 constexpr int COMPRESSION_SHOW = 3;
 
 double selected_period(const SimulationState& s) {
-    if (s.selected_wave < 0 || s.selected_wave >= SELECTABLE_PROFILES) return 0.0;
-    return s.profile_period[s.selected_wave];
+    if (s.selection.wave < 0 || s.selection.wave >= SELECTABLE_PROFILES) return 0.0;
+    return s.profiles.profile_period[s.selection.wave];
 }
 
 void move_red_point(SimulationState& s, int direction) {
     const double period = selected_period(s);
     if (!(period > 0.0)) return;
     const double step = period / RED_POINT_STEPS_PER_PERIOD;
-    double red = s.relative_origin;
-    if (s.selected_wave == s.last_step_wave) {
+    double red = s.motion.relative_origin;
+    if (s.selection.wave == s.selection.last_step_wave) {
         red += direction * step;
     } else {
         // Another wave: snap onto its grid (toward zero), then one step.
-        s.last_step_wave = s.selected_wave;
+        s.selection.last_step_wave = s.selection.wave;
         red = std::trunc(red / step) * step + direction * step;
     }
-    const double bound = s.half_periods * period / 2.0;
+    const double bound = s.selection.half_periods * period / 2.0;
     if (red > bound) red = bound;
-    if (s.show_type == LINE_SHOW) {
+    if (s.selection.show_type == LINE_SHOW) {
         if (red < 0.0) red = 0.0;  // the string of show 1/7 starts at the origin
     } else {
         if (red < -bound) red = -bound;
         if (std::fabs(red) < step / 2.0) red = 0.0;
     }
-    s.relative_origin = red;
-    if (s.graphics_mode != 0) mark_readout(s, Readout::READOUT_ORIGIN);
+    s.motion.relative_origin = red;
+    if (s.selection.graphics_mode != 0) mark_readout(s, Readout::READOUT_ORIGIN);
 }
 
 // Neighbour swaps until a pass makes none.
@@ -70,7 +70,7 @@ void add_clock(SimulationState& s, double position) {
 // The predefined sets of K; each is cut down symmetrically to fit the clock list.
 void place_clock_set(SimulationState& s) {
     const double period = selected_period(s);
-    if (s.show_type == COMPRESSION_SHOW && s.plane_wave == 0) {
+    if (s.selection.show_type == COMPRESSION_SHOW && s.plane_wave == 0) {
         // The centre and the nodes of the compression wave on both sides.
         if (!(s.compression_k > 0.0)) return;
         int m = s.compression_node;
@@ -83,8 +83,8 @@ void place_clock_set(SimulationState& s) {
         }
         return;
     }
-    int n = s.half_periods;
-    if (s.show_type == LINE_SHOW) {
+    int n = s.selection.half_periods;
+    if (s.selection.show_type == LINE_SHOW) {
         // From the left end of the string to its right end.
         if (n > (MAX_CLOCKS - 1) / 2) n = (MAX_CLOCKS - 1) / 2;
         for (int i = 0; i <= 2 * n; ++i) add_clock(s, i * period / 4.0);
@@ -98,7 +98,7 @@ void place_clock_set(SimulationState& s) {
 // The distance captions follow the clocks: shown while there are clocks,
 // erased when the last one goes (the S2 caption only when erase_s2).
 void update_distance_captions(const SimulationState& s, bool erase_s2) {
-    if (s.graphics_mode == 0) return;
+    if (s.selection.graphics_mode == 0) return;
     if (s.clocks.count > 0) {
         draw_distance_caption(s, DistanceCaption::S0_S1);
         if (s.s2.visible) draw_distance_caption(s, DistanceCaption::S0_S2);
@@ -114,7 +114,7 @@ void move_red_point_right(SimulationState& s) { move_red_point(s, +1); }
 void move_red_point_left(SimulationState& s) { move_red_point(s, -1); }
 
 void add_or_remove_clock_at_red_point(SimulationState& s) {
-    const double red = s.relative_origin;
+    const double red = s.motion.relative_origin;
     bool removed = false;
     for (int i = 0; i < s.clocks.count; ++i) {
         // Less than one pixel from the red point: that clock goes.
@@ -149,19 +149,19 @@ void remove_clocks_or_place_clock_set(SimulationState& s) {
 
 void show_or_hide_clock_times(SimulationState& s) {
     if (s.clocks.count == 0) return;
-    if (s.graphics_mode != 0) toggle_box(s, BOX_KEY_CLOCKS);
+    if (s.selection.graphics_mode != 0) toggle_box(s, BOX_KEY_CLOCKS);
     s.clocks.times_visible = !s.clocks.times_visible;
 }
 
 void show_or_hide_unit_numbers(SimulationState& s) {
     if (s.clocks.count == 0) return;
     s.clocks.units_visible = !s.clocks.units_visible;
-    if (s.graphics_mode != 0) toggle_box(s, BOX_KEY_UNITS);
+    if (s.selection.graphics_mode != 0) toggle_box(s, BOX_KEY_UNITS);
 }
 
-void count_units_from_red_point(SimulationState& s) { s.clocks.unit_origin = s.relative_origin; }
+void count_units_from_red_point(SimulationState& s) { s.clocks.unit_origin = s.motion.relative_origin; }
 
 void toggle_view_follows_s1(SimulationState& s) {
-    s.observer_follows_s1 = !s.observer_follows_s1;
-    if (s.graphics_mode != 0) toggle_box(s, BOX_KEY_OBSERVER);
+    s.motion.observer_follows_s1 = !s.motion.observer_follows_s1;
+    if (s.selection.graphics_mode != 0) toggle_box(s, BOX_KEY_OBSERVER);
 }

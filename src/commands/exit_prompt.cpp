@@ -34,7 +34,7 @@ void answer(SimulationState& s) {
     s.loop.mode = LoopMode::ANIMATION;
     if (answers_yes(s.input.key)) {
         s.input.key = KEY_ESC;
-        s.exit_requested = true;
+        s.loop.exit_requested = true;
     } else {
         s.input.key = KEY_NONE;
     }

@@ -82,11 +82,11 @@ int on_release(SimulationState& s, int hit) {
 
 // A right click on the selected wave's box sets or removes its star.
 void mark_selected_wave(SimulationState& s) {
-    const int wave = s.selected_wave;
-    const int box = wave - s.wave_set_offset;
+    const int wave = s.selection.wave;
+    const int box = wave - s.selection.wave_set_offset;
     if (wave < 0 || wave >= SELECTABLE_PROFILES || box < 0 || box >= WAVE_BOX_COUNT) return;
     if (!pointer_on(s, box)) return;
-    const int built = s.profile_table[wave] != s.builtin_profile_table[wave] ? 1 : 0;
+    const int built = s.profiles.profile_table[wave] != s.profiles.builtin_profile_table[wave] ? 1 : 0;
     if (wave == s.panel.marked_wave) {
         // The star is shown while the slot holds what it held when marked.
         s.panel.marked_wave = built == s.panel.marked_wave_flag ? -1 : wave;
@@ -94,7 +94,8 @@ void mark_selected_wave(SimulationState& s) {
         s.panel.marked_wave = wave;
     }
     s.panel.marked_wave_flag = built;
-    draw_wave_thumbnails(s, s.wave_set_offset, s.wave_set_offset + WAVE_BOX_COUNT - 1, 0, s.graphics_mode);
+    draw_wave_thumbnails(s, s.selection.wave_set_offset, s.selection.wave_set_offset + WAVE_BOX_COUNT - 1, 0,
+                         s.selection.graphics_mode);
     s.panel.box_state[box] = 0;
     toggle_box(s, box);
 }
@@ -146,7 +147,7 @@ int click_to_key(SimulationState& s, int first, int last) {
 
 void handle_right_click(SimulationState& s) {
     mark_selected_wave(s);
-    if (pointer_on(s, BOX_KEY_F1 + s.graphics_mode)) select_show(s, s.graphics_mode, -1);
+    if (pointer_on(s, BOX_KEY_F1 + s.selection.graphics_mode)) select_show(s, s.selection.graphics_mode, -1);
     for (const RightClickKey& r : RIGHT_CLICK_KEYS) {
         if (pointer_on(s, r.box)) s.input.key = r.key;
     }

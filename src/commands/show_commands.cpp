@@ -37,38 +37,39 @@ int64_t wall_clock_seconds() {
 
 void select_show(SimulationState& state, int mode, int delta) {
     SimulationState& s = state;
-    if (s.show_type < 0 || s.show_type >= SHOW_COUNT) s.show_type = 0;
+    if (s.selection.show_type < 0 || s.selection.show_type >= SHOW_COUNT) s.selection.show_type = 0;
     // What belongs to the show being left.
-    s.area.scroll_x_per_show[s.show_type] = s.area.scroll_x;
-    if (is_line_show(s.show_type)) {
+    s.area.scroll_x_per_show[s.selection.show_type] = s.area.scroll_x;
+    if (is_line_show(s.selection.show_type)) {
         s.timing.step_line_shows = s.timing.step_saved;
     } else {
         s.timing.step_space_shows = s.timing.step_saved;
     }
     // Wraps both ways over the seven shows.
-    s.show_type = ((s.show_type + delta) % SHOW_COUNT + SHOW_COUNT) % SHOW_COUNT;
-    s.area.scroll_x = s.area.scroll_x_per_show[s.show_type];
+    s.selection.show_type = ((s.selection.show_type + delta) % SHOW_COUNT + SHOW_COUNT) % SHOW_COUNT;
+    s.area.scroll_x = s.area.scroll_x_per_show[s.selection.show_type];
 
-    s.half_period_divisor = s.show_type == 0 ? 1 : 2;
-    if (s.selected_wave >= 0 && s.selected_wave < SELECTABLE_PROFILES) {
-        const int m = s.max_half_periods[s.selected_wave] / s.half_period_divisor;
-        if (s.half_periods > m) s.half_periods = m;
+    s.profiles.half_period_divisor = s.selection.show_type == 0 ? 1 : 2;
+    if (s.selection.wave >= 0 && s.selection.wave < SELECTABLE_PROFILES) {
+        const int m = s.profiles.max_half_periods[s.selection.wave] / s.profiles.half_period_divisor;
+        if (s.selection.half_periods > m) s.selection.half_periods = m;
     }
     if (mode != 0) mark_readout(s, Readout::READOUT_HALF_PERIODS);
 
-    s.timing.step_saved = is_line_show(s.show_type) ? s.timing.step_line_shows : s.timing.step_space_shows;
+    s.timing.step_saved =
+        is_line_show(s.selection.show_type) ? s.timing.step_line_shows : s.timing.step_space_shows;
     // A frozen animation stays frozen; only the remembered step changes.
     if (s.timing.step != 0.0) s.timing.step = s.timing.step_saved;
     if (mode != 0) mark_readout(s, Readout::READOUT_TIME_STEP);
 
-    if (is_line_show(s.show_type) && s.plane_wave) {
+    if (is_line_show(s.selection.show_type) && s.plane_wave) {
         s.plane_wave = false;
         toggle_box(s, BOX_KEY_PLANE_WAVE);
     }
 
     update_amplitude_scales(s);
 
-    const bool top_view = s.show_type >= FIRST_TOP_VIEW_SHOW;
+    const bool top_view = s.selection.show_type >= FIRST_TOP_VIEW_SHOW;
     const double tilt = top_view ? s.area.view_tilt_top : s.area.view_tilt;
     s.area.view_tilt_cos = std::cos(tilt);
     s.area.view_tilt_sin = std::sin(tilt);
@@ -80,8 +81,8 @@ void select_show(SimulationState& state, int mode, int delta) {
 
 void switch_graphics_mode(SimulationState& state) {
     const int k = state.input.key - KEY_F1;
-    if (!valid_mode(k) || !valid_mode(state.graphics_mode)) return;
-    if (state.graphics_mode == k) {
+    if (!valid_mode(k) || !valid_mode(state.selection.graphics_mode)) return;
+    if (state.selection.graphics_mode == k) {
         select_show(state, k, +1);
         return;
     }
@@ -89,7 +90,7 @@ void switch_graphics_mode(SimulationState& state) {
     // the start steps 0.01 and 0.025 then come back exactly when the mode is
     // changed back, whatever modes were passed through. A product with the
     // ratio drifts by an ulp (0.01 went to 0.009999999999999998 by F2 and F5).
-    const double from = MODE_TABLE[state.graphics_mode].mode_time_scale;
+    const double from = MODE_TABLE[state.selection.graphics_mode].mode_time_scale;
     const double to = MODE_TABLE[k].mode_time_scale;
     for (double* step : {&state.timing.step, &state.timing.step_saved, &state.timing.step_line_shows,
                          &state.timing.step_space_shows}) {
@@ -107,16 +108,17 @@ void switch_graphics_mode(SimulationState& state) {
     state.s2.visible = false;
     // The new panel has no third-system group until T shows it.
     state.panel.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
-    state.graphics_mode = k;
+    state.selection.graphics_mode = k;
     if (!set_graphics_mode(state, k)) return;
-    toggle_box(state, state.selected_wave - state.wave_set_offset);
-    toggle_box(state, BOX_KEY_FORWARD + state.compression_components);
+    toggle_box(state, state.selection.wave - state.selection.wave_set_offset);
+    toggle_box(state, BOX_KEY_FORWARD + state.selection.compression_components);
 }
 
-void next_show(SimulationState& state) { select_show(state, state.graphics_mode, +1); }
+void next_show(SimulationState& state) { select_show(state, state.selection.graphics_mode, +1); }
 
 void back_to_first_show(SimulationState& state) {
-    for (int n = 0; n < SHOW_COUNT && state.show_type != 0; ++n) select_show(state, state.graphics_mode, +1);
+    for (int n = 0; n < SHOW_COUNT && state.selection.show_type != 0; ++n)
+        select_show(state, state.selection.graphics_mode, +1);
 }
 
 void start_automatic_show(SimulationState& state) {
@@ -124,7 +126,7 @@ void start_automatic_show(SimulationState& state) {
     if (state.demo.lesson_playing) {
         state.demo.lesson_playing = false;
         state.demo.lesson_caption.clear();
-        draw_show_captions(state, state.graphics_mode);
+        draw_show_captions(state, state.selection.graphics_mode);
     }
     state.demo.enabled = true;
     state.demo.step_due = true;
@@ -132,5 +134,5 @@ void start_automatic_show(SimulationState& state) {
     state.demo.repeat = 0;
     state.demo.step_time = wall_clock_seconds();
     state.demo.wait_s = 0.0;
-    draw_help_text(state, state.graphics_mode, 0);
+    draw_help_text(state, state.selection.graphics_mode, 0);
 }

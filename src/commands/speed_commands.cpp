@@ -11,12 +11,13 @@
 namespace {
 
 void step_s1(SimulationState& s, int sign) {
-    if (compose_speed(s, SYSTEM_S1, sign) && s.graphics_mode != 0) mark_speed_readouts(s);
+    if (compose_speed(s, SYSTEM_S1, sign) && s.selection.graphics_mode != 0) mark_speed_readouts(s);
 }
 
 void step_s2(SimulationState& s, int sign) {
     if (!s.third_system_on) return;
-    if (compose_speed(s, SYSTEM_S2, sign) && s.graphics_mode != 0) mark_s2_speed_readouts(s, s.graphics_mode);
+    if (compose_speed(s, SYSTEM_S2, sign) && s.selection.graphics_mode != 0)
+        mark_s2_speed_readouts(s, s.selection.graphics_mode);
 }
 
 // A setting the reset brings back to `wanted`, with its box light when it changes.
@@ -26,7 +27,7 @@ struct ResetSetting {
     int box;
 };
 constexpr ResetSetting RESET_SETTINGS[] = {
-    {STATE_REF(bool, s.observer_follows_s1), false, BOX_KEY_OBSERVER},
+    {STATE_REF(bool, s.motion.observer_follows_s1), false, BOX_KEY_OBSERVER},
     {STATE_REF(bool, s.clocks.times_visible), true, BOX_KEY_CLOCKS},
     {STATE_REF(bool, s.clocks.units_visible), true, BOX_KEY_UNITS},
     {STATE_REF(bool, s.s0.visible), true, BOX_KEY_S0},
@@ -43,24 +44,25 @@ void decrease_s2_velocity(SimulationState& s) { step_s2(s, -1); }
 void copy_s1_motion_to_s2(SimulationState& s) {
     if (!s.third_system_on) return;
     copy_s1_to_s2(s);
-    if (s.graphics_mode != 0) mark_s2_speed_readouts(s, s.graphics_mode);
+    if (s.selection.graphics_mode != 0) mark_s2_speed_readouts(s, s.selection.graphics_mode);
 }
 
 void line_up_time_origins(SimulationState& s) {
     align_time_origins(s);
-    if (s.graphics_mode != 0) mark_readout(s, Readout::READOUT_ORIGIN);
+    if (s.selection.graphics_mode != 0) mark_readout(s, Readout::READOUT_ORIGIN);
 }
 
 void reset_motion_and_view(SimulationState& s) {
     // 1-2. Time, red point, unit origin, clocks; both systems at rest.
     reset_kinematics(s);
     s.timing.time = 0.0;
-    s.relative_origin = 0.0;
+    s.motion.relative_origin = 0.0;
     s.clocks.unit_origin = 0.0;
     s.clocks.count = 0;
     // 3. Every show's horizontal position back to its start.
     set_start_scrolls(s);
-    if (s.show_type >= 0 && s.show_type < SHOW_COUNT) s.area.scroll_x = s.area.scroll_x_per_show[s.show_type];
+    if (s.selection.show_type >= 0 && s.selection.show_type < SHOW_COUNT)
+        s.area.scroll_x = s.area.scroll_x_per_show[s.selection.show_type];
     // 4. Display settings, each box following its setting.
     for (const ResetSetting& r : RESET_SETTINGS) {
         if (r.field(s) == r.wanted) continue;
@@ -69,10 +71,10 @@ void reset_motion_and_view(SimulationState& s) {
     }
     // 5. Read-outs, drawn at once: the distance captions, which go with no clock
     // left, are erased over them.
-    if (s.graphics_mode != 0) {
+    if (s.selection.graphics_mode != 0) {
         draw_speed_readouts(s);
         draw_origin_readout(s);
-        if (s.third_system_on) draw_s2_speed_readouts(s, s.graphics_mode);
+        if (s.third_system_on) draw_s2_speed_readouts(s, s.selection.graphics_mode);
         erase_distance_caption(s, DistanceCaption::S0_S1);
         if (s.third_system_on) erase_distance_caption(s, DistanceCaption::S0_S2);
     }

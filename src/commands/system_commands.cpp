@@ -50,7 +50,7 @@ void keep_system_rules(SimulationState& s) {
     if (!s.third_system_on) s.s2.visible = false;
     if (!s.s0.visible && !s.s1.visible && !s.s2.visible) {
         s.s0.visible = true;
-        if (s.graphics_mode != 0) toggle_box(s, BOX_KEY_S0);
+        if (s.selection.graphics_mode != 0) toggle_box(s, BOX_KEY_S0);
     }
     if (!s.plane_wave) return;
     for (const int system : SYSTEMS) {
@@ -68,7 +68,7 @@ void keep_system_rules(SimulationState& s) {
 }
 
 void show_third_system(SimulationState& s) {
-    const int mode = s.graphics_mode;
+    const int mode = s.selection.graphics_mode;
     toggle_box(s, BOX_KEY_THIRD_SYSTEM);
     s.area.axis_y_s0_default = s.s0.axis_y;
     s.area.axis_y_s1_default = s.s1.axis_y;
@@ -76,9 +76,9 @@ void show_third_system(SimulationState& s) {
     s.s1.axis_y = s.area.axis_y_lower;
     s.s2.axis_y = s.area.axis_y_upper;
     s.panel.active_box_count = ACTIVE_BOXES_THREE_SYSTEMS;
-    if (s.s2_copy_pending) {
+    if (s.motion.s2_copy_pending) {
         copy_s1_to_s2(s);
-        s.s2_copy_pending = false;
+        s.motion.s2_copy_pending = false;
     }
     if (has_group_picture(mode) && s.screen.s2_group_backup && s.screen.s2_group_image) {
         const ScreenPoint p = box_screen_position(s, S2_GROUP_BOX);
@@ -100,7 +100,7 @@ void show_third_system(SimulationState& s) {
 }
 
 void remove_third_system(SimulationState& s) {
-    const int mode = s.graphics_mode;
+    const int mode = s.selection.graphics_mode;
     s.s2.visible = false;
     s.third_system_on = false;
     toggle_box(s, BOX_KEY_THIRD_SYSTEM);
@@ -127,7 +127,7 @@ void remove_third_system(SimulationState& s) {
 // visible system still carries the plane wave; a second press gives it the
 // plane wave back.
 void toggle_central(SimulationState& s, int i) {
-    if (s.show_type < FIRST_SPACE_SHOW || !s.plane_wave) return;
+    if (s.selection.show_type < FIRST_SPACE_SHOW || !s.plane_wave) return;
     SystemState& own = system_state(s, i);
     if (!own.visible) return;
     if (own.central) {
@@ -152,13 +152,13 @@ void turn_plane_wave(SimulationState& s, int sign) {
     if (std::fabs(s.plane_angle) < s.plane_angle_step_fine) s.plane_angle = 0.0;
     s.plane_angle_cos = std::cos(s.plane_angle);
     s.plane_angle_sin = std::sin(s.plane_angle);
-    draw_title_panel(s, s.graphics_mode);
+    draw_title_panel(s, s.selection.graphics_mode);
 }
 
 }  // namespace
 
 void show_or_hide_s0(SimulationState& state) {
-    const bool boxes = state.graphics_mode != 0;
+    const bool boxes = state.selection.graphics_mode != 0;
     state.s0.visible = !state.s0.visible;
     if (boxes) toggle_box(state, BOX_KEY_S0);
     if (!state.s1.visible && !state.s2.visible) {
@@ -169,7 +169,7 @@ void show_or_hide_s0(SimulationState& state) {
 }
 
 void show_or_hide_s1(SimulationState& state) {
-    const bool boxes = state.graphics_mode != 0;
+    const bool boxes = state.selection.graphics_mode != 0;
     state.s1.visible = !state.s1.visible;
     if (boxes) toggle_box(state, BOX_KEY_S1);
     if (!state.s0.visible && !state.s2.visible) {
@@ -190,7 +190,7 @@ void add_or_remove_third_system(SimulationState& state) {
 
 void show_or_hide_s2(SimulationState& state) {
     if (!state.third_system_on) return;
-    const bool panel = state.graphics_mode != 0;
+    const bool panel = state.selection.graphics_mode != 0;
     state.s2.visible = !state.s2.visible;
     toggle_box(state, BOX_KEY_S2);
     if (!state.s1.visible && !state.s0.visible) {
@@ -212,9 +212,9 @@ void back_to_two_systems(SimulationState& state) {
 }
 
 void toggle_plane_wave(SimulationState& state) {
-    if (state.show_type < FIRST_SPACE_SHOW) return;
+    if (state.selection.show_type < FIRST_SPACE_SHOW) return;
     state.plane_wave = !state.plane_wave;
-    select_show(state, state.graphics_mode, 0);
+    select_show(state, state.selection.graphics_mode, 0);
     toggle_box(state, BOX_KEY_PLANE_WAVE);
     state.s0.central = state.s1.central = state.s2.central = false;
     keep_system_rules(state);

@@ -10,13 +10,15 @@ namespace {
 constexpr int COMPRESSION_SHOW = 3;
 
 // Show 4/7 with central waves counts its size in nodes, not half-periods.
-bool counts_nodes(const SimulationState& s) { return s.show_type == COMPRESSION_SHOW && s.plane_wave == 0; }
+bool counts_nodes(const SimulationState& s) {
+    return s.selection.show_type == COMPRESSION_SHOW && s.plane_wave == 0;
+}
 
 bool is_selectable(int wave) { return wave >= 0 && wave < SELECTABLE_PROFILES; }
 
 void set_delay(SimulationState& s, int delay) {
     s.timing.delay_ms = delay;
-    if (s.graphics_mode != 0) mark_readout(s, Readout::READOUT_DELAY);
+    if (s.selection.graphics_mode != 0) mark_readout(s, Readout::READOUT_DELAY);
     // The automatic show restores the delay from here after each step.
     s.timing.saved_delay_ms = s.timing.delay_ms;
 }
@@ -24,7 +26,7 @@ void set_delay(SimulationState& s, int delay) {
 void set_saved_time_step(SimulationState& s, double step) {
     s.timing.step_saved = step;
     if (s.timing.step != 0.0) s.timing.step = s.timing.step_saved;  // a frozen picture stays frozen
-    if (s.graphics_mode != 0) mark_readout(s, Readout::READOUT_TIME_STEP);
+    if (s.selection.graphics_mode != 0) mark_readout(s, Readout::READOUT_TIME_STEP);
 }
 
 void toggle_freeze_lights(SimulationState& s) {
@@ -85,7 +87,7 @@ void freeze_or_single_step(SimulationState& s) {
 void unfreeze(SimulationState& s) {
     if (s.timing.step == 0.0) toggle_freeze_lights(s);
     s.timing.step = s.timing.step_saved;
-    if (s.graphics_mode != 0) mark_readout(s, Readout::READOUT_TIME_STEP);
+    if (s.selection.graphics_mode != 0) mark_readout(s, Readout::READOUT_TIME_STEP);
 }
 
 void more_half_periods_or_nodes(SimulationState& s) {
@@ -96,24 +98,25 @@ void more_half_periods_or_nodes(SimulationState& s) {
             // The sphere of the next node must fit across the animation area.
             if (2.0 * s.area.pixels_per_unit * radius <= s.area.anim_width - 1) s.compression_node = next;
         }
-    } else if (is_selectable(s.selected_wave)) {
-        const int n = s.half_periods + 1;
-        if (n * s.half_period_divisor <= s.max_half_periods[s.selected_wave]) {
-            s.half_periods = n;
-            s.profile_half_periods[s.selected_wave] = n;  // the profile keeps its own count
+    } else if (is_selectable(s.selection.wave)) {
+        const int n = s.selection.half_periods + 1;
+        if (n * s.profiles.half_period_divisor <= s.profiles.max_half_periods[s.selection.wave]) {
+            s.selection.half_periods = n;
+            s.profiles.profile_half_periods[s.selection.wave] = n;  // the profile keeps its own count
         }
     }
-    if (s.graphics_mode != 0) mark_readout(s, Readout::READOUT_HALF_PERIODS);
+    if (s.selection.graphics_mode != 0) mark_readout(s, Readout::READOUT_HALF_PERIODS);
 }
 
 void fewer_half_periods_or_nodes(SimulationState& s) {
     if (counts_nodes(s)) {
         if (s.compression_node > 1) s.compression_node -= 1;
-    } else if (s.half_periods > 1) {
-        s.half_periods -= 1;
-        if (is_selectable(s.selected_wave)) s.profile_half_periods[s.selected_wave] = s.half_periods;
+    } else if (s.selection.half_periods > 1) {
+        s.selection.half_periods -= 1;
+        if (is_selectable(s.selection.wave))
+            s.profiles.profile_half_periods[s.selection.wave] = s.selection.half_periods;
     }
-    if (s.graphics_mode != 0) mark_readout(s, Readout::READOUT_HALF_PERIODS);
+    if (s.selection.graphics_mode != 0) mark_readout(s, Readout::READOUT_HALF_PERIODS);
 }
 
 // No bound: the renderers wrap the picture round the animation width.

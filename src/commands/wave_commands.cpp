@@ -33,27 +33,27 @@ int wave_key_index(int key) {
 // select_wave on the selected slot, then the redraws it asks for.
 void select_and_redraw(SimulationState& s) {
     const SelectWaveResult r =
-        select_wave(s, s.selected_wave, s.compression_components, s.graphics_mode != 0);
+        select_wave(s, s.selection.wave, s.selection.compression_components, s.selection.graphics_mode != 0);
     if (r.applied) redraw_after_select_wave(s, r.swapped, r.readout_due);
 }
 
 void choose_components(SimulationState& s, int components) {
-    toggle_box(s, BOX_KEY_FORWARD + s.compression_components);
-    s.compression_components = components;
+    toggle_box(s, BOX_KEY_FORWARD + s.selection.compression_components);
+    s.selection.compression_components = components;
     toggle_box(s, BOX_KEY_FORWARD + components);
     select_and_redraw(s);
 }
 
 // ---- Amplitude factors
 
-using FactorTable = double (SimulationState::*)[SHOW_COUNT][SELECTABLE_PROFILES];
+using FactorTable = double (AmplitudeState::*)[SHOW_COUNT][SELECTABLE_PROFILES];
 
 // One displacement direction: its live scales, its mode factor and its four
 // factor tables (built-in and editor-built, line and plane).
 struct AmplitudeAxis {
-    double SimulationState::*central;
-    double SimulationState::*plane;
-    double SimulationState::*mode_factor;
+    double AmplitudeState::*central;
+    double AmplitudeState::*plane;
+    double AmplitudeState::*mode_factor;
     FactorTable line_builtin;
     FactorTable plane_builtin;
     FactorTable line_built;
@@ -61,37 +61,37 @@ struct AmplitudeAxis {
 };
 
 constexpr AmplitudeAxis AXIS_X = {
-    &SimulationState::amp_x_central,     &SimulationState::amp_x_plane,
-    &SimulationState::amp_x_mode_factor, &SimulationState::amp_x_line,
-    &SimulationState::amp_x_plane_tab,   &SimulationState::amp_x_line_built,
-    &SimulationState::amp_x_plane_built,
+    &AmplitudeState::x_central,     &AmplitudeState::x_plane,     &AmplitudeState::x_mode_factor,
+    &AmplitudeState::x_line,        &AmplitudeState::x_plane_tab, &AmplitudeState::x_line_built,
+    &AmplitudeState::x_plane_built,
 };
 constexpr AmplitudeAxis AXIS_Y = {
-    &SimulationState::amp_y_central,     &SimulationState::amp_y_plane,
-    &SimulationState::amp_y_mode_factor, &SimulationState::amp_y_line,
-    &SimulationState::amp_y_plane_tab,   &SimulationState::amp_y_line_built,
-    &SimulationState::amp_y_plane_built,
+    &AmplitudeState::y_central,     &AmplitudeState::y_plane,     &AmplitudeState::y_mode_factor,
+    &AmplitudeState::y_line,        &AmplitudeState::y_plane_tab, &AmplitudeState::y_line_built,
+    &AmplitudeState::y_plane_built,
 };
 
 void step_amplitude(SimulationState& s, const AmplitudeAxis& axis, int sign) {
-    const int show = s.show_type;
-    const int slot = s.selected_wave;
-    const double factor = s.*axis.mode_factor;
+    const int show = s.selection.show_type;
+    const int slot = s.selection.wave;
+    const double factor = s.amplitudes.*axis.mode_factor;
     if (show < 0 || show >= SHOW_COUNT || slot < 0 || slot >= SELECTABLE_PROFILES || factor == 0.0) return;
-    double SimulationState::*live = s.plane_wave ? axis.plane : axis.central;
-    double a = s.*live / factor;
+    double AmplitudeState::*live = s.plane_wave ? axis.plane : axis.central;
+    double a = s.amplitudes.*live / factor;
     a = sign < 0 ? std::max(a - AMPLITUDE_STEP, 0.0) : std::min(a + AMPLITUDE_STEP, AMPLITUDE_MAX);
-    const bool builtin = s.profile_table[slot] == s.builtin_profile_table[slot];
+    const bool builtin = s.profiles.profile_table[slot] == s.profiles.builtin_profile_table[slot];
     const FactorTable table = s.plane_wave ? (builtin ? axis.plane_builtin : axis.plane_built)
                                            : (builtin ? axis.line_builtin : axis.line_built);
-    (s.*table)[show][slot] = a;
-    s.*live = a * factor;
-    draw_title_panel(s, s.graphics_mode);
+    (s.amplitudes.*table)[show][slot] = a;
+    s.amplitudes.*live = a * factor;
+    draw_title_panel(s, s.selection.graphics_mode);
 }
 
 // ---- The compression wave of show 4/7
 
-bool compression_case(const SimulationState& s) { return s.show_type == COMPRESSION_SHOW && !s.plane_wave; }
+bool compression_case(const SimulationState& s) {
+    return s.selection.show_type == COMPRESSION_SHOW && !s.plane_wave;
+}
 
 void compute_compression_radius(SimulationState& s) {
     s.compression_radius = node_radius(s, s.compression_node);
@@ -111,14 +111,14 @@ void lower_compression_k(SimulationState& s) {
         mark_readout(s, Readout::READOUT_HALF_PERIODS);
         compute_compression_radius(s);
     }
-    draw_title_panel(s, s.graphics_mode);
+    draw_title_panel(s, s.selection.graphics_mode);
 }
 
 void raise_compression_k(SimulationState& s) {
     s.compression_energy = s.compression_k * s.compression_k * s.compression_amplitude;
     s.compression_k = std::min(s.compression_k + COMPRESSION_K_STEP, COMPRESSION_K_MAX);
     s.compression_amplitude = s.compression_energy / (s.compression_k * s.compression_k);
-    draw_title_panel(s, s.graphics_mode);
+    draw_title_panel(s, s.selection.graphics_mode);
 }
 
 void step_compression_energy(SimulationState& s, int sign) {
@@ -127,7 +127,7 @@ void step_compression_energy(SimulationState& s, int sign) {
     s.compression_energy = sign < 0 ? std::max(e - COMPRESSION_ENERGY_STEP, 0.0)
                                     : std::min(e + COMPRESSION_ENERGY_STEP, COMPRESSION_ENERGY_MAX);
     s.compression_amplitude = s.compression_energy / k2;
-    draw_title_panel(s, s.graphics_mode);
+    draw_title_panel(s, s.selection.graphics_mode);
 }
 
 }  // namespace
@@ -135,42 +135,44 @@ void step_compression_energy(SimulationState& s, int sign) {
 void choose_wave(SimulationState& state) {
     const int k = wave_key_index(state.input.key);
     if (k < 0) return;
-    toggle_box(state, state.selected_wave - state.wave_set_offset);
-    state.selected_wave = state.wave_set_offset + k;
+    toggle_box(state, state.selection.wave - state.selection.wave_set_offset);
+    state.selection.wave = state.selection.wave_set_offset + k;
     // last_wave_key still holds the previous wave key here: select_wave swaps
     // the slot's profile on a repeated key.
     select_and_redraw(state);
-    toggle_box(state, state.selected_wave - state.wave_set_offset);
-    state.last_wave_key = state.input.key;
+    toggle_box(state, state.selection.wave - state.selection.wave_set_offset);
+    state.selection.last_wave_key = state.input.key;
 }
 
 void switch_wave_set(SimulationState& state) {
-    const int k = state.selected_wave - state.wave_set_offset;
-    state.wave_set_offset = state.wave_set_offset == 0 ? SECOND_WAVE_SET : 0;
+    const int k = state.selection.wave - state.selection.wave_set_offset;
+    state.selection.wave_set_offset = state.selection.wave_set_offset == 0 ? SECOND_WAVE_SET : 0;
     for (int i = 0; i < WAVE_SET_SIZE; ++i) state.panel.box_state[i] = 0;
-    draw_wave_thumbnails(state, state.wave_set_offset, state.wave_set_offset + WAVE_SET_SIZE - 1, 0,
-                         state.graphics_mode);
+    draw_wave_thumbnails(state, state.selection.wave_set_offset,
+                         state.selection.wave_set_offset + WAVE_SET_SIZE - 1, 0,
+                         state.selection.graphics_mode);
     // The selection keeps its place in the row of keys.
-    state.selected_wave = state.wave_set_offset + k;
+    state.selection.wave = state.selection.wave_set_offset + k;
     select_and_redraw(state);
     toggle_box(state, k);
 }
 
 void back_to_first_wave_set(SimulationState& state) {
-    if (state.wave_set_offset > 0) state.input.key = 'F';
+    if (state.selection.wave_set_offset > 0) state.input.key = 'F';
 }
 
 void open_wave_editor(SimulationState& state) {
-    if (state.graphics_mode != 0) state.loop.editor_asked = true;
+    if (state.selection.graphics_mode != 0) state.loop.editor_asked = true;
 }
 
 void show_built_wave(SimulationState& state) {
     // The new wave: its thumbnail (and the star), then the slot made current again.
-    draw_wave_thumbnails(state, state.wave_set_offset, state.wave_set_offset + WAVE_SET_SIZE - 1, 0,
-                         state.graphics_mode);
+    draw_wave_thumbnails(state, state.selection.wave_set_offset,
+                         state.selection.wave_set_offset + WAVE_SET_SIZE - 1, 0,
+                         state.selection.graphics_mode);
     for (int i = 0; i < WAVE_SET_SIZE; ++i) state.panel.box_state[i] = 0;
     select_and_redraw(state);
-    toggle_box(state, state.selected_wave - state.wave_set_offset);
+    toggle_box(state, state.selection.wave - state.selection.wave_set_offset);
 }
 
 void show_forward_component_only(SimulationState& state) { choose_components(state, 0); }

@@ -40,8 +40,8 @@ void stop_demo_on_space(SimulationState& s) {
         return;
     }
     s.demo.intro_active = true;
-    draw_title_panel(s, s.graphics_mode);
-    draw_help_text(s, s.graphics_mode, 0);
+    draw_title_panel(s, s.selection.graphics_mode);
+    draw_help_text(s, s.selection.graphics_mode, 0);
 }
 
 void play_intro_step(SimulationState& s) {

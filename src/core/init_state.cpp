@@ -20,18 +20,18 @@ namespace {
 void fill_amplitude_tables(SimulationState& s) {
     for (int show = 0; show < SHOW_COUNT; ++show) {
         for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
-            s.amp_x_line[show][k] = 1.0;
-            s.amp_y_line[show][k] = 1.0;
-            s.amp_x_plane_tab[show][k] = 0.2;
-            s.amp_y_plane_tab[show][k] = 0.2;
-            s.amp_x_line_built[show][k] = 1.0;
-            s.amp_y_line_built[show][k] = 1.0;
-            s.amp_x_plane_built[show][k] = 0.2;
-            s.amp_y_plane_built[show][k] = 0.2;
+            s.amplitudes.x_line[show][k] = 1.0;
+            s.amplitudes.y_line[show][k] = 1.0;
+            s.amplitudes.x_plane_tab[show][k] = 0.2;
+            s.amplitudes.y_plane_tab[show][k] = 0.2;
+            s.amplitudes.x_line_built[show][k] = 1.0;
+            s.amplitudes.y_line_built[show][k] = 1.0;
+            s.amplitudes.x_plane_built[show][k] = 0.2;
+            s.amplitudes.y_plane_built[show][k] = 0.2;
         }
         // Profile 0 has a large amplitude of its own.
-        s.amp_x_line[show][0] = 0.4;
-        s.amp_y_line[show][0] = show == 6 ? 1.0 : 0.4;
+        s.amplitudes.x_line[show][0] = 0.4;
+        s.amplitudes.y_line[show][0] = show == 6 ? 1.0 : 0.4;
     }
 }
 
@@ -58,15 +58,15 @@ void init_simulation_state(SimulationState& s) {
     // Contraction and Doppler factors of S1, of the speed step, of S2.
     derive_kinematic_factors(s);
     // The longitudinal companion and the half-periods of the selected wave, 3.
-    s.profile_x_forward = s.profile_x_backward = s.partner_index[3];
-    s.half_periods = s.profile_half_periods[3];
+    s.selection.profile_x_forward = s.selection.profile_x_backward = s.profiles.partner_index[3];
+    s.selection.half_periods = s.profiles.profile_half_periods[3];
 }
 
 bool start_up(SimulationState& s) {
     // The first screen.
-    if (!set_graphics_mode(s, s.graphics_mode)) return false;
+    if (!set_graphics_mode(s, s.selection.graphics_mode)) return false;
     // Light the selected wave and the "both components" key.
-    toggle_box(s, s.selected_wave - s.wave_set_offset);
+    toggle_box(s, s.selection.wave - s.selection.wave_set_offset);
     toggle_box(s, BOX_KEY_BOTH_COMPONENTS);
     // Clocks of the automatic show and of the frame pacing.
     s.demo.step_time = wall_clock_seconds();

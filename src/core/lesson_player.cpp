@@ -36,9 +36,9 @@ PlayedLesson& played() {
 }
 
 void redraw_lesson_texts(SimulationState& s) {
-    draw_title_panel(s, s.graphics_mode);
-    draw_help_text(s, s.graphics_mode, 0);
-    draw_show_captions(s, s.graphics_mode);
+    draw_title_panel(s, s.selection.graphics_mode);
+    draw_help_text(s, s.selection.graphics_mode, 0);
+    draw_show_captions(s, s.selection.graphics_mode);
 }
 
 void end_lesson(SimulationState& s) {

@@ -171,7 +171,7 @@ LoopStep input_step(SimulationState& s) {
     draw_marked_readouts(s);
     if (s.loop.editor_asked) {
         s.loop.editor_asked = false;
-        if (!open_wave_editor_run(s, s.graphics_mode)) show_built_wave(s);
+        if (!open_wave_editor_run(s, s.selection.graphics_mode)) show_built_wave(s);
     }
     // 14. The pass goes on in the prompt's or the editor's steps.
     if (s.loop.mode != LoopMode::ANIMATION) return LoopStep{};

@@ -78,26 +78,26 @@ std::string status_text(const Pen& pen, int mouse_x, int mouse_y, const EditorGr
 // Keeps a finished tracing of n points as the selected slot's transverse (which
 // 0) or longitudinal table, with its drawing buffer and the copy kept for cancel.
 void store_tracing(SimulationState& s, int which, std::vector<double> points, int n, double mid) {
-    const int k = s.selected_wave;
+    const int k = s.selection.wave;
     const int px = s.area.pixels_per_unit, py = s.area.pixels_per_unit_y;
     points[n] = points[0];  // the period closes on its first point
     if (which == 0) {
-        s.built_samples[k] = samples_from_points(points, n, mid, s.amp_y_mode_factor * py);
-        s.built_slot_flags[k] = 1;
+        s.profiles.built_samples[k] = samples_from_points(points, n, mid, s.amplitudes.y_mode_factor * py);
+        s.profiles.built_slot_flags[k] = 1;
         s.editor.drawn_length = n;
-        s.editor.y_saved_samples = s.built_samples[k];
+        s.editor.y_saved_samples = s.profiles.built_samples[k];
         s.editor.y_points = std::move(points);
         s.editor.y_buffers_allocated = true;
         switch_slot_to_built(s, k, static_cast<double>(n) / px, ZERO_PROFILE_SLOT);
     } else {
         const int kx = k + SELECTABLE_PROFILES;
-        s.built_samples[kx] = samples_from_points(points, n, mid, s.amp_x_mode_factor * px);
-        s.built_slot_flags[kx] = 1;
-        s.editor.x_saved_samples = s.built_samples[kx];
+        s.profiles.built_samples[kx] = samples_from_points(points, n, mid, s.amplitudes.x_mode_factor * px);
+        s.profiles.built_slot_flags[kx] = 1;
+        s.editor.x_saved_samples = s.profiles.built_samples[kx];
         s.editor.x_points = std::move(points);
         s.editor.x_buffers_allocated = true;
-        s.partner_index[k] = TABULATED_PARTNER_SLOT;
-        s.built_partner_index[k] = TABULATED_PARTNER_SLOT;
+        s.profiles.partner_index[k] = TABULATED_PARTNER_SLOT;
+        s.profiles.built_partner_index[k] = TABULATED_PARTNER_SLOT;
     }
 }
 
@@ -140,23 +140,25 @@ void draw_editor_grid(SimulationState& s, int n, bool show_x, bool show_xy) {
         for (int x = g.xl; x <= g.xr; x += px) GrVLine(x, g.bottom, g.top, s.colours.brown);
     GrHLine(0, s.area.anim_width - 1, g.mid, s.colours.grey);
 
-    const int k = s.selected_wave;
+    const int k = s.selection.wave;
     if (n > 0 && k >= 0 && k < SELECTABLE_PROFILES) {
-        const std::vector<double>& t = s.built_samples[k];
-        const std::vector<double>& u = s.built_samples[k + SELECTABLE_PROFILES];
+        const std::vector<double>& t = s.profiles.built_samples[k];
+        const std::vector<double>& u = s.profiles.built_samples[k + SELECTABLE_PROFILES];
         const int nt = std::min(n, static_cast<int>(t.size()) - 1);
         const int nu = std::min(n, static_cast<int>(u.size()) - 1);
         for (int i = 0; i <= nt; ++i)
-            GrPlot(g.xl + n - i, g.mid - sample_offset_px(py * t[i] * s.amp_y_mode_factor), s.colours.fg);
+            GrPlot(g.xl + n - i, g.mid - sample_offset_px(py * t[i] * s.amplitudes.y_mode_factor),
+                   s.colours.fg);
         if (show_x) {
             for (int i = 0; i <= nu; ++i)
-                GrPlot(g.xl + n - i, g.mid - sample_offset_px(px * u[i] * s.amp_x_mode_factor),
+                GrPlot(g.xl + n - i, g.mid - sample_offset_px(px * u[i] * s.amplitudes.x_mode_factor),
                        s.colours.red);
             // Every point of the string moved sideways by its longitudinal displacement.
             if (show_xy) {
                 for (int i = 0; i <= std::min(nt, nu); ++i)
-                    GrPlot(g.xl + n - i + sample_offset_px(px * u[i] * s.amp_x_mode_factor),
-                           g.mid - sample_offset_px(py * t[i] * s.amp_y_mode_factor), s.colours.orange);
+                    GrPlot(g.xl + n - i + sample_offset_px(px * u[i] * s.amplitudes.x_mode_factor),
+                           g.mid - sample_offset_px(py * t[i] * s.amplitudes.y_mode_factor),
+                           s.colours.orange);
             }
         }
     }
@@ -181,7 +183,7 @@ void offer_editor_tools(SimulationState& s) {
 }
 
 bool start_tracing(SimulationState& s, int which) {
-    const int k = s.selected_wave;
+    const int k = s.selection.wave;
     if (k < 0 || k >= SELECTABLE_PROFILES || (which == 1 && s.editor.drawn_length <= 0)) return false;
     const EditorGrid g = editor_grid(s);
     const int px = s.area.pixels_per_unit;

@@ -30,19 +30,19 @@ int fitting_half_periods(const SimulationState& s, double period) {
 
 void switch_slot_to_built(SimulationState& s, int k, double period, int partner) {
     if (!valid_slot(k)) return;
-    s.built_profile_slot = k;
+    s.profiles.built_profile_slot = k;
     // Kept for the slot's way back to its own function; a slot that already
     // holds a built wave has it kept from the first switch.
-    if (is_builtin_profile(s, k)) s.builtin_half_periods[k] = s.profile_half_periods[k];
-    s.profile_half_periods[k] = BUILT_HALF_PERIODS;
-    s.built_half_periods[k] = BUILT_HALF_PERIODS;
-    s.profile_table[k] = tabulated_profile;
-    s.partner_index[k] = partner;
-    s.built_partner_index[k] = partner;
-    s.profile_period[k] = period;
-    s.built_profile_period[k] = period;
-    s.max_half_periods[k] = fitting_half_periods(s, period);
-    s.max_half_periods_built[k] = s.max_half_periods[k];
+    if (is_builtin_profile(s, k)) s.profiles.builtin_half_periods[k] = s.profiles.profile_half_periods[k];
+    s.profiles.profile_half_periods[k] = BUILT_HALF_PERIODS;
+    s.profiles.built_half_periods[k] = BUILT_HALF_PERIODS;
+    s.profiles.profile_table[k] = tabulated_profile;
+    s.profiles.partner_index[k] = partner;
+    s.profiles.built_partner_index[k] = partner;
+    s.profiles.profile_period[k] = period;
+    s.profiles.built_profile_period[k] = period;
+    s.profiles.max_half_periods[k] = fitting_half_periods(s, period);
+    s.profiles.max_half_periods_built[k] = s.profiles.max_half_periods[k];
 }
 
 void smooth_samples(std::vector<double>& t, std::vector<double>& scratch, int n) {
@@ -69,10 +69,10 @@ void copy_transverse_to_longitudinal(SimulationState& s, int k) {
     if (n < 1) return;
     const double px = s.area.pixels_per_unit, py = s.area.pixels_per_unit_y;
     const size_t size = static_cast<size_t>(n) + 1;
-    const std::vector<double> t = first_samples(s.built_samples[k], n, size);
+    const std::vector<double> t = first_samples(s.profiles.built_samples[k], n, size);
     const std::vector<double> yp = first_samples(s.editor.y_points, n, size);
     const std::vector<double> ys = first_samples(s.editor.y_saved_samples, n, size);
-    std::vector<double>& x = s.built_samples[k + SELECTABLE_PROFILES];
+    std::vector<double>& x = s.profiles.built_samples[k + SELECTABLE_PROFILES];
     x.assign(size, 0.0);
     s.editor.x_points.assign(size, 0.0);
     s.editor.x_saved_samples.assign(size, 0.0);
@@ -81,10 +81,10 @@ void copy_transverse_to_longitudinal(SimulationState& s, int k) {
         s.editor.x_points[i] = yp[i] * px / py;
         s.editor.x_saved_samples[i] = ys[i] * py / px;
     }
-    s.built_slot_flags[k + SELECTABLE_PROFILES] = 1;
+    s.profiles.built_slot_flags[k + SELECTABLE_PROFILES] = 1;
     s.editor.x_buffers_allocated = true;
-    s.partner_index[k] = TABULATED_PARTNER_SLOT;
-    s.built_partner_index[k] = TABULATED_PARTNER_SLOT;
+    s.profiles.partner_index[k] = TABULATED_PARTNER_SLOT;
+    s.profiles.built_partner_index[k] = TABULATED_PARTNER_SLOT;
 }
 
 bool pick_up_marked_wave(SimulationState& s, int k, bool both) {
@@ -100,18 +100,19 @@ bool pick_up_marked_wave(SimulationState& s, int k, bool both) {
         if (n < 1) return false;
         if (m != k) {
             const size_t size = static_cast<size_t>(n) + 1;
-            s.built_samples[k] = first_samples(s.built_samples[m], n, size);
-            s.built_slot_flags[k] = 1;
+            s.profiles.built_samples[k] = first_samples(s.profiles.built_samples[m], n, size);
+            s.profiles.built_slot_flags[k] = 1;
             if (both) {
-                s.built_samples[kx] = first_samples(s.built_samples[mx], n, size);
-                s.built_slot_flags[kx] = 1;
+                s.profiles.built_samples[kx] = first_samples(s.profiles.built_samples[mx], n, size);
+                s.profiles.built_slot_flags[kx] = 1;
             } else {
-                s.built_slot_flags[kx] = 0;
+                s.profiles.built_slot_flags[kx] = 0;
             }
         }
-        s.profile_period[k] = s.built_profile_period[m];
+        s.profiles.profile_period[k] = s.profiles.built_profile_period[m];
     } else {
-        const double period = f == 1 ? s.built_profile_period[m] : s.builtin_profile_period[m];
+        const double period =
+            f == 1 ? s.profiles.built_profile_period[m] : s.profiles.builtin_profile_period[m];
         const double steps = std::trunc(px * period);
         // A period shorter than one sample step gives no table to draw or animate.
         if (!(steps >= 1.0) || steps > static_cast<double>(INT_MAX - 2)) return false;
@@ -120,27 +121,28 @@ bool pick_up_marked_wave(SimulationState& s, int k, bool both) {
         // A wave marked on its own function is sampled from that function, even
         // when the slot has been switched to a built wave since.
         std::vector<double> y =
-            f == 1 ? first_samples(s.built_samples[m], n, size) : std::vector<double>(size, 0.0);
-        if (f == 0 && s.builtin_profile_table[m])
-            for (int i = 0; i <= n; ++i) y[i] = s.builtin_profile_table[m](s, i / px);
+            f == 1 ? first_samples(s.profiles.built_samples[m], n, size) : std::vector<double>(size, 0.0);
+        if (f == 0 && s.profiles.builtin_profile_table[m])
+            for (int i = 0; i <= n; ++i) y[i] = s.profiles.builtin_profile_table[m](s, i / px);
         std::vector<double> x;
         if (both) {
-            x = f == 1 ? first_samples(s.built_samples[mx], n, size) : std::vector<double>(size, 0.0);
-            const int partner = s.builtin_partner_index[m];
-            if (f == 0 && partner >= 0 && partner < PROFILE_SLOTS && s.profile_table[partner])
-                for (int i = 0; i <= n; ++i) x[i] = s.profile_table[partner](s, i / px);
+            x = f == 1 ? first_samples(s.profiles.built_samples[mx], n, size)
+                       : std::vector<double>(size, 0.0);
+            const int partner = s.profiles.builtin_partner_index[m];
+            if (f == 0 && partner >= 0 && partner < PROFILE_SLOTS && s.profiles.profile_table[partner])
+                for (int i = 0; i <= n; ++i) x[i] = s.profiles.profile_table[partner](s, i / px);
         }
         s.editor.drawn_length = n;
         if (!(m == k && f == 1)) {
-            s.built_samples[k] = y;
-            s.built_slot_flags[k] = 1;
+            s.profiles.built_samples[k] = y;
+            s.profiles.built_slot_flags[k] = 1;
         }
         s.editor.y_points = y;
         s.editor.y_saved_samples = y;
         s.editor.y_buffers_allocated = true;
         if (both) {
-            s.built_samples[kx] = x;
-            s.built_slot_flags[kx] = 1;
+            s.profiles.built_samples[kx] = x;
+            s.profiles.built_slot_flags[kx] = 1;
             s.editor.x_points = x;
             s.editor.x_saved_samples = std::move(x);
             s.editor.x_buffers_allocated = true;
@@ -148,12 +150,13 @@ bool pick_up_marked_wave(SimulationState& s, int k, bool both) {
             s.editor.x_points.clear();
             s.editor.x_saved_samples.clear();
             s.editor.x_buffers_allocated = false;
-            s.built_slot_flags[kx] = 0;
+            s.profiles.built_slot_flags[kx] = 0;
         }
-        s.profile_period[k] = f == 0 ? n / px : s.built_profile_period[m];
+        s.profiles.profile_period[k] = f == 0 ? n / px : s.profiles.built_profile_period[m];
         s.editor.y_smoothing_count = 0;
         s.editor.x_smoothing_count = 0;
     }
-    switch_slot_to_built(s, k, s.profile_period[k], both ? TABULATED_PARTNER_SLOT : ZERO_PROFILE_SLOT);
+    switch_slot_to_built(s, k, s.profiles.profile_period[k],
+                         both ? TABULATED_PARTNER_SLOT : ZERO_PROFILE_SLOT);
     return true;
 }

@@ -81,8 +81,8 @@ void offer_start(SimulationState& s) {
     int last = BOX_EDITOR_DRAWN;
     const int m = s.panel.marked_wave;
     if (m >= 0 && m < SELECTABLE_PROFILES) {
-        const int companion =
-            s.panel.marked_wave_flag == 0 ? s.builtin_partner_index[m] : s.built_partner_index[m];
+        const int companion = s.panel.marked_wave_flag == 0 ? s.profiles.builtin_partner_index[m]
+                                                            : s.profiles.built_partner_index[m];
         if (companion == ZERO_PROFILE_SLOT) {
             bottom = p.at.y + b[BOX_EDITOR_PICKED_Y].y + b[BOX_EDITOR_PICKED_Y].h + 2;
             last = BOX_EDITOR_PICKED_Y;
@@ -100,7 +100,7 @@ void light_first_wave_box(SimulationState& s, const EditorRun& run) {
 }
 
 int worked_slot(const SimulationState& s, const EditorRun& run) {
-    return s.selected_wave + (run.editing_x ? SELECTABLE_PROFILES : 0);
+    return s.selection.wave + (run.editing_x ? SELECTABLE_PROFILES : 0);
 }
 
 int& worked_count(SimulationState& s, const EditorRun& run) {
@@ -114,8 +114,8 @@ void redraw_grid(SimulationState& s, const EditorRun& run) {
 // ---- the commands
 
 void finish_with_mark(SimulationState& s, EditorRun& run) {
-    s.editor.last_built_wave = s.selected_wave;
-    s.panel.marked_wave = s.selected_wave;
+    s.editor.last_built_wave = s.selection.wave;
+    s.panel.marked_wave = s.selection.wave;
     s.panel.marked_wave_flag = 1;
     run.exit_requested = true;
 }
@@ -205,7 +205,7 @@ void cmd_copy_transverse(SimulationState& s, EditorRun& run) {
     restore_panel(s);
     light_first_wave_box(s, run);
     light(s, BOX_EDITOR_SECOND_COPIED);
-    copy_transverse_to_longitudinal(s, s.selected_wave);
+    copy_transverse_to_longitudinal(s, s.selection.wave);
     run.x_drawn = true;
     run.editing_x = true;
     light(s, BOX_EDITOR_WORK_X);
@@ -217,7 +217,7 @@ void cmd_copy_transverse(SimulationState& s, EditorRun& run) {
 
 void pick_up(SimulationState& s, EditorRun& run, bool both) {
     restore_panel(s);
-    if (!pick_up_marked_wave(s, s.selected_wave, both)) {
+    if (!pick_up_marked_wave(s, s.selection.wave, both)) {
         offer_start(s);
         return;
     }
@@ -238,7 +238,7 @@ bool worked_wave_exists(const EditorRun& run) { return run.editing_x ? run.x_dra
 
 void cmd_smooth(SimulationState& s, EditorRun& run) {
     if (!worked_wave_exists(run)) return;
-    smooth_samples(s.built_samples[worked_slot(s, run)],
+    smooth_samples(s.profiles.built_samples[worked_slot(s, run)],
                    run.editing_x ? s.editor.x_points : s.editor.y_points, s.editor.drawn_length);
     const int count = ++worked_count(s, run);
     redraw_grid(s, run);
@@ -248,7 +248,7 @@ void cmd_smooth(SimulationState& s, EditorRun& run) {
 void cmd_cancel(SimulationState& s, EditorRun& run) {
     if (!worked_wave_exists(run)) return;
     const std::vector<double>& saved = run.editing_x ? s.editor.x_saved_samples : s.editor.y_saved_samples;
-    std::vector<double>& table = s.built_samples[worked_slot(s, run)];
+    std::vector<double>& table = s.profiles.built_samples[worked_slot(s, run)];
     const size_t n = static_cast<size_t>(s.editor.drawn_length) + 1;
     for (size_t i = 0; i < n && i < saved.size() && i < table.size(); ++i) table[i] = saved[i];
     worked_count(s, run) = 0;
@@ -258,7 +258,7 @@ void cmd_cancel(SimulationState& s, EditorRun& run) {
 
 void rotate(SimulationState& s, EditorRun& run, bool right) {
     if (!worked_wave_exists(run)) return;
-    rotate_samples(s.built_samples[worked_slot(s, run)], s.editor.drawn_length, right);
+    rotate_samples(s.profiles.built_samples[worked_slot(s, run)], s.editor.drawn_length, right);
     redraw_grid(s, run);
 }
 void cmd_rotate_right(SimulationState& s, EditorRun& run) { rotate(s, run, true); }

@@ -325,12 +325,12 @@ bool SessionRunner::choose_language(std::string_view code, std::string& error) {
     }
     set_language(language);
     SimulationState& s = *state_;
-    if (!set_graphics_mode(s, s.graphics_mode)) {
+    if (!set_graphics_mode(s, s.selection.graphics_mode)) {
         error = gfx_last_error();
         return false;
     }
-    toggle_box(s, s.selected_wave - s.wave_set_offset);
-    toggle_box(s, BOX_KEY_FORWARD + s.compression_components);
+    toggle_box(s, s.selection.wave - s.selection.wave_set_offset);
+    toggle_box(s, BOX_KEY_FORWARD + s.selection.compression_components);
     return true;
 }
 
@@ -498,7 +498,7 @@ bool SessionRunner::run_reading_command(std::string_view line, std::ostream& out
             return false;
         }
         char value[40];
-        for (double v : state_->built_samples[k]) {
+        for (double v : state_->profiles.built_samples[k]) {
             std::snprintf(value, sizeof value, "%.17g\n", v);
             out << value;
         }

@@ -169,7 +169,7 @@ class Soak {
         if (program_->ended()) {
             if (!close_requested_) {
                 fail("the program ended without a close request (exit_requested=" +
-                     std::to_string(state().exit_requested) + ")");
+                     std::to_string(state().loop.exit_requested) + ")");
                 return;
             }
             ++result_.restarts;
@@ -250,8 +250,8 @@ class Soak {
     // How an editor run that built a wave leaves the star: on the slot it built.
     bool finished_with_star() {
         const SimulationState& s = state();
-        return s.panel.marked_wave_flag == 1 && s.panel.marked_wave == s.selected_wave &&
-               s.editor.last_built_wave == s.selected_wave;
+        return s.panel.marked_wave_flag == 1 && s.panel.marked_wave == s.selection.wave &&
+               s.editor.last_built_wave == s.selection.wave;
     }
 
     // Somewhere in the grid, or now and then anywhere (the limits clamp it).
@@ -394,7 +394,7 @@ class Soak {
     }
 
     void keep_mode() {
-        if (!result_.ok || options_.mode < 0 || state().graphics_mode == options_.mode) return;
+        if (!result_.ok || options_.mode < 0 || state().selection.graphics_mode == options_.mode) return;
         // The introduction script and the automatic show may swallow the key or
         // change the mode again: then the next event tries once more.
         push_key(mode_key(options_.mode));

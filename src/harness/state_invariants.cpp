@@ -36,29 +36,29 @@ const DoubleArray DOUBLE_ARRAYS[] = {
      [](const SimulationState& s) { return s.clocks.count < 0 ? 0 : std::min(s.clocks.count, MAX_CLOCKS); }},
     {"scroll_x_per_show", [](const SimulationState& s) { return &s.area.scroll_x_per_show[0]; },
      [](const SimulationState&) { return SHOW_COUNT; }},
-    {"amp_x_line", [](const SimulationState& s) { return &s.amp_x_line[0][0]; }, whole_table,
+    {"amp_x_line", [](const SimulationState& s) { return &s.amplitudes.x_line[0][0]; }, whole_table,
      SELECTABLE_PROFILES},
-    {"amp_y_line", [](const SimulationState& s) { return &s.amp_y_line[0][0]; }, whole_table,
+    {"amp_y_line", [](const SimulationState& s) { return &s.amplitudes.y_line[0][0]; }, whole_table,
      SELECTABLE_PROFILES},
-    {"amp_x_plane_tab", [](const SimulationState& s) { return &s.amp_x_plane_tab[0][0]; }, whole_table,
+    {"amp_x_plane_tab", [](const SimulationState& s) { return &s.amplitudes.x_plane_tab[0][0]; }, whole_table,
      SELECTABLE_PROFILES},
-    {"amp_y_plane_tab", [](const SimulationState& s) { return &s.amp_y_plane_tab[0][0]; }, whole_table,
+    {"amp_y_plane_tab", [](const SimulationState& s) { return &s.amplitudes.y_plane_tab[0][0]; }, whole_table,
      SELECTABLE_PROFILES},
-    {"amp_x_line_built", [](const SimulationState& s) { return &s.amp_x_line_built[0][0]; }, whole_table,
-     SELECTABLE_PROFILES},
-    {"amp_y_line_built", [](const SimulationState& s) { return &s.amp_y_line_built[0][0]; }, whole_table,
-     SELECTABLE_PROFILES},
-    {"amp_x_plane_built", [](const SimulationState& s) { return &s.amp_x_plane_built[0][0]; }, whole_table,
-     SELECTABLE_PROFILES},
-    {"amp_y_plane_built", [](const SimulationState& s) { return &s.amp_y_plane_built[0][0]; }, whole_table,
-     SELECTABLE_PROFILES},
+    {"amp_x_line_built", [](const SimulationState& s) { return &s.amplitudes.x_line_built[0][0]; },
+     whole_table, SELECTABLE_PROFILES},
+    {"amp_y_line_built", [](const SimulationState& s) { return &s.amplitudes.y_line_built[0][0]; },
+     whole_table, SELECTABLE_PROFILES},
+    {"amp_x_plane_built", [](const SimulationState& s) { return &s.amplitudes.x_plane_built[0][0]; },
+     whole_table, SELECTABLE_PROFILES},
+    {"amp_y_plane_built", [](const SimulationState& s) { return &s.amplitudes.y_plane_built[0][0]; },
+     whole_table, SELECTABLE_PROFILES},
     {"tan_roots", [](const SimulationState& s) { return &s.tan_roots[0]; },
      [](const SimulationState&) { return TAN_ROOT_COUNT; }},
-    {"profile_period", [](const SimulationState& s) { return &s.profile_period[0]; },
+    {"profile_period", [](const SimulationState& s) { return &s.profiles.profile_period[0]; },
      [](const SimulationState&) { return PROFILE_SLOTS; }},
-    {"builtin_profile_period", [](const SimulationState& s) { return &s.builtin_profile_period[0]; },
+    {"builtin_profile_period", [](const SimulationState& s) { return &s.profiles.builtin_profile_period[0]; },
      [](const SimulationState&) { return SELECTABLE_PROFILES; }},
-    {"built_profile_period", [](const SimulationState& s) { return &s.built_profile_period[0]; },
+    {"built_profile_period", [](const SimulationState& s) { return &s.profiles.built_profile_period[0]; },
      [](const SimulationState&) { return BUILT_SAMPLE_TABLES; }},
 };
 
@@ -71,23 +71,23 @@ struct IntRange {
 };
 
 const IntRange INT_RANGES[] = {
-    {"show_type", STATE_REF(int, s.show_type), 0, SHOW_COUNT - 1},
-    {"graphics_mode", STATE_REF(int, s.graphics_mode), 0, 4},
-    {"selected_wave", STATE_REF(int, s.selected_wave), 0, SELECTABLE_PROFILES - 1},
+    {"show_type", STATE_REF(int, s.selection.show_type), 0, SHOW_COUNT - 1},
+    {"graphics_mode", STATE_REF(int, s.selection.graphics_mode), 0, 4},
+    {"selected_wave", STATE_REF(int, s.selection.wave), 0, SELECTABLE_PROFILES - 1},
     {"clock_count", STATE_REF(int, s.clocks.count), 0, MAX_CLOCKS},
     {"help_offset", STATE_REF(int, s.panel.help_offset), 0, HELP_LINE_COUNT - 1},
     {"compression_node", STATE_REF(int, s.compression_node), 0, TAN_ROOT_COUNT - 1},
-    {"compression_components", STATE_REF(int, s.compression_components), 0, 2},
-    {"profile_y_forward", STATE_REF(int, s.profile_y_forward), 0, PROFILE_SLOTS - 1},
-    {"profile_y_backward", STATE_REF(int, s.profile_y_backward), 0, PROFILE_SLOTS - 1},
-    {"profile_x_forward", STATE_REF(int, s.profile_x_forward), 0, PROFILE_SLOTS - 1},
-    {"profile_x_backward", STATE_REF(int, s.profile_x_backward), 0, PROFILE_SLOTS - 1},
-    {"half_period_divisor", STATE_REF(int, s.half_period_divisor), 1, 2},
+    {"compression_components", STATE_REF(int, s.selection.compression_components), 0, 2},
+    {"profile_y_forward", STATE_REF(int, s.selection.profile_y_forward), 0, PROFILE_SLOTS - 1},
+    {"profile_y_backward", STATE_REF(int, s.selection.profile_y_backward), 0, PROFILE_SLOTS - 1},
+    {"profile_x_forward", STATE_REF(int, s.selection.profile_x_forward), 0, PROFILE_SLOTS - 1},
+    {"profile_x_backward", STATE_REF(int, s.selection.profile_x_backward), 0, PROFILE_SLOTS - 1},
+    {"half_period_divisor", STATE_REF(int, s.profiles.half_period_divisor), 1, 2},
     {"pressed_box", STATE_REF(int, s.input.pressed_box), -1, BOX_COUNT - 1},
     {"marked_wave", STATE_REF(int, s.panel.marked_wave), -1, SELECTABLE_PROFILES - 1},
     {"marked_wave_flag", STATE_REF(int, s.panel.marked_wave_flag), 0, 1},
     {"last_built_wave", STATE_REF(int, s.editor.last_built_wave), -1, SELECTABLE_PROFILES - 1},
-    {"built_profile_slot", STATE_REF(int, s.built_profile_slot), 0, SELECTABLE_PROFILES - 1},
+    {"built_profile_slot", STATE_REF(int, s.profiles.built_profile_slot), 0, SELECTABLE_PROFILES - 1},
     {"drawn_length", STATE_REF(int, s.editor.drawn_length), 0, 1 << 30},
     {"y_smoothing_count", STATE_REF(int, s.editor.y_smoothing_count), 0, 1 << 30},
     {"x_smoothing_count", STATE_REF(int, s.editor.x_smoothing_count), 0, 1 << 30},
@@ -119,14 +119,15 @@ std::string check_ranges(const SimulationState& s) {
         if (v < r.lowest || v > r.highest)
             return printed("%s=%d outside %d..%d", r.name, v, r.lowest, r.highest);
     }
-    if (s.wave_set_offset != 0 && s.wave_set_offset != SELECTABLE_PROFILES / 2)
-        return printed("wave_set_offset=%d is neither 0 nor 12", s.wave_set_offset);
+    if (s.selection.wave_set_offset != 0 && s.selection.wave_set_offset != SELECTABLE_PROFILES / 2)
+        return printed("wave_set_offset=%d is neither 0 nor 12", s.selection.wave_set_offset);
     // + never goes past what fits; a wave, show or mode change clamps down to it.
-    const int most_half_periods = s.max_half_periods[s.selected_wave] / s.half_period_divisor;
-    if (s.half_periods < 0 || s.half_periods > most_half_periods)
-        return printed("half_periods=%d outside 0..%d (max_half_periods[%d]=%d / %d)", s.half_periods,
-                       most_half_periods, s.selected_wave, s.max_half_periods[s.selected_wave],
-                       s.half_period_divisor);
+    const int most_half_periods =
+        s.profiles.max_half_periods[s.selection.wave] / s.profiles.half_period_divisor;
+    if (s.selection.half_periods < 0 || s.selection.half_periods > most_half_periods)
+        return printed("half_periods=%d outside 0..%d (max_half_periods[%d]=%d / %d)",
+                       s.selection.half_periods, most_half_periods, s.selection.wave,
+                       s.profiles.max_half_periods[s.selection.wave], s.profiles.half_period_divisor);
     const int longest_delay = DELAY_STEPS_LIMIT * s.timing.delay_step;
     if (s.timing.delay_ms < 0 || s.timing.delay_ms > longest_delay)
         return printed("frame_delay_ms=%d outside 0..%d", s.timing.delay_ms, longest_delay);
@@ -143,8 +144,8 @@ std::string check_ranges(const SimulationState& s) {
 std::string check_kinematics(const SimulationState& s) {
     for (const int system : {SYSTEM_S1, SYSTEM_S2}) {
         const SystemState& k = moving_system(s, system);
-        if (!(std::fabs(k.speed) < s.wave_speed))
-            return printed("S%d: |v|=%.17g is not below c=%.17g", system, k.speed, s.wave_speed);
+        if (!(std::fabs(k.speed) < s.motion.wave_speed))
+            return printed("S%d: |v|=%.17g is not below c=%.17g", system, k.speed, s.motion.wave_speed);
         const double product = k.doppler_fwd * k.doppler_back;
         if (!(std::fabs(product - 1.0) <= DOPPLER_PRODUCT_TOLERANCE))
             return printed("S%d: doppler_fwd * doppler_back = %.17g, not 1", system, product);
@@ -168,15 +169,15 @@ std::string check_systems_shown(const SimulationState& s) {
 
 bool is_companion_of(const SimulationState& s, int k, int partner) {
     return partner == ZERO_PROFILE_SLOT || partner == TABULATED_PARTNER_SLOT ||
-           partner == s.builtin_partner_index[k];
+           partner == s.profiles.builtin_partner_index[k];
 }
 
 // What the wave editor leaves: usable tables, periods and companions in every
 // slot it built, and drawing buffers that match the last wave built.
 std::string check_built_waves(const SimulationState& s) {
     for (int t = 0; t < BUILT_SAMPLE_TABLES; ++t) {
-        if (!s.built_slot_flags[t]) continue;
-        const std::vector<double>& table = s.built_samples[t];
+        if (!s.profiles.built_slot_flags[t]) continue;
+        const std::vector<double>& table = s.profiles.built_samples[t];
         if (table.size() < 2)
             return printed("built_samples[%d] has %d samples", t, static_cast<int>(table.size()));
         for (size_t i = 0; i < table.size(); ++i)
@@ -184,23 +185,28 @@ std::string check_built_waves(const SimulationState& s) {
                 return printed("built_samples[%d][%d]=%g", t, static_cast<int>(i), table[i]);
     }
     for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
-        if (!is_companion_of(s, k, s.partner_index[k]))
-            return printed("partner_index[%d]=%d is no companion of the slot", k, s.partner_index[k]);
-        if (!(s.profile_period[k] > 0.0)) return printed("profile_period[%d]=%g", k, s.profile_period[k]);
-        if (s.profile_table[k] == s.builtin_profile_table[k]) continue;
+        if (!is_companion_of(s, k, s.profiles.partner_index[k]))
+            return printed("partner_index[%d]=%d is no companion of the slot", k,
+                           s.profiles.partner_index[k]);
+        if (!(s.profiles.profile_period[k] > 0.0))
+            return printed("profile_period[%d]=%g", k, s.profiles.profile_period[k]);
+        if (s.profiles.profile_table[k] == s.profiles.builtin_profile_table[k]) continue;
         // A slot holding its built wave reads its tables.
-        if (!s.built_slot_flags[k]) return printed("slot %d uses a built wave it has no table for", k);
-        if (s.partner_index[k] == TABULATED_PARTNER_SLOT && !s.built_slot_flags[k + SELECTABLE_PROFILES])
+        if (!s.profiles.built_slot_flags[k])
+            return printed("slot %d uses a built wave it has no table for", k);
+        if (s.profiles.partner_index[k] == TABULATED_PARTNER_SLOT &&
+            !s.profiles.built_slot_flags[k + SELECTABLE_PROFILES])
             return printed("slot %d uses a longitudinal table it has no flag for", k);
-        if (s.partner_index[k] != ZERO_PROFILE_SLOT && s.partner_index[k] != TABULATED_PARTNER_SLOT)
-            return printed("slot %d with a built wave has the companion %d", k, s.partner_index[k]);
+        if (s.profiles.partner_index[k] != ZERO_PROFILE_SLOT &&
+            s.profiles.partner_index[k] != TABULATED_PARTNER_SLOT)
+            return printed("slot %d with a built wave has the companion %d", k, s.profiles.partner_index[k]);
     }
     const int m = s.editor.last_built_wave;
     if (m >= SELECTABLE_PROFILES) return printed("last_built_wave=%d", m);
-    if (m >= 0 && s.built_slot_flags[m] &&
-        s.built_samples[m].size() < static_cast<size_t>(s.editor.drawn_length) + 1)
+    if (m >= 0 && s.profiles.built_slot_flags[m] &&
+        s.profiles.built_samples[m].size() < static_cast<size_t>(s.editor.drawn_length) + 1)
         return printed("built_samples[%d] has %d samples, drawn_length=%d", m,
-                       static_cast<int>(s.built_samples[m].size()), s.editor.drawn_length);
+                       static_cast<int>(s.profiles.built_samples[m].size()), s.editor.drawn_length);
     if (s.editor.open) return "the wave editor is still open between passes";
     if (s.editor.first_box != FIRST_EDITOR_KEY_BOX || s.editor.last_box != LAST_EDITOR_KEY_BOX)
         return printed("editor boxes %d..%d outside the editor", s.editor.first_box, s.editor.last_box);
@@ -229,17 +235,18 @@ int frozen(const SimulationState& s) { return s.timing.step == 0.0 ? 1 : 0; }
 
 const LitBoxes LIT_BOXES[] = {
     {WAVE_BOX_0, WAVE_BOX_11, "selected_wave - wave_set_offset",
-     [](const SimulationState& s) { return s.selected_wave - s.wave_set_offset; }, LightRule::LIT_AT_VALUE,
-     LightKept::ALWAYS},
+     [](const SimulationState& s) { return s.selection.wave - s.selection.wave_set_offset; },
+     LightRule::LIT_AT_VALUE, LightKept::ALWAYS},
     {BOX_KEY_FREEZE, BOX_KEY_FREEZE, "frozen", frozen, LightRule::LIT_WHILE_ON, LightKept::ALWAYS},
     {BOX_KEY_RUN, BOX_KEY_RUN, "frozen", frozen, LightRule::LIT_WHILE_OFF, LightKept::ALWAYS},
-    {BOX_KEY_F1, BOX_KEY_F5, "graphics_mode", [](const SimulationState& s) { return s.graphics_mode; },
-     LightRule::LIT_AT_VALUE, LightKept::ALWAYS},
+    {BOX_KEY_F1, BOX_KEY_F5, "graphics_mode",
+     [](const SimulationState& s) { return s.selection.graphics_mode; }, LightRule::LIT_AT_VALUE,
+     LightKept::ALWAYS},
     {BOX_KEY_THIRD_SYSTEM, BOX_KEY_THIRD_SYSTEM, "third_system_on",
      [](const SimulationState& s) -> int { return s.third_system_on; }, LightRule::LIT_WHILE_ON,
      LightKept::ALWAYS},
     {BOX_KEY_FORWARD, BOX_KEY_BOTH_COMPONENTS, "compression_components",
-     [](const SimulationState& s) { return s.compression_components; }, LightRule::LIT_AT_VALUE,
+     [](const SimulationState& s) { return s.selection.compression_components; }, LightRule::LIT_AT_VALUE,
      LightKept::ALWAYS},
     {BOX_KEY_UNITS, BOX_KEY_UNITS, "units_visible",
      [](const SimulationState& s) -> int { return s.clocks.units_visible; }, LightRule::LIT_WHILE_OFF,
@@ -248,7 +255,7 @@ const LitBoxes LIT_BOXES[] = {
      [](const SimulationState& s) -> int { return s.clocks.times_visible; }, LightRule::LIT_WHILE_OFF,
      LightKept::WITH_SMALL_KEYS},
     {BOX_KEY_OBSERVER, BOX_KEY_OBSERVER, "observer_follows_s1",
-     [](const SimulationState& s) -> int { return s.observer_follows_s1; }, LightRule::LIT_WHILE_ON,
+     [](const SimulationState& s) -> int { return s.motion.observer_follows_s1; }, LightRule::LIT_WHILE_ON,
      LightKept::WITH_SMALL_KEYS},
     {BOX_KEY_S0, BOX_KEY_S0, "s0_visible", [](const SimulationState& s) -> int { return s.s0.visible; },
      LightRule::LIT_WHILE_ON, LightKept::WITH_SMALL_KEYS},
@@ -266,7 +273,7 @@ const LitBoxes LIT_BOXES[] = {
 // switches it back before its key runs).
 std::string check_box_lights(const SimulationState& s) {
     for (const LitBoxes& r : LIT_BOXES) {
-        if (r.kept == LightKept::WITH_SMALL_KEYS && s.graphics_mode == 0) continue;
+        if (r.kept == LightKept::WITH_SMALL_KEYS && s.selection.graphics_mode == 0) continue;
         if (r.kept == LightKept::WITH_THIRD_SYSTEM && !s.third_system_on) continue;
         const int value = r.value(s);
         for (int i = r.first; i <= r.last; ++i) {

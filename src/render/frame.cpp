@@ -26,7 +26,7 @@ constexpr int UNIT_NUMBER_DECIMALS = 2;
 // string keeps its length in whole pixels while the system moves.
 StringSpan moving_string_span(const SimulationState& s, double b, double origin, double L) {
     const double n = s.area.pixels_per_unit;
-    const double xr = s.relative_origin;
+    const double xr = s.motion.relative_origin;
     StringSpan span{};
     const int a = round_px(n * lab_position(xr, b, origin));
     span.red_point_px = a;
@@ -34,11 +34,11 @@ StringSpan moving_string_span(const SimulationState& s, double b, double origin,
     span.first_px = span.left_px <= n * origin ? span.left_px + 1 : span.left_px;
     span.right_px = a + round_px(n * b * (L - xr));
     span.last_px = n * lab_position(L, b, origin) <= span.right_px ? span.right_px - 1 : span.right_px;
-    if (s.show_type == SHOW_COMPRESSION) {
+    if (s.selection.show_type == SHOW_COMPRESSION) {
         span.right_px = a + round_px(n * (s.compression_radius - xr) * b);
         span.last_px = span.right_px;
     }
-    if (s.show_type != 0) {
+    if (s.selection.show_type != 0) {
         // Every show but the first draws a central wave: symmetric about the origin.
         span.left_px = 2 * span.left_px - span.right_px;
         span.first_px = span.left_px;
@@ -71,7 +71,7 @@ double clock_time(const SimulationState& s, const SystemView& v, int system, dou
 double clock_column(const SimulationState& s, const SystemView& v, int system, double position) {
     const double n = s.area.pixels_per_unit;
     if (system == SYSTEM_S0) return wrap_px(round_px(n * position) + s.area.scroll_x, s.area.anim_width);
-    const int offset = round_px(n * (position - s.relative_origin) * v.system.contraction);
+    const int offset = round_px(n * (position - s.motion.relative_origin) * v.system.contraction);
     return wrap_px(offset + v.span.red_point_px + s.area.scroll_x, s.area.anim_width);
 }
 
@@ -111,26 +111,28 @@ OverlayPlace oblique_place(const ObliqueProjection& view, double column, double 
 
 void prepare_frame(SimulationState& s, FrameValues& frame) {
     const double n = s.area.pixels_per_unit;
-    const bool wave_ok = s.selected_wave >= 0 && s.selected_wave < PROFILE_SLOTS;
-    frame.string_half_length = wave_ok ? s.half_periods * s.profile_period[s.selected_wave] * 0.5 : 0.0;
+    const bool wave_ok = s.selection.wave >= 0 && s.selection.wave < PROFILE_SLOTS;
+    frame.string_half_length =
+        wave_ok ? s.selection.half_periods * s.profiles.profile_period[s.selection.wave] * 0.5 : 0.0;
     frame.string_length_px = frame.string_half_length * n;
     // A node out of the table, or a wave number k <= 0 (which the commands never
     // give: they keep k within [pi/5, 2 pi]), gives the radius 0.
     const bool node_ok = s.compression_node >= 0 && s.compression_node < TAN_ROOT_COUNT;
     s.compression_radius = node_ok && s.compression_k > 0.0 ? node_radius(s, s.compression_node) : 0.0;
     s.compression_radius_px = s.compression_radius * n;
-    frame.ct = s.timing.time * s.wave_speed;
-    frame.spans[SYSTEM_S0] = {.red_point_px = round_px(n * s.relative_origin)};
+    frame.ct = s.timing.time * s.motion.wave_speed;
+    frame.spans[SYSTEM_S0] = {.red_point_px = round_px(n * s.motion.relative_origin)};
 
     const double L = frame.string_half_length;
     s.s1.origin = system_origin(s, SYSTEM_S1);
     const StringSpan& s1 = frame.spans[SYSTEM_S1] = moving_string_span(s, s.s1.contraction, s.s1.origin, L);
 
     // The observer travels with S1's red point: the whole picture moves the other way.
-    if (s.observer_follows_s1) {
-        s.area.scroll_x -= static_cast<double>(s1.red_point_px) - static_cast<double>(s.red_point_px_s1_prev);
+    if (s.motion.observer_follows_s1) {
+        s.area.scroll_x -=
+            static_cast<double>(s1.red_point_px) - static_cast<double>(s.motion.red_point_px_s1_prev);
     }
-    s.red_point_px_s1_prev = s1.red_point_px;
+    s.motion.red_point_px_s1_prev = s1.red_point_px;
 
     frame.spans[SYSTEM_S2] = {};
     if (s.s2.visible) {
@@ -142,7 +144,7 @@ void prepare_frame(SimulationState& s, FrameValues& frame) {
 void draw_system_overlay(const SimulationState& s, const FrameValues& frame, int system) {
     if (system < SYSTEM_S0 || system > SYSTEM_S2 || s.area.anim_width <= 0) return;
     const SystemView v = system_view(s, frame, system);
-    const bool oblique = s.show_type >= FIRST_OBLIQUE_SHOW;
+    const bool oblique = s.selection.show_type >= FIRST_OBLIQUE_SHOW;
     const ObliqueProjection view{s.area.view_centre_x, s.area.view_centre_y, s.area.view_scale,
                                  s.area.view_tilt_cos, s.area.view_tilt_sin};
 

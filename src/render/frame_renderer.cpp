@@ -36,13 +36,14 @@ void render_frame(SimulationState& s, FrameValues& frame) {
     for (const int system : OVERLAY_ORDER) {
         if (system_state(s, system).visible) draw_system_overlay(s, frame, system);
     }
-    if (s.show_type <= 1) {
+    if (s.selection.show_type <= 1) {
         for (const int system : STRING_ORDER) {
             if (system_state(s, system).visible) draw_string(s, frame, system);
         }
     }
-    if (s.show_type >= 0 && s.show_type < SHOW_COUNT && SPACE_SHOW_RENDERERS[s.show_type] != nullptr) {
-        SPACE_SHOW_RENDERERS[s.show_type](s, frame);
+    if (s.selection.show_type >= 0 && s.selection.show_type < SHOW_COUNT &&
+        SPACE_SHOW_RENDERERS[s.selection.show_type] != nullptr) {
+        SPACE_SHOW_RENDERERS[s.selection.show_type](s, frame);
     }
     GrSetContext(nullptr);
     GrBitBlt(GrScreenContext(), 0, 0, s.screen.anim_buffer, 0, 0, s.area.anim_width - 1,

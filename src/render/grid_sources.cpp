@@ -63,7 +63,7 @@ bool make_grid_source(const SimulationState& s, const FrameValues& frame, int sy
     src.shift_lo = wrap_shift(s.area.scroll_x, lo, width);
 
     if (src.moving) {
-        const double c = s.wave_speed;
+        const double c = s.motion.wave_speed;
         const double t = s.timing.time;
         src.g = (v.system.doppler_fwd + v.system.doppler_back) / 2.0;
         src.h = (v.system.doppler_back - v.system.doppler_fwd) / 2.0;
@@ -79,8 +79,8 @@ SpaceCentralWave space_central_wave(const SimulationState& s, const FrameValues&
     const double px = s.area.pixels_per_unit, py = s.area.pixels_per_unit_y;
     SpaceCentralWave w{{selected_profiles(s), frame.string_half_length},
                        s.area.centre_epsilon,
-                       s.amp_x_central,
-                       s.amp_y_central,
+                       s.amplitudes.x_central,
+                       s.amplitudes.y_central,
                        px,
                        py};
     // 0 / r is 0 only while the distance at the source is a number other than 0.
@@ -92,8 +92,11 @@ SpaceCentralWave space_central_wave(const SimulationState& s, const FrameValues&
 
 SpacePlaneWave space_plane_wave(const SimulationState& s, const FrameValues& frame) {
     const double px = s.area.pixels_per_unit, py = s.area.pixels_per_unit_y;
-    SpacePlaneWave w{
-        {{selected_profiles(s), frame.string_half_length}}, s.amp_x_plane, s.amp_y_plane, px, py};
+    SpacePlaneWave w{{{selected_profiles(s), frame.string_half_length}},
+                     s.amplitudes.x_plane,
+                     s.amplitudes.y_plane,
+                     px,
+                     py};
     w.x_off = ProfileWave::zero_pair(w.xa, w.xb, w.amp_x, px);
     w.y_off = ProfileWave::zero_pair(w.ya, w.yb, w.amp_y, py);
     return w;
@@ -105,14 +108,14 @@ CompressionCentralWave compression_central_wave(const SimulationState& s) {
             s.compression_amplitude,
             static_cast<double>(s.area.pixels_per_unit),
             static_cast<double>(s.area.pixels_per_unit_y),
-            s.compression_components};
+            s.selection.compression_components};
 }
 
 CompressionPlaneWave compression_plane_wave(const SimulationState& s, const FrameValues& frame) {
     // Both pairs make one value: every profile is called, so x_off and y_off stay off.
     return {{{selected_profiles(s), frame.string_half_length}},
-            s.amp_x_plane,
-            s.amp_y_plane,
+            s.amplitudes.x_plane,
+            s.amplitudes.y_plane,
             static_cast<double>(s.area.pixels_per_unit),
             static_cast<double>(s.area.pixels_per_unit_y),
             s.plane_angle_cos,

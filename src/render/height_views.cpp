@@ -109,18 +109,20 @@ void draw_projected_red_ticks(const SimulationState& s, const FrameValues& frame
 }  // namespace
 
 void draw_height_views(const SimulationState& s, const FrameValues& frame) {
-    if (s.show_type != SHOW_OBLIQUE && s.show_type != SHOW_SMALL && s.show_type != SHOW_GREY) return;
+    if (s.selection.show_type != SHOW_OBLIQUE && s.selection.show_type != SHOW_SMALL &&
+        s.selection.show_type != SHOW_GREY)
+        return;
     GridLayout layout;
     const bool laid_out =
-        s.show_type == SHOW_OBLIQUE ? line_grid_layout(s, layout) : lattice_layout(s, layout);
+        s.selection.show_type == SHOW_OBLIQUE ? line_grid_layout(s, layout) : lattice_layout(s, layout);
     if (!laid_out) return;
     GridFrame g;
     make_grid_frame(s, frame, GridWave::SPACE, g);
     const ViewTransform view = view_of(s);
-    if (s.show_type == SHOW_OBLIQUE) {
+    if (s.selection.show_type == SHOW_OBLIQUE) {
         LiftedSink sink(view, s.colours.fg);
         grid_line_passes(g, layout, sink);
-    } else if (s.show_type == SHOW_SMALL) {
+    } else if (s.selection.show_type == SHOW_SMALL) {
         LiftedSink sink(view, s.colours.fg);
         grid_column_pass(g, layout.columns, layout.column_dots, sink);
     } else {

@@ -13,6 +13,8 @@ struct SelectedProfiles {
 };
 
 inline SelectedProfiles selected_profiles(const SimulationState& s) {
-    return {&s, profile_function(s, s.profile_x_forward), profile_function(s, s.profile_x_backward),
-            profile_function(s, s.profile_y_forward), profile_function(s, s.profile_y_backward)};
+    return {&s, profile_function(s, s.selection.profile_x_forward),
+            profile_function(s, s.selection.profile_x_backward),
+            profile_function(s, s.selection.profile_y_forward),
+            profile_function(s, s.selection.profile_y_backward)};
 }

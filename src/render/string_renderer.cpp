@@ -45,8 +45,8 @@ StringPass make_pass(const SimulationState& s, const FrameValues& frame, const S
             v.system.contraction,
             static_cast<double>(s.area.pixels_per_unit),
             static_cast<double>(s.area.pixels_per_unit_y),
-            s.amp_x_central,
-            s.amp_y_central,
+            s.amplitudes.x_central,
+            s.amplitudes.y_central,
             s.area.centre_epsilon};
 }
 
@@ -250,7 +250,7 @@ void draw_rest_string(const SimulationState& s, const FrameValues& frame, const 
     const double right = wrap_px(s.area.scroll_x + length_px, s.area.anim_width);
     draw_rest_line(s, left, right, v.system.axis_y, s.colours.fg);
     draw_red_marks(s, v.system.axis_y, v.span.red_point_px,
-                   POINT_EVALUATORS[0][central](pass, s.relative_origin));
+                   POINT_EVALUATORS[0][central](pass, s.motion.relative_origin));
 }
 
 void draw_moving_string(const SimulationState& s, const FrameValues& frame, const SystemView& v,
@@ -264,16 +264,16 @@ void draw_moving_string(const SimulationState& s, const FrameValues& frame, cons
     const double right = wrap_px(v.span.right_px + s.area.scroll_x, s.area.anim_width);
     draw_rest_line(s, left, right, v.system.axis_y, s.colours.moving);
     // The red point sits at b * or from the origin: own position or.
-    const double red_x = lab_position(s.relative_origin, v.system.contraction, v.system.origin);
+    const double red_x = lab_position(s.motion.relative_origin, v.system.contraction, v.system.origin);
     draw_red_marks(s, v.system.axis_y, v.span.red_point_px, POINT_EVALUATORS[1][central](pass, red_x));
 }
 
 }  // namespace
 
 void draw_string(const SimulationState& s, const FrameValues& frame, int system) {
-    if (s.show_type != SHOW_LINE && s.show_type != SHOW_CENTRAL_LINE) return;
+    if (s.selection.show_type != SHOW_LINE && s.selection.show_type != SHOW_CENTRAL_LINE) return;
     if (system < SYSTEM_S0 || system > SYSTEM_S2 || s.area.anim_width <= 0) return;
-    const bool central = s.show_type == SHOW_CENTRAL_LINE;
+    const bool central = s.selection.show_type == SHOW_CENTRAL_LINE;
     const SystemView v = system_view(s, frame, system);
     if (system == SYSTEM_S0) {
         draw_rest_string(s, frame, v, central);

@@ -28,7 +28,7 @@ constexpr int FIRST_TOP_VIEW_SHOW = 5;  // shows 6/7 and 7/7 look from straight 
 // or, for a motion given by its speed alone, the factors from the speed.
 void derive_motion(SimulationState& s, int system, bool from_speed) {
     SystemState& k = mutable_moving_system(s, system);
-    const double c = s.wave_speed;
+    const double c = s.motion.wave_speed;
     if (from_speed) {
         const MotionFactors f = motion_factors(k.speed, c);
         k.contraction = f.contraction;
@@ -46,21 +46,21 @@ void derive_motion(SimulationState& s, int system, bool from_speed) {
 void place_built_waves(SimulationState& s, const Scene& scene) {
     const SimulationState& start = *scene.values;
     for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
-        s.profile_table[k] = start.profile_table[k];
-        s.profile_period[k] = start.profile_period[k];
-        s.partner_index[k] = start.partner_index[k];
-        s.built_profile_period[k] = start.built_profile_period[k];
-        s.built_partner_index[k] = start.built_partner_index[k];
-        s.built_half_periods[k] = start.built_half_periods[k];
-        s.builtin_half_periods[k] = start.builtin_half_periods[k];
-        s.max_half_periods_built[k] = start.max_half_periods_built[k];
+        s.profiles.profile_table[k] = start.profiles.profile_table[k];
+        s.profiles.profile_period[k] = start.profiles.profile_period[k];
+        s.profiles.partner_index[k] = start.profiles.partner_index[k];
+        s.profiles.built_profile_period[k] = start.profiles.built_profile_period[k];
+        s.profiles.built_partner_index[k] = start.profiles.built_partner_index[k];
+        s.profiles.built_half_periods[k] = start.profiles.built_half_periods[k];
+        s.profiles.builtin_half_periods[k] = start.profiles.builtin_half_periods[k];
+        s.profiles.max_half_periods_built[k] = start.profiles.max_half_periods_built[k];
     }
     for (int t = 0; t < BUILT_SAMPLE_TABLES; ++t) {
-        s.built_slot_flags[t] = start.built_slot_flags[t];
-        s.built_samples[t] = start.built_samples[t];
-        s.built_profile_period[t] = start.built_profile_period[t];
+        s.profiles.built_slot_flags[t] = start.profiles.built_slot_flags[t];
+        s.profiles.built_samples[t] = start.profiles.built_samples[t];
+        s.profiles.built_profile_period[t] = start.profiles.built_profile_period[t];
     }
-    s.built_profile_slot = start.built_profile_slot;
+    s.profiles.built_profile_slot = start.profiles.built_profile_slot;
     s.editor.last_built_wave = start.editor.last_built_wave;
     s.editor.drawn_length = start.editor.drawn_length;
     s.editor.y_smoothing_count = start.editor.y_smoothing_count;
@@ -74,17 +74,18 @@ void place_built_waves(SimulationState& s, const Scene& scene) {
     for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
         const SceneBuiltWave& w = scene.built_waves[k];
         if (!w.present) continue;
-        s.built_samples[k] = w.transverse;
-        if (w.partner == TABULATED_PARTNER_SLOT) s.built_samples[k + SELECTABLE_PROFILES] = w.longitudinal;
-        s.built_slot_flags[k] = 1;
+        s.profiles.built_samples[k] = w.transverse;
+        if (w.partner == TABULATED_PARTNER_SLOT)
+            s.profiles.built_samples[k + SELECTABLE_PROFILES] = w.longitudinal;
+        s.profiles.built_slot_flags[k] = 1;
         switch_slot_to_built(s, k, w.period, w.partner);
         if (!w.shown) {
-            s.profile_table[k] = s.builtin_profile_table[k];
-            s.profile_period[k] = s.builtin_profile_period[k];
-            s.partner_index[k] = s.builtin_partner_index[k];
+            s.profiles.profile_table[k] = s.profiles.builtin_profile_table[k];
+            s.profiles.profile_period[k] = s.profiles.builtin_profile_period[k];
+            s.profiles.partner_index[k] = s.profiles.builtin_partner_index[k];
         }
-        s.built_half_periods[k] = w.built_half_periods;
-        s.builtin_half_periods[k] = w.builtin_half_periods;
+        s.profiles.built_half_periods[k] = w.built_half_periods;
+        s.profiles.builtin_half_periods[k] = w.builtin_half_periods;
     }
 }
 
@@ -100,19 +101,22 @@ void copy_settings(SimulationState& s, const SimulationState& v) {
     for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i)
         SCENE_MOTION_FIELDS[i].d(s) = SCENE_MOTION_FIELDS[i].d(v);
     for (const StateRef<double>& speed : SCENE_SPEED_FIELDS) speed(s) = speed(v);
-    std::copy(v.profile_half_periods, v.profile_half_periods + SELECTABLE_PROFILES, s.profile_half_periods);
+    std::copy(v.profiles.profile_half_periods, v.profiles.profile_half_periods + SELECTABLE_PROFILES,
+              s.profiles.profile_half_periods);
     s.clocks.count = v.clocks.count;
     std::copy(v.clocks.positions, v.clocks.positions + MAX_CLOCKS, s.clocks.positions);
     for (int t = 0; t < SCENE_AMPLITUDE_FIELD_COUNT; ++t) {
         const SceneAmplitudeTable table = SCENE_AMPLITUDE_FIELDS[t].table;
-        std::copy(&(v.*table)[0][0], &(v.*table)[0][0] + SHOW_COUNT * SELECTABLE_PROFILES, &(s.*table)[0][0]);
+        std::copy(&(v.amplitudes.*table)[0][0],
+                  &(v.amplitudes.*table)[0][0] + SHOW_COUNT * SELECTABLE_PROFILES,
+                  &(s.amplitudes.*table)[0][0]);
     }
 }
 
 // What the show decides: the half-period count, the view's tilt and scale.
 void derive_show(SimulationState& s) {
-    s.half_period_divisor = s.show_type == 0 ? 1 : 2;
-    const bool top_view = s.show_type >= FIRST_TOP_VIEW_SHOW;
+    s.profiles.half_period_divisor = s.selection.show_type == 0 ? 1 : 2;
+    const bool top_view = s.selection.show_type >= FIRST_TOP_VIEW_SHOW;
     const double tilt = top_view ? s.area.view_tilt_top : s.area.view_tilt;
     s.area.view_tilt_cos = std::cos(tilt);
     s.area.view_tilt_sin = std::sin(tilt);
@@ -161,22 +165,23 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     s.third_system_on = false;
     s.s2.visible = false;
     s.panel.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
-    if (!set_graphics_mode(s, s.graphics_mode)) return false;
-    const int mode = s.graphics_mode;
+    if (!set_graphics_mode(s, s.selection.graphics_mode)) return false;
+    const int mode = s.selection.graphics_mode;
     set_colours(s, scene);
-    select_wave(s, s.selected_wave, s.compression_components, false);
-    if (s.selected_wave >= 0 && s.half_period_divisor > 0)
-        s.half_periods =
-            std::min(v.half_periods, s.max_half_periods[s.selected_wave] / s.half_period_divisor);
-    toggle_box(s, s.selected_wave - s.wave_set_offset);
-    toggle_box(s, BOX_KEY_FORWARD + s.compression_components);
+    select_wave(s, s.selection.wave, s.selection.compression_components, false);
+    if (s.selection.wave >= 0 && s.profiles.half_period_divisor > 0)
+        s.selection.half_periods =
+            std::min(v.selection.half_periods,
+                     s.profiles.max_half_periods[s.selection.wave] / s.profiles.half_period_divisor);
+    toggle_box(s, s.selection.wave - s.selection.wave_set_offset);
+    toggle_box(s, BOX_KEY_FORWARD + s.selection.compression_components);
     set_compression_node(s, v.compression_node);
     if (v.third_system_on) {
-        s.s2_copy_pending = false;  // S2 moves as the scene says, not as a copy of S1
+        s.motion.s2_copy_pending = false;  // S2 moves as the scene says, not as a copy of S1
         add_or_remove_third_system(s);
         if (!v.s2.visible) show_or_hide_s2(s);
     }
-    s.s2_copy_pending = v.s2_copy_pending;
+    s.motion.s2_copy_pending = v.motion.s2_copy_pending;
     // The systems and axes as the scene has them: the set-up and T placed their defaults.
     s.s0.visible = v.s0.visible;
     s.s1.visible = v.s1.visible;
@@ -192,10 +197,10 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
           STATE_REF(double, s.area.axis_y_mid), STATE_REF(double, s.area.axis_y_upper),
           STATE_REF(double, s.area.axis_y_lower)})
         axis(s) = axis(v);
-    if (v.observer_follows_s1) toggle_view_follows_s1(s);
+    if (v.motion.observer_follows_s1) toggle_view_follows_s1(s);
     std::copy(v.area.scroll_x_per_show, v.area.scroll_x_per_show + SHOW_COUNT, s.area.scroll_x_per_show);
     s.area.scroll_x = v.area.scroll_x;
-    s.red_point_px_s1_prev = v.red_point_px_s1_prev;
+    s.motion.red_point_px_s1_prev = v.motion.red_point_px_s1_prev;
     // The panel's read-outs, the help text where the scene left it, the captions.
     if (mode != 0) draw_all_readouts(s);
     s.panel.help_offset = v.panel.help_offset;

@@ -19,24 +19,24 @@ constexpr double PIXELS = 1e6;
 
 // In the order a scene file lists them.
 const SceneField SCENE_FIELDS[] = {
-    SCENE_INT("graphics_mode", s.graphics_mode, 0, 4),
-    SCENE_INT("show_type", s.show_type, 0, SHOW_COUNT - 1),
-    SCENE_INT("selected_wave", s.selected_wave, 0, SELECTABLE_PROFILES - 1),
-    SCENE_INT("wave_set_offset", s.wave_set_offset, 0, 12),
-    SCENE_INT("compression_components", s.compression_components, 0, 2),
-    SCENE_INT("half_periods", s.half_periods, 0, 1000000),
+    SCENE_INT("graphics_mode", s.selection.graphics_mode, 0, 4),
+    SCENE_INT("show_type", s.selection.show_type, 0, SHOW_COUNT - 1),
+    SCENE_INT("selected_wave", s.selection.wave, 0, SELECTABLE_PROFILES - 1),
+    SCENE_INT("wave_set_offset", s.selection.wave_set_offset, 0, 12),
+    SCENE_INT("compression_components", s.selection.compression_components, 0, 2),
+    SCENE_INT("half_periods", s.selection.half_periods, 0, 1000000),
     SCENE_DOUBLE("time", s.timing.time, -BIG, BIG),
     SCENE_DOUBLE("time_step_saved", s.timing.step_saved, -1000, 1000),
     SCENE_DOUBLE("time_step_line_shows", s.timing.step_line_shows, -1000, 1000),
     SCENE_DOUBLE("time_step_space_shows", s.timing.step_space_shows, -1000, 1000),
     SCENE_INT("frame_delay_ms", s.timing.delay_ms, 0, 100000),
-    SCENE_DOUBLE("relative_origin", s.relative_origin, -BIG, BIG),
+    SCENE_DOUBLE("relative_origin", s.motion.relative_origin, -BIG, BIG),
     SCENE_DOUBLE("unit_origin", s.clocks.unit_origin, -BIG, BIG),
     SCENE_BOOL("s0_visible", s.s0.visible),
     SCENE_BOOL("s1_visible", s.s1.visible),
     SCENE_BOOL("third_system_on", s.third_system_on),
     SCENE_BOOL("s2_visible", s.s2.visible),
-    SCENE_BOOL("s2_copy_pending", s.s2_copy_pending),
+    SCENE_BOOL("s2_copy_pending", s.motion.s2_copy_pending),
     SCENE_BOOL("plane_wave", s.plane_wave),
     SCENE_BOOL("s0_central", s.s0.central),
     SCENE_BOOL("s1_central", s.s1.central),
@@ -44,9 +44,9 @@ const SceneField SCENE_FIELDS[] = {
     SCENE_DOUBLE("plane_angle", s.plane_angle, -1000, 1000),
     SCENE_BOOL("clocks_visible", s.clocks.times_visible),
     SCENE_BOOL("units_visible", s.clocks.units_visible),
-    SCENE_BOOL("observer_follows_s1", s.observer_follows_s1),
+    SCENE_BOOL("observer_follows_s1", s.motion.observer_follows_s1),
     // Where the observer following S1 last saw its red point: the view goes on from there.
-    SCENE_INT("red_point_px_s1_prev", s.red_point_px_s1_prev, -1000000, 1000000),
+    SCENE_INT("red_point_px_s1_prev", s.motion.red_point_px_s1_prev, -1000000, 1000000),
     SCENE_DOUBLE("scroll_x", s.area.scroll_x, -PIXELS, PIXELS),
     SCENE_DOUBLE("axis_y_s0", s.s0.axis_y, -PIXELS, PIXELS),
     SCENE_DOUBLE("axis_y_s1", s.s1.axis_y, -PIXELS, PIXELS),
@@ -62,7 +62,7 @@ const SceneField SCENE_FIELDS[] = {
     SCENE_INT("compression_node", s.compression_node, 0, TAN_ROOT_COUNT - 1),
     SCENE_INT("help_offset", s.panel.help_offset, 0, HELP_LINE_COUNT - 1),
     // The wave whose grid the red point last stepped on: the next step goes on from it.
-    SCENE_INT("last_step_wave", s.last_step_wave, 0, SELECTABLE_PROFILES - 1),
+    SCENE_INT("last_step_wave", s.selection.last_step_wave, 0, SELECTABLE_PROFILES - 1),
 };
 const int SCENE_FIELD_COUNT = sizeof SCENE_FIELDS / sizeof SCENE_FIELDS[0];
 
@@ -109,13 +109,13 @@ const SceneColourName SCENE_COLOUR_NAMES[] = {
 const int SCENE_COLOUR_NAME_COUNT = sizeof SCENE_COLOUR_NAMES / sizeof SCENE_COLOUR_NAMES[0];
 
 const SceneAmplitudeField SCENE_AMPLITUDE_FIELDS[] = {
-    {"amp_x_line", &SimulationState::amp_x_line},
-    {"amp_y_line", &SimulationState::amp_y_line},
-    {"amp_x_plane_tab", &SimulationState::amp_x_plane_tab},
-    {"amp_y_plane_tab", &SimulationState::amp_y_plane_tab},
-    {"amp_x_line_built", &SimulationState::amp_x_line_built},
-    {"amp_y_line_built", &SimulationState::amp_y_line_built},
-    {"amp_x_plane_built", &SimulationState::amp_x_plane_built},
-    {"amp_y_plane_built", &SimulationState::amp_y_plane_built},
+    {"amp_x_line", &AmplitudeState::x_line},
+    {"amp_y_line", &AmplitudeState::y_line},
+    {"amp_x_plane_tab", &AmplitudeState::x_plane_tab},
+    {"amp_y_plane_tab", &AmplitudeState::y_plane_tab},
+    {"amp_x_line_built", &AmplitudeState::x_line_built},
+    {"amp_y_line_built", &AmplitudeState::y_line_built},
+    {"amp_x_plane_built", &AmplitudeState::x_plane_built},
+    {"amp_y_plane_built", &AmplitudeState::y_plane_built},
 };
 const int SCENE_AMPLITUDE_FIELD_COUNT = sizeof SCENE_AMPLITUDE_FIELDS / sizeof SCENE_AMPLITUDE_FIELDS[0];

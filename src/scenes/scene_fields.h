@@ -52,7 +52,7 @@ extern const SceneColourName SCENE_COLOUR_NAMES[];
 extern const int SCENE_COLOUR_NAME_COUNT;
 
 // The amplitude tables, written as name[show][wave] entries.
-using SceneAmplitudeTable = double (SimulationState::*)[SHOW_COUNT][SELECTABLE_PROFILES];
+using SceneAmplitudeTable = double (AmplitudeState::*)[SHOW_COUNT][SELECTABLE_PROFILES];
 struct SceneAmplitudeField {
     const char* name;
     SceneAmplitudeTable table;

@@ -79,8 +79,8 @@ class Reader {
     // What only the whole file can tell.
     bool finish() {
         error_.line = 0;
-        const int set = v_.selected_wave - v_.wave_set_offset;
-        if ((v_.wave_set_offset != 0 && v_.wave_set_offset != 12) || set < 0 || set >= 12)
+        const int set = v_.selection.wave - v_.selection.wave_set_offset;
+        if ((v_.selection.wave_set_offset != 0 && v_.selection.wave_set_offset != 12) || set < 0 || set >= 12)
             return fail(SceneMessage::WAVE_SET);
         if (v_.s2.visible && !v_.third_system_on) return fail(SceneMessage::S2_WITHOUT_THIRD_SYSTEM);
         for (int k = 0; k < 2; ++k) {
@@ -156,7 +156,7 @@ class Reader {
         for (int k = 0; k < 2; ++k) {
             if (name != SCENE_SPEED_NAMES[k]) continue;
             speed_given_[k] = true;
-            const double c = v_.wave_speed;
+            const double c = v_.motion.wave_speed;
             double& v = SCENE_SPEED_FIELDS[k](v_);
             if (!parse_scene_double(value, v)) return fail(SceneMessage::NOT_A_NUMBER, std::string(value));
             if (!(std::fabs(v) < c)) return fail(SceneMessage::SPEED_TOO_HIGH, name, c);
@@ -206,7 +206,7 @@ class Reader {
         if (list.size() != static_cast<size_t>(SELECTABLE_PROFILES))
             return fail(SceneMessage::LIST_LENGTH, name, SELECTABLE_PROFILES);
         for (int i = 0; i < SELECTABLE_PROFILES; ++i)
-            if (!whole(name, list[i], 0, 1000000, v_.profile_half_periods[i])) return false;
+            if (!whole(name, list[i], 0, 1000000, v_.profiles.profile_half_periods[i])) return false;
         return true;
     }
 
@@ -254,7 +254,7 @@ class Reader {
             if (!take_index(rest, show) || !take_index(rest, wave) || !rest.empty() || show >= SHOW_COUNT ||
                 wave >= SELECTABLE_PROFILES)
                 break;
-            return number(name, value, 0.0, AMPLITUDE_MAX, (v_.*(f.table))[show][wave]);
+            return number(name, value, 0.0, AMPLITUDE_MAX, (v_.amplitudes.*(f.table))[show][wave]);
         }
         return fail(SceneMessage::UNKNOWN_NAME, name);
     }

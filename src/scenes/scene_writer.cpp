@@ -78,7 +78,7 @@ std::string write_scene(const SimulationState& s, const SimulationState& start) 
     for (int k = 0; k < 2; ++k) {
         char comment[80];
         std::snprintf(comment, sizeof comment, "# S%d moves at %.6g c\n", k + 1,
-                      SCENE_SPEED_FIELDS[k](s) / s.wave_speed);
+                      SCENE_SPEED_FIELDS[k](s) / s.motion.wave_speed);
         out += comment;
         for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i) {
             const SceneMotionField& f = SCENE_MOTION_FIELDS[i];
@@ -98,35 +98,37 @@ std::string write_scene(const SimulationState& s, const SimulationState& start) 
     out += "# The half-periods each wave keeps, waves 0 to 23\n";
     list.clear();
     for (int i = 0; i < SELECTABLE_PROFILES; ++i)
-        list += (i ? " " : "") + std::to_string(s.profile_half_periods[i]);
+        list += (i ? " " : "") + std::to_string(s.profiles.profile_half_periods[i]);
     add(out, "profile_half_periods", list);
     for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
-        if (!s.built_slot_flags[k] || s.built_samples[k].size() < 2) continue;
+        if (!s.profiles.built_slot_flags[k] || s.profiles.built_samples[k].size() < 2) continue;
         const std::string slot = "[" + std::to_string(k) + "]";
         out += "# Wave " + std::to_string(k) +
                " built with the editor: period, companion, shown, half-periods built and own\n";
-        const int partner = s.built_partner_index[k];
+        const int partner = s.profiles.built_partner_index[k];
         add(out, ("built_wave" + slot).c_str(),
-            format_scene_double(s.built_profile_period[k]) + " " + std::to_string(partner) + " " +
-                (is_builtin_profile(s, k) ? "0" : "1") + " " + std::to_string(s.built_half_periods[k]) + " " +
-                std::to_string(s.builtin_half_periods[k]));
+            format_scene_double(s.profiles.built_profile_period[k]) + " " + std::to_string(partner) + " " +
+                (is_builtin_profile(s, k) ? "0" : "1") + " " +
+                std::to_string(s.profiles.built_half_periods[k]) + " " +
+                std::to_string(s.profiles.builtin_half_periods[k]));
         auto samples = [](const std::vector<double>& table) {
             std::string list;
             for (size_t i = 0; i < table.size() && i < static_cast<size_t>(SCENE_MAX_BUILT_SAMPLES); ++i)
                 list += (i ? " " : "") + format_scene_double(table[i]);
             return list;
         };
-        add(out, ("built_samples_y" + slot).c_str(), samples(s.built_samples[k]));
+        add(out, ("built_samples_y" + slot).c_str(), samples(s.profiles.built_samples[k]));
         if (partner == TABULATED_PARTNER_SLOT)
-            add(out, ("built_samples_x" + slot).c_str(), samples(s.built_samples[k + SELECTABLE_PROFILES]));
+            add(out, ("built_samples_x" + slot).c_str(),
+                samples(s.profiles.built_samples[k + SELECTABLE_PROFILES]));
     }
     out += "# Amplitudes changed from their start values: name[show][wave]\n";
     for (int t = 0; t < SCENE_AMPLITUDE_FIELD_COUNT; ++t) {
         const SceneAmplitudeField& f = SCENE_AMPLITUDE_FIELDS[t];
         for (int show = 0; show < SHOW_COUNT; ++show) {
             for (int wave = 0; wave < SELECTABLE_PROFILES; ++wave) {
-                const double v = (s.*(f.table))[show][wave];
-                if (v == (start.*(f.table))[show][wave]) continue;
+                const double v = (s.amplitudes.*(f.table))[show][wave];
+                if (v == (start.amplitudes.*(f.table))[show][wave]) continue;
                 const std::string name =
                     std::string(f.name) + "[" + std::to_string(show) + "][" + std::to_string(wave) + "]";
                 add(out, name.c_str(), format_scene_double(v));

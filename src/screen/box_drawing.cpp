@@ -51,14 +51,14 @@ struct WaveLook {
 double leftmost_position(const SimulationState& state, int partner, double period) {
     double m = 1000.0;
     for (double x = 0.0; x <= period; x += THUMB_SAMPLE_STEP) {
-        m = std::min(m, evaluate_profile(state, partner, -x) * state.amp_x_mode_factor + x);
+        m = std::min(m, evaluate_profile(state, partner, -x) * state.amplitudes.x_mode_factor + x);
     }
     return m;
 }
 
 void draw_wave_marks(const SimulationState& state, int profile, const WaveLook& look) {
     const bool builtin = is_builtin_profile(state, profile);
-    if (state.built_slot_flags[profile]) {
+    if (state.profiles.built_slot_flags[profile]) {
         GrDrawString(builtin ? "c" : "d", 1, BUILT_MARK_X, 1, &look.mark);
     }
     // The star marks the content that was in the slot when it was marked.
@@ -82,23 +82,23 @@ void paint_wave_box(SimulationState& state, int profile, int box, const ThumbSca
     }
     GrSetUserWindow(-(PANEL_CELL_WIDTH + 2) * THUMB_USER_PER_PIXEL, s.v, s.a, -s.v);
 
-    const int saved_slot = state.built_profile_slot;
-    state.built_profile_slot = profile;
-    const int partner = state.partner_index[profile];
-    const double period = state.profile_period[profile];
+    const int saved_slot = state.profiles.built_profile_slot;
+    state.profiles.built_profile_slot = profile;
+    const int partner = state.profiles.partner_index[profile];
+    const double period = state.profiles.profile_period[profile];
     if (s.sx > 0) {
         const int left = trunc_to_pixel(leftmost_position(state, partner, period) * s.sx);
         const double t_max = THUMB_PERIODS * period * s.sx;
         for (int t = 0; t <= t_max; ++t) {
             const double u = -static_cast<double>(t) / s.sx;
             const int y =
-                trunc_to_pixel(evaluate_profile(state, profile, u) * state.amp_y_mode_factor * s.sy);
+                trunc_to_pixel(evaluate_profile(state, profile, u) * state.amplitudes.y_mode_factor * s.sy);
             const int x = trunc_to_pixel(
-                evaluate_profile(state, partner, u) * state.amp_x_mode_factor * s.sx + (t - left));
+                evaluate_profile(state, partner, u) * state.amplitudes.x_mode_factor * s.sx + (t - left));
             GrUsrPlot(x, y, look.curve);
         }
     }
-    state.built_profile_slot = saved_slot;
+    state.profiles.built_profile_slot = saved_slot;
 
     GrSetContext(nullptr);
     GrBitBlt(nullptr, b.x + 1, b.y + 1, state.screen.box_tile, 1, 1, b.w - 1, b.h - 1, GrWRITE);
@@ -133,9 +133,9 @@ void draw_key_box(SimulationState& state, int i, int absx, int absy) {
         return;
     const int s = state.panel.box_state[i] ? 1 : 0;
     compose_key_tile(state, i, state.colours.key_fg_by_state[s], state.colours.key_bg_by_state[s],
-                     state.graphics_mode);
+                     state.selection.graphics_mode);
     GrSetContext(nullptr);
-    if (state.graphics_mode == 0 && i >= FIRST_SMALL_KEY_BOX) return;
+    if (state.selection.graphics_mode == 0 && i >= FIRST_SMALL_KEY_BOX) return;
     const Box& b = state.panel.box_table[i];
     GrBitBlt(nullptr, absx + 1, absy + 1, state.screen.box_tile, 0, 0, b.w - 2, b.h - 2, GrWRITE);
 }
@@ -154,7 +154,7 @@ void toggle_box(SimulationState& state, int i) {
         GrBitBlt(nullptr, at.x + 1, at.y + 1, state.screen.box_tile, 1, 1, b.w - 1, b.h - 1, GrXOR);
     } else if (i < WAVE_BOX_COUNT) {
         // A wave box always pictures the profile of its own key in the current set.
-        draw_wave_box(state, state.wave_set_offset + i, i);
+        draw_wave_box(state, state.selection.wave_set_offset + i, i);
     } else {
         draw_key_box(state, i, at.x, at.y);
     }
@@ -173,30 +173,30 @@ void draw_wave_box(SimulationState& state, int profile, int box) {
     look.mark = state.screen.mark_text;
     look.mark.fg = look.curve;
     look.mark.bg = look.background;
-    look.captions = state.graphics_mode != 0;
+    look.captions = state.selection.graphics_mode != 0;
     paint_wave_box(state, profile, box, thumb_scales(state, state.panel.box_table[box]), look);
 }
 
 void measure_wave_thumbnails(SimulationState& state, int first, int last) {
     first = std::max(first, 0);
     last = std::min(last, SELECTABLE_PROFILES - 1);
-    const int saved_slot = state.built_profile_slot;
+    const int saved_slot = state.profiles.built_profile_slot;
     state.panel.thumb_extent = 0.0;
     for (int p = first; p <= last; ++p) {
-        const double period = state.profile_period[p];
-        const int partner = state.partner_index[p];
-        state.built_profile_slot = p;
+        const double period = state.profiles.profile_period[p];
+        const int partner = state.profiles.partner_index[p];
+        state.profiles.built_profile_slot = p;
         double m = 1000.0;
         double big = -1000.0;
         for (double x = 0.0; x <= period; x += THUMB_SAMPLE_STEP) {
-            const double v = evaluate_profile(state, partner, -x) * state.amp_x_mode_factor + x;
+            const double v = evaluate_profile(state, partner, -x) * state.amplitudes.x_mode_factor + x;
             m = std::min(m, v);
             big = std::max(big, v);
         }
         const double extent = (THUMB_PERIODS - 1.0) * period + big - m;
         if (extent > state.panel.thumb_extent) state.panel.thumb_extent = extent;
     }
-    state.built_profile_slot = saved_slot;
+    state.profiles.built_profile_slot = saved_slot;
 }
 
 void draw_wave_thumbnails(SimulationState& state, int first, int last, int first_box, int captions) {

@@ -328,7 +328,8 @@ void build_box_layout(SimulationState& state, int mode) {
     }
 
     // The wave thumbnails of the current set.
-    draw_wave_thumbnails(state, state.wave_set_offset, state.wave_set_offset + WAVE_BOX_COUNT - 1, 0, mode);
+    draw_wave_thumbnails(state, state.selection.wave_set_offset,
+                         state.selection.wave_set_offset + WAVE_BOX_COUNT - 1, 0, mode);
 
     // The key pair of each captioned group, then the 3 x 2 keys of the mode and
     // component groups, by columns.

@@ -4,6 +4,7 @@
 
 #include "gfx/grx.h"
 #include "screen/cp437_table.h"
+#include "state/moving_system.h"
 
 namespace {
 
@@ -12,7 +13,8 @@ constexpr const char* CAPTIONS[] = {N_("S0 S1 red pts dist.="), N_("S0 S2 red pt
 constexpr const char* BLANK_35 = "                                   ";
 
 ScreenPoint caption_position(const SimulationState& s, DistanceCaption which) {
-    return which == DistanceCaption::S0_S1 ? s.screen.dist_caption_s1 : s.screen.dist_caption_s2;
+    return which == DistanceCaption::S0_S1 ? s.screen.dist_caption[SYSTEM_S1]
+                                           : s.screen.dist_caption[SYSTEM_S2];
 }
 
 void draw_at(const SimulationState& s, DistanceCaption which, const char* text) {

@@ -13,6 +13,7 @@
 #include "screen/title_panel.h"
 #include "state/area_defaults.h"
 #include "state/mode_table.h"
+#include "state/moving_system.h"
 #include "state/state_ref.h"
 #include "wave/derived_constants.h"
 #include "wave/select_wave.h"
@@ -102,7 +103,7 @@ void set_axes(SimulationState& s) {
     set_default_axes(s);
     s.s0.axis_y = s.area.axis_y_s0_default;
     s.s1.axis_y = s.area.axis_y_s1_default;
-    s.observer_follows_s1 = false;
+    s.motion.observer_follows_s1 = false;
 }
 
 // The compression sphere must fit in the animation area.
@@ -135,8 +136,8 @@ void light_state_boxes(SimulationState& s, int mode) {
 void place_distance_captions(SimulationState& s, int mode) {
     const int bw = MODE_TABLE[mode].box_width;
     const int y = s.area.anim_height + 2;
-    s.screen.dist_caption_s1 = {bw / 2 + bw * 3, y};
-    s.screen.dist_caption_s2 = {bw / 3 + bw * 6, y};
+    s.screen.dist_caption[SYSTEM_S1] = {bw / 2 + bw * 3, y};
+    s.screen.dist_caption[SYSTEM_S2] = {bw / 3 + bw * 6, y};
     // Each value is written two pixels after the end of its caption.
     auto value_at = [&s, y](ScreenPoint caption, DistanceCaption which) {
         const char* text = distance_caption(which);
@@ -144,8 +145,8 @@ void place_distance_captions(SimulationState& s, int mode) {
             GrFontStringWidth(s.screen.distance_caption_text.font, text, static_cast<int>(std::strlen(text)));
         return ScreenPoint{caption.x + 2 + width, y};
     };
-    s.screen.dist_value_s1 = value_at(s.screen.dist_caption_s1, DistanceCaption::S0_S1);
-    s.screen.dist_value_s2 = value_at(s.screen.dist_caption_s2, DistanceCaption::S0_S2);
+    s.screen.dist_value[SYSTEM_S1] = value_at(s.screen.dist_caption[SYSTEM_S1], DistanceCaption::S0_S1);
+    s.screen.dist_value[SYSTEM_S2] = value_at(s.screen.dist_caption[SYSTEM_S2], DistanceCaption::S0_S2);
     if (mode == 0 || s.clocks.count == 0) return;
     draw_distance_caption(s, DistanceCaption::S0_S1);
     if (s.third_system_on) draw_distance_caption(s, DistanceCaption::S0_S2);
@@ -246,10 +247,10 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     s.area.view_centre_y = (s.area.anim_height / 2) - 1e-13;
     set_start_scrolls(s);
     // The mode's amplitude factors, and the current show's scroll.
-    s.amp_x_mode_factor = row.amp_x_mode_factor;
-    s.amp_y_mode_factor = row.amp_y_mode_factor;
+    s.amplitudes.x_mode_factor = row.amp_x_mode_factor;
+    s.amplitudes.y_mode_factor = row.amp_y_mode_factor;
     update_amplitude_scales(s);
-    s.area.scroll_x = s.area.scroll_x_per_show[s.show_type];
+    s.area.scroll_x = s.area.scroll_x_per_show[s.selection.show_type];
     // How many half-periods of each wave fit in the new width.
     compute_fitting_counts(s);
     // The largest compression node whose sphere fits; its read-out is drawn with the

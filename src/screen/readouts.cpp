@@ -18,7 +18,8 @@ struct ReadoutRow {
 };
 
 double half_periods_or_node(const SimulationState& s) {
-    return s.show_type == SHOW_COMPRESSION && s.plane_wave == 0 ? s.compression_node : s.half_periods;
+    return s.selection.show_type == SHOW_COMPRESSION && s.plane_wave == 0 ? s.compression_node
+                                                                          : s.selection.half_periods;
 }
 double delay_steps(const SimulationState& s) {
     return s.timing.delay_step != 0 ? s.timing.delay_ms / s.timing.delay_step : s.timing.delay_ms;
@@ -31,9 +32,9 @@ constexpr ReadoutRow READOUTS[READOUT_COUNT] = {
     {{SPEED_GROUP_BOX, 2, 0, false, "%.6f", 6, false, false},
      [](const SimulationState& s) { return s.s1.contraction; }},
     {{SPEED_GROUP_BOX, 1, 4, true, "%.3f", 6, false, false},
-     [](const SimulationState& s) { return s.wave_speed; }},
+     [](const SimulationState& s) { return s.motion.wave_speed; }},
     {{RED_POINT_GROUP_BOX, 0, 0, false, "%.3f", 5, false, false},
-     [](const SimulationState& s) { return s.relative_origin; }},
+     [](const SimulationState& s) { return s.motion.relative_origin; }},
     {{TIME_STEP_GROUP_BOX, 0, 0, false, "%.4f", 5, false, true},
      [](const SimulationState& s) { return s.timing.step_saved; }},
     {{HALF_PERIODS_GROUP_BOX, 0, 0, false, "%d    ", 4, true, false}, half_periods_or_node},
@@ -47,9 +48,9 @@ constexpr ReadoutRow READOUTS[READOUT_COUNT] = {
     {{S2_GROUP_BOX, 2, 4, true, "%.6f", 6, false, false},
      [](const SimulationState& s) { return s.s2.contraction; }},
     {{S2_GROUP_BOX, 1, 4, true, "%.3f", 3, false, false},
-     [](const SimulationState& s) { return s.wave_speed; }},
+     [](const SimulationState& s) { return s.motion.wave_speed; }},
     {{S2_GROUP_BOX, 1, 4, true, "%.2f", 1, false, false},
-     [](const SimulationState& s) { return s.wave_speed; }},
+     [](const SimulationState& s) { return s.motion.wave_speed; }},
 };
 
 const ReadoutRow& row(Readout r) { return READOUTS[static_cast<int>(r)]; }
@@ -150,7 +151,7 @@ void draw_marked_readouts(SimulationState& state) {
 }
 
 void draw_all_readouts(SimulationState& state) {
-    if (state.graphics_mode == 0) return;
+    if (state.selection.graphics_mode == 0) return;
     draw_wave_speed_readout(state);
     draw_speed_readouts(state);
     draw_origin_readout(state);

@@ -8,15 +8,15 @@
 
 void redraw_after_select_wave(SimulationState& state, bool swapped, bool show_readout) {
     if (swapped) {
-        const int first = state.wave_set_offset;
-        draw_wave_thumbnails(state, first, first + WAVE_BOX_COUNT - 1, 0, state.graphics_mode);
+        const int first = state.selection.wave_set_offset;
+        draw_wave_thumbnails(state, first, first + WAVE_BOX_COUNT - 1, 0, state.selection.graphics_mode);
         // The thumbnails are all drawn dark; a box that is lit must look lit again.
         for (int box = 0; box < WAVE_BOX_COUNT; ++box) {
             if (state.panel.box_state[box]) draw_wave_box(state, first + box, box);
         }
     }
     if (show_readout) draw_half_periods_readout(state);
-    draw_title_panel(state, state.graphics_mode);
+    draw_title_panel(state, state.selection.graphics_mode);
 }
 
 void redraw_after_select_wave(SimulationState& state, const SelectWaveResult& result) {

@@ -59,8 +59,8 @@ int round_half_away(double d) { return trunc_to_pixel(d > 0.0 ? d + 0.5 : d - 0.
 
 void plot_profile_graph(const SimulationState& s, double k, double ax, double ay, double mid, double sc,
                         double step, double tmax) {
-    const int wave = s.selected_wave;
-    const int partner = s.partner_index[wave];
+    const int wave = s.selection.wave;
+    const int partner = s.profiles.partner_index[wave];
     const bool longitudinal = partner != ZERO_PROFILE_SLOT;
     const GrColor transverse_colour = longitudinal ? s.colours.dark_blue : s.colours.grey;
     for (double t = 0.0; t < tmax; t += GRAPH_STEP) {
@@ -70,7 +70,7 @@ void plot_profile_graph(const SimulationState& s, double k, double ax, double ay
         const int py = trunc_to_pixel(mid - sc * y);
         GrPlot(px, py, transverse_colour);
         if (longitudinal) GrPlot(px, trunc_to_pixel(mid - sc * x), s.colours.brown);
-        if (s.show_type < SHOW_COMPRESSION) {
+        if (s.selection.show_type < SHOW_COMPRESSION) {
             if (longitudinal) GrPlot(trunc_to_pixel((t + x) * step) + 3, py, s.colours.grey);
         } else {
             GrPlot(px, trunc_to_pixel(mid - (y + x) * sc), s.colours.grey);
@@ -128,8 +128,8 @@ void draw_title_panel(SimulationState& state, int mode) {
     // 1, 2. amplitudes and scales
     const bool plane = s.plane_wave != 0;
     const double k = plane ? 3.0 : 1.0;
-    const double ax = plane ? s.amp_x_plane : s.amp_x_central;
-    const double ay = plane ? s.amp_y_plane : s.amp_y_central;
+    const double ax = plane ? s.amplitudes.x_plane : s.amplitudes.x_central;
+    const double ay = plane ? s.amplitudes.y_plane : s.amplitudes.y_central;
     const double mid = h * 0.5;
     const double sc = h * 0.125;
     const double step = w / GRAPH_UNITS;
@@ -140,7 +140,7 @@ void draw_title_panel(SimulationState& state, int mode) {
     GrClearContext(s.colours.dark_green);
     GrBox(0, 0, wi - 1, hi - 1, s.colours.brownish);
     GrTextOption title = s.screen.title_text;
-    const std::string_view text = title_panel_title(s.show_type, s.plane_wave);
+    const std::string_view text = title_panel_title(s.selection.show_type, s.plane_wave);
     GrDrawString(text.data(), static_cast<int>(text.size()), 5, 2, &title);
     if (s.demo.enabled) {
         title.fg = s.colours.red;
@@ -153,8 +153,8 @@ void draw_title_panel(SimulationState& state, int mode) {
     GrVLine(3, 3, hi - 3, s.colours.grey);
 
     // 7, 8. the profile, or the compression wave's radial profile
-    const bool compression = s.show_type == SHOW_COMPRESSION && !plane;
-    if (s.selected_wave >= 0 && s.selected_wave < SELECTABLE_PROFILES) {
+    const bool compression = s.selection.show_type == SHOW_COMPRESSION && !plane;
+    if (s.selection.wave >= 0 && s.selection.wave < SELECTABLE_PROFILES) {
         if (!compression) plot_profile_graph(s, k, ax, ay, mid, sc, step, tmax);
     }
     if (compression) plot_compression_profile(s, mid, sc, step, tmax);
@@ -206,9 +206,9 @@ void draw_show_captions(SimulationState& state, int mode) {
         }
         return;
     }
-    if (state.show_type < 0 || state.show_type >= SHOW_COUNT) return;
+    if (state.selection.show_type < 0 || state.selection.show_type >= SHOW_COUNT) return;
     for (int line = 0; line < SHOW_CAPTION_LINES; ++line) {
-        const std::string_view text = show_caption(state.show_type, line);
+        const std::string_view text = show_caption(state.selection.show_type, line);
         GrDrawString(text.data(), static_cast<int>(text.size()), x, y, &state.screen.show_caption_text);
         y += h + 1;
     }

@@ -72,6 +72,8 @@ struct LoopState {
     // The read-outs a command changed, one bit per read-out (screen/readouts.h):
     // drawn once, by the pass's draw step after the commands.
     uint32_t readouts_to_draw = 0;
+    // Set by a confirmed exit: the loop ends after this step.
+    bool exit_requested = false;
     EditorRunState editor;
     PenTraceState trace;
 };

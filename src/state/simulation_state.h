@@ -3,13 +3,13 @@
 // their own). Every layer reads and writes the fields directly. The renderers take
 // the state const and only read it; prepare_frame, which starts every frame, writes
 // the fields marked "per frame" (s1.origin, s2.origin, compression_radius,
-// compression_radius_px, red_point_px_s1_prev) and scroll_x while the observer
+// compression_radius_px, motion.red_point_px_s1_prev) and scroll_x while the observer
 // follows S1.
 //
 // In-class initialisers give the start values that are plain constants; the derived
 // constants (tan roots, Doppler factors, view and plane cosines) and the
 // mode-dependent fields are filled by init_simulation_state and set_graphics_mode.
-// Invariants kept by the operations that change them: |sN.speed| < wave_speed,
+// Invariants kept by the operations that change them: |sN.speed| < motion.wave_speed,
 // sN.doppler_fwd * sN.doppler_back == 1 (up to rounding), s0 at rest,
 // s2.visible only while third_system_on, 0 <= clocks.count <= MAX_CLOCKS, 0 <= panel.help_offset <= 97.
 #pragma once
@@ -103,8 +103,10 @@ struct ScreenState {
     GrTextOption unit_number_text{}, mark_text{}, title_text{}, show_caption_text{}, angle_text{};
 
     const char* credit_line = nullptr;  // CP437 text of the line under the animation
-    ScreenPoint dist_caption_s1{}, dist_caption_s2{};
-    ScreenPoint dist_value_s1{}, dist_value_s2{};  // where the distance values are written
+    // By system (SYSTEM_S1, SYSTEM_S2; S0 has none): where the distance captions
+    // and the distance values are written.
+    ScreenPoint dist_caption[3]{};
+    ScreenPoint dist_value[3]{};
 };
 
 // The colours the screen set-up allocates: the named ones, the background and
@@ -218,66 +220,48 @@ struct DemoState {
     std::vector<std::string> lesson_caption;
 };
 
-struct SimulationState {
-    // ---- 1. Show, screen and wave selection
+// What is chosen to be shown: the show, the graphics mode, the wave (of the
+// set at wave_set_offset, 0 or 12), the profile slots of the four travelling
+// components, which components of the compression wave are shown (0 forward,
+// 1 backward, 2 both) and the half-periods drawn. last_wave_key: the wave key
+// of the last pass that chose a wave (a second press of an editor-built wave
+// swaps its profiles); last_step_wave: the slot whose 1/80-period grid the red
+// point was last moved on.
+struct SelectionState {
     int show_type = 0;
     int graphics_mode = 4;
-    int selected_wave = 3;
+    int wave = 3;
     int wave_set_offset = 0;
     int last_wave_key = -1;
     int profile_y_forward = 3, profile_y_backward = 3;
     int profile_x_forward = 24, profile_x_backward = 24;
     int compression_components = 2;
     int half_periods = 2;
+    int last_step_wave = 3;
+};
 
-    // ---- 2. Time and pacing
-    TimingState timing;
-
-    // ---- 3. Kinematics of the three systems
+// The kinematics beside the systems: the speed of the waves, the red points'
+// relative origin, the factors one speed step composes with (derived at
+// start), whether S2 still takes S1's motion when it is switched on, whether
+// the observer follows S1, and (per frame) S1's red-point pixel as the last
+// prepare_frame computed it: that observer scrolls by its change.
+struct MotionState {
     double wave_speed = 5.0;
-    // The systems by name; state/moving_system.h reaches them by number.
-    SystemState s0, s1;
-    SystemState s2 = {.visible = false};
     double relative_origin = 0.0;
-    double contraction_increment = 1.0;   // derived at start
-    double doppler_fwd_increment = 1.0;   // derived at start
-    double doppler_back_increment = 1.0;  // derived at start
+    double contraction_increment = 1.0;
+    double doppler_fwd_increment = 1.0;
+    double doppler_back_increment = 1.0;
     bool s2_copy_pending = true;
     bool observer_follows_s1 = false;
+    int red_point_px_s1_prev = 0;
+};
 
-    // ---- 4. Geometry of the animation area
-    AreaState area;
-
-    // ---- 5. Clocks, units and visibility flags
-    ClockState clocks;
-    bool third_system_on = false;
-    bool plane_wave = false;
-
-    // ---- 6. Amplitudes and the compression wave
-    double amp_x_line[SHOW_COUNT][SELECTABLE_PROFILES] = {};
-    double amp_y_line[SHOW_COUNT][SELECTABLE_PROFILES] = {};
-    double amp_x_plane_tab[SHOW_COUNT][SELECTABLE_PROFILES] = {};
-    double amp_y_plane_tab[SHOW_COUNT][SELECTABLE_PROFILES] = {};
-    double amp_x_line_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
-    double amp_y_line_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
-    double amp_x_plane_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
-    double amp_y_plane_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
-    double amp_x_mode_factor = 0.5, amp_y_mode_factor = 0.5;
-    double amp_x_central = 0.0, amp_y_central = 0.0, amp_x_plane = 0.0, amp_y_plane = 0.0;
-    double compression_k = 0.0;  // pi/4, set at start
-    double compression_amplitude = 2.5;
-    double compression_energy = 0.0;  // k^2 * A while k or A changes
-    int compression_node = 2;
-    // Per frame, written by prepare_frame; also when the node or k changes and at a
-    // screen set-up.
-    double compression_radius = 0.0;
-    double compression_radius_px = 0.0;
-    double tan_roots[TAN_ROOT_COUNT] = {};
-    double plane_angle = 0.0;  // -pi/6, set at start
-    double plane_angle_cos = 0.0, plane_angle_sin = 0.0;
-    double plane_angle_step_fine = 0.0, plane_angle_step = 0.0;  // pi/360, pi/180
-
-    // ---- 7. Profiles
+// The wave profiles by slot: each slot's function and period, its partner
+// (the profile of the other displacement), its half-periods and their maximum,
+// live and as built in or built by the editor; the divisor of the maxima; the
+// editor-built waves' sample tables, flags and periods, and the slot the editor
+// builds next.
+struct ProfileState {
     WaveProfile profile_table[PROFILE_SLOTS] = {};
     WaveProfile builtin_profile_table[SELECTABLE_PROFILES] = {};
     double profile_period[PROFILE_SLOTS] = {};
@@ -296,13 +280,69 @@ struct SimulationState {
     int built_slot_flags[BUILT_SAMPLE_TABLES] = {};
     double built_profile_period[BUILT_SAMPLE_TABLES] = {};
     int built_profile_slot = 0;
+};
+
+// The amplitudes: the factors by show and wave of the transverse (y) and the
+// longitudinal (x) displacement, for the line and the plane wave, built-in and
+// editor-built; the mode factors; the live scales of the central and the plane
+// wave.
+struct AmplitudeState {
+    double x_line[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double y_line[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double x_plane_tab[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double y_plane_tab[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double x_line_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double y_line_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double x_plane_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double y_plane_built[SHOW_COUNT][SELECTABLE_PROFILES] = {};
+    double x_mode_factor = 0.5, y_mode_factor = 0.5;
+    double x_central = 0.0, y_central = 0.0, x_plane = 0.0, y_plane = 0.0;
+};
+
+struct SimulationState {
+    // ---- 1. Show, screen and wave selection
+    SelectionState selection;
+
+    // ---- 2. Time and pacing
+    TimingState timing;
+
+    // ---- 3. Kinematics of the three systems
+    MotionState motion;
+    // The systems by name; state/moving_system.h reaches them by number.
+    SystemState s0, s1;
+    SystemState s2 = {.visible = false};
+
+    // ---- 4. Geometry of the animation area
+    AreaState area;
+
+    // ---- 5. Clocks, units and visibility flags
+    ClockState clocks;
+    bool third_system_on = false;
+    bool plane_wave = false;
+
+    // ---- 6. Amplitudes and the compression wave
+    AmplitudeState amplitudes;
+    double compression_k = 0.0;  // pi/4, set at start
+    double compression_amplitude = 2.5;
+    double compression_energy = 0.0;  // k^2 * A while k or A changes
+    int compression_node = 2;
+    // Per frame, written by prepare_frame; also when the node or k changes and at a
+    // screen set-up.
+    double compression_radius = 0.0;
+    double compression_radius_px = 0.0;
+    double tan_roots[TAN_ROOT_COUNT] = {};
+    double plane_angle = 0.0;  // -pi/6, set at start
+    double plane_angle_cos = 0.0, plane_angle_sin = 0.0;
+    double plane_angle_step_fine = 0.0, plane_angle_step = 0.0;  // pi/360, pi/180
+
+    // ---- 7. Profiles
+    ProfileState profiles;
 
     // ---- 8. Automatic show
     DemoState demo;
 
     // ---- 9. Input
     InputState input;
-    bool exit_requested = false;  // set by a confirmed exit
 
     // ---- 10. Screen resources (filled by the screen set-up of each graphics mode)
     ScreenState screen;
@@ -310,15 +350,6 @@ struct SimulationState {
     PanelState panel;
 
     // ---- Fields added by later layers go below, one block per layer.
-
-    // render
-    // Per frame: S1's red-point pixel as the last prepare_frame computed it: the observer
-    // following S1 scrolls by its change from one frame to the next.
-    int red_point_px_s1_prev = 0;
-
-    // commands
-    // The profile slot whose 1/80-period grid the red point was last moved on.
-    int last_step_wave = 3;
 
     // editor
     EditorState editor;

@@ -24,16 +24,16 @@ void compute_tan_roots(double out[TAN_ROOT_COUNT]) {
 }
 
 void derive_kinematic_factors(SimulationState& state) {
-    const double c = state.wave_speed;
+    const double c = state.motion.wave_speed;
     const MotionFactors s1 = motion_factors(state.s1.speed, c);
     state.s1.contraction = s1.contraction;
     state.s1.doppler_fwd = s1.doppler_fwd;
     state.s1.doppler_back = s1.doppler_back;
 
     const MotionFactors increment = motion_factors(SPEED_INCREMENT, c);
-    state.contraction_increment = increment.contraction;
-    state.doppler_fwd_increment = increment.doppler_fwd;
-    state.doppler_back_increment = increment.doppler_back;
+    state.motion.contraction_increment = increment.contraction;
+    state.motion.doppler_fwd_increment = increment.doppler_fwd;
+    state.motion.doppler_back_increment = increment.doppler_back;
 
     const MotionFactors s2 = motion_factors(state.s2.speed, c);
     state.s2.contraction = s2.contraction;

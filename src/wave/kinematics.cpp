@@ -23,9 +23,9 @@ void set_at_rest(SystemState& k) {
 bool compose_speed(SimulationState& state, int system, int sign) {
     if (!is_moving_system(system) || (sign != 1 && sign != -1)) return false;
     SystemState& k = mutable_moving_system(state, system);
-    const double c = state.wave_speed;
+    const double c = state.motion.wave_speed;
     const double t = state.timing.time;
-    const double xr = state.relative_origin;
+    const double xr = state.motion.relative_origin;
 
     const double beta = k.speed / c;
     if (sign == 1 ? !(beta < SPEED_LIMIT_FRACTION) : !(beta > -SPEED_LIMIT_FRACTION)) return false;
@@ -33,19 +33,19 @@ bool compose_speed(SimulationState& state, int system, int sign) {
     // The red point now, and the same event seen from a frame moving at u.
     const double u = sign * SPEED_INCREMENT;
     const double x = red_point_position(state, system);
-    const double t2 = (t - u * x / (c * c)) / state.contraction_increment;
-    const double x2 = (x - u * t) / state.contraction_increment;
+    const double t2 = (t - u * x / (c * c)) / state.motion.contraction_increment;
+    const double x2 = (x - u * t) / state.motion.contraction_increment;
 
     // New phases with the old Doppler factors: the wave arguments at the red point stay put.
     k.phase_fwd = k.phase_fwd + k.doppler_fwd * (c * (t - t2) - (x - x2));
     k.phase_back = k.phase_back + k.doppler_back * (c * (t - t2) + (x - x2));
 
     if (sign == 1) {
-        k.doppler_fwd = k.doppler_fwd * state.doppler_fwd_increment;
-        k.doppler_back = k.doppler_back * state.doppler_back_increment;
+        k.doppler_fwd = k.doppler_fwd * state.motion.doppler_fwd_increment;
+        k.doppler_back = k.doppler_back * state.motion.doppler_back_increment;
     } else {
-        k.doppler_fwd = k.doppler_fwd * state.doppler_back_increment;
-        k.doppler_back = k.doppler_back * state.doppler_fwd_increment;
+        k.doppler_fwd = k.doppler_fwd * state.motion.doppler_back_increment;
+        k.doppler_back = k.doppler_back * state.motion.doppler_fwd_increment;
     }
 
     const double b_new = contraction_of(k.doppler_fwd, k.doppler_back);
@@ -60,8 +60,8 @@ bool compose_speed(SimulationState& state, int system, int sign) {
 
 void align_time_origins(SimulationState& state) {
     state.timing.time = 0.0;
-    const double c = state.wave_speed;
-    const double xr = state.relative_origin;
+    const double c = state.motion.wave_speed;
+    const double xr = state.motion.relative_origin;
     for (const int system : {SYSTEM_S1, SYSTEM_S2}) {
         SystemState& k = mutable_moving_system(state, system);
         const double b = k.contraction;
@@ -88,5 +88,5 @@ void reset_kinematics(SimulationState& state) {
     state.timing.time = 0.0;
     set_at_rest(mutable_moving_system(state, SYSTEM_S1));
     set_at_rest(mutable_moving_system(state, SYSTEM_S2));
-    state.relative_origin = 0.0;
+    state.motion.relative_origin = 0.0;
 }

@@ -85,7 +85,7 @@ inline double own_position(const SimulationState& state, int system, double x) {
 // The S0 position of the red point x' = relative_origin of the system.
 inline double red_point_position(const SimulationState& state, int system) {
     const SystemState& k = moving_system(state, system);
-    return lab_position(state.relative_origin, k.contraction, system_origin(state, k));
+    return lab_position(state.motion.relative_origin, k.contraction, system_origin(state, k));
 }
 
 // How far the red point of a system with contraction b whose origin stands at
@@ -98,7 +98,7 @@ inline double red_point_distance(double relative_origin, double contraction, dou
 // t' = (t - v X / c^2) / b + (phi + phi') / (2c): what a clock of the system at X reads.
 inline double own_time(const SimulationState& state, int system, double x) {
     const SystemState& k = moving_system(state, system);
-    const double c = state.wave_speed;
+    const double c = state.motion.wave_speed;
     return (state.timing.time - k.speed * x / (c * c)) / k.contraction +
            (k.phase_fwd + k.phase_back) / (2.0 * c);
 }
@@ -109,7 +109,7 @@ inline double forward_argument(double doppler_fwd, double phase_fwd, double ct, 
 }
 inline double forward_argument(const SimulationState& state, int system, double x) {
     const SystemState& k = moving_system(state, system);
-    return forward_argument(k.doppler_fwd, k.phase_fwd, state.wave_speed * state.timing.time, x);
+    return forward_argument(k.doppler_fwd, k.phase_fwd, state.motion.wave_speed * state.timing.time, x);
 }
 
 // The backward argument a' (ct + X) + phi' = c t' + x'.
@@ -118,5 +118,5 @@ inline double backward_argument(double doppler_back, double phase_back, double c
 }
 inline double backward_argument(const SimulationState& state, int system, double x) {
     const SystemState& k = moving_system(state, system);
-    return backward_argument(k.doppler_back, k.phase_back, state.wave_speed * state.timing.time, x);
+    return backward_argument(k.doppler_back, k.phase_back, state.motion.wave_speed * state.timing.time, x);
 }

@@ -18,9 +18,9 @@ constexpr double pi = std::numbers::pi;
 // ---- Selectable profiles 0..23
 
 double slot_0(const SimulationState&, double x) { return 4.0 * std::sin(pi * x); }
-double slot_1(const SimulationState& s, double x) { return 4.0 * std::cos((pi / s.wave_speed) * x); }
+double slot_1(const SimulationState& s, double x) { return 4.0 * std::cos((pi / s.motion.wave_speed) * x); }
 double slot_2(const SimulationState&, double x) { return tri(std::abs(x)); }
-double slot_3(const SimulationState& s, double x) { return tri(std::abs(2.0 * x / s.wave_speed)); }
+double slot_3(const SimulationState& s, double x) { return tri(std::abs(2.0 * x / s.motion.wave_speed)); }
 double slot_4(const SimulationState&, double x) {
     return 3.0 * std::cos(x) + 2.0 * std::cos(2.0 * x) + std::cos(3.0 * x);
 }
@@ -43,24 +43,24 @@ double slot_9(const SimulationState&, double x) {
     return a < pi / 3.0 ? 4.0 * std::sin(3.0 * a) : 0.0;
 }
 double slot_10(const SimulationState&, double x) { return 3.0 * std::sin(x); }
-double slot_11(const SimulationState& s, double x) { return 4.0 * std::cos(x * pi / s.wave_speed); }
+double slot_11(const SimulationState& s, double x) { return 4.0 * std::cos(x * pi / s.motion.wave_speed); }
 double slot_12(const SimulationState& s, double x) {
-    const double k = pi / (2.0 * s.wave_speed);
+    const double k = pi / (2.0 * s.motion.wave_speed);
     return 2.0 * std::cos(k * x) + std::cos(4.0 * k * x);
 }
 double slot_13(const SimulationState& s, double x) {
-    const double k = pi / (2.0 * s.wave_speed);
+    const double k = pi / (2.0 * s.motion.wave_speed);
     return 2.0 * std::cos(k * x) - std::cos(4.0 * k * x) + std::cos(7.0 * k * x);
 }
 double slot_14(const SimulationState& s, double x) {
-    const double a = pi / s.wave_speed;
+    const double a = pi / s.motion.wave_speed;
     return 4.0 * std::cos(a * x) + std::cos(2.0 * a * x);
 }
 double slot_15(const SimulationState& s, double x) {
-    return 4.0 * std::cos(pi * x / s.wave_speed) + 0.125 * std::cos(2.0 * pi * x);
+    return 4.0 * std::cos(pi * x / s.motion.wave_speed) + 0.125 * std::cos(2.0 * pi * x);
 }
 double slot_16(const SimulationState& s, double x) {
-    return 4.0 * std::cos(pi * x / s.wave_speed) - std::cos(pi * x);
+    return 4.0 * std::cos(pi * x / s.motion.wave_speed) - std::cos(pi * x);
 }
 double slot_17(const SimulationState&, double x) {
     return -2.0 * std::cos(pi * x / 2.0) - std::cos(pi * x / 3.0);
@@ -71,24 +71,24 @@ double slot_20(const SimulationState&, double x) { return 3.0 * std::cos(pi * x)
 double slot_21(const SimulationState&, double x) { return 2.0 * std::cos(pi * x) - std::cos(2.0 * pi * x); }
 double slot_22(const SimulationState&, double x) { return 2.0 * std::cos(pi * x) - std::sin(pi * x / 5.0); }
 double slot_23(const SimulationState& s, double x) {
-    return 4.0 * std::cos(pi * x / s.wave_speed) + std::sin(4.0 * pi * x / s.wave_speed);
+    return 4.0 * std::cos(pi * x / s.motion.wave_speed) + std::sin(4.0 * pi * x / s.motion.wave_speed);
 }
 
 // ---- Longitudinal companions 25..38 (of slots 10..23)
 
 double slot_25(const SimulationState&, double x) { return 6.0 * std::cos(x / 2.0); }
-double slot_26(const SimulationState& s, double x) { return 4.0 * std::sin(pi * x / s.wave_speed); }
+double slot_26(const SimulationState& s, double x) { return 4.0 * std::sin(pi * x / s.motion.wave_speed); }
 double slot_27(const SimulationState& s, double x) {
-    const double k = pi / (2.0 * s.wave_speed);
+    const double k = pi / (2.0 * s.motion.wave_speed);
     return 2.0 * std::sin(k * x) - std::sin(4.0 * k * x);
 }
 double slot_28(const SimulationState& s, double x) {
-    const double k = pi / (2.0 * s.wave_speed);
+    const double k = pi / (2.0 * s.motion.wave_speed);
     return -2.0 * std::sin(k * x) + std::sin(4.0 * k * x) + std::sin(7.0 * k * x);
 }
-double slot_29(const SimulationState& s, double x) { return -4.0 * std::sin(pi * x / s.wave_speed); }
+double slot_29(const SimulationState& s, double x) { return -4.0 * std::sin(pi * x / s.motion.wave_speed); }
 double slot_30(const SimulationState& s, double x) {
-    return 2.0 * std::sin(pi * x / s.wave_speed) + 0.125 * std::sin(2.0 * pi * x);
+    return 2.0 * std::sin(pi * x / s.motion.wave_speed) + 0.125 * std::sin(2.0 * pi * x);
 }
 double slot_31(const SimulationState&, double x) { return std::sin(pi * x); }
 double slot_32(const SimulationState&, double x) {
@@ -100,18 +100,18 @@ double slot_35(const SimulationState&, double x) {
     return std::sin(pi * x / 3.0) + std::sin(pi * x / 6.0) + std::sin(pi * x / 2.0);
 }
 double slot_36(const SimulationState& s, double x) {
-    return 3.0 * std::sin(pi * x / s.wave_speed) + std::sin(pi * x);
+    return 3.0 * std::sin(pi * x / s.motion.wave_speed) + std::sin(pi * x);
 }
 double slot_37(const SimulationState&, double x) { return std::sin(2.0 * pi * x) + std::sin(pi * x / 5.0); }
-double slot_38(const SimulationState& s, double x) { return 4.0 * std::sin(pi * x / s.wave_speed); }
+double slot_38(const SimulationState& s, double x) { return 4.0 * std::sin(pi * x / s.motion.wave_speed); }
 
 // Linear interpolation in sample table built_samples[k + table_offset], k the built
 // slot, n samples per unit over the period of slot k plus a closing sample.
 double interpolate_samples(const SimulationState& state, int table_offset, double x) {
-    const int k = state.built_profile_slot;
+    const int k = state.profiles.built_profile_slot;
     if (k < 0 || k >= SELECTABLE_PROFILES) return 0.0;
-    const std::vector<double>& samples = state.built_samples[k + table_offset];
-    const double u = state.area.pixels_per_unit * wrap_to_period(x, state.profile_period[k]);
+    const std::vector<double>& samples = state.profiles.built_samples[k + table_offset];
+    const double u = state.area.pixels_per_unit * wrap_to_period(x, state.profiles.profile_period[k]);
     // Also false for NaN, which an infinite argument or a zero period produce.
     if (!(u >= 0.0 && u < static_cast<double>(samples.size()))) return 0.0;
     const std::size_t i = static_cast<std::size_t>(u);
@@ -205,22 +205,23 @@ double tabulated_partner_profile(const SimulationState& state, double x) {
 bool is_builtin_profile(const SimulationState& state, int k) {
     if (k < 0 || k >= PROFILE_SLOTS) return false;
     if (k >= SELECTABLE_PROFILES) return true;
-    return state.profile_table[k] == state.builtin_profile_table[k];
+    return state.profiles.profile_table[k] == state.profiles.builtin_profile_table[k];
 }
 
 void register_profiles(SimulationState& state) {
     for (int k = 0; k < PROFILE_SLOTS; ++k) {
         const ProfileSlot& slot = profile_slots[k];
-        state.profile_table[k] = slot.profile;
-        state.profile_period[k] =
-            slot.period_unit == PeriodUnit::PERIOD_TIMES_C ? slot.period * state.wave_speed : slot.period;
+        state.profiles.profile_table[k] = slot.profile;
+        state.profiles.profile_period[k] = slot.period_unit == PeriodUnit::PERIOD_TIMES_C
+                                               ? slot.period * state.motion.wave_speed
+                                               : slot.period;
     }
     for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
-        state.partner_index[k] = profile_slots[k].partner;
-        state.profile_half_periods[k] = profile_slots[k].half_periods;
-        state.builtin_profile_table[k] = state.profile_table[k];
-        state.builtin_profile_period[k] = state.profile_period[k];
-        state.builtin_partner_index[k] = state.partner_index[k];
-        state.builtin_half_periods[k] = state.profile_half_periods[k];
+        state.profiles.partner_index[k] = profile_slots[k].partner;
+        state.profiles.profile_half_periods[k] = profile_slots[k].half_periods;
+        state.profiles.builtin_profile_table[k] = state.profiles.profile_table[k];
+        state.profiles.builtin_profile_period[k] = state.profiles.profile_period[k];
+        state.profiles.builtin_partner_index[k] = state.profiles.partner_index[k];
+        state.profiles.builtin_half_periods[k] = state.profiles.profile_half_periods[k];
     }
 }

@@ -42,7 +42,7 @@ bool is_builtin_profile(const SimulationState& state, int k);
 // registered, evaluates to 0 rather than calling through nothing.
 inline double evaluate_profile(const SimulationState& state, int slot, double x) {
     if (static_cast<unsigned>(slot) >= static_cast<unsigned>(PROFILE_SLOTS)) return 0.0;
-    const WaveProfile profile = state.profile_table[slot];
+    const WaveProfile profile = state.profiles.profile_table[slot];
     return profile ? profile(state, x) : 0.0;
 }
 
@@ -51,6 +51,6 @@ inline double evaluate_profile(const SimulationState& state, int slot, double x)
 // call it without a test per call and still gets what evaluate_profile gives.
 inline WaveProfile profile_function(const SimulationState& state, int slot) {
     if (static_cast<unsigned>(slot) >= static_cast<unsigned>(PROFILE_SLOTS)) return zero_profile;
-    const WaveProfile profile = state.profile_table[slot];
+    const WaveProfile profile = state.profiles.profile_table[slot];
     return profile ? profile : zero_profile;
 }

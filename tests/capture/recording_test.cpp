@@ -317,7 +317,7 @@ TEST(RecordingKey, StartsAndStopsInTheMainLoopAndInThePrompt) {
     run.passes(2);
     EXPECT_FALSE(run.ended());
     EXPECT_FALSE(recording_active());
-    EXPECT_EQ(run.state().exit_requested, 0);
+    EXPECT_EQ(run.state().loop.exit_requested, 0);
     std::string error;
     EXPECT_TRUE(finish_recording(error)) << error;
 

@@ -38,8 +38,8 @@ const KeyCase KEY_CASES[] = {
     {"p", 'p', nothing, [](const SimulationState& s) { return s.timing.step == 0.0; }},
     {"P", 'P', [](SimulationState& s) { s.timing.step_saved = 0.02; },
      [](const SimulationState& s) { return s.timing.step == 0.02; }},
-    {"+", '+', nothing, [](const SimulationState& s) { return s.half_periods == 3; }},
-    {"-", '-', nothing, [](const SimulationState& s) { return s.half_periods == 1; }},
+    {"+", '+', nothing, [](const SimulationState& s) { return s.selection.half_periods == 3; }},
+    {"-", '-', nothing, [](const SimulationState& s) { return s.selection.half_periods == 1; }},
     {"r", 'r', nothing,
      [](const SimulationState& s) { return s.area.scroll_x == s.area.anim_width / 4 - 2.0; }},
     {"R", 'R', nothing,
@@ -68,16 +68,16 @@ const KeyCase KEY_CASES[] = {
      [](const SimulationState& s) { return s.timing.time == 0.0; }},
     {"i", 'i', [](SimulationState& s) { s.s1.speed = 1.0; },
      [](const SimulationState& s) { return s.s1.speed == 0.0; }},
-    {"Right", KEY_RIGHT, nothing, [](const SimulationState& s) { return s.relative_origin > 0.0; }},
-    {"Left", KEY_LEFT, [](SimulationState& s) { s.relative_origin = 1.0; },
-     [](const SimulationState& s) { return s.relative_origin < 1.0; }},
+    {"Right", KEY_RIGHT, nothing, [](const SimulationState& s) { return s.motion.relative_origin > 0.0; }},
+    {"Left", KEY_LEFT, [](SimulationState& s) { s.motion.relative_origin = 1.0; },
+     [](const SimulationState& s) { return s.motion.relative_origin < 1.0; }},
     {"k", 'k', nothing, [](const SimulationState& s) { return s.clocks.count == 1; }},
     {"K", 'K', nothing, [](const SimulationState& s) { return s.clocks.count == 5; }},
     {"h", 'h', with_clock, [](const SimulationState& s) { return s.clocks.times_visible == 0; }},
     {"u", 'u', with_clock, [](const SimulationState& s) { return s.clocks.units_visible == 0; }},
-    {"z", 'z', [](SimulationState& s) { s.relative_origin = 0.5; },
+    {"z", 'z', [](SimulationState& s) { s.motion.relative_origin = 0.5; },
      [](const SimulationState& s) { return s.clocks.unit_origin == 0.5; }},
-    {"g", 'g', nothing, [](const SimulationState& s) { return s.observer_follows_s1 == 1; }},
+    {"g", 'g', nothing, [](const SimulationState& s) { return s.motion.observer_follows_s1 == 1; }},
     {"PgDn", KEY_PGDN, nothing, [](const SimulationState& s) { return s.panel.help_offset == 1; }},
     {"PgUp", KEY_PGUP, [](SimulationState& s) { s.panel.help_offset = 5; },
      [](const SimulationState& s) { return s.panel.help_offset == 4; }},
@@ -112,8 +112,8 @@ const HandOver HAND_OVERS[] = {
      [](const SimulationState& s) { return s.third_system_on == 0 && s.s1.speed == 0.0; }},
     {"B then T hides the third system", 'B', third_system,
      [](const SimulationState& s) { return s.third_system_on == 0; }},
-    {"N then F goes back to the first set", 'N', [](SimulationState& s) { s.wave_set_offset = 12; },
-     [](const SimulationState& s) { return s.wave_set_offset == 0; }},
+    {"N then F goes back to the first set", 'N', [](SimulationState& s) { s.selection.wave_set_offset = 12; },
+     [](const SimulationState& s) { return s.selection.wave_set_offset == 0; }},
 };
 
 TEST_F(Dispatcher, HandsOverToTheLaterCommandInTheSamePass) {
@@ -186,13 +186,13 @@ TEST_F(Dispatcher, CloseRequestDuringThePromptEndsTheProgram) {
     platform.request_close();  // no answer will come
     EXPECT_TRUE(pass());
     EXPECT_EQ(s.input.key, KEY_NONE);
-    EXPECT_EQ(s.exit_requested, 0);
+    EXPECT_EQ(s.loop.exit_requested, 0);
 }
 
 TEST_F(Dispatcher, ConfirmedExitReturnsTrueFromTheDispatcher) {
     platform.push_key('Y');
     EXPECT_TRUE(dispatch(KEY_ESC));
-    EXPECT_EQ(s.exit_requested, 1);
+    EXPECT_EQ(s.loop.exit_requested, 1);
     // The "x" box sends ESC on release; the answer comes after it.
     press(inside(46));
     platform.mouse_release(platform::BUTTON_LEFT, inside(46).x, inside(46).y);
@@ -204,7 +204,7 @@ TEST_F(Dispatcher, ConfirmedExitReturnsTrueFromTheDispatcher) {
 
 // In the 320 x 200 mode the commands refresh no read-out.
 TEST_F(Dispatcher, ModeZeroDrawsNoReadout) {
-    s.graphics_mode = 0;
+    s.selection.graphics_mode = 0;
     ASSERT_TRUE(set_graphics_mode(s, 0)) << gfx_last_error();
     const GrContext* screen = GrScreenContext();
     const int w = GrContextWidth(screen), h = GrContextHeight(screen);

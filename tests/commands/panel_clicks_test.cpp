@@ -17,13 +17,13 @@ constexpr int BOX_DT = 14;    // group box "dt="
 constexpr int BOX_D = 25;     // repeat box inside group 14
 
 TEST_F(PanelClicks, KeyBoxSendsOnReleaseAndGetsItsLookBack) {
-    const int n = s.half_periods;
+    const int n = s.selection.half_periods;
     press(inside(BOX_PLUS));
     EXPECT_EQ(s.panel.box_state[BOX_PLUS], 1) << "lit while held";
-    EXPECT_EQ(s.half_periods, n) << "nothing sent at the press";
+    EXPECT_EQ(s.selection.half_periods, n) << "nothing sent at the press";
     release(inside(BOX_PLUS));
     EXPECT_EQ(s.panel.box_state[BOX_PLUS], 0);
-    EXPECT_EQ(s.half_periods, n + 1);
+    EXPECT_EQ(s.selection.half_periods, n + 1);
     EXPECT_EQ(s.input.pressed_box, -1);
 }
 
@@ -36,7 +36,7 @@ TEST_F(PanelClicks, PressMovedOffAndReleasedElsewhereSendsNothing) {
     EXPECT_EQ(s.input.pressed_box, -1);
     release(inside(BOX_PLUS));
     EXPECT_EQ(s.clocks.count, 0);
-    EXPECT_EQ(s.half_periods, 2);
+    EXPECT_EQ(s.selection.half_periods, 2);
     EXPECT_EQ(s.panel.box_state[BOX_PLUS], 0);
 }
 
@@ -47,7 +47,7 @@ TEST_F(PanelClicks, PressOutsideEveryBoxThenOntoABoxSendsNothing) {
     EXPECT_EQ(s.input.pressed_box, -1);
     move(inside(BOX_PLUS));
     release(inside(BOX_PLUS));
-    EXPECT_EQ(s.half_periods, 2);
+    EXPECT_EQ(s.selection.half_periods, 2);
     EXPECT_EQ(s.panel.box_state[BOX_PLUS], 0);
 }
 
@@ -180,9 +180,9 @@ TEST_F(PanelClicks, WaveBoxSendsItsKeyAtThePress) {
 }
 
 TEST_F(PanelClicks, TwoRightClicksOnTheSelectedWaveSetAndRemoveTheStar) {
-    const int box = s.selected_wave - s.wave_set_offset;
+    const int box = s.selection.wave - s.selection.wave_set_offset;
     click(box, platform::BUTTON_RIGHT);
-    EXPECT_EQ(s.panel.marked_wave, s.selected_wave);
+    EXPECT_EQ(s.panel.marked_wave, s.selection.wave);
     EXPECT_EQ(s.panel.marked_wave_flag, 0);
     EXPECT_EQ(s.panel.box_state[box], 1) << "the selected wave stays lit";
     click(box, platform::BUTTON_RIGHT);
@@ -194,16 +194,16 @@ TEST_F(PanelClicks, TwoRightClicksOnTheSelectedWaveSetAndRemoveTheStar) {
 }
 
 TEST_F(PanelClicks, LitModeBoxStepsTheShowBackOnARightClickAndOnOnALeftClick) {
-    const int lit = 35 + s.graphics_mode;
-    ASSERT_EQ(s.show_type, 0);
+    const int lit = 35 + s.selection.graphics_mode;
+    ASSERT_EQ(s.selection.show_type, 0);
     click(lit, platform::BUTTON_RIGHT);
-    EXPECT_EQ(s.show_type, 6);
+    EXPECT_EQ(s.selection.show_type, 6);
     click(lit);
-    EXPECT_EQ(s.show_type, 0);
+    EXPECT_EQ(s.selection.show_type, 0);
     // Another mode's box does nothing on a right click.
     click(lit - 1, platform::BUTTON_RIGHT);
-    EXPECT_EQ(s.show_type, 0);
-    EXPECT_EQ(s.graphics_mode, 4);
+    EXPECT_EQ(s.selection.show_type, 0);
+    EXPECT_EQ(s.selection.graphics_mode, 4);
 }
 
 TEST_F(PanelClicks, RightClicksOnSystemBoxesGiveTheCentralWaveKeys) {

@@ -23,8 +23,8 @@ class ShowCommands : public CommandTest {
 TEST_F(ShowCommands, CurrentModeKeyStepsTheShowRoundAllSeven) {
     for (int press = 1; press <= 7; ++press) {
         dispatch(KEY_F5);
-        EXPECT_EQ(s.show_type, press % 7) << "press " << press;
-        EXPECT_EQ(s.graphics_mode, 4);
+        EXPECT_EQ(s.selection.show_type, press % 7) << "press " << press;
+        EXPECT_EQ(s.selection.graphics_mode, 4);
     }
     EXPECT_EQ(platform.width(), 800);
     EXPECT_EQ(s.panel.box_state[39], 1);
@@ -37,7 +37,7 @@ TEST_F(ShowCommands, ModeChangeRescalesTheTimeStepsAndBack) {
     dispatch('D', 3);
     const TimeSteps before = time_steps();
     dispatch(KEY_F2);
-    ASSERT_EQ(s.graphics_mode, 1);
+    ASSERT_EQ(s.selection.graphics_mode, 1);
     const TimeSteps mid = time_steps();
     const double r = 2.0 / 3.0;
     EXPECT_DOUBLE_EQ(mid.step, before.step * r);
@@ -45,13 +45,13 @@ TEST_F(ShowCommands, ModeChangeRescalesTheTimeStepsAndBack) {
     EXPECT_DOUBLE_EQ(mid.line, before.line * r);
     EXPECT_DOUBLE_EQ(mid.space, before.space * r);
     dispatch(KEY_F5);
-    ASSERT_EQ(s.graphics_mode, 4);
+    ASSERT_EQ(s.selection.graphics_mode, 4);
     const TimeSteps after = time_steps();
     EXPECT_DOUBLE_EQ(after.step, before.step);
     EXPECT_DOUBLE_EQ(after.saved, before.saved);
     EXPECT_DOUBLE_EQ(after.line, before.line);
     EXPECT_DOUBLE_EQ(after.space, before.space);
-    EXPECT_EQ(s.show_type, 2) << "a mode change keeps the show";
+    EXPECT_EQ(s.selection.show_type, 2) << "a mode change keeps the show";
 }
 
 // The start steps are reached exactly, not to within an ulp: a mode left and
@@ -124,10 +124,10 @@ TEST_F(ShowCommands, LargeModeShowsTheThirdSystemAgainInTheSamePass) {
 TEST_F(ShowCommands, IStepsBackToTheFirstShow) {
     for (int show = 0; show < 7; ++show) {
         SCOPED_TRACE(show);
-        while (s.show_type != show) dispatch('L');
+        while (s.selection.show_type != show) dispatch('L');
         s.area.scroll_x = 100.0 + show;
         dispatch('I');
-        EXPECT_EQ(s.show_type, 0);
+        EXPECT_EQ(s.selection.show_type, 0);
         // I passes through the shows after this one, each keeping its scroll;
         // in show 1/7 it does nothing, so nothing is stored.
         EXPECT_EQ(s.area.scroll_x_per_show[show], show == 0 ? s.area.anim_width / 4 : 100.0 + show);
@@ -147,7 +147,7 @@ TEST_F(ShowCommands, EachShowKeepsItsScrollAndItsFamilyItsStep) {
     EXPECT_EQ(s.timing.step, 0.025);
     EXPECT_EQ(s.area.scroll_x, s.area.anim_width / 2);
     dispatch('L', 6);
-    ASSERT_EQ(s.show_type, 1);
+    ASSERT_EQ(s.selection.show_type, 1);
     EXPECT_EQ(s.timing.step, line_step);
     EXPECT_EQ(s.area.scroll_x, 123.0);
 

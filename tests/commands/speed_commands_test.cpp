@@ -2,6 +2,7 @@
 // their read-outs on the screen, the alignment of the origins, and the reset.
 #include "command_fixture.h"
 #include "readout_probe.h"
+#include "state/moving_system.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ TEST_F(SpeedCommands, UpAndDownShowTheirSpeedAndContraction) {
 
 TEST_F(SpeedCommands, SpeedStepsAreRefusedAtTheLimit) {
     for (int i = 0; i < 2000; ++i) dispatch(KEY_UP);
-    EXPECT_LT(s.s1.speed, s.wave_speed);
-    EXPECT_GE(s.s1.speed / s.wave_speed, 0.99999);
+    EXPECT_LT(s.s1.speed, s.motion.wave_speed);
+    EXPECT_GE(s.s1.speed / s.motion.wave_speed, 0.99999);
     const double top = s.s1.speed;
     dispatch(KEY_UP);
     EXPECT_EQ(s.s1.speed, top);
@@ -54,7 +55,7 @@ TEST_F(SpeedCommands, OWithTheRedPointAtZeroZeroesTimePhasesAndOrigins) {
     pass();
     ASSERT_NE(s.s1.phase_fwd, 0.0);
     ASSERT_NE(s.timing.time, 0.0);
-    s.relative_origin = 0.0;
+    s.motion.relative_origin = 0.0;
     key('o');
     EXPECT_EQ(s.timing.time, 0.0);
     for (double v : {s.s1.phase_fwd, s.s1.phase_back, s.s1.origin_at_t0, s.s2.phase_fwd, s.s2.phase_back,
@@ -78,9 +79,9 @@ TEST_F(SpeedCommands, ResetWithClocksAndTheObserverOn) {
     EXPECT_EQ(s.clocks.count, 0);
     EXPECT_EQ(s.s1.speed, 0.0);
     EXPECT_EQ(s.s1.contraction, 1.0);
-    EXPECT_EQ(s.relative_origin, 0.0);
+    EXPECT_EQ(s.motion.relative_origin, 0.0);
     EXPECT_EQ(s.clocks.unit_origin, 0.0);
-    EXPECT_EQ(s.observer_follows_s1, 0);
+    EXPECT_EQ(s.motion.observer_follows_s1, 0);
     EXPECT_EQ(s.clocks.times_visible, 1);
     EXPECT_EQ(s.clocks.units_visible, 1);
     // Each setting that changed flipped its box back.
@@ -94,7 +95,8 @@ TEST_F(SpeedCommands, ResetWithClocksAndTheObserverOn) {
     EXPECT_TRUE(screen_shows_readout(s, Readout::READOUT_ORIGIN, "0.000"));
     // The distance caption is gone: nothing but the panel's navy is left there.
     for (int x = 0; x < 35 * 8; ++x)
-        ASSERT_EQ(GrPixelC(GrScreenContext(), s.screen.dist_caption_s1.x + x, s.screen.dist_caption_s1.y + 3),
+        ASSERT_EQ(GrPixelC(GrScreenContext(), s.screen.dist_caption[SYSTEM_S1].x + x,
+                           s.screen.dist_caption[SYSTEM_S1].y + 3),
                   s.colours.navy)
             << "x " << x;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "command_fixture.h"
+#include "state/moving_system.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ class SystemCommands : public CommandTest {
                                     (s.s2.visible && !s.s2.central);
             EXPECT_TRUE(plane_kept) << where << ": no visible system keeps the plane wave";
         }
-        if (s.graphics_mode != 0) {
+        if (s.selection.graphics_mode != 0) {
             EXPECT_EQ(s.panel.box_state[57], s.s0.visible ? 1 : 0) << where;
             EXPECT_EQ(s.panel.box_state[58], s.s1.visible ? 1 : 0) << where;
         }
@@ -91,7 +92,7 @@ TEST_F(SystemCommands, ThirdSystemStartsAsACopyOfS1OnlyTheFirstTime) {
     dispatch('T');
     EXPECT_EQ(s.s2.speed, s.s1.speed);
     EXPECT_EQ(s.s2.doppler_fwd, s.s1.doppler_fwd);
-    EXPECT_EQ(s.s2_copy_pending, 0);
+    EXPECT_EQ(s.motion.s2_copy_pending, 0);
     EXPECT_EQ(s.panel.active_box_count, 75);
     EXPECT_EQ(s.panel.box_state[40], 1);
     EXPECT_EQ(s.panel.box_state[75], 1);
@@ -114,7 +115,7 @@ TEST_F(SystemCommands, ThirdSystemStartsAsACopyOfS1OnlyTheFirstTime) {
 TEST_F(SystemCommands, GroupPictureComesAndGoesInTheLargeModes) {
     for (int mode : {4, 3}) {
         SCOPED_TRACE(mode);
-        if (s.graphics_mode != mode) dispatch(KEY_F1 + mode);
+        if (s.selection.graphics_mode != mode) dispatch(KEY_F1 + mode);
         const std::vector<int> screen_before = whole_screen();
         const std::vector<int> under_before = box_pixels(S2_GROUP_BOX, 1);
 
@@ -132,7 +133,7 @@ TEST_F(SystemCommands, GroupPictureComesAndGoesInTheLargeModes) {
         // the strip of the S0 S2 distance caption, which is blanked.
         std::vector<int> screen_after = whole_screen();
         const int w = GrContextWidth(GrScreenContext());
-        const ScreenPoint c = s.screen.dist_caption_s2;
+        const ScreenPoint c = s.screen.dist_caption[SYSTEM_S2];
         for (size_t i = 0; i < screen_after.size(); ++i) {
             const int x = static_cast<int>(i) % w, y = static_cast<int>(i) / w;
             if (x >= c.x && y >= c.y && y < c.y + 8) screen_after[i] = screen_before[i];
@@ -176,7 +177,7 @@ TEST_F(SystemCommands, ThirdSystemKeysDoNothingWithoutIt) {
         EXPECT_EQ(s.s2.visible, 0);
         EXPECT_EQ(s.s2.speed, before.s2.speed);
         EXPECT_EQ(s.s2.contraction, before.s2.contraction);
-        EXPECT_EQ(s.s2_copy_pending, before.s2_copy_pending);
+        EXPECT_EQ(s.motion.s2_copy_pending, before.motion.s2_copy_pending);
         EXPECT_EQ(s.s0.axis_y, before.s0.axis_y);
         EXPECT_EQ(s.panel.active_box_count, 70);
         for (int b = 0; b < BOX_COUNT; ++b) EXPECT_EQ(s.panel.box_state[b], before.panel.box_state[b]) << b;
@@ -192,14 +193,14 @@ TEST_F(SystemCommands, PlaneWaveOnlyInTheSpaceShows) {
     const Case cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {6, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.show);
-        while (s.show_type != c.show) dispatch('L');
+        while (s.selection.show_type != c.show) dispatch('L');
         dispatch('n');
         EXPECT_EQ(s.plane_wave, c.plane_after_n);
         EXPECT_EQ(s.panel.box_state[65], c.plane_after_n);
         if (s.plane_wave) dispatch('n');
     }
     // Arriving in a line show leaves the plane wave.
-    while (s.show_type != 6) dispatch('L');
+    while (s.selection.show_type != 6) dispatch('L');
     dispatch('n');
     dispatch('L');
     EXPECT_EQ(s.plane_wave, 0);

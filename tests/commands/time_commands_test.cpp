@@ -62,34 +62,35 @@ TEST_F(TimeCommands, FreezeSingleStepAndRun) {
 }
 
 TEST_F(TimeCommands, HalfPeriodsStopAtTheProfilesMaximumAndAtOne) {
-    const int w = s.selected_wave;
+    const int w = s.selection.wave;
     for (int divisor : {1, 2}) {
-        s.half_period_divisor = divisor;
+        s.profiles.half_period_divisor = divisor;
         for (int i = 0; i < 200; ++i) dispatch('+');
-        EXPECT_EQ(s.half_periods, s.max_half_periods[w] / divisor) << "divisor " << divisor;
-        EXPECT_EQ(s.profile_half_periods[w], s.half_periods);
+        EXPECT_EQ(s.selection.half_periods, s.profiles.max_half_periods[w] / divisor)
+            << "divisor " << divisor;
+        EXPECT_EQ(s.profiles.profile_half_periods[w], s.selection.half_periods);
         for (int i = 0; i < 200; ++i) dispatch('-');
-        EXPECT_EQ(s.half_periods, 1);
-        EXPECT_EQ(s.profile_half_periods[w], 1);
+        EXPECT_EQ(s.selection.half_periods, 1);
+        EXPECT_EQ(s.profiles.profile_half_periods[w], 1);
     }
 }
 
 TEST_F(TimeCommands, CompressionShowCountsNodesThatFitTheArea) {
-    s.show_type = 3;  // show 4/7, central waves
-    const int half_periods = s.half_periods;
+    s.selection.show_type = 3;  // show 4/7, central waves
+    const int half_periods = s.selection.half_periods;
     for (int i = 0; i < 200; ++i) dispatch('+');
     const auto diameter_px = [&](int node) {
         return 2.0 * s.area.pixels_per_unit * s.tan_roots[node] / s.compression_k;
     };
     EXPECT_LE(diameter_px(s.compression_node), s.area.anim_width - 1);
     EXPECT_GT(diameter_px(s.compression_node + 1), s.area.anim_width - 1);
-    EXPECT_EQ(s.half_periods, half_periods);
+    EXPECT_EQ(s.selection.half_periods, half_periods);
     for (int i = 0; i < 200; ++i) dispatch('-');
     EXPECT_EQ(s.compression_node, 1);
     // With the plane wave it counts half-periods again.
     s.plane_wave = true;
     dispatch('+');
-    EXPECT_EQ(s.half_periods, half_periods + 1);
+    EXPECT_EQ(s.selection.half_periods, half_periods + 1);
     EXPECT_EQ(s.compression_node, 1);
 }
 

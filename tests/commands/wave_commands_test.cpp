@@ -33,65 +33,65 @@ class WaveCommands : public CommandTest {
     // longitudinal part.
     void give_built_wave(int k) {
         const double period = 10.0;
-        s.built_samples[k].assign(static_cast<size_t>(s.area.pixels_per_unit * period) + 2, 1.0);
-        s.built_profile_period[k] = period;
-        s.built_partner_index[k] = ZERO_PROFILE_SLOT;
-        s.built_half_periods[k] = 1;
-        s.built_slot_flags[k] = 1;
+        s.profiles.built_samples[k].assign(static_cast<size_t>(s.area.pixels_per_unit * period) + 2, 1.0);
+        s.profiles.built_profile_period[k] = period;
+        s.profiles.built_partner_index[k] = ZERO_PROFILE_SLOT;
+        s.profiles.built_half_periods[k] = 1;
+        s.profiles.built_slot_flags[k] = 1;
         compute_fitting_counts(s);
     }
 };
 
 TEST_F(WaveCommands, SecondSetKeepsThePlaceInTheRowAndNReturns) {
     dispatch('5');
-    ASSERT_EQ(s.selected_wave, 5);
+    ASSERT_EQ(s.selection.wave, 5);
     expect_only_wave_box_lit(5);
 
     dispatch('N');  // the first set is shown: nothing to return to
-    EXPECT_EQ(s.wave_set_offset, 0);
-    EXPECT_EQ(s.selected_wave, 5);
+    EXPECT_EQ(s.selection.wave_set_offset, 0);
+    EXPECT_EQ(s.selection.wave, 5);
 
     dispatch('F');
-    EXPECT_EQ(s.wave_set_offset, 12);
-    EXPECT_EQ(s.selected_wave, 17);
-    EXPECT_EQ(s.profile_y_forward, 17);
-    EXPECT_EQ(s.profile_x_forward, s.partner_index[17]);
+    EXPECT_EQ(s.selection.wave_set_offset, 12);
+    EXPECT_EQ(s.selection.wave, 17);
+    EXPECT_EQ(s.selection.profile_y_forward, 17);
+    EXPECT_EQ(s.selection.profile_x_forward, s.profiles.partner_index[17]);
     expect_only_wave_box_lit(5);
 
     dispatch('N');
-    EXPECT_EQ(s.wave_set_offset, 0);
-    EXPECT_EQ(s.selected_wave, 5);
-    EXPECT_EQ(s.profile_y_backward, 5);
+    EXPECT_EQ(s.selection.wave_set_offset, 0);
+    EXPECT_EQ(s.selection.wave, 5);
+    EXPECT_EQ(s.selection.profile_y_backward, 5);
     expect_only_wave_box_lit(5);
 }
 
 TEST_F(WaveCommands, WaveKeyMovesTheLightAndARepeatSwapsABuiltSlot) {
     dispatch('7');
-    EXPECT_EQ(s.selected_wave, 7);
-    EXPECT_EQ(s.last_wave_key, '7');
+    EXPECT_EQ(s.selection.wave, 7);
+    EXPECT_EQ(s.selection.last_wave_key, '7');
     expect_only_wave_box_lit(7);
-    EXPECT_EQ(s.profile_table[7], s.builtin_profile_table[7]) << "no built wave: no swap";
+    EXPECT_EQ(s.profiles.profile_table[7], s.profiles.builtin_profile_table[7]) << "no built wave: no swap";
 
     give_built_wave(7);
     dispatch('7');
-    EXPECT_EQ(s.profile_table[7], &tabulated_profile);
-    EXPECT_EQ(s.half_periods, 1);
+    EXPECT_EQ(s.profiles.profile_table[7], &tabulated_profile);
+    EXPECT_EQ(s.selection.half_periods, 1);
     expect_only_wave_box_lit(7);
 
     // The factors of a slot that holds its drawn wave are the built ones.
-    const double line_before = s.amp_y_line[0][7];
+    const double line_before = s.amplitudes.y_line[0][7];
     dispatch('Y');
-    EXPECT_EQ(s.amp_y_line_built[0][7], 1.0 + AMPLITUDE_STEP);
-    EXPECT_EQ(s.amp_y_line[0][7], line_before);
+    EXPECT_EQ(s.amplitudes.y_line_built[0][7], 1.0 + AMPLITUDE_STEP);
+    EXPECT_EQ(s.amplitudes.y_line[0][7], line_before);
 
     dispatch('7');
-    EXPECT_EQ(s.profile_table[7], s.builtin_profile_table[7]);
+    EXPECT_EQ(s.profiles.profile_table[7], s.profiles.builtin_profile_table[7]);
     expect_only_wave_box_lit(7);
 
     // Another key in between: the next 7 is a first press again.
     dispatch('2');
     dispatch('7');
-    EXPECT_EQ(s.profile_table[7], s.builtin_profile_table[7]);
+    EXPECT_EQ(s.profiles.profile_table[7], s.profiles.builtin_profile_table[7]);
 }
 
 TEST_F(WaveCommands, ComponentKeysChooseTheTravellingPartsAndTheLitBox) {
@@ -107,10 +107,10 @@ TEST_F(WaveCommands, ComponentKeysChooseTheTravellingPartsAndTheLitBox) {
     for (const Case& c : cases) {
         dispatch(c.key);
         SCOPED_TRACE(static_cast<char>(c.key));
-        const int k = s.selected_wave;
-        EXPECT_EQ(s.compression_components, c.components);
-        EXPECT_EQ(s.profile_y_forward, c.y_forward < 0 ? k : c.y_forward);
-        EXPECT_EQ(s.profile_y_backward, c.y_backward < 0 ? k : c.y_backward);
+        const int k = s.selection.wave;
+        EXPECT_EQ(s.selection.compression_components, c.components);
+        EXPECT_EQ(s.selection.profile_y_forward, c.y_forward < 0 ? k : c.y_forward);
+        EXPECT_EQ(s.selection.profile_y_backward, c.y_backward < 0 ? k : c.y_backward);
         for (int b = 41; b <= 43; ++b) EXPECT_EQ(s.panel.box_state[b], b == 41 + c.components ? 1 : 0) << b;
         expect_only_wave_box_lit(k);
     }
@@ -121,55 +121,53 @@ TEST_F(WaveCommands, AmplitudeFactorsStopAtTheirBounds) {
         int key;
         double start;
         double end;
-        double (SimulationState::*table)[SHOW_COUNT][SELECTABLE_PROFILES];
-        double SimulationState::*live;
-        double SimulationState::*mode_factor;
+        double (AmplitudeState::*table)[SHOW_COUNT][SELECTABLE_PROFILES];
+        double AmplitudeState::*live;
+        double AmplitudeState::*mode_factor;
     };
     const Case cases[] = {
-        {'x', 0.01, 0.0, &SimulationState::amp_x_line, &SimulationState::amp_x_central,
-         &SimulationState::amp_x_mode_factor},
-        {'y', 0.01, 0.0, &SimulationState::amp_y_line, &SimulationState::amp_y_central,
-         &SimulationState::amp_y_mode_factor},
-        {'X', 3.995, 4.0, &SimulationState::amp_x_line, &SimulationState::amp_x_central,
-         &SimulationState::amp_x_mode_factor},
-        {'Y', 3.995, 4.0, &SimulationState::amp_y_line, &SimulationState::amp_y_central,
-         &SimulationState::amp_y_mode_factor},
+        {'x', 0.01, 0.0, &AmplitudeState::x_line, &AmplitudeState::x_central, &AmplitudeState::x_mode_factor},
+        {'y', 0.01, 0.0, &AmplitudeState::y_line, &AmplitudeState::y_central, &AmplitudeState::y_mode_factor},
+        {'X', 3.995, 4.0, &AmplitudeState::x_line, &AmplitudeState::x_central,
+         &AmplitudeState::x_mode_factor},
+        {'Y', 3.995, 4.0, &AmplitudeState::y_line, &AmplitudeState::y_central,
+         &AmplitudeState::y_mode_factor},
     };
-    const int k = s.selected_wave;
+    const int k = s.selection.wave;
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<char>(c.key));
-        (s.*c.table)[0][k] = c.start;
+        (s.amplitudes.*c.table)[0][k] = c.start;
         update_amplitude_scales(s);
         for (int press = 0; press < 3; ++press) {
             dispatch(c.key);
-            EXPECT_EQ((s.*c.table)[0][k], c.end) << "press " << press;
-            EXPECT_EQ(s.*c.live, c.end * s.*c.mode_factor) << "press " << press;
+            EXPECT_EQ((s.amplitudes.*c.table)[0][k], c.end) << "press " << press;
+            EXPECT_EQ(s.amplitudes.*c.live, c.end * s.amplitudes.*c.mode_factor) << "press " << press;
         }
     }
 }
 
 TEST_F(WaveCommands, EachShowKeepsItsOwnFactor) {
-    const int k = s.selected_wave;
+    const int k = s.selection.wave;
     dispatch('L');  // show 2/7
     dispatch('X', 8);
     const double raised = 1.0 + 8 * AMPLITUDE_STEP;
-    EXPECT_DOUBLE_EQ(s.amp_x_line[1][k], raised);
+    EXPECT_DOUBLE_EQ(s.amplitudes.x_line[1][k], raised);
 
     dispatch('L', 3);  // show 5/7
-    ASSERT_EQ(s.show_type, 4);
-    EXPECT_EQ(s.amp_x_line[4][k], 1.0);
-    EXPECT_EQ(s.amp_x_central, s.amp_x_mode_factor * 1.0);
+    ASSERT_EQ(s.selection.show_type, 4);
+    EXPECT_EQ(s.amplitudes.x_line[4][k], 1.0);
+    EXPECT_EQ(s.amplitudes.x_central, s.amplitudes.x_mode_factor * 1.0);
 
     // Plane-wave mode has tables of its own.
     dispatch('n');
     dispatch('x');
-    EXPECT_DOUBLE_EQ(s.amp_x_plane_tab[4][k], 0.2 - AMPLITUDE_STEP);
-    EXPECT_EQ(s.amp_x_line[4][k], 1.0);
+    EXPECT_DOUBLE_EQ(s.amplitudes.x_plane_tab[4][k], 0.2 - AMPLITUDE_STEP);
+    EXPECT_EQ(s.amplitudes.x_line[4][k], 1.0);
     dispatch('n');
 
     dispatch('L', 4);  // back to show 2/7
-    ASSERT_EQ(s.show_type, 1);
-    EXPECT_DOUBLE_EQ(s.amp_x_central, s.amp_x_mode_factor * raised);
+    ASSERT_EQ(s.selection.show_type, 1);
+    EXPECT_DOUBLE_EQ(s.amplitudes.x_central, s.amplitudes.x_mode_factor * raised);
 }
 
 class CompressionWave : public CommandTest {
@@ -178,7 +176,7 @@ class CompressionWave : public CommandTest {
         CommandTest::SetUp();
         if (HasFatalFailure()) return;
         dispatch('L', 3);  // show 4/7, central compression wave
-        ASSERT_EQ(s.show_type, 3);
+        ASSERT_EQ(s.selection.show_type, 3);
         ASSERT_EQ(s.plane_wave, 0);
     }
     double energy() { return s.compression_k * s.compression_k * s.compression_amplitude; }
@@ -231,8 +229,8 @@ TEST_F(CompressionWave, WaveNumberAndEnergyStayInTheirBounds) {
 TEST_F(CompressionWave, LowerWaveNumberLowersTheNodeUntilTheSphereFits) {
     for (int mode : {4, 0}) {
         SCOPED_TRACE(mode);
-        if (s.graphics_mode != mode) dispatch(KEY_F1 + mode);
-        ASSERT_EQ(s.show_type, 3);
+        if (s.selection.graphics_mode != mode) dispatch(KEY_F1 + mode);
+        ASSERT_EQ(s.selection.show_type, 3);
         s.compression_node = 6;
         const ScreenPoint at = readout_position(s, Readout::READOUT_HALF_PERIODS);
         const std::vector<int> readout_before = screen_rect(at.x, at.y, 32, 16);

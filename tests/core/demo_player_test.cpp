@@ -211,13 +211,13 @@ TEST(DemoPlayer, ClickDuringTheIntroductionIsNotLost) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     run_lines(run, {"key SPACE", "frames 10"});
-    const int half_periods = run.state().half_periods;
+    const int half_periods = run.state().selection.half_periods;
     const ScreenPoint plus = box_screen_position(run.state(), BOX_KEY_MORE_HALF_PERIODS);
     run.headless().mouse_press(platform::BUTTON_LEFT, plus.x + 2, plus.y + 2);
     run.headless().mouse_release(platform::BUTTON_LEFT, plus.x + 2, plus.y + 2);
     run.drain();
     EXPECT_EQ(run.state().demo.intro_active, 0);
-    EXPECT_EQ(run.state().half_periods, half_periods + 1);
+    EXPECT_EQ(run.state().selection.half_periods, half_periods + 1);
 }
 
 TEST(DemoPlayer, ShowStartsWithNInTheFirstPassAndWrapsIntoTheSecondCycle) {

@@ -33,8 +33,8 @@ TEST(GraphicsModes, EveryModeDerivesItsFields) {
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
     for (const ModeCase& c : MODE_CASES) {
-        s.observer_follows_s1 = true;
-        s.graphics_mode = c.mode;
+        s.motion.observer_follows_s1 = true;
+        s.selection.graphics_mode = c.mode;
         ASSERT_TRUE(set_graphics_mode(s, c.mode)) << c.mode;
         SCOPED_TRACE(c.title);
         EXPECT_EQ(s.area.anim_width, c.anim_width);
@@ -48,9 +48,9 @@ TEST(GraphicsModes, EveryModeDerivesItsFields) {
         EXPECT_EQ(s.area.view_centre_x, (c.anim_width / 2) - 1e-13);
         EXPECT_EQ(s.area.scroll_x_per_show[0], c.anim_width / 4);
         EXPECT_EQ(s.area.scroll_x_per_show[6], c.anim_width / 2);
-        EXPECT_EQ(s.area.scroll_x, s.area.scroll_x_per_show[s.show_type]);
-        EXPECT_EQ(s.observer_follows_s1, 0);
-        EXPECT_EQ(s.amp_y_mode_factor, MODE_TABLE[c.mode].amp_y_mode_factor);
+        EXPECT_EQ(s.area.scroll_x, s.area.scroll_x_per_show[s.selection.show_type]);
+        EXPECT_EQ(s.motion.observer_follows_s1, 0);
+        EXPECT_EQ(s.amplitudes.y_mode_factor, MODE_TABLE[c.mode].amp_y_mode_factor);
         EXPECT_EQ(run.headless().title(), c.title);
         EXPECT_EQ(run.headless().width(), MODE_TABLE[c.mode].width);
         EXPECT_EQ(GrContextWidth(s.screen.anim_buffer), c.anim_width);
@@ -87,7 +87,7 @@ TEST(GraphicsModes, WideCompressionSphereIsReducedToFit) {
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
     s.compression_node = 40;  // radius 40th root / (pi/4) units: far wider than the area
-    s.graphics_mode = 0;
+    s.selection.graphics_mode = 0;
     ASSERT_TRUE(set_graphics_mode(s, 0));
     EXPECT_LE(2 * s.compression_radius_px, s.area.anim_width - 1);
     EXPECT_GT(2 * s.area.pixels_per_unit * s.tan_roots[s.compression_node + 1] / s.compression_k,
@@ -109,11 +109,11 @@ TEST(GraphicsModes, ReadoutsAreDrawnInEveryModeButTheSmallest) {
     SimulationState& s = run.state();
     for (int mode = 0; mode < GRAPHICS_MODE_COUNT; ++mode) {
         const ModeTableRow& row = MODE_TABLE[mode];
-        s.graphics_mode = mode;
-        s.s1.speed = 0.0, s.s1.contraction = 1.0, s.relative_origin = 0.0;
+        s.selection.graphics_mode = mode;
+        s.s1.speed = 0.0, s.s1.contraction = 1.0, s.motion.relative_origin = 0.0;
         ASSERT_TRUE(set_graphics_mode(s, mode)) << mode;
         const std::vector<GrColor> at_rest = screen_pixels(0, 0, row.width, row.height);
-        s.s1.speed = 1.5, s.s1.contraction = 0.95, s.relative_origin = 2.25;
+        s.s1.speed = 1.5, s.s1.contraction = 0.95, s.motion.relative_origin = 2.25;
         ASSERT_TRUE(set_graphics_mode(s, mode)) << mode;
         EXPECT_EQ(screen_pixels(0, 0, row.width, row.height) != at_rest, mode != 0) << "mode " << mode;
     }
@@ -125,10 +125,10 @@ TEST(GraphicsModes, NodeFieldShowsTheReducedNodeAfterTheModeChange) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
-    s.show_type = 3;  // show 4/7: the half-period field shows the node
+    s.selection.show_type = 3;  // show 4/7: the half-period field shows the node
     s.plane_wave = false;
     s.compression_node = 40;
-    s.graphics_mode = 4;
+    s.selection.graphics_mode = 4;
     ASSERT_TRUE(set_graphics_mode(s, 4));
     ASSERT_EQ(s.compression_node, 3);  // 2 * 25 * 10.90 / (pi/4) fits in 800 pixels, 14.07 does not
     const ScreenPoint at = readout_position(s, Readout::READOUT_HALF_PERIODS);
@@ -152,7 +152,7 @@ TEST(GraphicsModes, HiddenTextBoxesStayLitAcrossAModeChangeWithoutClocks) {
     s.clocks.count = 0;
     s.clocks.units_visible = false;
     s.clocks.times_visible = false;
-    s.graphics_mode = 3;
+    s.selection.graphics_mode = 3;
     ASSERT_TRUE(set_graphics_mode(s, 3));
     EXPECT_EQ(s.panel.box_state[48], 1);  // u
     EXPECT_EQ(s.panel.box_state[51], 1);  // h
@@ -173,7 +173,7 @@ TEST(GraphicsModes, BoxHeldAcrossAModeChangeGetsItsLookBack) {
     ASSERT_EQ(s.panel.box_state[21], 1);
     run.headless().push_key(platform::KEY_F3);
     run.drain();
-    ASSERT_EQ(s.graphics_mode, 2);
+    ASSERT_EQ(s.selection.graphics_mode, 2);
     const Box& up2 = s.panel.box_table[21];
     const Box& group2 = s.panel.box_table[up2.parent];
     run.headless().mouse_release(platform::BUTTON_LEFT, group2.x + up2.x + up2.w / 2,

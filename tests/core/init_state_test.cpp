@@ -14,16 +14,16 @@ TEST(StartValues, ProgramStartsOnTheFirstShowInTheStandardMode) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     const SimulationState& s = run.state();
-    EXPECT_EQ(s.show_type, 0);
-    EXPECT_EQ(s.graphics_mode, 4);
+    EXPECT_EQ(s.selection.show_type, 0);
+    EXPECT_EQ(s.selection.graphics_mode, 4);
     EXPECT_EQ(s.area.anim_width, 800);
     EXPECT_EQ(s.area.anim_height, 392);
-    EXPECT_EQ(s.selected_wave, 3);
-    EXPECT_EQ(s.half_periods, 2);
-    EXPECT_EQ(s.profile_y_forward, 3);
-    EXPECT_EQ(s.profile_y_backward, 3);
-    EXPECT_EQ(s.profile_x_forward, 24);
-    EXPECT_EQ(s.profile_x_backward, 24);
+    EXPECT_EQ(s.selection.wave, 3);
+    EXPECT_EQ(s.selection.half_periods, 2);
+    EXPECT_EQ(s.selection.profile_y_forward, 3);
+    EXPECT_EQ(s.selection.profile_y_backward, 3);
+    EXPECT_EQ(s.selection.profile_x_forward, 24);
+    EXPECT_EQ(s.selection.profile_x_backward, 24);
     EXPECT_TRUE(s.s0.visible);
     EXPECT_TRUE(s.s1.visible);
     EXPECT_FALSE(s.s2.visible);
@@ -49,9 +49,9 @@ TEST(StartValues, BoxesOfTheCurrentSettingsAreLit) {
 TEST(StartValues, DerivedConstantsHaveTheirExactValues) {
     SimulationState s;
     init_simulation_state(s);
-    EXPECT_EQ(s.contraction_increment, 0.9999919999679997);
-    EXPECT_EQ(s.doppler_fwd_increment, 1.0040080320963853);
-    EXPECT_EQ(s.doppler_back_increment, 0.9960079680956173);
+    EXPECT_EQ(s.motion.contraction_increment, 0.9999919999679997);
+    EXPECT_EQ(s.motion.doppler_fwd_increment, 1.0040080320963853);
+    EXPECT_EQ(s.motion.doppler_back_increment, 0.9960079680956173);
     EXPECT_EQ(s.area.view_tilt_cos, 0.5000000000000001);
     EXPECT_EQ(s.area.view_tilt_sin, 0.8660254037844386);
     EXPECT_EQ(s.plane_angle_cos, 0.8660254037844387);
@@ -81,12 +81,12 @@ TEST(StartValues, AmplitudeTablesKeepProfileZeroSmall) {
     SimulationState s;
     init_simulation_state(s);
     for (int show = 0; show < SHOW_COUNT; ++show) {
-        EXPECT_EQ(s.amp_x_line[show][0], 0.4) << show;
-        EXPECT_EQ(s.amp_y_line[show][0], show == 6 ? 1.0 : 0.4) << show;
-        EXPECT_EQ(s.amp_x_line[show][5], 1.0) << show;
-        EXPECT_EQ(s.amp_y_plane_tab[show][0], 0.2) << show;
-        EXPECT_EQ(s.amp_x_plane_built[show][23], 0.2) << show;
-        EXPECT_EQ(s.amp_y_line_built[show][23], 1.0) << show;
+        EXPECT_EQ(s.amplitudes.x_line[show][0], 0.4) << show;
+        EXPECT_EQ(s.amplitudes.y_line[show][0], show == 6 ? 1.0 : 0.4) << show;
+        EXPECT_EQ(s.amplitudes.x_line[show][5], 1.0) << show;
+        EXPECT_EQ(s.amplitudes.y_plane_tab[show][0], 0.2) << show;
+        EXPECT_EQ(s.amplitudes.x_plane_built[show][23], 0.2) << show;
+        EXPECT_EQ(s.amplitudes.y_line_built[show][23], 1.0) << show;
     }
 }
 

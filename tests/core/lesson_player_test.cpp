@@ -30,7 +30,7 @@ TEST(LessonPlayer, TheShippedLessonPlaysItsSevenShowsToTheEnd) {
     ASSERT_TRUE(ok) << out;
     SimulationState& s = run.state();
     EXPECT_EQ(lesson_step_now(s), 0);
-    EXPECT_EQ(s.show_type, 0);
+    EXPECT_EQ(s.selection.show_type, 0);
     EXPECT_DOUBLE_EQ(s.s1.speed, 3.0);  // from its first step's scene
     ASSERT_EQ(s.demo.lesson_caption.size(), 4u);
     EXPECT_EQ(s.demo.lesson_caption[0], "1/7 A wave on a line");
@@ -38,7 +38,7 @@ TEST(LessonPlayer, TheShippedLessonPlaysItsSevenShowsToTheEnd) {
     for (int show = 1; show < 7; ++show) {
         run_lines(run, "wait " + std::to_string(show == 1 ? 10000 : 8000) + "\n", ok);
         EXPECT_EQ(lesson_step_now(s), show);
-        EXPECT_EQ(s.show_type, show);
+        EXPECT_EQ(s.selection.show_type, show);
         ASSERT_FALSE(s.demo.lesson_caption.empty());
         EXPECT_EQ(s.demo.lesson_caption[0].substr(0, 3), std::to_string(show + 1) + "/7");
     }
@@ -47,7 +47,7 @@ TEST(LessonPlayer, TheShippedLessonPlaysItsSevenShowsToTheEnd) {
     EXPECT_EQ(s.demo.enabled, 0);
     EXPECT_EQ(s.demo.intro_active, 0);
     EXPECT_TRUE(s.demo.lesson_caption.empty());
-    EXPECT_EQ(s.show_type, 6);
+    EXPECT_EQ(s.selection.show_type, 6);
     EXPECT_EQ(s.timing.step, 0.0);  // its last step froze the picture
 }
 
@@ -58,29 +58,29 @@ TEST(LessonPlayer, BracketsStepForwardAndBackAndSpaceStopsWhereItIs) {
     run_lines(run, "lesson " + EXAMPLE + "\nframes 2\nkey ]\nframes 2\n", ok);
     SimulationState& s = run.state();
     EXPECT_EQ(lesson_step_now(s), 1);
-    EXPECT_EQ(s.show_type, 1);
+    EXPECT_EQ(s.selection.show_type, 1);
     run_lines(run, "key ] x2\nframes 2\n", ok);
     EXPECT_EQ(lesson_step_now(s), 3);
-    EXPECT_EQ(s.show_type, 3);
+    EXPECT_EQ(s.selection.show_type, 3);
     // Back: the first step's scene again, then the two steps' L at once.
     run_lines(run, "key [\nframes 2\n", ok);
     EXPECT_EQ(lesson_step_now(s), 2);
-    EXPECT_EQ(s.show_type, 2);
+    EXPECT_EQ(s.selection.show_type, 2);
     EXPECT_DOUBLE_EQ(s.s1.speed, 3.0);
     EXPECT_EQ(s.demo.lesson_caption[0], "3/7 A central wave");
     run_lines(run, "key [ x5\nframes 2\n", ok);
     EXPECT_EQ(lesson_step_now(s), 0);
-    EXPECT_EQ(s.show_type, 0);
+    EXPECT_EQ(s.selection.show_type, 0);
     run_lines(run, "key ]\nframes 2\nkey SPACE\nframes 3\n", ok);
     EXPECT_EQ(s.demo.lesson_playing, 0);
     EXPECT_EQ(s.demo.enabled, 0);
     EXPECT_EQ(s.demo.intro_active, 0);  // a lesson is stopped, not followed by the introduction
-    EXPECT_EQ(s.show_type, 1);
+    EXPECT_EQ(s.selection.show_type, 1);
     // With no lesson the brackets do nothing at all.
     const int position = s.demo.position;
     run_lines(run, "key ]\nkey [\nframes 2\n", ok);
     EXPECT_EQ(s.demo.position, position);
-    EXPECT_EQ(s.show_type, 1);
+    EXPECT_EQ(s.selection.show_type, 1);
 }
 
 TEST(LessonPlayer, ABadLessonSaysWhyAndTheShowGoesOn) {
@@ -93,14 +93,14 @@ TEST(LessonPlayer, ABadLessonSaysWhyAndTheShowGoesOn) {
     run_lines(run, "frames 20\n", ok);
     SimulationState& s = run.state();
     const double speed = s.s1.speed;
-    const int show = s.show_type;
+    const int show = s.selection.show_type;
     const std::string title = run_lines(run, "drop " + folder / "bad.kelpra-lesson" + "\ntitle\n", ok);
     EXPECT_NE(title.find("leçon non ouverte : bad.kelpra-lesson: line 3: 'Up*2000': a key is repeated"),
               std::string::npos)
         << title;
     EXPECT_EQ(s.demo.enabled, 1);
     EXPECT_EQ(s.demo.lesson_playing, 0);
-    EXPECT_EQ(s.show_type, show);
+    EXPECT_EQ(s.selection.show_type, show);
     EXPECT_DOUBLE_EQ(s.s1.speed, speed);
     std::string error;
     std::ostringstream out;

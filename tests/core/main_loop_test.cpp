@@ -98,12 +98,12 @@ TEST_F(MainLoop, FrozenPictureStillTakesKeys) {
 // where the show's next step falls due (which, repeating, is nearly all of them).
 TEST_F(MainLoop, ClickDuringTheShowIsNotReplacedByItsStep) {
     s().demo.enabled = true;
-    s().selected_wave = 1;
+    s().selection.wave = 1;
     s().demo.wait_s = 0.0;  // a step due in every pass
     run.headless().mouse_move(135, 510);
     run.headless().mouse_press(platform::BUTTON_LEFT, 135, 510);  // the box of wave 5
     run.passes(2);
-    EXPECT_EQ(s().selected_wave, 5);
+    EXPECT_EQ(s().selection.wave, 5);
     EXPECT_EQ(s().demo.enabled, 1);
 }
 

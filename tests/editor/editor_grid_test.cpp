@@ -26,12 +26,12 @@ TEST_F(EditorGridTest, GeometryInTheLargeModeAndCentredInEvery) {
         s.input.key = key;
         dispatch_key(s);
         const EditorGrid m = editor_grid(s);
-        EXPECT_EQ(m.xl + m.xr, s.area.anim_width) << s.graphics_mode;
+        EXPECT_EQ(m.xl + m.xr, s.area.anim_width) << s.selection.graphics_mode;
         // 20 units; an odd width leaves the right edge one pixel further.
-        EXPECT_GE(m.xr - m.xl, 20 * s.area.pixels_per_unit) << s.graphics_mode;
-        EXPECT_LE(m.xr - m.xl, 20 * s.area.pixels_per_unit + 1) << s.graphics_mode;
-        EXPECT_GT(m.top, 0) << s.graphics_mode;
-        EXPECT_LT(m.status_y + 16, s.area.anim_height) << s.graphics_mode;
+        EXPECT_GE(m.xr - m.xl, 20 * s.area.pixels_per_unit) << s.selection.graphics_mode;
+        EXPECT_LE(m.xr - m.xl, 20 * s.area.pixels_per_unit + 1) << s.selection.graphics_mode;
+        EXPECT_GT(m.top, 0) << s.selection.graphics_mode;
+        EXPECT_LT(m.status_y + 16, s.area.anim_height) << s.selection.graphics_mode;
     }
 }
 
@@ -59,13 +59,13 @@ TEST_F(EditorGridTest, EmptyGridHasItsLinesAndTheZeroLine) {
 }
 
 TEST_F(EditorGridTest, SamplesAreShownRightToLeftWithTheirCompanionAndCombinedCurve) {
-    const int k = s.selected_wave;
+    const int k = s.selection.wave;
     const int n = 4;
-    s.built_samples[k] = {0.0, 1.0, 2.0, -1.0, 0.0};
-    s.built_samples[k + 24] = {0.0, 0.4, 0.8, 0.4, 0.0};
+    s.profiles.built_samples[k] = {0.0, 1.0, 2.0, -1.0, 0.0};
+    s.profiles.built_samples[k + 24] = {0.0, 0.4, 0.8, 0.4, 0.0};
     draw_editor_grid(s, n, true, true);
     const EditorGrid g = editor_grid(s);
-    const double ay = s.amp_y_mode_factor, ax = s.amp_x_mode_factor;
+    const double ay = s.amplitudes.y_mode_factor, ax = s.amplitudes.x_mode_factor;
     // Sample 2 (column xl + 2): y = 25 * 2 * ay up, x shift of 25 * 0.8 * ax.
     const int y2 = g.mid - static_cast<int>(25 * 2.0 * ay);
     EXPECT_EQ(screen_pixel(g.xl + n - 2, y2), s.colours.fg);
@@ -73,7 +73,7 @@ TEST_F(EditorGridTest, SamplesAreShownRightToLeftWithTheirCompanionAndCombinedCu
     EXPECT_EQ(screen_pixel(g.xl + n - 2, g.mid - static_cast<int>(25 * 0.8 * ax)), s.colours.red);
     EXPECT_EQ(screen_pixel(g.xl + n - 2 + static_cast<int>(25 * 0.8 * ax), y2), s.colours.orange);
     // A table shorter than n + 1 shows what it has and nothing beyond.
-    s.built_samples[k] = {1.0};
+    s.profiles.built_samples[k] = {1.0};
     draw_editor_grid(s, 300, false, false);
     EXPECT_EQ(screen_pixel(g.xl + 300, g.mid - static_cast<int>(25 * ay)), s.colours.fg);
 }

@@ -68,7 +68,7 @@ class WaveEditor : public ::testing::Test {
         ASSERT_TRUE(run.ok()) << run.start_error();
         // The automatic show stopped and the introduction over.
         script("key SPACE\nframes 400\n");
-        k = run.state().selected_wave;
+        k = run.state().selection.wave;
         grid = editor_grid(run.state());
     }
 
@@ -118,14 +118,14 @@ TEST_F(WaveEditor, HoldingTheButtonFromTheLeftEdgeDrawsTheWholeGridIn499Steps) {
     const SimulationState& s = run.state();
     EXPECT_EQ(s.editor.open, 0);
     EXPECT_EQ(s.editor.drawn_length, 499);
-    EXPECT_EQ(s.profile_period[k], 499 / 25.0);
-    EXPECT_EQ(s.partner_index[k], ZERO_PROFILE_SLOT);
-    EXPECT_EQ(s.profile_table[k], tabulated_profile);
-    EXPECT_EQ(s.profile_y_forward, k);  // the current wave again
+    EXPECT_EQ(s.profiles.profile_period[k], 499 / 25.0);
+    EXPECT_EQ(s.profiles.partner_index[k], ZERO_PROFILE_SLOT);
+    EXPECT_EQ(s.profiles.profile_table[k], tabulated_profile);
+    EXPECT_EQ(s.selection.profile_y_forward, k);  // the current wave again
     // A horizontal line 46 px above the zero line: 46 / (25 * amplitude factor).
     const std::vector<double> t = samples(k);
     ASSERT_EQ(t.size(), 500u);
-    for (double v : t) ASSERT_EQ(v, 46.0 / (25 * s.amp_y_mode_factor));
+    for (double v : t) ASSERT_EQ(v, 46.0 / (25 * s.amplitudes.y_mode_factor));
     // Finished with the star on the new wave.
     EXPECT_EQ(s.panel.marked_wave, k);
     EXPECT_EQ(s.panel.marked_wave_flag, 1);
@@ -139,12 +139,12 @@ TEST_F(WaveEditor, ClicksTakeAPointAtTheLeftEdgeThenAStraightSegmentToTheLastCol
     const SimulationState& s = run.state();
     // The segment reached column 649, the last one: 500 steps, a period of 20.
     EXPECT_EQ(s.editor.drawn_length, 500);
-    EXPECT_EQ(s.profile_period[k], 20.0);
+    EXPECT_EQ(s.profiles.profile_period[k], 20.0);
     EXPECT_EQ(p.number("editor_first_box"), BOX_S);  // the tools were offered
     EXPECT_EQ(s.editor.open, 0);
     const std::vector<double> t = p.table(0);
     ASSERT_EQ(t.size(), 501u);
-    const double f = 25 * s.amp_y_mode_factor;
+    const double f = 25 * s.amplitudes.y_mode_factor;
     EXPECT_EQ(t[0], (196 - 200) / f);  // the first point, whatever the mouse's x
     EXPECT_EQ(t[500], t[0]);
     EXPECT_EQ(t[1], (196 - 250) / f);  // the segment ends exactly at the mouse
@@ -165,7 +165,7 @@ TEST_F(WaveEditor, AKeyOrARightClickEndsTheTransverseDrawingEarly) {
         EXPECT_GT(s.editor.drawn_length, 5) << endings[i];
         EXPECT_LT(s.editor.drawn_length, 30) << endings[i];
         EXPECT_EQ(s.editor.drawn_length, lengths[i]) << endings[i];
-        EXPECT_EQ(s.profile_period[k], s.editor.drawn_length / 25.0) << endings[i];
+        EXPECT_EQ(s.profiles.profile_period[k], s.editor.drawn_length / 25.0) << endings[i];
         EXPECT_EQ(p.number("editor_first_box"), BOX_S) << endings[i];
         EXPECT_EQ(s.editor.open, 0) << endings[i];
     }
@@ -184,12 +184,12 @@ TEST_F(WaveEditor, TheLongitudinalDrawingRunsToTheSameLengthAndCannotEndEarly) {
     const std::vector<double> x = p.table(0);
     ASSERT_EQ(x.size(), static_cast<size_t>(n) + 1);
     EXPECT_EQ(x[n], x[0]);
-    EXPECT_EQ(x[1], (196 - 160) / (25 * s.amp_x_mode_factor));
-    EXPECT_EQ(s.partner_index[k], TABULATED_PARTNER_SLOT);
+    EXPECT_EQ(x[1], (196 - 160) / (25 * s.amplitudes.x_mode_factor));
+    EXPECT_EQ(s.profiles.partner_index[k], TABULATED_PARTNER_SLOT);
     // o with both waves ended the run.
     EXPECT_EQ(s.editor.open, 0);
     EXPECT_EQ(s.panel.marked_wave, k);
-    EXPECT_EQ(s.profile_x_forward, TABULATED_PARTNER_SLOT);
+    EXPECT_EQ(s.selection.profile_x_forward, TABULATED_PARTNER_SLOT);
 }
 
 TEST_F(WaveEditor, SmoothingKeepsTheEndsAndCancelBringsTheDrawingBack) {
@@ -252,14 +252,14 @@ TEST_F(WaveEditor, EndingBeforeTheFirstPointGoesBackToTheStartWithNothingLost) {
     EXPECT_EQ(p.number(slot_field("built_slot_flags")), 0);
     EXPECT_EQ(s.editor.open, 0);
     EXPECT_TRUE(is_builtin_profile(s, k));
-    EXPECT_GT(s.profile_period[k], 0.0);
+    EXPECT_GT(s.profiles.profile_period[k], 0.0);
 }
 
 TEST_F(WaveEditor, TheCloseBoxEndsTheProgramFromADrawingWithTheSlotAsItWas) {
     script("key f\n" + click(BOX_Y) + "down " + at(grid.xl, 150) + "\nwait 2000\nclose\n");
     EXPECT_TRUE(run.ended());
     EXPECT_EQ(run.exit_status(), 0);
-    EXPECT_EQ(run.state().built_slot_flags[k], 0);
+    EXPECT_EQ(run.state().profiles.built_slot_flags[k], 0);
     EXPECT_TRUE(is_builtin_profile(run.state(), k));
 }
 
@@ -267,21 +267,21 @@ TEST_F(WaveEditor, PickUpOfABuiltInWaveAndOfTheLastBuiltOne) {
     // The star on wave a (slot 10, with a longitudinal companion), then slot 5 takes both parts.
     script("key a\nrclick " + centre(10) + "\nkey 5\nkey f\n" + click(BOX_PP) + click(BOX_O));
     const SimulationState& s = run.state();
-    const int n = static_cast<int>(std::trunc(25 * s.builtin_profile_period[10]));
+    const int n = static_cast<int>(std::trunc(25 * s.profiles.builtin_profile_period[10]));
     EXPECT_EQ(s.editor.open, 0);
     EXPECT_EQ(s.editor.drawn_length, n);
-    EXPECT_EQ(s.profile_period[5], n / 25.0);
-    EXPECT_EQ(s.partner_index[5], TABULATED_PARTNER_SLOT);
+    EXPECT_EQ(s.profiles.profile_period[5], n / 25.0);
+    EXPECT_EQ(s.profiles.partner_index[5], TABULATED_PARTNER_SLOT);
     const std::vector<double> y = samples(5);
     ASSERT_EQ(y.size(), static_cast<size_t>(n) + 2);
-    EXPECT_EQ(y[7], s.builtin_profile_table[10](s, 7 / 25.0));
+    EXPECT_EQ(y[7], s.profiles.builtin_profile_table[10](s, 7 / 25.0));
     EXPECT_EQ(s.panel.marked_wave, 5);
     EXPECT_EQ(s.panel.marked_wave_flag, 1);
     // Slot 8 takes the transverse part of the wave slot 5 just got.
     script("key 8\nkey f\n" + click(BOX_P) + click(BOX_O) + click(BOX_E));
     EXPECT_EQ(s.panel.marked_wave, 8);
-    EXPECT_EQ(s.partner_index[8], ZERO_PROFILE_SLOT);
-    EXPECT_EQ(s.profile_period[8], s.profile_period[5]);
+    EXPECT_EQ(s.profiles.partner_index[8], ZERO_PROFILE_SLOT);
+    EXPECT_EQ(s.profiles.profile_period[8], s.profiles.profile_period[5]);
     const std::vector<double> copied = samples(8);
     ASSERT_EQ(copied.size(), static_cast<size_t>(n) + 1);
     EXPECT_EQ(std::vector<double>(y.begin(), y.begin() + n + 1), copied);
@@ -297,8 +297,8 @@ TEST_F(WaveEditor, TheCopiedLongitudinalWaveAndTheNewWaveIsAnimatedInEveryShow) 
     EXPECT_NE(run.headless().picture(), builtin_line);
     // The next show, a space show, draws it too, without a fault.
     script("key L\nframes 3\n");
-    EXPECT_EQ(s.show_type, 2);
-    EXPECT_EQ(s.profile_y_forward, k);
+    EXPECT_EQ(s.selection.show_type, 2);
+    EXPECT_EQ(s.selection.profile_y_forward, k);
 }
 
 // Every box of the editor shows its letter, and that key does what a click on
@@ -325,7 +325,7 @@ TEST_F(WaveEditor, TheKeysTheBoxesShowDoWhatTheirClicksDo) {
     ASSERT_TRUE(keyed.run_script(in, out, err)) << err.str();
     EXPECT_EQ(keyed.state().editor.open, 0);
     EXPECT_EQ(keyed.state().editor.drawn_length, 31);
-    EXPECT_EQ(keyed.state().partner_index[k], TABULATED_PARTNER_SLOT);
+    EXPECT_EQ(keyed.state().profiles.partner_index[k], TABULATED_PARTNER_SLOT);
     // The runs differ only in the last press of the mouse, which the keys never made.
     auto without_press = [](const std::string& dump) {
         std::istringstream lines(dump);
@@ -444,14 +444,14 @@ TEST_P(WaveEditorEsc, LeavesTheEditorAsItsExitBoxDoes) {
     EXPECT_FALSE(run.ended());
     EXPECT_NE(p.number("current_key"), KEY_ESC) << "the exit prompt took the key";
     if (c.kept) {
-        EXPECT_EQ(s.built_slot_flags[k], 1);
+        EXPECT_EQ(s.profiles.built_slot_flags[k], 1);
         EXPECT_GT(s.editor.drawn_length, 5);
-        EXPECT_EQ(s.profile_table[k], tabulated_profile);
-        EXPECT_EQ(s.partner_index[k], c.partner);
+        EXPECT_EQ(s.profiles.profile_table[k], tabulated_profile);
+        EXPECT_EQ(s.profiles.partner_index[k], c.partner);
         EXPECT_EQ(s.panel.marked_wave, k);
         EXPECT_EQ(s.panel.marked_wave_flag, 1);
     } else {
-        EXPECT_EQ(s.built_slot_flags[k], 0);
+        EXPECT_EQ(s.profiles.built_slot_flags[k], 0);
         EXPECT_TRUE(is_builtin_profile(s, k));
         EXPECT_EQ(s.panel.marked_wave, marked_before);
     }

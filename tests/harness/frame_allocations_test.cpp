@@ -95,7 +95,7 @@ TEST_P(FrameAllocations, NoneInAThousandPassesOfEachShow) {
     for (int i = 0; i < 2000 && (s.demo.enabled || s.demo.intro_active); ++i) run.passes(1);
     ASSERT_FALSE(s.demo.enabled || s.demo.intro_active) << c.name;
     press(run, c.mode_key);
-    ASSERT_EQ(s.graphics_mode, c.mode_key - KEY_F1) << c.name;
+    ASSERT_EQ(s.selection.graphics_mode, c.mode_key - KEY_F1) << c.name;
     // The introduction script leaves its own arrangement: set the one wanted.
     if (s.third_system_on != (c.third_system ? 1 : 0)) press(run, 'T');
     ASSERT_EQ(s.third_system_on, c.third_system ? 1 : 0) << c.name;
@@ -104,10 +104,10 @@ TEST_P(FrameAllocations, NoneInAThousandPassesOfEachShow) {
     ASSERT_TRUE(s.s0.visible && s.s1.visible) << c.name;
     if (s.clocks.count == 0) press(run, 'K');
     ASSERT_GT(s.clocks.count, 0) << c.name;
-    while (s.show_type != 0) press(run, 'L');
+    while (s.selection.show_type != 0) press(run, 'L');
 
     for (int show = 0; show < SHOW_COUNT; ++show) {
-        ASSERT_EQ(s.show_type, show) << c.name;
+        ASSERT_EQ(s.selection.show_type, show) << c.name;
         run.passes(1);  // warm-up
         allocations = 0;
         counting = true;

@@ -57,7 +57,7 @@ TEST(LongRun, TimeAdvancesEveryHundredMillisecondsForTenHours) {
         // Each window in the next show, so that every renderer runs across the wraps.
         run.headless().push_key('L');
         run.drain();
-        shows_seen |= 1 << s.show_type;
+        shows_seen |= 1 << s.selection.show_type;
         // The first pass after a jump takes its step at once: the gap was long.
         run.passes(1);
         int since_advance = 0;

@@ -88,7 +88,7 @@ TEST(SessionRunner, DumpPrintsEveryFieldSoThatValuesReadBackExactly) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     run.state().timing.time = 0.1 + 0.2;  // not representable in fewer than 17 digits
-    run.state().profile_period[7] = 0.1 + 0.7;
+    run.state().profiles.profile_period[7] = 0.1 + 0.7;
     const Outcome o = run_script(run, "dump\n");
     ASSERT_TRUE(o.ok) << o.err;
     std::istringstream lines(o.out);

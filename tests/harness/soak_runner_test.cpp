@@ -70,7 +70,7 @@ TEST(SoakRun, FailureNamesSeedPassCheckAndTheLastEvents) {
     options.seed = 9;
     options.events = 5000;
     options.extra_check = [](const SimulationState& s) -> std::string {
-        return s.show_type == 3 ? "show 4/7 reached" : "";
+        return s.selection.show_type == 3 ? "show 4/7 reached" : "";
     };
     const SoakResult r = run_soak(options);
     ASSERT_FALSE(r.ok);

@@ -58,26 +58,28 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
          [](SimulationState& s) { s.clocks.count = 2, s.clocks.positions[2] = NaN; }, ""},
         {"scroll of a show", [](SimulationState& s) { s.area.scroll_x_per_show[6] = NaN; },
          "scroll_x_per_show[6]"},
-        {"amplitude table", [](SimulationState& s) { s.amp_y_plane_built[3][23] = INF; },
+        {"amplitude table", [](SimulationState& s) { s.amplitudes.y_plane_built[3][23] = INF; },
          "amp_y_plane_built[3][23]"},
-        {"show_type", [](SimulationState& s) { s.show_type = 7; }, "show_type=7"},
-        {"graphics_mode", [](SimulationState& s) { s.graphics_mode = -1; }, "graphics_mode=-1"},
-        {"selected_wave", [](SimulationState& s) { s.selected_wave = 24; }, "selected_wave=24"},
-        {"wave_set_offset", [](SimulationState& s) { s.wave_set_offset = 6; }, "wave_set_offset=6"},
+        {"show_type", [](SimulationState& s) { s.selection.show_type = 7; }, "show_type=7"},
+        {"graphics_mode", [](SimulationState& s) { s.selection.graphics_mode = -1; }, "graphics_mode=-1"},
+        {"selected_wave", [](SimulationState& s) { s.selection.wave = 24; }, "selected_wave=24"},
+        {"wave_set_offset", [](SimulationState& s) { s.selection.wave_set_offset = 6; }, "wave_set_offset=6"},
         {"clock_count", [](SimulationState& s) { s.clocks.count = MAX_CLOCKS + 1; }, "clock_count=251"},
         {"help_offset", [](SimulationState& s) { s.panel.help_offset = 98; }, "help_offset=98"},
         {"compression_node", [](SimulationState& s) { s.compression_node = 100; }, "compression_node=100"},
         {"half_periods past what fits",
          [](SimulationState& s) {
-             s.half_periods = s.max_half_periods[s.selected_wave] / s.half_period_divisor + 1;
+             s.selection.half_periods =
+                 s.profiles.max_half_periods[s.selection.wave] / s.profiles.half_period_divisor + 1;
          },
          "half_periods="},
-        {"half_periods negative", [](SimulationState& s) { s.half_periods = -1; }, "half_periods=-1"},
+        {"half_periods negative", [](SimulationState& s) { s.selection.half_periods = -1; },
+         "half_periods=-1"},
         {"frame delay", [](SimulationState& s) { s.timing.delay_ms = 251 * s.timing.delay_step; },
          "frame_delay_ms=251"},
         {"active boxes", [](SimulationState& s) { s.panel.active_box_count = 75; }, "active_box_count=75"},
         {"box light", [](SimulationState& s) { s.panel.box_state[94] = 2; }, "box_state[94]=2"},
-        {"S1 at c", [](SimulationState& s) { s.s1.speed = -s.wave_speed; }, "S1: |v|"},
+        {"S1 at c", [](SimulationState& s) { s.s1.speed = -s.motion.wave_speed; }, "S1: |v|"},
         {"S2 Doppler", [](SimulationState& s) { s.s2.doppler_back = 1.0 + 1e-8; }, "S2: doppler"},
         {"S0 given a motion", [](SimulationState& s) { s.s0.origin_at_t0 = 1.0; }, "S0 moves"},
         {"S2 without the third system", [](SimulationState& s) { s.s2.visible = true; }, "s2_visible"},
@@ -96,7 +98,7 @@ TEST(StateInvariants, InvertedLightIsNamed) {
                                 36, 37, 38, 39, 40, 41, 42, 43, 48, 51, 52, 57, 58, 65};
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
-    ASSERT_EQ(run.state().graphics_mode, 4);
+    ASSERT_EQ(run.state().selection.graphics_mode, 4);
     for (int box = 0; box < BOX_COUNT; ++box) {
         SimulationState s = run.state();
         s.panel.box_state[box] ^= 1;
@@ -125,7 +127,8 @@ TEST(StateInvariants, LightsExemptWhileHeldOrNotDrawn) {
          "box_state[3]=0"},
         {"small key in mode 0",
          [](SimulationState& s) {
-             s.graphics_mode = 0, s.panel.box_state[BOX_KEY_F5] = 0, s.panel.box_state[BOX_KEY_F1] = 1;
+             s.selection.graphics_mode = 0, s.panel.box_state[BOX_KEY_F5] = 0,
+             s.panel.box_state[BOX_KEY_F1] = 1;
              s.panel.box_state[BOX_KEY_S0] ^= 1;
          },
          ""},
@@ -139,7 +142,8 @@ TEST(StateInvariants, LightsExemptWhileHeldOrNotDrawn) {
          "box_state[75]=0 with s2_visible=1"},
         {"main key in mode 0",
          [](SimulationState& s) {
-             s.graphics_mode = 0, s.panel.box_state[BOX_KEY_F5] = 0, s.panel.box_state[BOX_KEY_F1] = 1;
+             s.selection.graphics_mode = 0, s.panel.box_state[BOX_KEY_F5] = 0,
+             s.panel.box_state[BOX_KEY_F1] = 1;
              s.panel.box_state[BOX_KEY_FORWARD] ^= 1;
          },
          "box_state[41]=1 with compression_components=2"},

@@ -24,6 +24,7 @@
 #include "screen/panel_fonts.h"
 #include "screen/title_panel.h"
 #include "screen_fixture.h"
+#include "state/moving_system.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(CatalogFit, EveryTranslationFitsItsPlaceInEveryMode) {
             if (mode == 0)
                 fits(credit[0], mode, 0, CELL * cells(credit[0]), width);
             else
-                fits(credit[1], mode, 0, CELL * cells(credit[1]), s.screen.dist_caption_s1.x);
+                fits(credit[1], mode, 0, CELL * cells(credit[1]), s.screen.dist_caption[SYSTEM_S1].x);
             // The exit prompt, centred on the animation.
             fits("Exit ? (y/n)", mode, 0, EXIT_CELL * static_cast<int>(exit_prompt_text().size()),
                  s.area.anim_width);

@@ -71,7 +71,7 @@ TEST_F(CompressionTest, StandingWaveNeverMovesItsBoundaryNorItsSource) {
 TEST_F(CompressionTest, OneWayComponentsMoveTheBoundaryButNeverTheSource) {
     put_node_at_8_units(2);
     for (int components : {0, 1}) {
-        state.compression_components = components;
+        state.selection.compression_components = components;
         int boundary_moved = 0;
         for (int i = 0; i <= 120; ++i) {
             state.timing.time = 0.037 * i;
@@ -135,7 +135,7 @@ ExpectedDot expected_compression_dot(const SimulationState& s, const FrameValues
         const double k = s.compression_k;
         const double am = p.ct_own - r, ap = p.ct_own + r;
         double g;
-        switch (s.compression_components) {
+        switch (s.selection.compression_components) {
             case 0: g = std::cos(k * am) / rho2 - k * std::sin(k * am) / r; break;
             case 1: g = -std::cos(k * ap) / rho2 - k * std::sin(k * ap) / r; break;
             default:
@@ -149,8 +149,12 @@ ExpectedDot expected_compression_dot(const SimulationState& s, const FrameValues
         const double d = p.y_own * s.plane_angle_sin + p.x_own * s.plane_angle_cos;
         if (std::fabs(d) > L || !inside_side_extent(s, p)) return e;
         auto f = [&s](int slot, double x) { return evaluate_profile(s, slot, x); };
-        e.u = (f(s.profile_y_forward, p.ct_own - d) - f(s.profile_y_backward, p.ct_own + d)) * s.amp_y_plane +
-              (f(s.profile_x_forward, p.ct_own - d) - f(s.profile_x_backward, p.ct_own + d)) * s.amp_x_plane;
+        e.u = (f(s.selection.profile_y_forward, p.ct_own - d) -
+               f(s.selection.profile_y_backward, p.ct_own + d)) *
+                  s.amplitudes.y_plane +
+              (f(s.selection.profile_x_forward, p.ct_own - d) -
+               f(s.selection.profile_x_backward, p.ct_own + d)) *
+                  s.amplitudes.x_plane;
         e.raw_dx = P * e.u * s.plane_angle_cos;
         e.raw_dy = Q * e.u * s.plane_angle_sin;
     }
@@ -181,7 +185,7 @@ TEST_F(CompressionTest, DisplacementOfEveryDotFollowsTheCompressionFormulas) {
         setup_render_state(state, 4);
         enter_show(state, 3);
         use_wave(state, 14, 2);
-        state.compression_components = c.components;
+        state.selection.compression_components = c.components;
         state.plane_wave = c.plane_wave;
         state.s1.central = c.s1_central;
         state.area.scroll_x = c.scroll_x;

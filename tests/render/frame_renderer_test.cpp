@@ -67,7 +67,7 @@ TEST_F(FrameRendererTest, StringsAppearOnlyInTheLineShows) {
     state.timing.time = 0.6;
     const int row = static_cast<int>(state.s1.axis_y);
     for (int show = 0; show < SHOW_COUNT; ++show) {
-        state.show_type = show;
+        state.selection.show_type = show;
         state.area.scroll_x = 200.0;
         render_frame(state, frame);
         int fg = 0;
@@ -115,17 +115,17 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
         {"contraction 0, central",
          [](SimulationState& s) {
              s.s1.contraction = 0.0;
-             s.show_type = 1;
+             s.selection.show_type = 1;
          },
          true},
         {"huge amplitude",
          [](SimulationState& s) {
-             s.amp_y_central = 1e200;
-             s.amp_x_central = -1e200;
+             s.amplitudes.y_central = 1e200;
+             s.amplitudes.x_central = -1e200;
              s.timing.time = 1;
          },
          true},
-        {"show out of range", [](SimulationState& s) { s.show_type = 42; }, true},
+        {"show out of range", [](SimulationState& s) { s.selection.show_type = 42; }, true},
         {"negative clock count", [](SimulationState& s) { s.clocks.count = -5; }, true},
         {"too many clocks",
          [](SimulationState& s) {
@@ -135,8 +135,8 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
          true},
         {"wave slot out of range",
          [](SimulationState& s) {
-             s.selected_wave = 99;
-             s.profile_y_forward = -3;
+             s.selection.wave = 99;
+             s.selection.profile_y_forward = -3;
          },
          true},
         {"third system far away",

@@ -28,9 +28,9 @@ TEST_F(RenderTest, MovingStringEndsAndInsideColumns) {
         {"show 4/7: right end on the compression sphere", 3, 0.0, 0.0, 0, -246, 246, -246, 246},
     };
     for (const EndsCase& c : cases) {
-        state.show_type = c.show;
+        state.selection.show_type = c.show;
         state.s1.origin_at_t0 = c.origin_at_t0;
-        state.relative_origin = c.relative_origin;
+        state.motion.relative_origin = c.relative_origin;
         prepare_frame(state, frame);
         EXPECT_EQ(frame.spans[SYSTEM_S1].red_point_px, c.red) << c.name;
         EXPECT_EQ(frame.spans[SYSTEM_S1].left_px, c.left) << c.name;
@@ -44,8 +44,8 @@ TEST_F(RenderTest, CompressionShowEndsMovingStringAtTheSphere) {
     // Node 2 at k = pi/4: radius 7.7253 / 0.7854 = 9.836 units, 245.9 pixels.
     for (int i = 0; i < 20; ++i) compose_speed(state, SYSTEM_S1, +1);
     state.timing.time = 2.0;
-    state.relative_origin = 1.5;
-    state.show_type = 3;
+    state.motion.relative_origin = 1.5;
+    state.selection.show_type = 3;
     prepare_frame(state, frame);
     EXPECT_NEAR(state.compression_radius, 9.8360, 1e-4);
     EXPECT_DOUBLE_EQ(state.compression_radius_px, 25.0 * state.compression_radius);
@@ -53,7 +53,7 @@ TEST_F(RenderTest, CompressionShowEndsMovingStringAtTheSphere) {
     const int a = round_px(25.0 * (b * 1.5 + state.s1.origin));
     EXPECT_EQ(frame.spans[SYSTEM_S1].right_px, a + round_px(25.0 * (state.compression_radius - 1.5) * b));
     EXPECT_EQ(frame.spans[SYSTEM_S1].last_px, frame.spans[SYSTEM_S1].right_px);
-    state.show_type = 0;
+    state.selection.show_type = 0;
     prepare_frame(state, frame);
     EXPECT_GT(frame.spans[SYSTEM_S1].right_px - a, round_px(25.0 * (state.compression_radius - 1.5) * b))
         << "the line show ends at the string's end, beyond the sphere";
@@ -63,11 +63,11 @@ TEST_F(RenderTest, CompressionShowEndsMovingStringAtTheSphere) {
 
 TEST_F(RenderTest, ObserverFollowingS1KeepsItsRedPointColumn) {
     for (int i = 0; i < 51; ++i) compose_speed(state, SYSTEM_S1, +1);
-    state.relative_origin = 2.0;
+    state.motion.relative_origin = 2.0;
     for (int follows : {0, 1}) {
         state.timing.time = 0.0;
         state.area.scroll_x = 200.0;
-        state.observer_follows_s1 = follows;
+        state.motion.observer_follows_s1 = follows;
         prepare_frame(state, frame);
         const double red0 = wrap_px(frame.spans[SYSTEM_S1].red_point_px + state.area.scroll_x, width());
         const double s0_clock0 = wrap_px(75 + state.area.scroll_x, width());
@@ -187,7 +187,7 @@ TEST_F(RenderTest, ClocksOfS1AtRestReadTheTimeOfS0) {
 }
 
 TEST_F(RenderTest, ObliqueOverlayProjectsTheTickIntoTheTiltedPlane) {
-    state.show_type = 4;
+    state.selection.show_type = 4;
     state.area.scroll_x = 400.0;
     state.clocks.count = 1;
     state.clocks.positions[0] = 0.0;

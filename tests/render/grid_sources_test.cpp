@@ -27,11 +27,11 @@ double constant_2_4(const SimulationState&, double) { return 2.4; }
 double constant_0_8(const SimulationState&, double) { return 0.8; }
 
 void use_constant_wave(SimulationState& s) {
-    s.profile_table[0] = constant_2_4;
-    s.profile_table[1] = constant_0_8;
-    s.profile_y_forward = 0;
-    s.profile_x_forward = 1;
-    s.profile_y_backward = s.profile_x_backward = ZERO_PROFILE_SLOT;
+    s.profiles.profile_table[0] = constant_2_4;
+    s.profiles.profile_table[1] = constant_0_8;
+    s.selection.profile_y_forward = 0;
+    s.selection.profile_x_forward = 1;
+    s.selection.profile_y_backward = s.selection.profile_x_backward = ZERO_PROFILE_SLOT;
 }
 
 void central(SimulationState&) {}
@@ -185,15 +185,21 @@ ExpectedDot expected_space_dot(const SimulationState& s, const FrameValues& fram
         double r = std::sqrt(p.y_own * p.y_own + p.x_own * p.x_own);
         if (r > L) return e;
         if (r == 0.0) r = s.area.centre_epsilon;
-        xw = (f(s.profile_x_forward, p.ct_own - r) - f(s.profile_x_backward, p.ct_own + r)) / r *
-             s.amp_x_central;
-        yw = (f(s.profile_y_forward, p.ct_own - r) - f(s.profile_y_backward, p.ct_own + r)) / r *
-             s.amp_y_central;
+        xw = (f(s.selection.profile_x_forward, p.ct_own - r) -
+              f(s.selection.profile_x_backward, p.ct_own + r)) /
+             r * s.amplitudes.x_central;
+        yw = (f(s.selection.profile_y_forward, p.ct_own - r) -
+              f(s.selection.profile_y_backward, p.ct_own + r)) /
+             r * s.amplitudes.y_central;
     } else {
         const double d = p.y_own * s.plane_angle_sin + p.x_own * s.plane_angle_cos;
         if (std::fabs(d) > L || !inside_side_extent(s, p)) return e;
-        xw = (f(s.profile_x_forward, p.ct_own - d) - f(s.profile_x_backward, p.ct_own + d)) * s.amp_x_plane;
-        yw = (f(s.profile_y_forward, p.ct_own - d) - f(s.profile_y_backward, p.ct_own + d)) * s.amp_y_plane;
+        xw = (f(s.selection.profile_x_forward, p.ct_own - d) -
+              f(s.selection.profile_x_backward, p.ct_own + d)) *
+             s.amplitudes.x_plane;
+        yw = (f(s.selection.profile_y_forward, p.ct_own - d) -
+              f(s.selection.profile_y_backward, p.ct_own + d)) *
+             s.amplitudes.y_plane;
     }
     e.raw_dx = s.area.pixels_per_unit * xw;
     e.raw_dy = s.area.pixels_per_unit_y * yw;
@@ -280,7 +286,7 @@ TEST_F(RenderTest, OwnFrameOfAColumnGivesTheTwoWaveArgumentsOfTheMovingString) {
     prepare_frame(state, frame);
     GridSource src;
     ASSERT_TRUE(make_grid_source(state, frame, SYSTEM_S1, GridWave::SPACE, src));
-    const double ct = state.timing.time * state.wave_speed;
+    const double ct = state.timing.time * state.motion.wave_speed;
     for (double X : {180.0, 400.0, 512.5, 633.0}) {
         const GridColumn c = grid_column(src, X);
         EXPECT_DOUBLE_EQ(c.x_lab, (X - state.area.scroll_x) / 25.0) << X;

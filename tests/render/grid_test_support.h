@@ -45,16 +45,16 @@ inline void use_area(SimulationState& s, int w, int h) {
 
 // Selectable slot `slot` for y and its companion for x, in both directions.
 inline void use_wave(SimulationState& s, int slot, int half_periods) {
-    s.selected_wave = slot;
-    s.profile_y_forward = s.profile_y_backward = slot;
-    s.profile_x_forward = s.profile_x_backward = s.partner_index[slot];
-    s.half_periods = half_periods;
+    s.selection.wave = slot;
+    s.selection.profile_y_forward = s.selection.profile_y_backward = slot;
+    s.selection.profile_x_forward = s.selection.profile_x_backward = s.profiles.partner_index[slot];
+    s.selection.half_periods = half_periods;
 }
 
 // Show `show` as selecting it sets it up: its own scroll, and the small view from
 // above for 6/7 and 7/7 (tilt pi/2, scale 0.4), the oblique one otherwise.
 inline void enter_show(SimulationState& s, int show) {
-    s.show_type = show;
+    s.selection.show_type = show;
     s.area.scroll_x = s.area.scroll_x_per_show[show];
     const bool top_view = show >= 5;
     s.area.view_tilt_cos = std::cos(top_view ? s.area.view_tilt_top : s.area.view_tilt);
@@ -79,9 +79,9 @@ inline void set_plane_angle(SimulationState& s, double theta) {
 
 // The renderer of the current show type (2..6).
 inline void draw_show(const SimulationState& s, const FrameValues& frame) {
-    if (s.show_type == 2) draw_space_grid(s, frame);
-    if (s.show_type == 3) draw_compression_grid(s, frame);
-    if (s.show_type >= 4) draw_height_views(s, frame);
+    if (s.selection.show_type == 2) draw_space_grid(s, frame);
+    if (s.selection.show_type == 3) draw_compression_grid(s, frame);
+    if (s.selection.show_type >= 4) draw_height_views(s, frame);
 }
 
 inline std::vector<uint8_t> buffer_indices(const GrContext* ctx) {
@@ -115,7 +115,7 @@ inline double axis_of(const SimulationState& s, int system) {
     return system == SYSTEM_S0 ? s.s0.axis_y : system == SYSTEM_S1 ? s.s1.axis_y : s.s2.axis_y;
 }
 inline double half_length(const SimulationState& s) {
-    return s.half_periods * s.profile_period[s.selected_wave] * 0.5;
+    return s.selection.half_periods * s.profiles.profile_period[s.selection.wave] * 0.5;
 }
 
 // Where one dot (X, Y) stands for one source.
@@ -158,7 +158,7 @@ inline DotPlace place_dot(const SimulationState& s, const FrameValues& frame, in
     d.x_lab = u / P;
     d.origin = x_k;
     const double x = d.x_lab;
-    const double c = s.wave_speed;
+    const double c = s.motion.wave_speed;
     const double t = s.timing.time;
     if (system == SYSTEM_S0) {
         d.x_own = x;
@@ -213,8 +213,9 @@ struct DotSum {
 inline DotSum summed_displacement(const SimulationState& s, const FrameValues& frame, double X, double Y) {
     DotSum sum;
     for (int system : {SYSTEM_S0, SYSTEM_S1, SYSTEM_S2}) {
-        const GridDisplacement d = s.show_type == 3 ? compression_displacement(s, frame, system, X, Y)
-                                                    : grid_displacement(s, frame, system, X, Y);
+        const GridDisplacement d = s.selection.show_type == 3
+                                       ? compression_displacement(s, frame, system, X, Y)
+                                       : grid_displacement(s, frame, system, X, Y);
         sum.dx += d.dx;
         sum.dy += d.dy;
     }
@@ -223,7 +224,7 @@ inline DotSum summed_displacement(const SimulationState& s, const FrameValues& f
 
 // Red-point pixel of a system, relative to the S0 origin.
 inline int red_point_px(const SimulationState& s, const FrameValues& frame, int system) {
-    if (system == SYSTEM_S0) return round_half_away(s.area.pixels_per_unit * s.relative_origin);
+    if (system == SYSTEM_S0) return round_half_away(s.area.pixels_per_unit * s.motion.relative_origin);
     return frame.spans[system == SYSTEM_S1 ? SYSTEM_S1 : SYSTEM_S2].red_point_px;
 }
 
@@ -233,7 +234,7 @@ struct ReferenceFrame {
     int moved = 0;  // of which a source moved
 };
 
-// The frame that the renderer of s.show_type draws over a cleared buffer.
+// The frame that the renderer of s.selection.show_type draws over a cleared buffer.
 inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValues& frame) {
     ReferenceFrame out;
     const int W = s.area.anim_width;
@@ -244,7 +245,7 @@ inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValue
     const double y0 = s.s0.axis_y;
     const double cx = s.area.view_centre_x, cy = s.area.view_centre_y, sc = s.area.view_scale;
     const double cos_a = s.area.view_tilt_cos, sin_a = s.area.view_tilt_sin;
-    const bool flat = s.show_type <= 3;
+    const bool flat = s.selection.show_type <= 3;
 
     auto draw_dot = [&](double X, double Y) {
         const DotSum d = summed_displacement(s, frame, X, Y);
@@ -257,7 +258,7 @@ inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValue
         }
         const int z = d.dx + d.dy;
         const double xs = cx + sc * ((X - cx) + cos_a * (cy - Y));
-        if (s.show_type == 6) {
+        if (s.selection.show_type == 6) {
             const int level = z + 128 < 0 ? 0 : z + 128 > 255 ? 255 : z + 128;
             pic.plot(static_cast<int>(xs), static_cast<int>(cy - (sc * sin_a * (cy - Y) + 0)),
                      s.colours.grey_palette[level]);
@@ -266,7 +267,7 @@ inline ReferenceFrame reference_frame(const SimulationState& s, const FrameValue
         }
     };
 
-    if (s.show_type <= 4) {
+    if (s.selection.show_type <= 4) {
         // Rows every R from two beyond the top to two beyond the bottom, a dot
         // every 5 pixels along each; then columns every S, a dot every 5 down each.
         const double R = s.area.grid_row_step;
@@ -366,7 +367,7 @@ inline void small_area(SimulationState& s) {
 // origins at t = 0 are not zero either; then the picture's time.
 inline void set_moving(SimulationState& s, int s1_steps, int s2_steps) {
     s.timing.time = 0.8;
-    s.relative_origin = 1.5;
+    s.motion.relative_origin = 1.5;
     for (int i = 0; i < s1_steps; ++i) compose_speed(s, SYSTEM_S1, +1);
     for (int i = 0; i < s2_steps; ++i) compose_speed(s, SYSTEM_S2, -1);
     s.timing.time = 1.9;
@@ -385,13 +386,13 @@ inline void case_mode4_three_moving_outgoing(SimulationState& s) {
     show_third_system(s);
     use_wave(s, 14, 2);
     // The outgoing component only, as key > selects it: the backward profiles are zero.
-    s.profile_y_backward = s.profile_x_backward = ZERO_PROFILE_SLOT;
+    s.selection.profile_y_backward = s.selection.profile_x_backward = ZERO_PROFILE_SLOT;
     set_moving(s, 60, 45);
     place_clocks(s, 3);
 }
 inline void case_longitudinal_only(SimulationState& s) {
     small_area(s);
-    s.profile_y_forward = s.profile_y_backward = ZERO_PROFILE_SLOT;
+    s.selection.profile_y_forward = s.selection.profile_y_backward = ZERO_PROFILE_SLOT;
     set_moving(s, 30, 0);
 }
 inline void case_one_system(SimulationState& s) {
@@ -428,7 +429,7 @@ inline void case_observer_follows_s1(SimulationState& s) {
     small_area(s);
     set_moving(s, 80, 0);
     s.area.scroll_x = 150.25;
-    s.observer_follows_s1 = true;
+    s.motion.observer_follows_s1 = true;
     FrameValues f;
     for (int i = 0; i < 17; ++i) {
         prepare_frame(s, f);
@@ -457,7 +458,7 @@ inline void case_source_at_right_edge(SimulationState& s) {
     place_clocks(s, 1);
 }
 inline void case_mode0_area(SimulationState& s) {
-    const int show = s.show_type;
+    const int show = s.selection.show_type;
     release_render_state(s);
     setup_render_state(s, 0, show);
     enter_show(s, show);
@@ -468,19 +469,19 @@ inline void case_mode0_area(SimulationState& s) {
 inline void case_heights_beyond_grey_range(SimulationState& s) {
     small_area(s);
     show_third_system(s);
-    s.amp_x_central = 3.0;
-    s.amp_y_central = 4.0;
+    s.amplitudes.x_central = 3.0;
+    s.amplitudes.y_central = 4.0;
     s.timing.time = 0.3;
 }
 inline void case_compression_outgoing(SimulationState& s) {
     small_area(s);
-    s.compression_components = 0;
+    s.selection.compression_components = 0;
     set_moving(s, 40, 0);
 }
 inline void case_compression_incoming(SimulationState& s) {
     small_area(s);
     show_third_system(s);
-    s.compression_components = 1;
+    s.selection.compression_components = 1;
     set_moving(s, 30, 20);
     place_clocks(s, 1);
 }

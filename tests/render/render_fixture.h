@@ -31,7 +31,7 @@ inline void set_area_geometry(SimulationState& s, int w, int h) {
     s.area.view_centre_x = (w / 2) - 1e-13;
     s.area.view_centre_y = (h / 2) - 1e-13;
     set_start_scrolls(s);
-    s.area.scroll_x = s.area.scroll_x_per_show[s.show_type];
+    s.area.scroll_x = s.area.scroll_x_per_show[s.selection.show_type];
 }
 
 // Fills s for graphics mode `mode` (0..4) with show_type `show`.
@@ -48,12 +48,12 @@ inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
     s.plane_angle = -std::numbers::pi / 6.0;
     s.plane_angle_cos = std::cos(s.plane_angle);
     s.plane_angle_sin = std::sin(s.plane_angle);
-    s.profile_x_forward = s.profile_x_backward = s.partner_index[3];
-    s.half_periods = s.profile_half_periods[3];
+    s.selection.profile_x_forward = s.selection.profile_x_backward = s.profiles.partner_index[3];
+    s.selection.half_periods = s.profiles.profile_half_periods[3];
 
     const ModeTableRow& row = MODE_TABLE[mode];
-    s.graphics_mode = mode;
-    s.show_type = show;
+    s.selection.graphics_mode = mode;
+    s.selection.show_type = show;
     // The view that selecting the show sets: from above and small for 6/7 and 7/7.
     const bool top_view = show >= 5;
     s.area.view_tilt_cos = std::cos(top_view ? s.area.view_tilt_top : s.area.view_tilt);
@@ -62,13 +62,13 @@ inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
     s.area.tick_half_height = mode == 0 ? 2.0 : 3.0;
     const int w = static_cast<int>(std::floor(row.width / s.area.grid_col_step) * s.area.grid_col_step);
     set_area_geometry(s, w, row.anim_height);
-    s.amp_x_mode_factor = row.amp_x_mode_factor;
-    s.amp_y_mode_factor = row.amp_y_mode_factor;
+    s.amplitudes.x_mode_factor = row.amp_x_mode_factor;
+    s.amplitudes.y_mode_factor = row.amp_y_mode_factor;
     // The amplitude tables hold 1.0 for the start-up wave.
-    s.amp_x_central = s.amp_x_mode_factor * 1.0;
-    s.amp_y_central = s.amp_y_mode_factor * 1.0;
-    s.amp_x_plane = s.amp_x_mode_factor * 0.2;
-    s.amp_y_plane = s.amp_y_mode_factor * 0.2;
+    s.amplitudes.x_central = s.amplitudes.x_mode_factor * 1.0;
+    s.amplitudes.y_central = s.amplitudes.y_mode_factor * 1.0;
+    s.amplitudes.x_plane = s.amplitudes.x_mode_factor * 0.2;
+    s.amplitudes.y_plane = s.amplitudes.y_mode_factor * 0.2;
     GrSetMode(row.width, row.height, 8);
     set_screen_colours(s);
     s.screen.clock_time_text = {&GrFont_PC8x8, s.colours.brown, s.colours.background,

@@ -47,9 +47,10 @@ TEST_F(RenderTest, DotsPushedPastAnEdgeReappearAtTheOther) {
         enter_show(state, 2);
         state.area.scroll_x = 760.0;
         state.s1.visible = false;
-        state.profile_table[1] = c.xa;
-        state.profile_x_forward = 1;
-        state.profile_x_backward = state.profile_y_forward = state.profile_y_backward = ZERO_PROFILE_SLOT;
+        state.profiles.profile_table[1] = c.xa;
+        state.selection.profile_x_forward = 1;
+        state.selection.profile_x_backward = state.selection.profile_y_forward =
+            state.selection.profile_y_backward = ZERO_PROFILE_SLOT;
         begin_frame();
         draw_space_grid(state, frame);
         const GridDisplacement d = grid_displacement(state, frame, SYSTEM_S0, c.x, 131);
@@ -68,7 +69,7 @@ TEST_F(RenderTest, RedTicksAreDrawnOnlyWhileClocksArePlaced) {
             setup_render_state(state, 4);
             enter_show(state, show);
             show_third_system(state);
-            state.relative_origin = 2.0;
+            state.motion.relative_origin = 2.0;
             for (int i = 0; i < 40; ++i) compose_speed(state, SYSTEM_S1, +1);
             for (int i = 0; i < 40; ++i) compose_speed(state, SYSTEM_S2, -1);
             state.timing.time = 0.5;

@@ -12,10 +12,11 @@ namespace {
 
 // Uses slot `slot` for y and its companion for x, both directions.
 void select_profiles(SimulationState& s, int slot) {
-    s.selected_wave = slot;
-    s.profile_y_forward = s.profile_y_backward = slot;
-    s.profile_x_forward = s.profile_x_backward = slot < 24 ? s.partner_index[slot] : 24;
-    s.half_periods = s.profile_half_periods[slot];
+    s.selection.wave = slot;
+    s.selection.profile_y_forward = s.selection.profile_y_backward = slot;
+    s.selection.profile_x_forward = s.selection.profile_x_backward =
+        slot < 24 ? s.profiles.partner_index[slot] : 24;
+    s.selection.half_periods = s.profiles.profile_half_periods[slot];
 }
 
 // Rows axis - half .. axis + half of the whole width.
@@ -55,8 +56,9 @@ class StringAtRestTest : public StringTest, public ::testing::WithParamInterface
 TEST_P(StringAtRestTest, S1AtRestDrawsS0sShapeOnItsOwnLine) {
     const CoincideCase& c = GetParam();
     select_profiles(state, c.slot);
-    if (c.forward_only) state.profile_y_backward = state.profile_x_backward = ZERO_PROFILE_SLOT;
-    state.show_type = c.show;
+    if (c.forward_only)
+        state.selection.profile_y_backward = state.selection.profile_x_backward = ZERO_PROFILE_SLOT;
+    state.selection.show_type = c.show;
     state.timing.time = c.time;
     state.area.scroll_x = c.scroll_x;
     state.colours.moving = state.colours.green;
@@ -103,7 +105,7 @@ TEST_F(StringTest, CentralWaveIsMirrorSymmetricAboutItsCentre) {
         {"S1 at rest, origin moved by 2 units", SYSTEM_S1, 2.0, 450, 2},
     };
     // At rest a moved origin x0 comes with the phases +-x0 (x0 / b = (phi - phi') / 2).
-    state.show_type = 1;
+    state.selection.show_type = 1;
     state.area.scroll_x = 400.0;
     for (const Case& c : cases) {
         state.s1.origin_at_t0 = c.origin_at_t0;
@@ -130,12 +132,12 @@ double constant_0_02(const SimulationState&, double) { return 0.02; }
 TEST_F(StringTest, CentreOfTheCentralWaveUsesDistanceEpsilon) {
     // A forward profile that is constant: the wave is 0.02 / distance, so the centre
     // column shows 0.02 / 0.05 = 0.4 (5 pixels) and its neighbours 0.02 / 0.04 (6).
-    state.profile_table[0] = constant_0_02;
-    state.profile_y_forward = 0;
-    state.profile_y_backward = ZERO_PROFILE_SLOT;
-    state.show_type = 1;
+    state.profiles.profile_table[0] = constant_0_02;
+    state.selection.profile_y_forward = 0;
+    state.selection.profile_y_backward = ZERO_PROFILE_SLOT;
+    state.selection.show_type = 1;
     state.area.scroll_x = 400.0;
-    state.relative_origin = 3.0;  // keep the red point away from the centre
+    state.motion.relative_origin = 3.0;  // keep the red point away from the centre
     draw_alone(SYSTEM_S0);
     const int axis = static_cast<int>(state.s0.axis_y);
     EXPECT_EQ(pixel(400, axis - 5), state.colours.fg);
@@ -158,7 +160,7 @@ class StringWrapTest : public StringTest, public ::testing::WithParamInterface<W
 
 TEST_P(StringWrapTest, StringContinuesAcrossTheEdgeAndRestLineIsOnlyOutsideIt) {
     const WrapCase& c = GetParam();
-    state.show_type = c.show;
+    state.selection.show_type = c.show;
     state.timing.time = 1.25;  // the start-up wave is flat at t = 0
     state.area.scroll_x = c.scroll_x;
     state.s1.origin_at_t0 = c.origin_at_t0;
@@ -215,14 +217,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, StringWrapTest,
 // Both must put every dot in the same place.
 TEST_F(StringTest, WholePixelScrollGivesTheSamePictureAsTheGeneralWrap) {
     select_profiles(state, 14);
-    state.amp_x_central = 3.0;  // displacements of several area widths
-    state.amp_y_central = 0.3;
+    state.amplitudes.x_central = 3.0;  // displacements of several area widths
+    state.amplitudes.y_central = 0.3;
     for (int i = 0; i < 51; ++i) compose_speed(state, SYSTEM_S1, +1);
     state.timing.time = 1.7;
     const double far = 800.0 * (1 << 20);  // beyond the integer path's range
     for (int show : {0, 1}) {
         for (int system : {SYSTEM_S0, SYSTEM_S1}) {
-            state.show_type = show;
+            state.selection.show_type = show;
             state.area.scroll_x = 123.0;
             draw_alone(system);
             const std::vector<GrColor> near = buffer_copy();
@@ -238,13 +240,13 @@ TEST_F(StringTest, WholePixelScrollGivesTheSamePictureAsTheGeneralWrap) {
 // point lands on the same row as on the whole axis.
 TEST_F(StringTest, FractionalAxisTruncatesToTheRowsOfTheWholeAxis) {
     select_profiles(state, 14);
-    state.amp_y_central = 1.5;  // rows well inside the area: no truncation across zero
+    state.amplitudes.y_central = 1.5;  // rows well inside the area: no truncation across zero
     for (int i = 0; i < 40; ++i) compose_speed(state, SYSTEM_S1, +1);
     state.timing.time = 0.9;
-    state.relative_origin = 2.0;
+    state.motion.relative_origin = 2.0;
     for (int show : {0, 1}) {
         for (int system : {SYSTEM_S0, SYSTEM_S1}) {
-            state.show_type = show;
+            state.selection.show_type = show;
             state.s0.axis_y = state.s1.axis_y = 190.0;
             draw_alone(system);
             const std::vector<GrColor> whole = buffer_copy();
@@ -275,13 +277,13 @@ TEST_F(StringTest, DisplacementsOfHalfAPixelRoundAwayFromZero) {
         {"+0.25 stays", constant_small, constant_neg, 0, -1},
     };
     state.area.scroll_x = 200.0;
-    state.relative_origin = 8.0;
+    state.motion.relative_origin = 8.0;
     for (const PointRoundingCase& c : cases) {
-        state.profile_table[0] = c.y_profile;
-        state.profile_table[1] = c.x_profile;
-        state.profile_y_forward = 0;
-        state.profile_x_forward = 1;
-        state.profile_y_backward = state.profile_x_backward = ZERO_PROFILE_SLOT;
+        state.profiles.profile_table[0] = c.y_profile;
+        state.profiles.profile_table[1] = c.x_profile;
+        state.selection.profile_y_forward = 0;
+        state.selection.profile_x_forward = 1;
+        state.selection.profile_y_backward = state.selection.profile_x_backward = ZERO_PROFILE_SLOT;
         draw_alone(SYSTEM_S0);
         const int axis = static_cast<int>(state.s0.axis_y);
         for (int column : {250, 300, 320}) {

@@ -67,7 +67,7 @@ TEST(LessonReader, ReadsStepsWithScenesKeysCaptionsAndWaits) {
     EXPECT_TRUE(first.keys.empty());
     const LessonStep& second = lesson.steps[1];
     ASSERT_TRUE(second.scene);
-    EXPECT_EQ(second.scene->values->show_type, 5);
+    EXPECT_EQ(second.scene->values->selection.show_type, 5);
     ASSERT_EQ(second.keys.size(), 5u);
     EXPECT_EQ(second.keys[0].key, KEY_UP);
     EXPECT_EQ(second.keys[0].count, 51);

@@ -51,7 +51,7 @@ std::vector<std::string> scene_lines(const std::string& dump, const SimulationSt
         for (const char* prefix : NOT_IN_A_SCENE)
             if (line.rfind(prefix, 0) == 0) kept = false;
         if (line.rfind("origin_s2=", 0) == 0 && s.third_system_on) kept = true;
-        if (line.rfind("title_panel_", 0) == 0 && s.graphics_mode < 3) kept = false;
+        if (line.rfind("title_panel_", 0) == 0 && s.selection.graphics_mode < 3) kept = false;
         if (kept) lines.push_back(line);
     }
     return lines;
@@ -123,9 +123,9 @@ TEST(SceneApply, EditorWavesGoWithTheSceneAndAMissingOneIsNamed) {
         }
         y[50] = y[0];
         x[50] = x[0];
-        s.built_samples[k] = y;
-        s.built_samples[k + SELECTABLE_PROFILES] = x;
-        s.built_slot_flags[k] = 1;
+        s.profiles.built_samples[k] = y;
+        s.profiles.built_samples[k + SELECTABLE_PROFILES] = x;
+        s.profiles.built_slot_flags[k] = 1;
         switch_slot_to_built(s, k, 2.0, TABULATED_PARTNER_SLOT);
     }
     const Outcome saved =
@@ -142,8 +142,8 @@ TEST(SceneApply, EditorWavesGoWithTheSceneAndAMissingOneIsNamed) {
     for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]);
     EXPECT_FALSE(is_builtin_profile(saving.state(), 5));
     EXPECT_TRUE(is_builtin_profile(saving.state(), 7));
-    EXPECT_EQ(opening.state().profile_table[5], saving.state().profile_table[5]);
-    EXPECT_EQ(opening.state().profile_table[7], saving.state().profile_table[7]);
+    EXPECT_EQ(opening.state().profiles.profile_table[5], saving.state().profiles.profile_table[5]);
+    EXPECT_EQ(opening.state().profiles.profile_table[7], saving.state().profiles.profile_table[7]);
     EXPECT_TRUE(contents(folder / "a.raw") == contents(folder / "b.raw")) << "pictures differ";
 
     // The same scene without the samples of wave 7 is refused, and says which wave.
@@ -179,7 +179,7 @@ TEST(SceneApply, ABadFileChangesNothingAndAGoodOneStopsTheShow) {
     const Outcome good = run_script(run, "open " + folder / "good.kelpra" + "\nframes 100\n");
     ASSERT_TRUE(good.ok) << good.err;
     EXPECT_EQ(run.state().demo.enabled, 0);
-    EXPECT_EQ(run.state().show_type, 2);
+    EXPECT_EQ(run.state().selection.show_type, 2);
     EXPECT_NEAR(run.state().s1.speed, 3.0, 1e-12);
     EXPECT_NEAR(run.state().s1.contraction, 0.8, 1e-12);
 }

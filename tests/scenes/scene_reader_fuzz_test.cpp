@@ -62,10 +62,10 @@ TEST(SceneReaderFuzz, RandomAndMutatedFilesAreRefusedOrShownWithoutAFault) {
     SimulationState busy = scene_start_values();
     busy.third_system_on = busy.s2.visible = true;
     busy.clocks.count = 5;
-    busy.built_slot_flags[3] = 1;
-    busy.built_samples[3] = {0.0, 1.5, -2.0, 0.25, 0.0};
-    busy.built_profile_period[3] = 0.16;
-    busy.built_partner_index[3] = ZERO_PROFILE_SLOT;
+    busy.profiles.built_slot_flags[3] = 1;
+    busy.profiles.built_samples[3] = {0.0, 1.5, -2.0, 0.25, 0.0};
+    busy.profiles.built_profile_period[3] = 0.16;
+    busy.profiles.built_partner_index[3] = ZERO_PROFILE_SLOT;
     const std::string seeds[] = {write_scene(scene_start_values(), scene_start_values()),
                                  write_scene(busy, scene_start_values())};
     std::mt19937 random(3131);

@@ -102,16 +102,16 @@ TEST(SceneReader, AHandWrittenSceneKeepsTheStartValuesOfWhatItLeavesOut) {
     ASSERT_TRUE(read(text, scene, error)) << scene_error_text(error);
     const SimulationState& v = *scene.values;
     const SimulationState& start = scene_start_values();
-    EXPECT_EQ(v.show_type, 5);
+    EXPECT_EQ(v.selection.show_type, 5);
     EXPECT_EQ(v.s1.speed, 3.0);
     EXPECT_TRUE(scene.motion_from_speed[0]);
     EXPECT_FALSE(scene.motion_from_speed[1]);
     EXPECT_EQ(scene.frozen, 1);
     EXPECT_EQ(v.clocks.count, 3);
     EXPECT_EQ(v.clocks.positions[2], 2.5);
-    EXPECT_EQ(v.amp_y_line[5][3], 2.0);
-    EXPECT_EQ(v.amp_y_line[5][4], start.amp_y_line[5][4]);
-    EXPECT_EQ(v.graphics_mode, start.graphics_mode);
-    EXPECT_EQ(v.selected_wave, start.selected_wave);
+    EXPECT_EQ(v.amplitudes.y_line[5][3], 2.0);
+    EXPECT_EQ(v.amplitudes.y_line[5][4], start.amplitudes.y_line[5][4]);
+    EXPECT_EQ(v.selection.graphics_mode, start.selection.graphics_mode);
+    EXPECT_EQ(v.selection.wave, start.selection.wave);
     EXPECT_EQ(v.timing.step_saved, start.timing.step_saved);
 }

@@ -24,8 +24,8 @@ SimulationState changed_state() {
         }
     }
     // The whole-file rules: a wave box of the second set, S2 with the third system.
-    s.wave_set_offset = 12;
-    s.selected_wave = 17;
+    s.selection.wave_set_offset = 12;
+    s.selection.wave = 17;
     s.third_system_on = true;
     s.s2.visible = true;
     for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i) SCENE_MOTION_FIELDS[i].d(s) = 0.1 * (i + 1) - 0.45;
@@ -37,8 +37,8 @@ SimulationState changed_state() {
     s.clocks.count = MAX_CLOCKS;
     for (int i = 0; i < MAX_CLOCKS; ++i) s.clocks.positions[i] = i * 0.1 - 7.0;
     for (int i = 0; i < SHOW_COUNT; ++i) s.area.scroll_x_per_show[i] = 13.0 * i - 20.5;
-    s.amp_y_plane_built[6][23] = 3.875;
-    s.amp_x_line[0][0] = 0.0;
+    s.amplitudes.y_plane_built[6][23] = 3.875;
+    s.amplitudes.x_line[0][0] = 0.0;
     // Distinct colour cells, as a screen allocates them, and the fields set to some of them.
     for (int c = 0; c < SCENE_COLOUR_NAME_COUNT; ++c) SCENE_COLOUR_NAMES[c].colour(s) = c;
     for (int k = 0; k < SCENE_COLOUR_FIELDS; ++k) SCENE_COLOUR_MEMBERS[k](s) = 3 + k;
@@ -75,7 +75,7 @@ TEST(SceneWriter, EveryNameComesBackWithTheValueWritten) {
         const SceneAmplitudeTable table = SCENE_AMPLITUDE_FIELDS[t].table;
         for (int show = 0; show < SHOW_COUNT; ++show)
             for (int wave = 0; wave < SELECTABLE_PROFILES; ++wave)
-                EXPECT_EQ((v.*table)[show][wave], (s.*table)[show][wave])
+                EXPECT_EQ((v.amplitudes.*table)[show][wave], (s.amplitudes.*table)[show][wave])
                     << SCENE_AMPLITUDE_FIELDS[t].name << "[" << show << "][" << wave << "]";
     }
     for (int k = 0; k < SCENE_COLOUR_FIELDS; ++k)

@@ -94,7 +94,7 @@ TEST_F(BoxDrawingTest, ThumbnailsOfDifferentWidthsShareOneScale) {
     EXPECT_GE(curve_span(s, 10), (89 - 11) - 2);
     const int reference = curve_span(s, 6);
     for (int i : {0, 2, 3, 8, 9}) {
-        const double expected = reference * s.profile_period[i] / s.profile_period[6];
+        const double expected = reference * s.profiles.profile_period[i] / s.profiles.profile_period[6];
         EXPECT_NEAR(curve_span(s, i), expected, 2.0) << "box " << i;
     }
     // Box 6 alone would fill its box too; sharing the scale leaves it a little short.
@@ -145,9 +145,9 @@ TEST_F(BoxDrawingTest, WaveBoxMarksOfBuiltSlotsAndTheStar) {
         SCOPED_TRACE(c.name);
         SimulationState& s = panel(4);
         // A flat profile keeps the curve on the middle line, clear of the marks.
-        s.builtin_profile_table[2] = zero_profile;
-        s.profile_table[2] = c.holds_drawn ? tabulated_profile : zero_profile;
-        s.built_slot_flags[2] = c.built_flag;
+        s.profiles.builtin_profile_table[2] = zero_profile;
+        s.profiles.profile_table[2] = c.holds_drawn ? tabulated_profile : zero_profile;
+        s.profiles.built_slot_flags[2] = c.built_flag;
         s.panel.marked_wave = c.marked_wave;
         s.panel.marked_wave_flag = c.marked_wave_flag;
         draw_wave_box(s, 2, 2);

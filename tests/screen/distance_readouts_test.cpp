@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "screen_fixture.h"
+#include "state/moving_system.h"
 
 namespace {
 
@@ -15,11 +16,12 @@ TEST_F(DistanceReadouts, OnlyWithClocksAndNotInTheSmallMode) {
         SimulationState& s = panel(mode);
         auto drawn = [&] {
             GrSetContext(nullptr);
-            GrFilledBox(s.screen.dist_value_s1.x, s.screen.dist_value_s1.y, s.screen.dist_value_s1.x + 63,
-                        s.screen.dist_value_s1.y + 7, s.colours.red);
+            GrFilledBox(s.screen.dist_value[SYSTEM_S1].x, s.screen.dist_value[SYSTEM_S1].y,
+                        s.screen.dist_value[SYSTEM_S1].x + 63, s.screen.dist_value[SYSTEM_S1].y + 7,
+                        s.colours.red);
             draw_distance_readouts(s);
-            return GrPixelC(GrScreenContext(), s.screen.dist_value_s1.x + 1, s.screen.dist_value_s1.y + 1) !=
-                   s.colours.red;
+            return GrPixelC(GrScreenContext(), s.screen.dist_value[SYSTEM_S1].x + 1,
+                            s.screen.dist_value[SYSTEM_S1].y + 1) != s.colours.red;
         };
         s.clocks.count = 0;
         EXPECT_FALSE(drawn()) << "mode " << mode;

@@ -53,14 +53,14 @@ TEST(ReadoutFormat, TextAndLengthOfEveryField) {
 
 TEST(ReadoutFormat, ValuesComeFromTheirFields) {
     auto s = std::make_unique<SimulationState>();
-    s->half_periods = 5;
+    s->selection.half_periods = 5;
     s->compression_node = 2;
-    s->show_type = 3;  // show 4/7 without plane wave: the node
+    s->selection.show_type = 3;  // show 4/7 without plane wave: the node
     EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 2);
     s->plane_wave = true;
     EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 5);
     s->plane_wave = false;
-    s->show_type = 4;
+    s->selection.show_type = 4;
     EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 5);
 
     s->timing.delay_ms = 7;

@@ -29,8 +29,8 @@ inline void prepare_start_values(SimulationState& s) {
     s.plane_angle = -std::numbers::pi / 6.0;
     for (int show = 0; show < SHOW_COUNT; ++show) {
         for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
-            s.amp_x_line[show][k] = s.amp_y_line[show][k] = 1.0;
-            s.amp_x_plane_tab[show][k] = s.amp_y_plane_tab[show][k] = 0.2;
+            s.amplitudes.x_line[show][k] = s.amplitudes.y_line[show][k] = 1.0;
+            s.amplitudes.x_plane_tab[show][k] = s.amplitudes.y_plane_tab[show][k] = 0.2;
         }
     }
 }
@@ -95,7 +95,7 @@ class ScreenTest : public ::testing::Test {
         SimulationState& s = *state_;
         prepare_start_values(s);
         gfx_set_platform(nullptr);
-        s.graphics_mode = mode;
+        s.selection.graphics_mode = mode;
         if (!set_graphics_mode(s, mode)) ADD_FAILURE() << "set_graphics_mode: " << gfx_last_error();
         return s;
     }

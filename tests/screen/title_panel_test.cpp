@@ -86,8 +86,8 @@ TEST_F(TitlePanelTest, LineWaveWithoutLongitudinalPartIsOneGreyCurve) {
 TEST_F(TitlePanelTest, LongitudinalPartIsDrawnBesideTheTransverse) {
     SimulationState& s = panel(4);
     s.demo.enabled = false;
-    s.selected_wave = 12;  // has a companion profile
-    s.show_type = 2;
+    s.selection.wave = 12;  // has a companion profile
+    s.selection.show_type = 2;
     draw_title_panel(s, 4);
     EXPECT_GT(in_panel(s, s.colours.brown), 50);
     EXPECT_GT(in_panel(s, s.colours.dark_blue), 50);
@@ -106,7 +106,7 @@ TEST_F(TitlePanelTest, AutomaticShowNoticeInRed) {
 TEST_F(TitlePanelTest, CompressionProfileStartsAtCentreEpsilon) {
     SimulationState& s = panel(4);
     s.demo.enabled = false;
-    s.show_type = 3;
+    s.selection.show_type = 3;
     s.area.centre_epsilon = 1.0;  // far enough from the axis to be seen
     draw_title_panel(s, 4);
     const int x0 = static_cast<int>(s.panel.title_x), y0 = static_cast<int>(s.panel.title_y);
@@ -140,7 +140,7 @@ TEST_F(TitlePanelTest, PlaneWaveShowsDirectionAndAngle) {
 
 TEST_F(TitlePanelTest, ShowCaptionLinesBesideBox19) {
     SimulationState& s = panel(4);
-    s.show_type = 5;
+    s.selection.show_type = 5;
     draw_show_captions(s, 4);
     for (int line = 0; line < 4; ++line) {
         const std::string_view text = show_caption(5, line);

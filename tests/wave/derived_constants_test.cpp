@@ -35,9 +35,9 @@ TEST(KinematicFactors, AtRestAllFactorsAreOneAndTheSpeedStepHasItsValues) {
                                 state->s2.contraction, state->s2.doppler_fwd, state->s2.doppler_back}) {
         EXPECT_EQ(factor, 1.0);
     }
-    EXPECT_EQ(state->contraction_increment, 0.9999919999679997);
-    EXPECT_EQ(state->doppler_fwd_increment, 1.0040080320963853);
-    EXPECT_EQ(state->doppler_back_increment, 0.9960079680956173);
+    EXPECT_EQ(state->motion.contraction_increment, 0.9999919999679997);
+    EXPECT_EQ(state->motion.doppler_fwd_increment, 1.0040080320963853);
+    EXPECT_EQ(state->motion.doppler_back_increment, 0.9960079680956173);
 }
 
 }  // namespace

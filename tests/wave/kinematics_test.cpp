@@ -37,7 +37,7 @@ bool same_bits(const Snapshot& p, const Snapshot& q) {
 
 void expect_invariants(const SimulationState& s, int system, const std::string& where) {
     const Snapshot k = snapshot(s, system);
-    const double c = s.wave_speed;
+    const double c = s.motion.wave_speed;
     const double scale = 1.0 + std::abs(k.phi) + std::abs(k.phi_back) + std::abs(k.x0);
     EXPECT_NEAR(k.a * k.a_back, 1.0, 1e-9) << where;
     EXPECT_NEAR(k.b, 2.0 / (k.a + k.a_back), 1e-12) << where;
@@ -61,8 +61,8 @@ TEST_F(Kinematics, OneStepUpFromRest) {
         const Snapshot k = snapshot(*state, system);
         EXPECT_NEAR(k.v, 0.02, 1e-15) << "S" << system;
         EXPECT_DOUBLE_EQ(k.b, std::sqrt(1.0 - 0.0004 / 25.0)) << "S" << system;
-        EXPECT_EQ(k.a, state->doppler_fwd_increment) << "S" << system;
-        EXPECT_EQ(k.a_back, state->doppler_back_increment) << "S" << system;
+        EXPECT_EQ(k.a, state->motion.doppler_fwd_increment) << "S" << system;
+        EXPECT_EQ(k.a_back, state->motion.doppler_back_increment) << "S" << system;
         const int other = system == SYSTEM_S1 ? SYSTEM_S2 : SYSTEM_S1;
         EXPECT_EQ(snapshot(*state, other).v, 0.0) << "S" << system << " moved the other system";
     }
@@ -94,7 +94,7 @@ TEST_F(Kinematics, StepAndStepBackRestoreAllSevenValues) {
             compose_speed(*state, c.system, c.steps_before > 0 ? +1 : -1);
         }
         state->timing.time = c.time;
-        state->relative_origin = c.relative_origin;
+        state->motion.relative_origin = c.relative_origin;
         const Snapshot before = snapshot(*state, c.system);
         ASSERT_TRUE(compose_speed(*state, c.system, c.first_sign));
         ASSERT_TRUE(compose_speed(*state, c.system, -c.first_sign));
@@ -112,8 +112,8 @@ TEST_F(Kinematics, SpeedStopsShortOfTheWaveSpeed) {
         int steps = 0;
         while (steps < 5000 && compose_speed(*state, SYSTEM_S1, sign)) ++steps;
         ASSERT_LT(steps, 5000) << "sign " << sign;
-        EXPECT_GE(sign * state->s1.speed / state->wave_speed, 0.99999) << "sign " << sign;
-        EXPECT_LT(std::abs(state->s1.speed), state->wave_speed) << "sign " << sign;
+        EXPECT_GE(sign * state->s1.speed / state->motion.wave_speed, 0.99999) << "sign " << sign;
+        EXPECT_LT(std::abs(state->s1.speed), state->motion.wave_speed) << "sign " << sign;
 
         const Snapshot at_limit = snapshot(*state, SYSTEM_S1);
         EXPECT_FALSE(compose_speed(*state, SYSTEM_S1, sign)) << "sign " << sign;
@@ -174,7 +174,7 @@ TEST_F(Kinematics, RandomWalkKeepsInvariantsAndContinuity) {
         } else if (op == 6) {
             s.timing.time += 5.0 * uniform(rng);
         } else if (op == 7) {
-            s.relative_origin = 8.0 * uniform(rng);
+            s.motion.relative_origin = 8.0 * uniform(rng);
         } else if (op == 8) {
             if (pick(rng) < 2) align_time_origins(s);
         } else {
@@ -187,7 +187,7 @@ TEST_F(Kinematics, RandomWalkKeepsInvariantsAndContinuity) {
         expect_invariants(s, SYSTEM_S2, where + ", S2");
 
         const double x = 20.0 * uniform(rng);
-        const double c = s.wave_speed;
+        const double c = s.motion.wave_speed;
         const double t_own = own_time(s, system, x), x_own = own_position(s, system, x);
         const double fwd = forward_argument(s, system, x), back = backward_argument(s, system, x);
         const double tolerance = 1e-9 * (1.0 + std::abs(fwd) + std::abs(back));
@@ -198,7 +198,7 @@ TEST_F(Kinematics, RandomWalkKeepsInvariantsAndContinuity) {
 
     reset_kinematics(s);
     EXPECT_EQ(s.timing.time, 0.0);
-    EXPECT_EQ(s.relative_origin, 0.0);
+    EXPECT_EQ(s.motion.relative_origin, 0.0);
     for (const int system : moving_systems) {
         EXPECT_TRUE(same_bits(snapshot(s, system), {0.0, 1.0, 1.0, 1.0, 0.0, 0.0, 0.0})) << "S" << system;
     }
@@ -217,11 +217,11 @@ TEST_F(Kinematics, AfterAligningClocksAtTheRedPointReadZero) {
         for (int i = 0; i < std::abs(c.steps_s1); ++i) compose_speed(s, SYSTEM_S1, c.steps_s1 > 0 ? 1 : -1);
         for (int i = 0; i < std::abs(c.steps_s2); ++i) compose_speed(s, SYSTEM_S2, c.steps_s2 > 0 ? 1 : -1);
         s.timing.time = c.time;
-        s.relative_origin = c.relative_origin;
+        s.motion.relative_origin = c.relative_origin;
         align_time_origins(s);
 
         EXPECT_EQ(s.timing.time, 0.0);
-        const double xr = s.relative_origin;
+        const double xr = s.motion.relative_origin;
         for (const int system : moving_systems) {
             std::string where = "S";  // appended: see StepAndStepBackRestoreAllSevenValues
             where += std::to_string(system) + " after " + std::to_string(c.steps_s1) + "/" +

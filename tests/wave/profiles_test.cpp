@@ -121,7 +121,7 @@ TEST(ProfileTable, RegisteredPeriodRepeatsEachFormula) {
         // 24 is constant; the periods the program uses for 25 and 26 are not
         // periods of their formulas (6 cos(x/2) over pi, 4 sin(pi x/c) over 2 pi).
         if (slot == ZERO_PROFILE_SLOT || slot == 25 || slot == 26) continue;
-        const double p = state->profile_period[slot];
+        const double p = state->profiles.profile_period[slot];
         for (const double x : xs) {
             for (const int m : {1, -3, 5}) {
                 EXPECT_NEAR(evaluate_profile(*state, slot, x + m * p), evaluate_profile(*state, slot, x),
@@ -135,18 +135,20 @@ TEST(ProfileTable, RegisteredPeriodRepeatsEachFormula) {
 TEST(ProfileTable, RegistrationFillsCompanionsDefaultsAndBuiltinCopies) {
     const auto state = make_wave_state();
     for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
-        EXPECT_EQ(state->partner_index[k], k < 10 ? ZERO_PROFILE_SLOT : k + 15) << "slot " << k;
+        EXPECT_EQ(state->profiles.partner_index[k], k < 10 ? ZERO_PROFILE_SLOT : k + 15) << "slot " << k;
         EXPECT_TRUE(is_builtin_profile(*state, k)) << "slot " << k;
-        EXPECT_EQ(state->builtin_profile_period[k], state->profile_period[k]) << "slot " << k;
-        EXPECT_EQ(state->builtin_partner_index[k], state->partner_index[k]) << "slot " << k;
-        EXPECT_EQ(state->builtin_half_periods[k], state->profile_half_periods[k]) << "slot " << k;
+        EXPECT_EQ(state->profiles.builtin_profile_period[k], state->profiles.profile_period[k])
+            << "slot " << k;
+        EXPECT_EQ(state->profiles.builtin_partner_index[k], state->profiles.partner_index[k]) << "slot " << k;
+        EXPECT_EQ(state->profiles.builtin_half_periods[k], state->profiles.profile_half_periods[k])
+            << "slot " << k;
     }
-    EXPECT_EQ(state->profile_half_periods[0], 10);
-    EXPECT_EQ(state->profile_half_periods[2], 5);
-    EXPECT_EQ(state->profile_half_periods[3], 2);
-    EXPECT_EQ(state->profile_half_periods[18], 1);
-    EXPECT_EQ(state->profile_period[TABULATED_PARTNER_SLOT], 10.0);
-    EXPECT_EQ(state->profile_period[12], 20.0);
+    EXPECT_EQ(state->profiles.profile_half_periods[0], 10);
+    EXPECT_EQ(state->profiles.profile_half_periods[2], 5);
+    EXPECT_EQ(state->profiles.profile_half_periods[3], 2);
+    EXPECT_EQ(state->profiles.profile_half_periods[18], 1);
+    EXPECT_EQ(state->profiles.profile_period[TABULATED_PARTNER_SLOT], 10.0);
+    EXPECT_EQ(state->profiles.profile_period[12], 20.0);
     EXPECT_FALSE(is_builtin_profile(*state, -1));
     EXPECT_FALSE(is_builtin_profile(*state, PROFILE_SLOTS));
 }
@@ -191,23 +193,23 @@ class TabulatedProfile : public ::testing::Test {
     void SetUp() override {
         state = make_wave_state();
         const int n = state->area.pixels_per_unit * 2 + 1;
-        std::vector<double>& y = state->built_samples[slot];
-        std::vector<double>& x = state->built_samples[slot + SELECTABLE_PROFILES];
+        std::vector<double>& y = state->profiles.built_samples[slot];
+        std::vector<double>& x = state->profiles.built_samples[slot + SELECTABLE_PROFILES];
         for (int i = 0; i < n; ++i) {
             y.push_back(3.0 * std::cos(2.0 * pi * i / (n - 1)) + (i % 3) * 0.25 * (i < n - 1));
             x.push_back(-1.0 + i * 0.01);
         }
-        state->built_profile_slot = slot;
-        state->profile_period[slot] = period;
-        state->profile_table[slot] = tabulated_profile;
+        state->profiles.built_profile_slot = slot;
+        state->profiles.profile_period[slot] = period;
+        state->profiles.profile_table[slot] = tabulated_profile;
     }
 
     std::unique_ptr<SimulationState> state;
 };
 
 TEST_F(TabulatedProfile, InterpolatesBetweenSamples) {
-    const std::vector<double>& y = state->built_samples[slot];
-    const std::vector<double>& x = state->built_samples[slot + SELECTABLE_PROFILES];
+    const std::vector<double>& y = state->profiles.built_samples[slot];
+    const std::vector<double>& x = state->profiles.built_samples[slot + SELECTABLE_PROFILES];
     EXPECT_DOUBLE_EQ(evaluate_profile(*state, slot, 0.0), y[0]);
     EXPECT_DOUBLE_EQ(evaluate_profile(*state, slot, 1.0), y[25]);
     EXPECT_DOUBLE_EQ(evaluate_profile(*state, slot, 0.5), (y[12] + y[13]) / 2.0);
@@ -228,7 +230,7 @@ TEST_F(TabulatedProfile, RepeatsEveryPeriod) {
 // A tiny negative argument wraps to exactly the end of the period, where there is
 // no sample after the closing one.
 TEST_F(TabulatedProfile, EndOfPeriodGivesTheClosingSample) {
-    const std::vector<double>& y = state->built_samples[slot];
+    const std::vector<double>& y = state->profiles.built_samples[slot];
     EXPECT_EQ(evaluate_profile(*state, slot, -1e-20), y.back());
     EXPECT_NEAR(evaluate_profile(*state, slot, -1e-20), y.front(), 1e-15);
 }
@@ -236,12 +238,12 @@ TEST_F(TabulatedProfile, EndOfPeriodGivesTheClosingSample) {
 TEST_F(TabulatedProfile, MissingOrShortTableOrUnplaceableArgumentGivesZero) {
     EXPECT_EQ(evaluate_profile(*state, slot, std::nan("")), 0.0);
     EXPECT_EQ(evaluate_profile(*state, slot, inf), 0.0);
-    state->built_samples[slot].resize(20);  // covers u < 20 only
+    state->profiles.built_samples[slot].resize(20);  // covers u < 20 only
     EXPECT_EQ(evaluate_profile(*state, slot, 1.5), 0.0);
-    EXPECT_EQ(evaluate_profile(*state, slot, 0.0), state->built_samples[slot][0]);
-    state->built_samples[slot + SELECTABLE_PROFILES].clear();
+    EXPECT_EQ(evaluate_profile(*state, slot, 0.0), state->profiles.built_samples[slot][0]);
+    state->profiles.built_samples[slot + SELECTABLE_PROFILES].clear();
     EXPECT_EQ(evaluate_profile(*state, TABULATED_PARTNER_SLOT, 0.3), 0.0);
-    state->built_profile_slot = SELECTABLE_PROFILES;
+    state->profiles.built_profile_slot = SELECTABLE_PROFILES;
     EXPECT_EQ(evaluate_profile(*state, slot, 0.3), 0.0);
 }
 

@@ -24,18 +24,18 @@ class SelectWave : public ::testing::Test {
         for (int show = 0; show < SHOW_COUNT; ++show) {
             for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
                 const double tag = show * 0.01 + k * 0.0001;
-                s.amp_x_line[show][k] = 1.0 + tag;
-                s.amp_y_line[show][k] = 2.0 + tag;
-                s.amp_x_plane_tab[show][k] = 3.0 + tag;
-                s.amp_y_plane_tab[show][k] = 4.0 + tag;
-                s.amp_x_line_built[show][k] = 5.0 + tag;
-                s.amp_y_line_built[show][k] = 6.0 + tag;
-                s.amp_x_plane_built[show][k] = 7.0 + tag;
-                s.amp_y_plane_built[show][k] = 8.0 + tag;
+                s.amplitudes.x_line[show][k] = 1.0 + tag;
+                s.amplitudes.y_line[show][k] = 2.0 + tag;
+                s.amplitudes.x_plane_tab[show][k] = 3.0 + tag;
+                s.amplitudes.y_plane_tab[show][k] = 4.0 + tag;
+                s.amplitudes.x_line_built[show][k] = 5.0 + tag;
+                s.amplitudes.y_line_built[show][k] = 6.0 + tag;
+                s.amplitudes.x_plane_built[show][k] = 7.0 + tag;
+                s.amplitudes.y_plane_built[show][k] = 8.0 + tag;
             }
         }
-        s.amp_x_mode_factor = 0.5;
-        s.amp_y_mode_factor = 0.25;
+        s.amplitudes.x_mode_factor = 0.5;
+        s.amplitudes.y_mode_factor = 0.25;
         compute_fitting_counts(s);
     }
 
@@ -43,21 +43,21 @@ class SelectWave : public ::testing::Test {
     // longitudinal part, shown with 4 half-periods.
     void give_built_wave(int k) {
         SimulationState& s = *state;
-        s.built_slot_flags[k] = 1;
-        s.built_profile_period[k] = 3.0;
-        s.built_partner_index[k] = TABULATED_PARTNER_SLOT;
-        s.built_half_periods[k] = 4;
-        s.built_samples[k].assign(76, 1.5);
-        s.built_samples[k + SELECTABLE_PROFILES].assign(76, -0.5);
+        s.profiles.built_slot_flags[k] = 1;
+        s.profiles.built_profile_period[k] = 3.0;
+        s.profiles.built_partner_index[k] = TABULATED_PARTNER_SLOT;
+        s.profiles.built_half_periods[k] = 4;
+        s.profiles.built_samples[k].assign(76, 1.5);
+        s.profiles.built_samples[k + SELECTABLE_PROFILES].assign(76, -0.5);
         compute_fitting_counts(s);
     }
 
     // A repeated press of the key of slot k, as the wave command makes it.
     SelectWaveResult press(int k, int key) {
         state->input.key = key;
-        state->selected_wave = k;
-        const SelectWaveResult result = select_wave(*state, k, state->compression_components, true);
-        state->last_wave_key = key;
+        state->selection.wave = k;
+        const SelectWaveResult result = select_wave(*state, k, state->selection.compression_components, true);
+        state->selection.last_wave_key = key;
         return result;
     }
 
@@ -85,26 +85,26 @@ TEST_F(SelectWave, SwapsOnlyOnARepeatedKeyOfABuiltSlot) {
         SetUp();
         if (c.built) give_built_wave(5);
         state->input.key = c.current_key;
-        state->last_wave_key = c.last_wave_key;
+        state->selection.last_wave_key = c.last_wave_key;
         const SelectWaveResult result = select_wave(*state, 5, 2, false);
         EXPECT_TRUE(result.applied) << c.name;
         EXPECT_EQ(result.swapped, c.swaps) << c.name;
         EXPECT_EQ(is_builtin_profile(*state, 5), !c.swaps) << c.name;
-        EXPECT_EQ(state->built_profile_slot, 5) << c.name;
+        EXPECT_EQ(state->profiles.built_profile_slot, 5) << c.name;
     }
 }
 
 TEST_F(SelectWave, PressingASlotWithoutBuiltWaveTwiceChangesNothing) {
     press(7, KEY_7);
-    const double period = state->profile_period[7];
-    const int partner = state->partner_index[7];
-    const int half_periods = state->half_periods;
+    const double period = state->profiles.profile_period[7];
+    const int partner = state->profiles.partner_index[7];
+    const int half_periods = state->selection.half_periods;
     const SelectWaveResult again = press(7, KEY_7);
     EXPECT_FALSE(again.swapped);
-    EXPECT_EQ(state->profile_table[7], state->builtin_profile_table[7]);
-    EXPECT_EQ(state->profile_period[7], period);
-    EXPECT_EQ(state->partner_index[7], partner);
-    EXPECT_EQ(state->half_periods, half_periods);
+    EXPECT_EQ(state->profiles.profile_table[7], state->profiles.builtin_profile_table[7]);
+    EXPECT_EQ(state->profiles.profile_period[7], period);
+    EXPECT_EQ(state->profiles.partner_index[7], partner);
+    EXPECT_EQ(state->selection.half_periods, half_periods);
 }
 
 TEST_F(SelectWave, SwapToBuiltWaveAndBackRestoresTheSlot) {
@@ -114,27 +114,27 @@ TEST_F(SelectWave, SwapToBuiltWaveAndBackRestoresTheSlot) {
     press(5, KEY_5);  // first press: the built-in wave stays
 
     ASSERT_TRUE(press(5, KEY_5).swapped);
-    EXPECT_EQ(s.profile_table[5], &tabulated_profile);
-    EXPECT_EQ(s.profile_period[5], 3.0);
-    EXPECT_EQ(s.partner_index[5], TABULATED_PARTNER_SLOT);
-    EXPECT_EQ(s.max_half_periods[5], 21);  // 799 / (25 * 3 * 0.5)
-    EXPECT_EQ(s.half_periods, 4);
-    EXPECT_EQ(s.profile_x_forward, TABULATED_PARTNER_SLOT);
-    EXPECT_EQ(s.profile_x_backward, TABULATED_PARTNER_SLOT);
-    EXPECT_DOUBLE_EQ(s.amp_x_central, 0.5 * s.amp_x_line_built[0][5]);
-    EXPECT_DOUBLE_EQ(s.amp_y_plane, 0.25 * s.amp_y_plane_built[0][5]);
+    EXPECT_EQ(s.profiles.profile_table[5], &tabulated_profile);
+    EXPECT_EQ(s.profiles.profile_period[5], 3.0);
+    EXPECT_EQ(s.profiles.partner_index[5], TABULATED_PARTNER_SLOT);
+    EXPECT_EQ(s.profiles.max_half_periods[5], 21);  // 799 / (25 * 3 * 0.5)
+    EXPECT_EQ(s.selection.half_periods, 4);
+    EXPECT_EQ(s.selection.profile_x_forward, TABULATED_PARTNER_SLOT);
+    EXPECT_EQ(s.selection.profile_x_backward, TABULATED_PARTNER_SLOT);
+    EXPECT_DOUBLE_EQ(s.amplitudes.x_central, 0.5 * s.amplitudes.x_line_built[0][5]);
+    EXPECT_DOUBLE_EQ(s.amplitudes.y_plane, 0.25 * s.amplitudes.y_plane_built[0][5]);
     EXPECT_DOUBLE_EQ(evaluate_profile(s, 5, 0.7), 1.5);
 
     ASSERT_TRUE(press(5, KEY_5).swapped);
-    EXPECT_EQ(s.profile_table[5], before.profile_table[5]);
-    EXPECT_EQ(s.profile_period[5], before.profile_period[5]);
-    EXPECT_EQ(s.partner_index[5], before.partner_index[5]);
-    EXPECT_EQ(s.profile_half_periods[5], before.profile_half_periods[5]);
-    EXPECT_EQ(s.max_half_periods[5], before.max_half_periods[5]);
-    EXPECT_EQ(s.built_half_periods[5], 4);
-    EXPECT_EQ(s.half_periods, before.profile_half_periods[5]);
-    EXPECT_DOUBLE_EQ(s.amp_x_central, 0.5 * s.amp_x_line[0][5]);
-    EXPECT_DOUBLE_EQ(s.amp_y_plane, 0.25 * s.amp_y_plane_tab[0][5]);
+    EXPECT_EQ(s.profiles.profile_table[5], before.profiles.profile_table[5]);
+    EXPECT_EQ(s.profiles.profile_period[5], before.profiles.profile_period[5]);
+    EXPECT_EQ(s.profiles.partner_index[5], before.profiles.partner_index[5]);
+    EXPECT_EQ(s.profiles.profile_half_periods[5], before.profiles.profile_half_periods[5]);
+    EXPECT_EQ(s.profiles.max_half_periods[5], before.profiles.max_half_periods[5]);
+    EXPECT_EQ(s.profiles.built_half_periods[5], 4);
+    EXPECT_EQ(s.selection.half_periods, before.profiles.profile_half_periods[5]);
+    EXPECT_DOUBLE_EQ(s.amplitudes.x_central, 0.5 * s.amplitudes.x_line[0][5]);
+    EXPECT_DOUBLE_EQ(s.amplitudes.y_plane, 0.25 * s.amplitudes.y_plane_tab[0][5]);
 }
 
 struct ComponentCase {
@@ -151,13 +151,13 @@ const ComponentCase component_cases[] = {
 TEST_F(SelectWave, ComponentsRouteTheSlotAndItsCompanion) {
     for (const ComponentCase& c : component_cases) {
         select_wave(*state, c.slot, c.components, false);
-        EXPECT_EQ(state->profile_y_forward, c.y_forward)
+        EXPECT_EQ(state->selection.profile_y_forward, c.y_forward)
             << "slot " << c.slot << ", components " << c.components;
-        EXPECT_EQ(state->profile_y_backward, c.y_backward)
+        EXPECT_EQ(state->selection.profile_y_backward, c.y_backward)
             << "slot " << c.slot << ", components " << c.components;
-        EXPECT_EQ(state->profile_x_forward, c.x_forward)
+        EXPECT_EQ(state->selection.profile_x_forward, c.x_forward)
             << "slot " << c.slot << ", components " << c.components;
-        EXPECT_EQ(state->profile_x_backward, c.x_backward)
+        EXPECT_EQ(state->selection.profile_x_backward, c.x_backward)
             << "slot " << c.slot << ", components " << c.components;
     }
 }
@@ -168,13 +168,15 @@ TEST_F(SelectWave, ImpossibleSlotOrComponentsChangeNothing) {
         int components;
     } cases[] = {{-1, 2}, {SELECTABLE_PROFILES, 2}, {ZERO_PROFILE_SLOT + 5, 0}, {4, 3}, {4, -1}};
     for (const auto& c : cases) {
-        state->built_profile_slot = 9;
-        state->half_periods = 7;
+        state->profiles.built_profile_slot = 9;
+        state->selection.half_periods = 7;
         EXPECT_FALSE(select_wave(*state, c.slot, c.components, true).applied)
             << "slot " << c.slot << ", components " << c.components;
-        EXPECT_EQ(state->built_profile_slot, 9) << "slot " << c.slot << ", components " << c.components;
-        EXPECT_EQ(state->half_periods, 7) << "slot " << c.slot << ", components " << c.components;
-        EXPECT_EQ(state->profile_y_forward, 3) << "slot " << c.slot << ", components " << c.components;
+        EXPECT_EQ(state->profiles.built_profile_slot, 9)
+            << "slot " << c.slot << ", components " << c.components;
+        EXPECT_EQ(state->selection.half_periods, 7) << "slot " << c.slot << ", components " << c.components;
+        EXPECT_EQ(state->selection.profile_y_forward, 3)
+            << "slot " << c.slot << ", components " << c.components;
     }
 }
 
@@ -197,10 +199,10 @@ const ClampCase clamp_cases[] = {
 TEST_F(SelectWave, HalfPeriodsAreClampedToWhatFits) {
     for (const ClampCase& c : clamp_cases) {
         state->area.anim_width = c.width;
-        state->half_period_divisor = c.divisor;
+        state->profiles.half_period_divisor = c.divisor;
         compute_fitting_counts(*state);
         select_wave(*state, c.slot, 2, false);
-        EXPECT_EQ(state->half_periods, c.half_periods)
+        EXPECT_EQ(state->selection.half_periods, c.half_periods)
             << "width " << c.width << ", divisor " << c.divisor << ", slot " << c.slot;
     }
 }
@@ -218,7 +220,7 @@ TEST_F(SelectWave, ReadoutShowsHalfPeriodsOrTheCompressionNode) {
     };
     state->compression_node = 6;
     for (const auto& c : cases) {
-        state->show_type = c.show;
+        state->selection.show_type = c.show;
         state->plane_wave = c.plane_wave;
         const SelectWaveResult result = select_wave(*state, 3, 2, c.show_readout);
         EXPECT_EQ(result.readout_due, c.due) << "show " << c.show << ", plane " << c.plane_wave;
@@ -229,13 +231,13 @@ TEST_F(SelectWave, ReadoutShowsHalfPeriodsOrTheCompressionNode) {
 }
 
 TEST_F(SelectWave, AmplitudeScalesFollowShowAndSlot) {
-    state->show_type = 4;
-    state->selected_wave = 17;
+    state->selection.show_type = 4;
+    state->selection.wave = 17;
     update_amplitude_scales(*state);
-    EXPECT_DOUBLE_EQ(state->amp_x_central, 0.5 * (1.0 + 0.04 + 0.0017));
-    EXPECT_DOUBLE_EQ(state->amp_y_central, 0.25 * (2.0 + 0.04 + 0.0017));
-    EXPECT_DOUBLE_EQ(state->amp_x_plane, 0.5 * (3.0 + 0.04 + 0.0017));
-    EXPECT_DOUBLE_EQ(state->amp_y_plane, 0.25 * (4.0 + 0.04 + 0.0017));
+    EXPECT_DOUBLE_EQ(state->amplitudes.x_central, 0.5 * (1.0 + 0.04 + 0.0017));
+    EXPECT_DOUBLE_EQ(state->amplitudes.y_central, 0.25 * (2.0 + 0.04 + 0.0017));
+    EXPECT_DOUBLE_EQ(state->amplitudes.x_plane, 0.5 * (3.0 + 0.04 + 0.0017));
+    EXPECT_DOUBLE_EQ(state->amplitudes.y_plane, 0.25 * (4.0 + 0.04 + 0.0017));
 }
 
 TEST_F(SelectWave, FittingCountsForAnEightHundredPixelWidth) {
@@ -244,25 +246,26 @@ TEST_F(SelectWave, FittingCountsForAnEightHundredPixelWidth) {
         int count;
     } cases[] = {{0, 31}, {12, 3}, {2, 15}, {4, 10}, {8, 6}, {17, 5}};
     for (const auto& c : cases) {
-        EXPECT_EQ(state->max_half_periods[c.slot], c.count) << "slot " << c.slot;
-        EXPECT_EQ(state->max_half_periods_builtin[c.slot], c.count) << "slot " << c.slot;
+        EXPECT_EQ(state->profiles.max_half_periods[c.slot], c.count) << "slot " << c.slot;
+        EXPECT_EQ(state->profiles.max_half_periods_builtin[c.slot], c.count) << "slot " << c.slot;
     }
 }
 
 TEST_F(SelectWave, FittingCountsOfBuiltWavesOnlyWhereBuilt) {
-    std::fill(std::begin(state->max_half_periods_built), std::end(state->max_half_periods_built), -7);
+    std::fill(std::begin(state->profiles.max_half_periods_built),
+              std::end(state->profiles.max_half_periods_built), -7);
     give_built_wave(2);
-    EXPECT_EQ(state->max_half_periods_built[2], 21);
-    EXPECT_EQ(state->max_half_periods_built[5], -7);
-    EXPECT_EQ(state->max_half_periods[2], 15);  // still the built-in period 4
+    EXPECT_EQ(state->profiles.max_half_periods_built[2], 21);
+    EXPECT_EQ(state->profiles.max_half_periods_built[5], -7);
+    EXPECT_EQ(state->profiles.max_half_periods[2], 15);  // still the built-in period 4
 }
 
 TEST_F(SelectWave, FittingCountsClampTheSelectedSlot) {
-    state->selected_wave = 0;
-    state->half_periods = 10;
+    state->selection.wave = 0;
+    state->selection.half_periods = 10;
     state->area.anim_width = 100;
     compute_fitting_counts(*state);
-    EXPECT_EQ(state->half_periods, 3);  // 99 / 25
+    EXPECT_EQ(state->selection.half_periods, 3);  // 99 / 25
 }
 
 }  // namespace
