@@ -63,7 +63,7 @@ void select_show(SimulationState& state, int mode, int delta) {
 
     if (is_line_show(s.show_type) && s.plane_wave) {
         s.plane_wave = false;
-        toggle_box(s, BOX_KEY_PLANE_WAVE);
+        mark_box(s, BOX_KEY_PLANE_WAVE);
     }
 
     update_amplitude_scales(s);
@@ -109,8 +109,8 @@ void switch_graphics_mode(SimulationState& state) {
     state.panel.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
     state.graphics_mode = k;
     if (!set_graphics_mode(state, k)) return;
-    toggle_box(state, state.selected_wave - state.wave_set_offset);
-    toggle_box(state, BOX_KEY_FORWARD + state.compression_components);
+    mark_box(state, state.selected_wave - state.wave_set_offset);
+    mark_box(state, BOX_KEY_FORWARD + state.compression_components);
 }
 
 void next_show(SimulationState& state) { select_show(state, state.graphics_mode, +1); }

@@ -5,10 +5,12 @@
 // its pen), and none of them waits; the platform's outer loop does.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "gfx/gr_types.h"
+#include "state/box_types.h"
 
 enum class LoopMode : uint8_t {
     ANIMATION,    // the passes of the animation
@@ -72,6 +74,10 @@ struct LoopState {
     // The read-outs a command changed, one bit per read-out (screen/readouts.h):
     // drawn once, by the pass's draw step after the commands.
     uint32_t readouts_to_draw = 0;
+    // The boxes a command toggled (screen/box_drawing.h), drawn by the same step:
+    // bit 1 marks a box, bit 0 counts its toggles, as a hidden box's XOR light
+    // shows only an odd number of them.
+    std::array<uint8_t, BOX_COUNT> boxes_to_draw{};
     EditorRunState editor;
     PenTraceState trace;
 };
