@@ -1,6 +1,6 @@
 // The pass's draw step: what the commands marked, each part drawn once after
 // them, in the order the commands would have drawn them (the boxes, then the
-// read-outs beside their captions).
+// read-outs beside their captions, the help text under the panel).
 #pragma once
 
 #include "state/simulation_state.h"

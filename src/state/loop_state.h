@@ -78,6 +78,8 @@ struct LoopState {
     // bit 1 marks a box, bit 0 counts its toggles, as a hidden box's XOR light
     // shows only an odd number of them.
     std::array<uint8_t, BOX_COUNT> boxes_to_draw{};
+    // A scroll of the help text, drawn by the same step.
+    bool help_text_to_draw = false;
     EditorRunState editor;
     PenTraceState trace;
 };
