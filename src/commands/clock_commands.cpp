@@ -135,11 +135,11 @@ void remove_clocks_or_place_clock_set(SimulationState& s) {
         // The next set is seen with its times and units.
         if (!s.clocks.times_visible) {
             s.clocks.times_visible = true;
-            toggle_box(s, BOX_KEY_CLOCKS);
+            mark_box(s, BOX_KEY_CLOCKS);
         }
         if (!s.clocks.units_visible) {
             s.clocks.units_visible = true;
-            toggle_box(s, BOX_KEY_UNITS);
+            mark_box(s, BOX_KEY_UNITS);
         }
     } else {
         place_clock_set(s);
@@ -149,19 +149,19 @@ void remove_clocks_or_place_clock_set(SimulationState& s) {
 
 void show_or_hide_clock_times(SimulationState& s) {
     if (s.clocks.count == 0) return;
-    if (s.selection.graphics_mode != 0) toggle_box(s, BOX_KEY_CLOCKS);
+    if (s.selection.graphics_mode != 0) mark_box(s, BOX_KEY_CLOCKS);
     s.clocks.times_visible = !s.clocks.times_visible;
 }
 
 void show_or_hide_unit_numbers(SimulationState& s) {
     if (s.clocks.count == 0) return;
     s.clocks.units_visible = !s.clocks.units_visible;
-    if (s.selection.graphics_mode != 0) toggle_box(s, BOX_KEY_UNITS);
+    if (s.selection.graphics_mode != 0) mark_box(s, BOX_KEY_UNITS);
 }
 
 void count_units_from_red_point(SimulationState& s) { s.clocks.unit_origin = s.motion.relative_origin; }
 
 void toggle_view_follows_s1(SimulationState& s) {
     s.motion.observer_follows_s1 = !s.motion.observer_follows_s1;
-    if (s.selection.graphics_mode != 0) toggle_box(s, BOX_KEY_OBSERVER);
+    if (s.selection.graphics_mode != 0) mark_box(s, BOX_KEY_OBSERVER);
 }

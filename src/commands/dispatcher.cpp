@@ -19,8 +19,8 @@ struct Command {
     CommandFn run;
 };
 
-void scroll_help_up(SimulationState& s) { draw_help_text(s, s.selection.graphics_mode, -1); }
-void scroll_help_down(SimulationState& s) { draw_help_text(s, s.selection.graphics_mode, +1); }
+void scroll_help_up(SimulationState& s) { scroll_and_mark_help_text(s, s.selection.graphics_mode, -1); }
+void scroll_help_down(SimulationState& s) { scroll_and_mark_help_text(s, s.selection.graphics_mode, +1); }
 
 // The order in which current_key is compared. A command may replace current_key;
 // every replacement points to a later entry (i, B -> T; F4, F5 -> T; N -> F), so a

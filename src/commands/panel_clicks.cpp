@@ -27,7 +27,7 @@ int forget_press(SimulationState& s) {
     const int box = s.input.pressed_box;
     s.input.pressed_box = -1;
     const int kind = s.panel.box_table[box].kind;
-    if (kind == BOX_KEY || kind == BOX_KEY_REPEAT) toggle_box(s, box);
+    if (kind == BOX_KEY || kind == BOX_KEY_REPEAT) mark_box(s, box);
     return -1;
 }
 
@@ -36,9 +36,9 @@ int on_press(SimulationState& s, int hit) {
     switch (s.panel.box_table[hit].kind) {
         case BOX_WAVE:
         case BOX_KIND_CONTINUOUS: return box_key(hit);
-        case BOX_KEY: toggle_box(s, hit); return -1;
+        case BOX_KEY: mark_box(s, hit); return -1;
         case BOX_KEY_REPEAT:
-            toggle_box(s, hit);
+            mark_box(s, hit);
             s.input.repeat_started = false;
             s.input.press_time_us = now_us();
             return box_key(hit);
@@ -71,9 +71,9 @@ int on_release(SimulationState& s, int hit) {
     }
     s.input.pressed_box = -1;
     switch (s.panel.box_table[hit].kind) {
-        case BOX_KEY: toggle_box(s, hit); return box_key(hit);
+        case BOX_KEY: mark_box(s, hit); return box_key(hit);
         case BOX_KEY_REPEAT:
-            toggle_box(s, hit);
+            mark_box(s, hit);
             s.input.repeat_started = false;
             return -1;
         default: return -1;
@@ -97,7 +97,7 @@ void mark_selected_wave(SimulationState& s) {
     draw_wave_thumbnails(s, s.selection.wave_set_offset, s.selection.wave_set_offset + WAVE_BOX_COUNT - 1, 0,
                          s.selection.graphics_mode);
     s.panel.box_state[box] = 0;
-    toggle_box(s, box);
+    mark_box(s, box);
 }
 
 // Right clicks on the s, S and H boxes stand for these keys.

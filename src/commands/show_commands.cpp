@@ -64,7 +64,7 @@ void select_show(SimulationState& state, int mode, int delta) {
 
     if (is_line_show(s.selection.show_type) && s.plane_wave) {
         s.plane_wave = false;
-        toggle_box(s, BOX_KEY_PLANE_WAVE);
+        mark_box(s, BOX_KEY_PLANE_WAVE);
     }
 
     update_amplitude_scales(s);
@@ -110,8 +110,8 @@ void switch_graphics_mode(SimulationState& state) {
     state.panel.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
     state.selection.graphics_mode = k;
     if (!set_graphics_mode(state, k)) return;
-    toggle_box(state, state.selection.wave - state.selection.wave_set_offset);
-    toggle_box(state, BOX_KEY_FORWARD + state.selection.compression_components);
+    mark_box(state, state.selection.wave - state.selection.wave_set_offset);
+    mark_box(state, BOX_KEY_FORWARD + state.selection.compression_components);
 }
 
 void next_show(SimulationState& state) { select_show(state, state.selection.graphics_mode, +1); }

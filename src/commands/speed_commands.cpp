@@ -67,7 +67,7 @@ void reset_motion_and_view(SimulationState& s) {
     for (const ResetSetting& r : RESET_SETTINGS) {
         if (r.field(s) == r.wanted) continue;
         r.field(s) = r.wanted;
-        toggle_box(s, r.box);
+        mark_box(s, r.box);
     }
     // 5. Read-outs, drawn at once: the distance captions, which go with no clock
     // left, are erased over them.

@@ -50,7 +50,7 @@ void keep_system_rules(SimulationState& s) {
     if (!s.third_system_on) s.s2.visible = false;
     if (!s.s0.visible && !s.s1.visible && !s.s2.visible) {
         s.s0.visible = true;
-        if (s.selection.graphics_mode != 0) toggle_box(s, BOX_KEY_S0);
+        if (s.selection.graphics_mode != 0) mark_box(s, BOX_KEY_S0);
     }
     if (!s.plane_wave) return;
     for (const int system : SYSTEMS) {
@@ -69,7 +69,7 @@ void keep_system_rules(SimulationState& s) {
 
 void show_third_system(SimulationState& s) {
     const int mode = s.selection.graphics_mode;
-    toggle_box(s, BOX_KEY_THIRD_SYSTEM);
+    mark_box(s, BOX_KEY_THIRD_SYSTEM);
     s.area.axis_y_s0_default = s.s0.axis_y;
     s.area.axis_y_s1_default = s.s1.axis_y;
     s.s0.axis_y = s.area.axis_y_mid;
@@ -83,6 +83,8 @@ void show_third_system(SimulationState& s) {
     if (has_group_picture(mode) && s.screen.s2_group_backup && s.screen.s2_group_image) {
         const ScreenPoint p = box_screen_position(s, S2_GROUP_BOX);
         const Box& g = s.panel.box_table[S2_GROUP_BOX];
+        // The backup copies the panel as it stands: the lights marked so far first.
+        draw_marked_boxes(s);
         GrBitBlt(s.screen.s2_group_backup, 0, 0, GrScreenContext(), p.x, p.y, p.x + g.w, p.y + g.h, GrWRITE);
         GrBitBlt(GrScreenContext(), p.x, p.y, s.screen.s2_group_image, 0, 0, g.w, g.h, GrWRITE);
     }
@@ -95,7 +97,7 @@ void show_third_system(SimulationState& s) {
     // Lit, as S2 is now shown; a press held on the box keeps showing the
     // opposite light, which its release switches back.
     s.panel.box_state[BOX_KEY_S2] = s.input.pressed_box == BOX_KEY_S2 ? 1 : 0;
-    toggle_box(s, BOX_KEY_S2);
+    mark_box(s, BOX_KEY_S2);
     if (s.clocks.count > 0 && mode != 0) draw_s2_caption(s);
 }
 
@@ -103,10 +105,12 @@ void remove_third_system(SimulationState& s) {
     const int mode = s.selection.graphics_mode;
     s.s2.visible = false;
     s.third_system_on = false;
-    toggle_box(s, BOX_KEY_THIRD_SYSTEM);
+    mark_box(s, BOX_KEY_THIRD_SYSTEM);
     if (has_group_picture(mode) && s.screen.s2_group_backup) {
         const ScreenPoint p = box_screen_position(s, S2_GROUP_BOX);
         const Box& g = s.panel.box_table[S2_GROUP_BOX];
+        // The backup covers the group: a light marked under it is drawn before, as it was.
+        draw_marked_boxes(s);
         GrBitBlt(GrScreenContext(), p.x, p.y, s.screen.s2_group_backup, 0, 0, g.w, g.h, GrWRITE);
     }
     // Each arrangement keeps its own axes, moved or not.
@@ -119,7 +123,7 @@ void remove_third_system(SimulationState& s) {
     if (mode != 0) erase_s2_caption(s);
     if (!s.s0.visible && !s.s1.visible) {
         s.s0.visible = true;
-        if (mode != 0) toggle_box(s, BOX_KEY_S0);
+        if (mode != 0) mark_box(s, BOX_KEY_S0);
     }
 }
 
@@ -160,10 +164,10 @@ void turn_plane_wave(SimulationState& s, int sign) {
 void show_or_hide_s0(SimulationState& state) {
     const bool boxes = state.selection.graphics_mode != 0;
     state.s0.visible = !state.s0.visible;
-    if (boxes) toggle_box(state, BOX_KEY_S0);
+    if (boxes) mark_box(state, BOX_KEY_S0);
     if (!state.s1.visible && !state.s2.visible) {
         state.s1.visible = true;
-        if (boxes) toggle_box(state, BOX_KEY_S1);
+        if (boxes) mark_box(state, BOX_KEY_S1);
     }
     keep_system_rules(state);
 }
@@ -171,10 +175,10 @@ void show_or_hide_s0(SimulationState& state) {
 void show_or_hide_s1(SimulationState& state) {
     const bool boxes = state.selection.graphics_mode != 0;
     state.s1.visible = !state.s1.visible;
-    if (boxes) toggle_box(state, BOX_KEY_S1);
+    if (boxes) mark_box(state, BOX_KEY_S1);
     if (!state.s0.visible && !state.s2.visible) {
         state.s0.visible = true;
-        if (boxes) toggle_box(state, BOX_KEY_S0);
+        if (boxes) mark_box(state, BOX_KEY_S0);
     }
     keep_system_rules(state);
 }
@@ -192,10 +196,10 @@ void show_or_hide_s2(SimulationState& state) {
     if (!state.third_system_on) return;
     const bool panel = state.selection.graphics_mode != 0;
     state.s2.visible = !state.s2.visible;
-    toggle_box(state, BOX_KEY_S2);
+    mark_box(state, BOX_KEY_S2);
     if (!state.s1.visible && !state.s0.visible) {
         state.s0.visible = true;
-        if (panel) toggle_box(state, BOX_KEY_S0);
+        if (panel) mark_box(state, BOX_KEY_S0);
     }
     if (panel) {
         if (!state.s2.visible) {
@@ -215,7 +219,7 @@ void toggle_plane_wave(SimulationState& state) {
     if (state.selection.show_type < FIRST_SPACE_SHOW) return;
     state.plane_wave = !state.plane_wave;
     select_show(state, state.selection.graphics_mode, 0);
-    toggle_box(state, BOX_KEY_PLANE_WAVE);
+    mark_box(state, BOX_KEY_PLANE_WAVE);
     state.s0.central = state.s1.central = state.s2.central = false;
     keep_system_rules(state);
 }

@@ -30,8 +30,8 @@ void set_saved_time_step(SimulationState& s, double step) {
 }
 
 void toggle_freeze_lights(SimulationState& s) {
-    toggle_box(s, BOX_KEY_FREEZE);
-    toggle_box(s, BOX_KEY_RUN);
+    mark_box(s, BOX_KEY_FREEZE);
+    mark_box(s, BOX_KEY_RUN);
 }
 
 // The axis above S1: S0 with two systems, S2 with three (S0 then sits in the middle).

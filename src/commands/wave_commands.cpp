@@ -38,9 +38,9 @@ void select_and_redraw(SimulationState& s) {
 }
 
 void choose_components(SimulationState& s, int components) {
-    toggle_box(s, BOX_KEY_FORWARD + s.selection.compression_components);
+    mark_box(s, BOX_KEY_FORWARD + s.selection.compression_components);
     s.selection.compression_components = components;
-    toggle_box(s, BOX_KEY_FORWARD + components);
+    mark_box(s, BOX_KEY_FORWARD + components);
     select_and_redraw(s);
 }
 
@@ -135,12 +135,12 @@ void step_compression_energy(SimulationState& s, int sign) {
 void choose_wave(SimulationState& state) {
     const int k = wave_key_index(state.input.key);
     if (k < 0) return;
-    toggle_box(state, state.selection.wave - state.selection.wave_set_offset);
+    mark_box(state, state.selection.wave - state.selection.wave_set_offset);
     state.selection.wave = state.selection.wave_set_offset + k;
     // last_wave_key still holds the previous wave key here: select_wave swaps
     // the slot's profile on a repeated key.
     select_and_redraw(state);
-    toggle_box(state, state.selection.wave - state.selection.wave_set_offset);
+    mark_box(state, state.selection.wave - state.selection.wave_set_offset);
     state.selection.last_wave_key = state.input.key;
 }
 
@@ -154,7 +154,7 @@ void switch_wave_set(SimulationState& state) {
     // The selection keeps its place in the row of keys.
     state.selection.wave = state.selection.wave_set_offset + k;
     select_and_redraw(state);
-    toggle_box(state, k);
+    mark_box(state, k);
 }
 
 void back_to_first_wave_set(SimulationState& state) {
@@ -172,7 +172,7 @@ void show_built_wave(SimulationState& state) {
                          state.selection.graphics_mode);
     for (int i = 0; i < WAVE_SET_SIZE; ++i) state.panel.box_state[i] = 0;
     select_and_redraw(state);
-    toggle_box(state, state.selection.wave - state.selection.wave_set_offset);
+    mark_box(state, state.selection.wave - state.selection.wave_set_offset);
 }
 
 void show_forward_component_only(SimulationState& state) { choose_components(state, 0); }

@@ -11,6 +11,7 @@
 #include "gfx/grx.h"
 #include "scenes/scene_messages.h"
 #include "screen/help_text.h"
+#include "screen/marked_parts.h"
 #include "screen/readouts.h"
 #include "screen/title_panel.h"
 #include "state/key_codes.h"
@@ -85,7 +86,7 @@ void press_at_once(SimulationState& s, int key, int count) {
         s.input.key = key;
         dispatch_key(s);
     }
-    draw_marked_readouts(s);
+    draw_marked_parts(s);
     s.input.key = KEY_NONE;
 }
 

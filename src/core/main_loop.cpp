@@ -18,7 +18,7 @@
 #include "gfx/grx.h"
 #include "render/frame_renderer.h"
 #include "screen/distance_readouts.h"
-#include "screen/readouts.h"
+#include "screen/marked_parts.h"
 #include "state/key_codes.h"
 
 namespace {
@@ -66,7 +66,7 @@ LoopStep after_mode_step(SimulationState& s, const ModeStep& done, bool editor) 
     if (s.loop.mode == LoopMode::ANIMATION) {
         if (editor) {
             show_built_wave(s);
-            draw_marked_readouts(s);
+            draw_marked_parts(s);
         }
         // The prompt leaves ESC in place only when the exit was confirmed.
         return end_of_pass(!editor && s.input.key == KEY_ESC);
@@ -159,6 +159,8 @@ LoopStep input_step(SimulationState& s) {
     }
     // 9. Nothing to do in this pass.
     if (!is_busy_event(s) && gfx_close_requested() == 0) {
+        // A scene or a lesson step taken above may have marked parts.
+        draw_marked_parts(s);
         LoopStep step;
         step.pass_ended = true;
         return step;
@@ -168,10 +170,13 @@ LoopStep input_step(SimulationState& s) {
     if (s.input.mouse_event.flags & GR_M_RIGHT_DOWN) handle_right_click(s);
     dispatch_key(s);
     // The draw step: what the commands marked.
-    draw_marked_readouts(s);
+    draw_marked_parts(s);
     if (s.loop.editor_asked) {
         s.loop.editor_asked = false;
-        if (!open_wave_editor_run(s, s.selection.graphics_mode)) show_built_wave(s);
+        if (!open_wave_editor_run(s, s.selection.graphics_mode)) {
+            show_built_wave(s);
+            draw_marked_parts(s);
+        }
     }
     // 14. The pass goes on in the prompt's or the editor's steps.
     if (s.loop.mode != LoopMode::ANIMATION) return LoopStep{};

@@ -417,6 +417,8 @@ ModeStep wave_editor_step(SimulationState& s) {
     }
     GrMouseGetEventT(GR_M_EVENT, &s.input.mouse_event, 0);
     int key = click_to_key(s, s.editor.first_box, s.editor.last_box);
+    // The editor's own keys light at once, before the command they stand for.
+    draw_marked_boxes(s);
     if (key < 0 && (s.input.mouse_event.flags & GR_M_KEYPRESS)) key = typed_key(s, s.input.mouse_event.key);
     if (key < 0) return {s.input.mouse_event.flags == 0 ? IDLE_POLL_MS : 0};
     run_command(s, run, key);

@@ -198,6 +198,8 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
           STATE_REF(double, s.area.axis_y_lower)})
         axis(s) = axis(v);
     if (v.motion.observer_follows_s1) toggle_view_follows_s1(s);
+    // The lights the commands above marked, drawn before the panel's texts as they were set.
+    draw_marked_boxes(s);
     std::copy(v.area.scroll_x_per_show, v.area.scroll_x_per_show + SHOW_COUNT, s.area.scroll_x_per_show);
     s.area.scroll_x = v.area.scroll_x;
     s.motion.red_point_px_s1_prev = v.motion.red_point_px_s1_prev;

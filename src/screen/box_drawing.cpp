@@ -140,10 +140,10 @@ void draw_key_box(SimulationState& state, int i, int absx, int absy) {
     GrBitBlt(nullptr, absx + 1, absy + 1, state.screen.box_tile, 0, 0, b.w - 2, b.h - 2, GrWRITE);
 }
 
-void toggle_box(SimulationState& state, int i) {
-    if (!valid_box(i)) return;
-    // The light follows the setting even when there is no panel to draw it on.
-    state.panel.box_state[i] = state.panel.box_state[i] == 0 ? 1 : 0;
+namespace {
+
+// Box i in the look of its box_state; a hidden box's light is flipped on screen.
+void draw_toggled_box(SimulationState& state, int i) {
     if (!state.screen.box_tile) return;
     const ScreenPoint at = box_screen_position(state, i);
     GrSetContext(state.screen.box_tile);
@@ -157,6 +157,35 @@ void toggle_box(SimulationState& state, int i) {
         draw_wave_box(state, state.selection.wave_set_offset + i, i);
     } else {
         draw_key_box(state, i, at.x, at.y);
+    }
+}
+
+constexpr uint8_t BOX_MARKED = 2;
+constexpr uint8_t BOX_ODD_TOGGLES = 1;
+
+}  // namespace
+
+void toggle_box(SimulationState& state, int i) {
+    if (!valid_box(i)) return;
+    // The light follows the setting even when there is no panel to draw it on.
+    state.panel.box_state[i] = state.panel.box_state[i] == 0 ? 1 : 0;
+    draw_toggled_box(state, i);
+}
+
+void mark_box(SimulationState& state, int i) {
+    if (!valid_box(i)) return;
+    state.panel.box_state[i] = state.panel.box_state[i] == 0 ? 1 : 0;
+    uint8_t& m = state.loop.boxes_to_draw[i];
+    m = static_cast<uint8_t>((m ^ BOX_ODD_TOGGLES) | BOX_MARKED);
+}
+
+void draw_marked_boxes(SimulationState& state) {
+    for (int i = 0; i < BOX_COUNT; ++i) {
+        const uint8_t m = state.loop.boxes_to_draw[i];
+        if (m == 0) continue;
+        state.loop.boxes_to_draw[i] = 0;
+        // Two XORs of a hidden box's light cancel; any other box is drawn from its state.
+        if (!PANEL_BOXES[i].hidden || (m & BOX_ODD_TOGGLES) != 0) draw_toggled_box(state, i);
     }
 }
 
@@ -200,6 +229,9 @@ void measure_wave_thumbnails(SimulationState& state, int first, int last) {
 }
 
 void draw_wave_thumbnails(SimulationState& state, int first, int last, int first_box, int captions) {
+    // The thumbnails cover the boxes in their dark look: a box marked before
+    // them is drawn first, as the lit box the caller lights again is after them.
+    draw_marked_boxes(state);
     if (!state.screen.box_tile || first_box < 0 || first_box >= WAVE_BOX_COUNT) return;
     measure_wave_thumbnails(state, first, last);
     const ThumbScales scales = thumb_scales(state, state.panel.box_table[first_box]);

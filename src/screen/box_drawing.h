@@ -1,8 +1,8 @@
 // Redrawing single panel boxes after a state change: the lights of key boxes,
 // the wave boxes with their thumbnails and marks.
 //
-// Invariants: box_state[i] changes only through toggle_box; every operation here
-// draws on the screen (through box_tile), leaves the screen as the current
+// Invariants: box_state[i] changes only through toggle_box or mark_box; every operation here
+// but mark_box draws on the screen (through box_tile), leaves the screen as the current
 // context and the state's text options as it found them. Box numbers outside the
 // table and missing pictures are ignored.
 #pragma once
@@ -21,6 +21,14 @@ constexpr int THUMB_USER_PER_PIXEL = 50;
 // hidden box, the thumbnail of its profile for a wave box, else the key picture.
 // Without a panel (no box_tile yet) only the state flips.
 void toggle_box(SimulationState& state, int i);
+
+// What a command does instead: flips box_state[i] and marks box i; the pass's
+// draw step draws each marked box once in its final look (a hidden box's XOR
+// light only after an odd number of flips). Drawing that covers boxes or copies
+// the screen (the thumbnails, a new graphics mode, the third system's group)
+// draws the marked boxes before it, so the order on screen stays the toggles'.
+void mark_box(SimulationState& state, int i);
+void draw_marked_boxes(SimulationState& state);
 
 // Draws key box i (21..94) at screen corner (absx, absy) in the look of its
 // box_state. The hidden z and Z boxes are never drawn.

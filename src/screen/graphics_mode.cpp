@@ -227,8 +227,10 @@ void set_screen_colours(SimulationState& s) {
 bool set_graphics_mode(SimulationState& s, int mode) {
     if (mode < 0 || mode >= GRAPHICS_MODE_COUNT) return false;
     const ModeTableRow& row = MODE_TABLE[mode];
-    // Draw on the screen, with the pointer hidden while the screen changes.
+    // Draw on the screen, with the pointer hidden while the screen changes; the
+    // boxes marked so far are drawn on the old screen first, as they were toggled on it.
     GrSetContext(nullptr);
+    draw_marked_boxes(s);
     GrMouseEraseCursor();
     // Every box dark: the lights of the new panel are lit again below.
     for (int& b : s.panel.box_state) b = 0;

@@ -149,6 +149,23 @@ std::string_view demo_banner(int mode) {
     return banner_table()[mode == 3 ? DEMO_BANNER_MODE_3 : DEMO_BANNER_MODES_2_4];
 }
 
+namespace {
+
+// Callers move by one line; any other step still ends inside the text.
+void move_help_offset(SimulationState& state, int delta) {
+    state.panel.help_offset += delta;
+    if (state.panel.help_offset < 0) state.panel.help_offset = 0;
+    if (state.panel.help_offset > LAST_HELP_LINE) state.panel.help_offset = LAST_HELP_LINE;
+}
+
+}  // namespace
+
+void scroll_and_mark_help_text(SimulationState& state, int mode, int delta) {
+    if (mode < FIRST_HELP_MODE || mode >= GRAPHICS_MODE_COUNT) return;
+    move_help_offset(state, delta);
+    state.loop.help_text_to_draw = true;
+}
+
 void draw_help_text(SimulationState& state, int mode, int delta) {
     if (mode < FIRST_HELP_MODE || mode >= GRAPHICS_MODE_COUNT) return;
     const int mode_height = MODE_TABLE[mode].height;
@@ -161,10 +178,7 @@ void draw_help_text(SimulationState& state, int mode, int delta) {
     GrClearClipBox(state.colours.navy);
     GrResetClipBox();
 
-    // Callers move by one line; any other step still ends inside the text.
-    state.panel.help_offset += delta;
-    if (state.panel.help_offset < 0) state.panel.help_offset = 0;
-    if (state.panel.help_offset > LAST_HELP_LINE) state.panel.help_offset = LAST_HELP_LINE;
+    move_help_offset(state, delta);
 
     GrTextOption opt = state.screen.panel_text;
     opt.font = panel_font_8x16(state);

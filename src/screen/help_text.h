@@ -31,3 +31,7 @@ std::string_view demo_banner(int mode);
 // Moves the window by delta lines (-1 PgUp, +1 PgDn, 0 redraw in place), keeping
 // the offset within the text, and redraws it. Nothing in modes 0 and 1.
 void draw_help_text(SimulationState& state, int mode, int delta);
+
+// What a command does instead: moves the offset as above and marks the help
+// text, which the pass's draw step draws once in the current mode.
+void scroll_and_mark_help_text(SimulationState& state, int mode, int delta);

@@ -5,10 +5,12 @@
 // its pen), and none of them waits; the platform's outer loop does.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "gfx/gr_types.h"
+#include "state/box_types.h"
 
 enum class LoopMode : uint8_t {
     ANIMATION,    // the passes of the animation
@@ -74,6 +76,12 @@ struct LoopState {
     uint32_t readouts_to_draw = 0;
     // Set by a confirmed exit: the loop ends after this step.
     bool exit_requested = false;
+    // The boxes a command toggled (screen/box_drawing.h), drawn by the same step:
+    // bit 1 marks a box, bit 0 counts its toggles, as a hidden box's XOR light
+    // shows only an odd number of them.
+    std::array<uint8_t, BOX_COUNT> boxes_to_draw{};
+    // A scroll of the help text, drawn by the same step.
+    bool help_text_to_draw = false;
     EditorRunState editor;
     PenTraceState trace;
 };

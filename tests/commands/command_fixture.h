@@ -19,6 +19,7 @@
 #include "platform/headless_platform.h"
 #include "render/frame.h"
 #include "screen/box_layout.h"
+#include "screen/marked_parts.h"
 #include "screen/readouts.h"
 #include "state/key_codes.h"
 #include "state/simulation_state.h"
@@ -82,7 +83,7 @@ class CommandFixture : public Base {
     bool dispatch(int k) {
         s.input.key = k;
         dispatch_key(s);
-        draw_marked_readouts(s);
+        draw_marked_parts(s);
         return finish_loop_modes(s, frame);
     }
     void dispatch(int k, int times) {

@@ -51,6 +51,33 @@ TEST_F(BoxDrawingTest, KeyBoxLightsAndToggledBackLooksAsLaidOut) {
     }
 }
 
+// Marks draw nothing until the draw step, which then leaves the screen as the
+// same flips drawn at once would: a key box once in its last look, a hidden
+// box's XOR light only after an odd number of flips.
+TEST_F(BoxDrawingTest, MarkedBoxesDrawnOnceLookAsIfToggledAtOnce) {
+    SimulationState& s = panel(4);
+    const int hidden = HIDDEN_BOXES[0];
+    struct Case {
+        std::vector<int> flips;
+    };
+    const Case cases[] = {{{21}},     {{21, 21}},         {{21, 21, 21}},
+                          {{hidden}}, {{hidden, hidden}}, {{hidden, 46, hidden, hidden}}};
+    for (const Case& c : cases) {
+        const std::vector<GrColor> before = screen_pixels();
+        for (int i : c.flips) toggle_box(s, i);
+        const std::vector<GrColor> at_once = screen_pixels();
+        for (int i : c.flips) toggle_box(s, i);  // back as laid out
+        ASSERT_TRUE(screen_pixels() == before);
+        for (int i : c.flips) mark_box(s, i);
+        EXPECT_TRUE(screen_pixels() == before);
+        draw_marked_boxes(s);
+        EXPECT_TRUE(screen_pixels() == at_once) << c.flips.size() << " flips";
+        for (int i : c.flips) toggle_box(s, i);
+        draw_marked_boxes(s);  // nothing left marked
+        EXPECT_TRUE(screen_pixels() == before);
+    }
+}
+
 TEST(BoxToggle, StateFollowsWithoutAPanel) {
     auto s = std::make_unique<SimulationState>();
     toggle_box(*s, 57);
