@@ -70,7 +70,7 @@ void add_clock(SimulationState& s, double position) {
 // The predefined sets of K; each is cut down symmetrically to fit the clock list.
 void place_clock_set(SimulationState& s) {
     const double period = selected_period(s);
-    if (s.selection.show_type == COMPRESSION_SHOW && s.plane_wave == 0) {
+    if (s.selection.show_type == COMPRESSION_SHOW && !s.plane_wave) {
         // The centre and the nodes of the compression wave on both sides.
         if (!(s.compression_k > 0.0)) return;
         int m = s.compression_node;
@@ -144,7 +144,7 @@ void remove_clocks_or_place_clock_set(SimulationState& s) {
     } else {
         place_clock_set(s);
     }
-    update_distance_captions(s, s.third_system_on != 0);
+    update_distance_captions(s, s.third_system_on);
 }
 
 void show_or_hide_clock_times(SimulationState& s) {

@@ -61,7 +61,7 @@ void keep_system_rules(SimulationState& s) {
     for (const int system : SYSTEMS) {
         SystemState& f = system_state(s, system);
         if (f.visible) {
-            f.central = 0;
+            f.central = false;
             return;
         }
     }
@@ -135,11 +135,11 @@ void toggle_central(SimulationState& s, int i) {
     SystemState& own = system_state(s, i);
     if (!own.visible) return;
     if (own.central) {
-        own.central = 0;
+        own.central = false;
     } else {
         for (const int j : SYSTEMS) {
             if (j != i && keeps_plane_wave(s, j)) {
-                own.central = 1;
+                own.central = true;
                 break;
             }
         }

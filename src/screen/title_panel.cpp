@@ -126,7 +126,7 @@ void draw_title_panel(SimulationState& state, int mode) {
     const int hi = trunc_to_pixel(h);
 
     // 1, 2. amplitudes and scales
-    const bool plane = s.plane_wave != 0;
+    const bool plane = s.plane_wave;
     const double k = plane ? 3.0 : 1.0;
     const double ax = plane ? s.amplitudes.x_plane : s.amplitudes.x_central;
     const double ay = plane ? s.amplitudes.y_plane : s.amplitudes.y_central;
