@@ -97,15 +97,11 @@ void place_clock_set(SimulationState& s) {
 
 // The distance captions follow the clocks: shown while there are clocks,
 // erased when the last one goes (the S2 caption only when erase_s2).
-void update_distance_captions(const SimulationState& s, bool erase_s2) {
+void update_distance_captions(SimulationState& s, bool erase_s2) {
     if (s.selection.graphics_mode == 0) return;
-    if (s.clocks.count > 0) {
-        draw_distance_caption(s, DistanceCaption::S0_S1);
-        if (s.s2.visible) draw_distance_caption(s, DistanceCaption::S0_S2);
-    } else {
-        erase_distance_caption(s, DistanceCaption::S0_S1);
-        if (erase_s2) erase_distance_caption(s, DistanceCaption::S0_S2);
-    }
+    const bool shown = s.clocks.count > 0;
+    mark_distance_caption(s, DistanceCaption::S0_S1, shown);
+    if (shown ? s.s2.visible : erase_s2) mark_distance_caption(s, DistanceCaption::S0_S2, shown);
 }
 
 }  // namespace

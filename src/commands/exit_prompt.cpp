@@ -1,17 +1,12 @@
 #include "commands/exit_prompt.h"
 
-#include <cstring>
-#include <string>
-
-#include "gfx/cp437.h"
 #include "gfx/grx.h"
 #include "language/language.h"
-#include "screen/graphics_mode.h"
+#include "screen/exit_prompt_text.h"
 #include "state/key_codes.h"
 
 namespace {
 
-constexpr const char* PROMPT = N_("Exit ? (y/n)");
 // The letter that answers yes where the prompt is translated (j in German);
 // y and Y answer yes in every language.
 constexpr ContextText YES_KEY = NC_("the key that answers yes to the exit prompt", "y");
@@ -42,15 +37,8 @@ void answer(SimulationState& s) {
 
 }  // namespace
 
-std::string exit_prompt_text() { return utf8_to_cp437(translate(PROMPT)); }
-
 void open_exit_prompt(SimulationState& s) {
-    const std::string prompt = exit_prompt_text();
-    const int chars = static_cast<int>(prompt.size());
-    GrSetContext(nullptr);
-    // Centred on the animation area, in the big font's cells.
-    GrDrawString(prompt.c_str(), chars, s.area.anim_width / 2 - chars * BIG_FONT_CELL_WIDTH / 2,
-                 s.area.anim_height / 2 - BIG_FONT_CELL_HEIGHT / 2, &s.screen.exit_prompt_text);
+    mark_exit_prompt(s);
     s.loop.mode = LoopMode::EXIT_PROMPT;
 }
 

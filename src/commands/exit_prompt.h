@@ -8,14 +8,9 @@
 // then), else -1.
 #pragma once
 
-#include <string>
-
 #include "state/simulation_state.h"
 
-// The prompt in the chosen language (CP437), drawn centred on the animation.
-std::string exit_prompt_text();
-
-// Draws the prompt and puts the loop in its prompt mode.
+// Marks the prompt's text (screen/exit_prompt_text.h) and puts the loop in its prompt mode.
 void open_exit_prompt(SimulationState& state);
 
 // One step of the prompt mode: polls one event without waiting. Once answered

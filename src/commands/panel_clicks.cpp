@@ -6,6 +6,7 @@
 #include "gfx/grx.h"
 #include "screen/box_drawing.h"
 #include "screen/box_layout.h"
+#include "screen/panel_copies.h"
 
 namespace {
 
@@ -94,8 +95,7 @@ void mark_selected_wave(SimulationState& s) {
         s.panel.marked_wave = wave;
     }
     s.panel.marked_wave_flag = built;
-    draw_wave_thumbnails(s, s.selection.wave_set_offset, s.selection.wave_set_offset + WAVE_BOX_COUNT - 1, 0,
-                         s.selection.graphics_mode);
+    mark_panel_copy(s, PanelCopy::WAVE_THUMBNAILS);
     s.panel.box_state[box] = 0;
     mark_box(s, box);
 }

@@ -75,8 +75,8 @@ void select_show(SimulationState& state, int mode, int delta) {
     s.area.view_tilt_sin = std::sin(tilt);
     s.area.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
 
-    draw_title_panel(s, mode);
-    draw_show_captions(s, mode);
+    mark_title_panel(s);
+    mark_show_captions(s);
 }
 
 void switch_graphics_mode(SimulationState& state) {
@@ -126,7 +126,7 @@ void start_automatic_show(SimulationState& state) {
     if (state.demo.lesson_playing) {
         state.demo.lesson_playing = false;
         state.demo.lesson_caption.clear();
-        draw_show_captions(state, state.selection.graphics_mode);
+        mark_show_captions(state);
     }
     state.demo.enabled = true;
     state.demo.step_due = true;
@@ -134,5 +134,5 @@ void start_automatic_show(SimulationState& state) {
     state.demo.repeat = 0;
     state.demo.step_time = wall_clock_seconds();
     state.demo.wait_s = 0.0;
-    draw_help_text(state, state.selection.graphics_mode, 0);
+    scroll_and_mark_help_text(state, state.selection.graphics_mode, 0);
 }

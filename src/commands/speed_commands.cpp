@@ -69,14 +69,14 @@ void reset_motion_and_view(SimulationState& s) {
         r.field(s) = r.wanted;
         mark_box(s, r.box);
     }
-    // 5. Read-outs, drawn at once: the distance captions, which go with no clock
-    // left, are erased over them.
+    // 5. Read-outs, drawn in their turn: the third system's group, which the T
+    // below takes off, covers S2's. The distance captions go with no clock left.
     if (s.selection.graphics_mode != 0) {
-        draw_speed_readouts(s);
-        draw_origin_readout(s);
-        if (s.third_system_on) draw_s2_speed_readouts(s, s.selection.graphics_mode);
-        erase_distance_caption(s, DistanceCaption::S0_S1);
-        if (s.third_system_on) erase_distance_caption(s, DistanceCaption::S0_S2);
+        mark_speed_readouts(s, ReadoutTurn::IN_TURN);
+        mark_readout(s, Readout::READOUT_ORIGIN, ReadoutTurn::IN_TURN);
+        if (s.third_system_on) mark_s2_speed_readouts(s, s.selection.graphics_mode, ReadoutTurn::IN_TURN);
+        mark_distance_caption(s, DistanceCaption::S0_S1, false);
+        if (s.third_system_on) mark_distance_caption(s, DistanceCaption::S0_S2, false);
     }
     // 6-7. Axes of both arrangements at their defaults.
     set_default_axes(s);

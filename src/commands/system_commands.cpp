@@ -17,10 +17,10 @@
 #include <numbers>
 
 #include "commands/show_commands.h"
-#include "gfx/grx.h"
 #include "screen/box_drawing.h"
 #include "screen/box_layout.h"
 #include "screen/distance_captions.h"
+#include "screen/panel_copies.h"
 #include "screen/readouts.h"
 #include "screen/title_panel.h"
 #include "state/moving_system.h"
@@ -32,8 +32,8 @@ constexpr int FIRST_SPACE_SHOW = 2;
 
 bool has_group_picture(int mode) { return mode == 3 || mode == 4; }
 
-void draw_s2_caption(const SimulationState& s) { draw_distance_caption(s, DistanceCaption::S0_S2); }
-void erase_s2_caption(const SimulationState& s) { erase_distance_caption(s, DistanceCaption::S0_S2); }
+void draw_s2_caption(SimulationState& s) { mark_distance_caption(s, DistanceCaption::S0_S2, true); }
+void erase_s2_caption(SimulationState& s) { mark_distance_caption(s, DistanceCaption::S0_S2, false); }
 
 // The three systems, so that the rules below read them alike.
 constexpr int SYSTEMS[] = {SYSTEM_S0, SYSTEM_S1, SYSTEM_S2};
@@ -80,19 +80,12 @@ void show_third_system(SimulationState& s) {
         copy_s1_to_s2(s);
         s.motion.s2_copy_pending = false;
     }
-    if (has_group_picture(mode) && s.screen.s2_group_backup && s.screen.s2_group_image) {
-        const ScreenPoint p = box_screen_position(s, S2_GROUP_BOX);
-        const Box& g = s.panel.box_table[S2_GROUP_BOX];
-        // The backup copies the panel as it stands: the lights marked so far first.
-        draw_marked_boxes(s);
-        GrBitBlt(s.screen.s2_group_backup, 0, 0, GrScreenContext(), p.x, p.y, p.x + g.w, p.y + g.h, GrWRITE);
-        GrBitBlt(GrScreenContext(), p.x, p.y, s.screen.s2_group_image, 0, 0, g.w, g.h, GrWRITE);
-    }
+    // The backup saves the panel as it stands: with the lights marked so far.
+    if (has_group_picture(mode) && s.screen.s2_group_backup && s.screen.s2_group_image)
+        mark_panel_copy(s, PanelCopy::S2_GROUP_SHOWN);
     s.third_system_on = true;
-    if (mode != 0) {
-        draw_s2_speed_readouts(s, mode);
-        if (has_group_picture(mode)) draw_s2_wave_speed_readout(s, mode);
-    }
+    mark_s2_speed_readouts(s, mode, ReadoutTurn::IN_TURN);
+    if (has_group_picture(mode)) mark_s2_wave_speed_readout(s, mode, ReadoutTurn::IN_TURN);
     s.s2.visible = true;
     // Lit, as S2 is now shown; a press held on the box keeps showing the
     // opposite light, which its release switches back.
@@ -106,13 +99,8 @@ void remove_third_system(SimulationState& s) {
     s.s2.visible = false;
     s.third_system_on = false;
     mark_box(s, BOX_KEY_THIRD_SYSTEM);
-    if (has_group_picture(mode) && s.screen.s2_group_backup) {
-        const ScreenPoint p = box_screen_position(s, S2_GROUP_BOX);
-        const Box& g = s.panel.box_table[S2_GROUP_BOX];
-        // The backup covers the group: a light marked under it is drawn before, as it was.
-        draw_marked_boxes(s);
-        GrBitBlt(GrScreenContext(), p.x, p.y, s.screen.s2_group_backup, 0, 0, g.w, g.h, GrWRITE);
-    }
+    // The backup covers the group: a light or a read-out marked under it is drawn before, as it was.
+    if (has_group_picture(mode) && s.screen.s2_group_backup) mark_panel_copy(s, PanelCopy::S2_GROUP_HIDDEN);
     // Each arrangement keeps its own axes, moved or not.
     s.area.axis_y_mid = s.s0.axis_y;
     s.area.axis_y_lower = s.s1.axis_y;
@@ -156,7 +144,7 @@ void turn_plane_wave(SimulationState& s, int sign) {
     if (std::fabs(s.plane_angle) < s.plane_angle_step_fine) s.plane_angle = 0.0;
     s.plane_angle_cos = std::cos(s.plane_angle);
     s.plane_angle_sin = std::sin(s.plane_angle);
-    draw_title_panel(s, s.selection.graphics_mode);
+    mark_title_panel(s);
 }
 
 }  // namespace

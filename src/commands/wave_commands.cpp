@@ -8,6 +8,7 @@
 
 #include "screen/box_drawing.h"
 #include "screen/box_layout.h"
+#include "screen/panel_copies.h"
 #include "screen/readouts.h"
 #include "screen/select_wave_redraw.h"
 #include "screen/title_panel.h"
@@ -34,7 +35,7 @@ int wave_key_index(int key) {
 void select_and_redraw(SimulationState& s) {
     const SelectWaveResult r =
         select_wave(s, s.selection.wave, s.selection.compression_components, s.selection.graphics_mode != 0);
-    if (r.applied) redraw_after_select_wave(s, r.swapped, r.readout_due);
+    mark_after_select_wave(s, r);
 }
 
 void choose_components(SimulationState& s, int components) {
@@ -84,7 +85,7 @@ void step_amplitude(SimulationState& s, const AmplitudeAxis& axis, int sign) {
                                            : (builtin ? axis.line_builtin : axis.line_built);
     (s.amplitudes.*table)[show][slot] = a;
     s.amplitudes.*live = a * factor;
-    draw_title_panel(s, s.selection.graphics_mode);
+    mark_title_panel(s);
 }
 
 // ---- The compression wave of show 4/7
@@ -111,14 +112,14 @@ void lower_compression_k(SimulationState& s) {
         mark_readout(s, Readout::READOUT_HALF_PERIODS);
         compute_compression_radius(s);
     }
-    draw_title_panel(s, s.selection.graphics_mode);
+    mark_title_panel(s);
 }
 
 void raise_compression_k(SimulationState& s) {
     s.compression_energy = s.compression_k * s.compression_k * s.compression_amplitude;
     s.compression_k = std::min(s.compression_k + COMPRESSION_K_STEP, COMPRESSION_K_MAX);
     s.compression_amplitude = s.compression_energy / (s.compression_k * s.compression_k);
-    draw_title_panel(s, s.selection.graphics_mode);
+    mark_title_panel(s);
 }
 
 void step_compression_energy(SimulationState& s, int sign) {
@@ -127,7 +128,7 @@ void step_compression_energy(SimulationState& s, int sign) {
     s.compression_energy = sign < 0 ? std::max(e - COMPRESSION_ENERGY_STEP, 0.0)
                                     : std::min(e + COMPRESSION_ENERGY_STEP, COMPRESSION_ENERGY_MAX);
     s.compression_amplitude = s.compression_energy / k2;
-    draw_title_panel(s, s.selection.graphics_mode);
+    mark_title_panel(s);
 }
 
 }  // namespace
@@ -148,9 +149,7 @@ void switch_wave_set(SimulationState& state) {
     const int k = state.selection.wave - state.selection.wave_set_offset;
     state.selection.wave_set_offset = state.selection.wave_set_offset == 0 ? SECOND_WAVE_SET : 0;
     for (int i = 0; i < WAVE_SET_SIZE; ++i) state.panel.box_state[i] = 0;
-    draw_wave_thumbnails(state, state.selection.wave_set_offset,
-                         state.selection.wave_set_offset + WAVE_SET_SIZE - 1, 0,
-                         state.selection.graphics_mode);
+    mark_panel_copy(state, PanelCopy::WAVE_THUMBNAILS);
     // The selection keeps its place in the row of keys.
     state.selection.wave = state.selection.wave_set_offset + k;
     select_and_redraw(state);
@@ -165,11 +164,9 @@ void open_wave_editor(SimulationState& state) {
     if (state.selection.graphics_mode != 0) state.loop.editor_asked = true;
 }
 
-void show_built_wave(SimulationState& state) {
+void select_built_wave(SimulationState& state) {
     // The new wave: its thumbnail (and the star), then the slot made current again.
-    draw_wave_thumbnails(state, state.selection.wave_set_offset,
-                         state.selection.wave_set_offset + WAVE_SET_SIZE - 1, 0,
-                         state.selection.graphics_mode);
+    mark_panel_copy(state, PanelCopy::WAVE_THUMBNAILS);
     for (int i = 0; i < WAVE_SET_SIZE; ++i) state.panel.box_state[i] = 0;
     select_and_redraw(state);
     mark_box(state, state.selection.wave - state.selection.wave_set_offset);

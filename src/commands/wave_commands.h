@@ -22,11 +22,11 @@ void back_to_first_wave_set(SimulationState& state);  // N
 // f, in every mode but 0: asks for the wave editor, which stands above the
 // commands (it reads clicks as they do); the loop opens it once the pass's
 // commands are done (loop.editor_asked) and, when its run is over, calls
-// show_built_wave.
+// select_built_wave.
 void open_wave_editor(SimulationState& state);
-// After an editor run: the thumbnails (the new wave with the star) and the
-// current slot selected and drawn again.
-void show_built_wave(SimulationState& state);
+// After an editor run: the current slot selected again, its thumbnails (the
+// new wave with the star) and its box marked to be drawn again.
+void select_built_wave(SimulationState& state);
 void show_forward_component_only(SimulationState& state);         // >
 void show_backward_component_only(SimulationState& state);        // <
 void show_both_components(SimulationState& state);                // &

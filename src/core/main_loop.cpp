@@ -16,8 +16,6 @@
 #include "core/scene_commands.h"
 #include "editor/wave_editor.h"
 #include "gfx/grx.h"
-#include "render/frame_renderer.h"
-#include "screen/distance_readouts.h"
 #include "screen/marked_parts.h"
 #include "state/key_codes.h"
 
@@ -65,7 +63,7 @@ LoopStep end_of_pass(bool exit_confirmed) {
 LoopStep after_mode_step(SimulationState& s, const ModeStep& done, bool editor) {
     if (s.loop.mode == LoopMode::ANIMATION) {
         if (editor) {
-            show_built_wave(s);
+            select_built_wave(s);
             draw_marked_parts(s);
         }
         // The prompt leaves ESC in place only when the exit was confirmed.
@@ -89,8 +87,8 @@ LoopStep frame_step(SimulationState& s, FrameValues& frame) {
         step.until_news = true;
         return step;
     }
-    render_frame(s, frame);
-    draw_distance_readouts(s);
+    mark_animation(s);
+    draw_marked_parts(s, &frame);
     const PaceDecision pace = pace_before_wait(pace_memory(s), pace_setting(s), pace_clock_now());
     apply_pace(s, pace);
     s.loop.pass = PassPhase::FRAME_PACED;
@@ -124,7 +122,13 @@ void take_program_keys(SimulationState& s) {
 // counts. 11. A scripted step that is due, unless the user gave a key or a
 // click: then the step waits for the next pass instead of overwriting it.
 void choose_key(SimulationState& s, bool key_pressed, bool button_pressed, bool intro_was_playing) {
-    if (intro_was_playing && (key_pressed || button_pressed)) finish_intro_at_once(s);
+    if (intro_was_playing && (key_pressed || button_pressed)) {
+        finish_intro_at_once(s);
+        // What the introduction marked is drawn before the key counts, as its
+        // own passes would have: its title panel without the notice of a show
+        // the key (A) starts, which the show's first step draws.
+        draw_parts_in_turn(s);
+    }
     if (s.demo.intro_active && !s.demo.enabled) {
         play_intro_step(s);
     } else {
@@ -174,7 +178,7 @@ LoopStep input_step(SimulationState& s) {
     if (s.loop.editor_asked) {
         s.loop.editor_asked = false;
         if (!open_wave_editor_run(s, s.selection.graphics_mode)) {
-            show_built_wave(s);
+            select_built_wave(s);
             draw_marked_parts(s);
         }
     }

@@ -13,6 +13,7 @@
 #include "screen/box_layout.h"
 #include "screen/graphics_mode.h"
 #include "screen/help_text.h"
+#include "screen/marked_parts.h"
 #include "screen/readouts.h"
 #include "screen/title_panel.h"
 #include "state/moving_system.h"
@@ -198,8 +199,8 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
           STATE_REF(double, s.area.axis_y_lower)})
         axis(s) = axis(v);
     if (v.motion.observer_follows_s1) toggle_view_follows_s1(s);
-    // The lights the commands above marked, drawn before the panel's texts as they were set.
-    draw_marked_boxes(s);
+    // What the commands above marked, drawn before the panel's texts as they were set.
+    draw_parts_in_turn(s);
     std::copy(v.area.scroll_x_per_show, v.area.scroll_x_per_show + SHOW_COUNT, s.area.scroll_x_per_show);
     s.area.scroll_x = v.area.scroll_x;
     s.motion.red_point_px_s1_prev = v.motion.red_point_px_s1_prev;

@@ -179,11 +179,13 @@ void mark_box(SimulationState& state, int i) {
     m = static_cast<uint8_t>((m ^ BOX_ODD_TOGGLES) | BOX_MARKED);
 }
 
-void draw_marked_boxes(SimulationState& state) {
+void draw_marked_boxes(SimulationState& state) { draw_marked_boxes(state, state.loop.boxes_to_draw); }
+
+void draw_marked_boxes(SimulationState& state, std::array<uint8_t, BOX_COUNT>& marks) {
     for (int i = 0; i < BOX_COUNT; ++i) {
-        const uint8_t m = state.loop.boxes_to_draw[i];
+        const uint8_t m = marks[i];
         if (m == 0) continue;
-        state.loop.boxes_to_draw[i] = 0;
+        marks[i] = 0;
         // Two XORs of a hidden box's light cancel; any other box is drawn from its state.
         if (!PANEL_BOXES[i].hidden || (m & BOX_ODD_TOGGLES) != 0) draw_toggled_box(state, i);
     }
@@ -229,9 +231,6 @@ void measure_wave_thumbnails(SimulationState& state, int first, int last) {
 }
 
 void draw_wave_thumbnails(SimulationState& state, int first, int last, int first_box, int captions) {
-    // The thumbnails cover the boxes in their dark look: a box marked before
-    // them is drawn first, as the lit box the caller lights again is after them.
-    draw_marked_boxes(state);
     if (!state.screen.box_tile || first_box < 0 || first_box >= WAVE_BOX_COUNT) return;
     measure_wave_thumbnails(state, first, last);
     const ThumbScales scales = thumb_scales(state, state.panel.box_table[first_box]);

@@ -7,6 +7,9 @@
 // table and missing pictures are ignored.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "gfx/gr_types.h"
 #include "state/simulation_state.h"
 
@@ -26,9 +29,12 @@ void toggle_box(SimulationState& state, int i);
 // draw step draws each marked box once in its final look (a hidden box's XOR
 // light only after an odd number of flips). Drawing that covers boxes or copies
 // the screen (the thumbnails, a new graphics mode, the third system's group)
-// draws the marked boxes before it, so the order on screen stays the toggles'.
+// comes after the boxes marked before it (screen/panel_copies.h), so the order
+// on screen stays the toggles'.
 void mark_box(SimulationState& state, int i);
+// Draws and clears the marks of boxes_to_draw, or of `marks` (kept as it keeps them).
 void draw_marked_boxes(SimulationState& state);
+void draw_marked_boxes(SimulationState& state, std::array<uint8_t, BOX_COUNT>& marks);
 
 // Draws key box i (21..94) at screen corner (absx, absy) in the look of its
 // box_state. The hidden z and Z boxes are never drawn.
@@ -48,5 +54,6 @@ void measure_wave_thumbnails(SimulationState& state, int first, int last);
 
 // Measures first..last and draws them into boxes first_box, first_box + 1, ...
 // all in the off look, whatever their box_state; captions is the graphics mode
-// (0: no caption, no marks). The caller lights the selected box again.
+// (0: no caption, no marks). The caller lights the selected box again, and
+// draws the boxes marked before first.
 void draw_wave_thumbnails(SimulationState& state, int first, int last, int first_box, int captions);

@@ -37,3 +37,20 @@ void draw_distance_caption(const SimulationState& s, DistanceCaption which) {
 }
 
 void erase_distance_caption(const SimulationState& s, DistanceCaption which) { draw_at(s, which, BLANK_35); }
+
+void mark_distance_caption(SimulationState& s, DistanceCaption which, bool shown) {
+    const bool s1 = which == DistanceCaption::S0_S1;
+    s.loop.distance_captions_to_draw[s1 ? 0 : 1] = shown ? CaptionMark::SHOWN : CaptionMark::ERASED;
+    s.loop.distance_caption_s1_last = s1;
+}
+
+void draw_marked_distance_captions(SimulationState& s) {
+    const DistanceCaption s1_last[] = {DistanceCaption::S0_S2, DistanceCaption::S0_S1};
+    const DistanceCaption s2_last[] = {DistanceCaption::S0_S1, DistanceCaption::S0_S2};
+    for (const DistanceCaption which : s.loop.distance_caption_s1_last ? s1_last : s2_last) {
+        CaptionMark& mark = s.loop.distance_captions_to_draw[which == DistanceCaption::S0_S1 ? 0 : 1];
+        if (mark == CaptionMark::SHOWN) draw_distance_caption(s, which);
+        if (mark == CaptionMark::ERASED) erase_distance_caption(s, which);
+        mark = CaptionMark::NONE;
+    }
+}

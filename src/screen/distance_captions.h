@@ -21,3 +21,8 @@ std::span<const char* const> distance_caption_texts();
 
 void draw_distance_caption(const SimulationState& state, DistanceCaption which);
 void erase_distance_caption(const SimulationState& state, DistanceCaption which);
+
+// What a command does instead: marks the caption to be written (shown) or
+// blanked; the pass's draw step does what the last mark says.
+void mark_distance_caption(SimulationState& state, DistanceCaption which, bool shown);
+void draw_marked_distance_captions(SimulationState& state);

@@ -9,6 +9,8 @@
 #include "screen/cp437_table.h"
 #include "screen/distance_captions.h"
 #include "screen/help_text.h"
+#include "screen/marked_parts.h"
+#include "screen/panel_fonts.h"
 #include "screen/readouts.h"
 #include "screen/title_panel.h"
 #include "state/area_defaults.h"
@@ -228,9 +230,9 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     if (mode < 0 || mode >= GRAPHICS_MODE_COUNT) return false;
     const ModeTableRow& row = MODE_TABLE[mode];
     // Draw on the screen, with the pointer hidden while the screen changes; the
-    // boxes marked so far are drawn on the old screen first, as they were toggled on it.
+    // parts marked so far are drawn on the old screen first, as they were marked on it.
     GrSetContext(nullptr);
-    draw_marked_boxes(s);
+    draw_parts_in_turn(s);
     GrMouseEraseCursor();
     // Every box dark: the lights of the new panel are lit again below.
     for (int& b : s.panel.box_state) b = 0;

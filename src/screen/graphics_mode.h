@@ -17,9 +17,6 @@ void release_screen(SimulationState& state);
 
 // The big font of the exit prompt and the text options of every screen text.
 void build_fonts(SimulationState& state);
-// The big font's cell: the 8x16 PC font scaled by three.
-constexpr int BIG_FONT_CELL_WIDTH = 24;
-constexpr int BIG_FONT_CELL_HEIGHT = 48;
 
 // The colour table of every mode: the named colours in their order, the key
 // and wave box colours, then the grey ramp from what is left of the table.

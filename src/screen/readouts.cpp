@@ -127,27 +127,39 @@ void draw_s2_wave_speed_readout(SimulationState& state, int mode) {
     if (mode == 4) draw_readout(state, Readout::READOUT_S2_WAVE_SPEED_MODE4);
 }
 
-void mark_readout(SimulationState& state, Readout r) {
-    state.loop.readouts_to_draw |= 1u << static_cast<int>(r);
+void mark_readout(SimulationState& state, Readout r, ReadoutTurn turn) {
+    uint32_t& marks =
+        turn == ReadoutTurn::IN_TURN ? state.loop.readouts_in_turn : state.loop.readouts_to_draw;
+    marks |= 1u << static_cast<int>(r);
 }
 
-void mark_speed_readouts(SimulationState& state) {
-    mark_readout(state, Readout::READOUT_SPEED_S1);
-    mark_readout(state, Readout::READOUT_CONTRACTION_S1);
+void mark_speed_readouts(SimulationState& state, ReadoutTurn turn) {
+    mark_readout(state, Readout::READOUT_SPEED_S1, turn);
+    mark_readout(state, Readout::READOUT_CONTRACTION_S1, turn);
 }
 
-void mark_s2_speed_readouts(SimulationState& state, int mode) {
+void mark_s2_speed_readouts(SimulationState& state, int mode, ReadoutTurn turn) {
     if (mode == 0) return;
     const bool small = mode == 4;
-    mark_readout(state, small ? Readout::READOUT_SPEED_S2_MODE4 : Readout::READOUT_SPEED_S2);
-    mark_readout(state, small ? Readout::READOUT_CONTRACTION_S2_MODE4 : Readout::READOUT_CONTRACTION_S2);
+    mark_readout(state, small ? Readout::READOUT_SPEED_S2_MODE4 : Readout::READOUT_SPEED_S2, turn);
+    mark_readout(state, small ? Readout::READOUT_CONTRACTION_S2_MODE4 : Readout::READOUT_CONTRACTION_S2,
+                 turn);
+}
+
+void mark_s2_wave_speed_readout(SimulationState& state, int mode, ReadoutTurn turn) {
+    if (mode == 3) mark_readout(state, Readout::READOUT_S2_WAVE_SPEED_MODE3, turn);
+    if (mode == 4) mark_readout(state, Readout::READOUT_S2_WAVE_SPEED_MODE4, turn);
+}
+
+void draw_readouts(SimulationState& state, uint32_t marked) {
+    for (int r = 0; marked >> r != 0; ++r)
+        if (marked & (1u << r)) draw_readout(state, static_cast<Readout>(r));
 }
 
 void draw_marked_readouts(SimulationState& state) {
     const uint32_t marked = state.loop.readouts_to_draw;
     state.loop.readouts_to_draw = 0;
-    for (int r = 0; marked >> r != 0; ++r)
-        if (marked & (1u << r)) draw_readout(state, static_cast<Readout>(r));
+    draw_readouts(state, marked);
 }
 
 void draw_all_readouts(SimulationState& state) {

@@ -75,10 +75,21 @@ void draw_s2_wave_speed_readout(SimulationState& state, int mode);  // modes 3 a
 // Draws nothing in graphics mode 0.
 void draw_all_readouts(SimulationState& state);
 
+// When the draw step draws a marked read-out: after everything else it draws,
+// or in its turn, before a copy over the panel marked after it (which may
+// cover it, as the third system's group does).
+enum class ReadoutTurn : uint8_t { AFTER_ALL, IN_TURN };
+
 // What a command does instead of drawing: marks the read-outs it changed, in
 // the groups above (S2's as the mode has them). The pass's draw step draws
 // the marked ones once, in the order of Readout, and clears the marks.
-void mark_readout(SimulationState& state, Readout r);
-void mark_speed_readouts(SimulationState& state);               // v and b of S1
-void mark_s2_speed_readouts(SimulationState& state, int mode);  // nothing in mode 0
+void mark_readout(SimulationState& state, Readout r, ReadoutTurn turn = ReadoutTurn::AFTER_ALL);
+void mark_speed_readouts(SimulationState& state, ReadoutTurn turn = ReadoutTurn::AFTER_ALL);  // v and b of S1
+void mark_s2_speed_readouts(SimulationState& state, int mode,
+                            ReadoutTurn turn = ReadoutTurn::AFTER_ALL);  // nothing in mode 0
+void mark_s2_wave_speed_readout(SimulationState& state, int mode,
+                                ReadoutTurn turn = ReadoutTurn::AFTER_ALL);  // modes 3 and 4 only
+// Draws the read-outs of `marked` (bits by Readout) in the order of Readout.
+void draw_readouts(SimulationState& state, uint32_t marked);
+// Draws and clears readouts_to_draw.
 void draw_marked_readouts(SimulationState& state);

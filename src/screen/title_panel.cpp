@@ -213,3 +213,7 @@ void draw_show_captions(SimulationState& state, int mode) {
         y += h + 1;
     }
 }
+
+void mark_title_panel(SimulationState& state) { state.loop.title_panel_to_draw = true; }
+
+void mark_show_captions(SimulationState& state) { state.loop.show_captions_to_draw = true; }

@@ -52,3 +52,8 @@ void draw_title_panel(SimulationState& state, int mode);
 // Clears the caption area beside box 19 and writes the current show's four lines.
 // Nothing in modes below 3.
 void draw_show_captions(SimulationState& state, int mode);
+
+// What a command does instead: marks the title panel or the show captions,
+// which the pass's draw step draws once in the current mode.
+void mark_title_panel(SimulationState& state);
+void mark_show_captions(SimulationState& state);

@@ -57,6 +57,26 @@ struct PenTraceState {
     int target = 0;
 };
 
+// Drawing that covers part of the panel, which the draw step does in the order
+// the commands marked it (screen/panel_copies.h).
+enum class PanelCopy : uint8_t {
+    S2_GROUP_SHOWN,         // the panel under the third system's group saved, the group's picture put on
+    S2_GROUP_HIDDEN,        // the saved panel put back over the group
+    WAVE_THUMBNAILS,        // the twelve wave boxes drawn dark
+    WAVE_THUMBNAILS_RELIT,  // the same, the lit ones then drawn lit again
+};
+
+// A copy over the panel with the lights and read-outs marked before it, which
+// it may cover: they are drawn first.
+struct QueuedCopy {
+    std::array<uint8_t, BOX_COUNT> boxes{};
+    uint32_t readouts = 0;
+    PanelCopy copy = PanelCopy::WAVE_THUMBNAILS;
+};
+
+// A distance caption marked to be written or blanked; the last mark counts.
+enum class CaptionMark : uint8_t { NONE, SHOWN, ERASED };
+
 // Where the animation's pass stands. A pass is two steps around its wait: the
 // frame drawn and paced, then (once the wait is over) the input and its
 // commands; while nobody sees the window, a wait for the desktop's news and
@@ -82,6 +102,21 @@ struct LoopState {
     std::array<uint8_t, BOX_COUNT> boxes_to_draw{};
     // A scroll of the help text, drawn by the same step.
     bool help_text_to_draw = false;
+    // The frame of the animation, with the red-point distances under it.
+    bool animation_to_draw = false;
+    // Read-outs drawn in their turn: before a copy over the panel marked after
+    // them (the bits as in readouts_to_draw, which are drawn after everything).
+    uint32_t readouts_in_turn = 0;
+    // The copies over the panel, in the order marked.
+    std::vector<QueuedCopy> copies_to_draw;
+    bool title_panel_to_draw = false;
+    bool show_captions_to_draw = false;
+    // The S0-S1 and S0-S2 captions; S1's blanks reach into S2's caption in the
+    // narrow modes, so the one marked last is drawn last.
+    std::array<CaptionMark, 2> distance_captions_to_draw{};
+    bool distance_caption_s1_last = false;
+    // "Exit ? (y/n)" over the animation, as the prompt opens.
+    bool exit_prompt_to_draw = false;
     EditorRunState editor;
     PenTraceState trace;
 };

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "commands/exit_prompt.h"
 #include "editor/editor_grid.h"
 #include "gfx/cp437.h"
 #include "language/catalog.h"
@@ -19,6 +18,7 @@
 #include "platform/cp437.h"
 #include "screen/box_layout.h"
 #include "screen/distance_captions.h"
+#include "screen/exit_prompt_text.h"
 #include "screen/graphics_mode.h"
 #include "screen/help_text.h"
 #include "screen/panel_fonts.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "screen/box_layout.h"
+#include "screen/marked_parts.h"
 #include "screen/select_wave_redraw.h"
 #include "screen_fixture.h"
 
@@ -191,7 +192,8 @@ TEST_F(BoxDrawingTest, WaveBoxMarksOfBuiltSlotsAndTheStar) {
 TEST_F(BoxDrawingTest, RedrawAfterSwapKeepsTheLitBoxLit) {
     SimulationState& s = panel(4);
     toggle_box(s, 3);
-    redraw_after_select_wave(s, true, true);
+    mark_after_select_wave(s, true, true);
+    draw_marked_parts(s);
     EXPECT_EQ(s.panel.box_state[3], 1);
     const Box& lit = s.panel.box_table[3];
     const Box& dark = s.panel.box_table[2];
