@@ -2,7 +2,8 @@
 // step runs (the animation, the exit prompt, the wave editor) and what each
 // mode carries from one step to the next. Plain data: the steps live in core/
 // (the animation's pass), commands/ (the prompt) and editor/ (the editor and
-// its pen), and none of them waits; the platform's outer loop does.
+// its pen), and none of them waits; the platform's outer loop does. What the
+// pass's draw step is to draw (screen/marked_parts.h) is marked here too.
 #pragma once
 
 #include <array>
