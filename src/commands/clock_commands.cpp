@@ -72,8 +72,8 @@ void place_clock_set(SimulationState& s) {
     const double period = selected_period(s);
     if (s.selection.show_type == COMPRESSION_SHOW && !s.plane_wave) {
         // The centre and the nodes of the compression wave on both sides.
-        if (!(s.compression_k > 0.0)) return;
-        int m = s.compression_node;
+        if (!(s.compression.k > 0.0)) return;
+        int m = s.compression.node;
         if (m > TAN_ROOT_COUNT - 1) m = TAN_ROOT_COUNT - 1;
         if (m > (MAX_CLOCKS - 1) / 2) m = (MAX_CLOCKS - 1) / 2;
         for (int i = 0; i <= 2 * m; ++i) {

@@ -92,11 +92,11 @@ void unfreeze(SimulationState& s) {
 
 void more_half_periods_or_nodes(SimulationState& s) {
     if (counts_nodes(s)) {
-        const int next = s.compression_node + 1;
-        if (next < TAN_ROOT_COUNT && s.compression_k > 0.0) {
+        const int next = s.compression.node + 1;
+        if (next < TAN_ROOT_COUNT && s.compression.k > 0.0) {
             const double radius = node_radius(s, next);
             // The sphere of the next node must fit across the animation area.
-            if (2.0 * s.area.pixels_per_unit * radius <= s.area.anim_width - 1) s.compression_node = next;
+            if (2.0 * s.area.pixels_per_unit * radius <= s.area.anim_width - 1) s.compression.node = next;
         }
     } else if (is_selectable(s.selection.wave)) {
         const int n = s.selection.half_periods + 1;
@@ -110,7 +110,7 @@ void more_half_periods_or_nodes(SimulationState& s) {
 
 void fewer_half_periods_or_nodes(SimulationState& s) {
     if (counts_nodes(s)) {
-        if (s.compression_node > 1) s.compression_node -= 1;
+        if (s.compression.node > 1) s.compression.node -= 1;
     } else if (s.selection.half_periods > 1) {
         s.selection.half_periods -= 1;
         if (is_selectable(s.selection.wave))

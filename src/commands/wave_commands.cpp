@@ -94,19 +94,19 @@ bool compression_case(const SimulationState& s) {
 }
 
 void compute_compression_radius(SimulationState& s) {
-    s.compression_radius = node_radius(s, s.compression_node);
-    s.compression_radius_px = s.area.pixels_per_unit * s.compression_radius;
+    s.compression.radius = node_radius(s, s.compression.node);
+    s.compression.radius_px = s.area.pixels_per_unit * s.compression.radius;
 }
 
 // A lower k keeps k^2 * A, so the wave widens; the sphere is bounded by a lower
 // node until it fits in the animation area again.
 void lower_compression_k(SimulationState& s) {
-    s.compression_energy = s.compression_k * s.compression_k * s.compression_amplitude;
-    s.compression_k = std::max(s.compression_k - COMPRESSION_K_STEP, COMPRESSION_K_MIN);
+    s.compression.energy = s.compression.k * s.compression.k * s.compression.amplitude;
+    s.compression.k = std::max(s.compression.k - COMPRESSION_K_STEP, COMPRESSION_K_MIN);
     compute_compression_radius(s);
-    s.compression_amplitude = s.compression_energy / (s.compression_k * s.compression_k);
-    while (2.0 * s.compression_radius_px > s.area.anim_width - 1 && s.compression_node > 0) {
-        --s.compression_node;
+    s.compression.amplitude = s.compression.energy / (s.compression.k * s.compression.k);
+    while (2.0 * s.compression.radius_px > s.area.anim_width - 1 && s.compression.node > 0) {
+        --s.compression.node;
         // The node count is shown in every graphics mode, the smallest included.
         mark_readout(s, Readout::READOUT_HALF_PERIODS);
         compute_compression_radius(s);
@@ -115,18 +115,18 @@ void lower_compression_k(SimulationState& s) {
 }
 
 void raise_compression_k(SimulationState& s) {
-    s.compression_energy = s.compression_k * s.compression_k * s.compression_amplitude;
-    s.compression_k = std::min(s.compression_k + COMPRESSION_K_STEP, COMPRESSION_K_MAX);
-    s.compression_amplitude = s.compression_energy / (s.compression_k * s.compression_k);
+    s.compression.energy = s.compression.k * s.compression.k * s.compression.amplitude;
+    s.compression.k = std::min(s.compression.k + COMPRESSION_K_STEP, COMPRESSION_K_MAX);
+    s.compression.amplitude = s.compression.energy / (s.compression.k * s.compression.k);
     draw_title_panel(s, s.selection.graphics_mode);
 }
 
 void step_compression_energy(SimulationState& s, int sign) {
-    const double k2 = s.compression_k * s.compression_k;
-    const double e = k2 * s.compression_amplitude;
-    s.compression_energy = sign < 0 ? std::max(e - COMPRESSION_ENERGY_STEP, 0.0)
+    const double k2 = s.compression.k * s.compression.k;
+    const double e = k2 * s.compression.amplitude;
+    s.compression.energy = sign < 0 ? std::max(e - COMPRESSION_ENERGY_STEP, 0.0)
                                     : std::min(e + COMPRESSION_ENERGY_STEP, COMPRESSION_ENERGY_MAX);
-    s.compression_amplitude = s.compression_energy / k2;
+    s.compression.amplitude = s.compression.energy / k2;
     draw_title_panel(s, s.selection.graphics_mode);
 }
 

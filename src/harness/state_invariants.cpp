@@ -76,7 +76,7 @@ const IntRange INT_RANGES[] = {
     {"selected_wave", STATE_REF(int, s.selection.wave), 0, SELECTABLE_PROFILES - 1},
     {"clock_count", STATE_REF(int, s.clocks.count), 0, MAX_CLOCKS},
     {"help_offset", STATE_REF(int, s.panel.help_offset), 0, HELP_LINE_COUNT - 1},
-    {"compression_node", STATE_REF(int, s.compression_node), 0, TAN_ROOT_COUNT - 1},
+    {"compression_node", STATE_REF(int, s.compression.node), 0, TAN_ROOT_COUNT - 1},
     {"compression_components", STATE_REF(int, s.selection.compression_components), 0, 2},
     {"profile_y_forward", STATE_REF(int, s.selection.profile_y_forward), 0, PROFILE_SLOTS - 1},
     {"profile_y_backward", STATE_REF(int, s.selection.profile_y_backward), 0, PROFILE_SLOTS - 1},

@@ -31,7 +31,7 @@ bool make_grid_source(const SimulationState& s, const FrameValues& frame, int sy
     src.system = system;
     src.moving = system != SYSTEM_S0;
     src.central = !s.plane_wave || system_state(s, system).central;
-    src.reach = wave == GridWave::COMPRESSION && src.central ? s.compression_radius : L;
+    src.reach = wave == GridWave::COMPRESSION && src.central ? s.compression.radius : L;
     src.scroll_x = s.area.scroll_x;
     src.px_per_unit = p;
     src.py_per_unit = s.area.pixels_per_unit_y;
@@ -103,9 +103,9 @@ SpacePlaneWave space_plane_wave(const SimulationState& s, const FrameValues& fra
 }
 
 CompressionCentralWave compression_central_wave(const SimulationState& s) {
-    return {s.compression_radius,
-            s.compression_k,
-            s.compression_amplitude,
+    return {s.compression.radius,
+            s.compression.k,
+            s.compression.amplitude,
             static_cast<double>(s.area.pixels_per_unit),
             static_cast<double>(s.area.pixels_per_unit_y),
             s.selection.compression_components};

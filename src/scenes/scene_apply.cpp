@@ -134,13 +134,13 @@ void set_colours(SimulationState& s, const Scene& scene) {
 
 // The largest node at most the scene's whose sphere fits the area.
 void set_compression_node(SimulationState& s, int node) {
-    s.compression_node = node;
+    s.compression.node = node;
     auto radius_px = [&s] {
-        return s.area.pixels_per_unit * s.tan_roots[s.compression_node] / s.compression_k;
+        return s.area.pixels_per_unit * s.tan_roots[s.compression.node] / s.compression.k;
     };
-    while (2.0 * radius_px() > s.area.anim_width - 1 && s.compression_node > 0) --s.compression_node;
-    s.compression_radius = s.tan_roots[s.compression_node] / s.compression_k;
-    s.compression_radius_px = s.area.pixels_per_unit * s.compression_radius;
+    while (2.0 * radius_px() > s.area.anim_width - 1 && s.compression.node > 0) --s.compression.node;
+    s.compression.radius = s.tan_roots[s.compression.node] / s.compression.k;
+    s.compression.radius_px = s.area.pixels_per_unit * s.compression.radius;
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
                      s.profiles.max_half_periods[s.selection.wave] / s.profiles.half_period_divisor);
     toggle_box(s, s.selection.wave - s.selection.wave_set_offset);
     toggle_box(s, BOX_KEY_FORWARD + s.selection.compression_components);
-    set_compression_node(s, v.compression_node);
+    set_compression_node(s, v.compression.node);
     if (v.third_system_on) {
         s.motion.s2_copy_pending = false;  // S2 moves as the scene says, not as a copy of S1
         add_or_remove_third_system(s);

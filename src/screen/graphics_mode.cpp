@@ -110,12 +110,12 @@ void set_axes(SimulationState& s) {
 void fit_compression_node(SimulationState& s) {
     const int w = s.area.anim_width;
     auto update = [&s] {
-        s.compression_radius = node_radius(s, s.compression_node);
-        s.compression_radius_px = s.area.pixels_per_unit * s.compression_radius;
+        s.compression.radius = node_radius(s, s.compression.node);
+        s.compression.radius_px = s.area.pixels_per_unit * s.compression.radius;
     };
     update();
-    while (2.0 * s.compression_radius_px > w - 1 && s.compression_node > 0) {
-        --s.compression_node;
+    while (2.0 * s.compression.radius_px > w - 1 && s.compression.node > 0) {
+        --s.compression.node;
         update();
     }
 }

@@ -18,7 +18,7 @@ struct ReadoutRow {
 };
 
 double half_periods_or_node(const SimulationState& s) {
-    return s.selection.show_type == SHOW_COMPRESSION && !s.plane_wave ? s.compression_node
+    return s.selection.show_type == SHOW_COMPRESSION && !s.plane_wave ? s.compression.node
                                                                       : s.selection.half_periods;
 }
 double delay_steps(const SimulationState& s) {

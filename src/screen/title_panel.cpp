@@ -81,8 +81,8 @@ void plot_profile_graph(const SimulationState& s, double k, double ax, double ay
 // The radial profile of the compression wave; t starts off the centre so that it
 // is never 0.
 void plot_compression_profile(const SimulationState& s, double mid, double sc, double step, double tmax) {
-    const double kk = s.compression_k;
-    const double a = s.compression_amplitude;
+    const double kk = s.compression.k;
+    const double a = s.compression.amplitude;
     for (double t = s.area.centre_epsilon; t < tmax; t += GRAPH_STEP) {
         const int px = trunc_to_pixel(t * step) + 3;
         const double radial = 3.0 * (std::sin(kk * t) / t - kk * std::cos(kk * t)) / t;

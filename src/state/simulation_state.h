@@ -2,8 +2,8 @@
 // the animation. The program has exactly one instance for its whole run (tests make
 // their own). Every layer reads and writes the fields directly. The renderers take
 // the state const and only read it; prepare_frame, which starts every frame, writes
-// the fields marked "per frame" (s1.origin, s2.origin, compression_radius,
-// compression_radius_px, motion.red_point_px_s1_prev) and scroll_x while the observer
+// the fields marked "per frame" (s1.origin, s2.origin, compression.radius,
+// compression.radius_px, motion.red_point_px_s1_prev) and scroll_x while the observer
 // follows S1.
 //
 // In-class initialisers give the start values that are plain constants; the derived
@@ -299,6 +299,20 @@ struct AmplitudeState {
     double x_central = 0.0, y_central = 0.0, x_plane = 0.0, y_plane = 0.0;
 };
 
+// The compression wave of show 4/7: its wave number k, its amplitude, the
+// energy k^2 * A that a change of k keeps, the node (of the tan roots) that
+// bounds its sphere, and the sphere's radius in units and in pixels (per
+// frame, written by prepare_frame; also when the node or k changes and at a
+// screen set-up).
+struct CompressionState {
+    double k = 0.0;  // pi/4, set at start
+    double amplitude = 2.5;
+    double energy = 0.0;  // k^2 * A while k or A changes
+    int node = 2;
+    double radius = 0.0;
+    double radius_px = 0.0;
+};
+
 struct SimulationState {
     // ---- 1. Show, screen and wave selection
     SelectionState selection;
@@ -322,14 +336,7 @@ struct SimulationState {
 
     // ---- 6. Amplitudes and the compression wave
     AmplitudeState amplitudes;
-    double compression_k = 0.0;  // pi/4, set at start
-    double compression_amplitude = 2.5;
-    double compression_energy = 0.0;  // k^2 * A while k or A changes
-    int compression_node = 2;
-    // Per frame, written by prepare_frame; also when the node or k changes and at a
-    // screen set-up.
-    double compression_radius = 0.0;
-    double compression_radius_px = 0.0;
+    CompressionState compression;
     double tan_roots[TAN_ROOT_COUNT] = {};
     double plane_angle = 0.0;  // -pi/6, set at start
     double plane_angle_cos = 0.0, plane_angle_sin = 0.0;

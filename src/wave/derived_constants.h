@@ -19,5 +19,5 @@ void derive_kinematic_factors(SimulationState& state);
 // R = tan_roots[node] / k: the radius of the compression sphere whose boundary
 // is that node. node within 0..TAN_ROOT_COUNT - 1; k = compression_k > 0.
 inline double node_radius(const SimulationState& state, int node) {
-    return state.tan_roots[node] / state.compression_k;
+    return state.tan_roots[node] / state.compression.k;
 }

@@ -80,18 +80,18 @@ TEST_F(TimeCommands, CompressionShowCountsNodesThatFitTheArea) {
     const int half_periods = s.selection.half_periods;
     for (int i = 0; i < 200; ++i) dispatch('+');
     const auto diameter_px = [&](int node) {
-        return 2.0 * s.area.pixels_per_unit * s.tan_roots[node] / s.compression_k;
+        return 2.0 * s.area.pixels_per_unit * s.tan_roots[node] / s.compression.k;
     };
-    EXPECT_LE(diameter_px(s.compression_node), s.area.anim_width - 1);
-    EXPECT_GT(diameter_px(s.compression_node + 1), s.area.anim_width - 1);
+    EXPECT_LE(diameter_px(s.compression.node), s.area.anim_width - 1);
+    EXPECT_GT(diameter_px(s.compression.node + 1), s.area.anim_width - 1);
     EXPECT_EQ(s.selection.half_periods, half_periods);
     for (int i = 0; i < 200; ++i) dispatch('-');
-    EXPECT_EQ(s.compression_node, 1);
+    EXPECT_EQ(s.compression.node, 1);
     // With the plane wave it counts half-periods again.
     s.plane_wave = true;
     dispatch('+');
     EXPECT_EQ(s.selection.half_periods, half_periods + 1);
-    EXPECT_EQ(s.compression_node, 1);
+    EXPECT_EQ(s.compression.node, 1);
 }
 
 TEST_F(TimeCommands, VerticalSpacingBounds) {

@@ -56,7 +56,7 @@ TEST(StartValues, DerivedConstantsHaveTheirExactValues) {
     EXPECT_EQ(s.area.view_tilt_sin, 0.8660254037844386);
     EXPECT_EQ(s.plane_angle_cos, 0.8660254037844387);
     EXPECT_EQ(s.plane_angle_sin, -0.49999999999999994);
-    EXPECT_EQ(s.compression_k, std::numbers::pi / 4);
+    EXPECT_EQ(s.compression.k, std::numbers::pi / 4);
     // At rest every factor is exactly one.
     for (double f : {s.s1.contraction, s.s1.doppler_fwd, s.s1.doppler_back, s.s2.contraction,
                      s.s2.doppler_fwd, s.s2.doppler_back})

@@ -66,7 +66,7 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
         {"wave_set_offset", [](SimulationState& s) { s.selection.wave_set_offset = 6; }, "wave_set_offset=6"},
         {"clock_count", [](SimulationState& s) { s.clocks.count = MAX_CLOCKS + 1; }, "clock_count=251"},
         {"help_offset", [](SimulationState& s) { s.panel.help_offset = 98; }, "help_offset=98"},
-        {"compression_node", [](SimulationState& s) { s.compression_node = 100; }, "compression_node=100"},
+        {"compression_node", [](SimulationState& s) { s.compression.node = 100; }, "compression_node=100"},
         {"half_periods past what fits",
          [](SimulationState& s) {
              s.selection.half_periods =

@@ -360,7 +360,7 @@ inline FrameCheck check_frame(SimulationState& s, FrameValues& frame) {
 inline void small_area(SimulationState& s) {
     use_area(s, 300, 160);
     use_wave(s, 14, 1);
-    s.compression_k = std::numbers::pi / 2.0;
+    s.compression.k = std::numbers::pi / 2.0;
 }
 
 // Speeds composed away from t = 0 and the red point, so that the phases and the
@@ -487,8 +487,8 @@ inline void case_compression_incoming(SimulationState& s) {
 }
 inline void case_compression_standing_node1(SimulationState& s) {
     small_area(s);
-    s.compression_node = 1;
-    s.compression_k = 1.3;
+    s.compression.node = 1;
+    s.compression.k = 1.3;
     s.timing.time = 0.7;
 }
 

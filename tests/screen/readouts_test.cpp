@@ -54,7 +54,7 @@ TEST(ReadoutFormat, TextAndLengthOfEveryField) {
 TEST(ReadoutFormat, ValuesComeFromTheirFields) {
     auto s = std::make_unique<SimulationState>();
     s->selection.half_periods = 5;
-    s->compression_node = 2;
+    s->compression.node = 2;
     s->selection.show_type = 3;  // show 4/7 without plane wave: the node
     EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 2);
     s->plane_wave = true;

@@ -25,7 +25,7 @@
 inline void prepare_start_values(SimulationState& s) {
     register_profiles(s);
     compute_tan_roots(s.tan_roots);
-    s.compression_k = std::numbers::pi / 4.0;
+    s.compression.k = std::numbers::pi / 4.0;
     s.plane_angle = -std::numbers::pi / 6.0;
     for (int show = 0; show < SHOW_COUNT; ++show) {
         for (int k = 0; k < SELECTABLE_PROFILES; ++k) {

@@ -218,7 +218,7 @@ TEST_F(SelectWave, ReadoutShowsHalfPeriodsOrTheCompressionNode) {
         {0, 0, false, false, 0}, {0, 0, true, true, 2}, {2, 0, true, true, 2},
         {3, 0, true, true, 6},   {3, 1, true, true, 2}, {3, 0, false, false, 0},
     };
-    state->compression_node = 6;
+    state->compression.node = 6;
     for (const auto& c : cases) {
         state->selection.show_type = c.show;
         state->plane_wave = c.plane_wave;
