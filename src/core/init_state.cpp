@@ -48,7 +48,6 @@ void init_simulation_state(SimulationState& s) {
     s.area.view_tilt_top = std::numbers::pi / 2.0;
     s.area.view_tilt_cos = std::cos(s.area.view_tilt);
     s.area.view_tilt_sin = std::sin(s.area.view_tilt);
-    compute_tan_roots(s.tan_roots);
     s.compression.k = std::numbers::pi / 4.0;
     s.plane_angle = -std::numbers::pi / 6.0;
     s.plane_angle_cos = std::cos(s.plane_angle);

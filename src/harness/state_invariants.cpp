@@ -52,8 +52,6 @@ const DoubleArray DOUBLE_ARRAYS[] = {
      whole_table, SELECTABLE_PROFILES},
     {"amp_y_plane_built", [](const SimulationState& s) { return &s.amplitudes.y_plane_built[0][0]; },
      whole_table, SELECTABLE_PROFILES},
-    {"tan_roots", [](const SimulationState& s) { return &s.tan_roots[0]; },
-     [](const SimulationState&) { return TAN_ROOT_COUNT; }},
     {"profile_period", [](const SimulationState& s) { return &s.profiles.profile_period[0]; },
      [](const SimulationState&) { return PROFILE_SLOTS; }},
     {"builtin_profile_period", [](const SimulationState& s) { return &s.profiles.builtin_profile_period[0]; },

@@ -17,6 +17,7 @@
 #include "screen/title_panel.h"
 #include "state/moving_system.h"
 #include "state/simulation_state.h"
+#include "wave/derived_constants.h"
 #include "wave/kinematics.h"
 #include "wave/select_wave.h"
 
@@ -135,11 +136,9 @@ void set_colours(SimulationState& s, const Scene& scene) {
 // The largest node at most the scene's whose sphere fits the area.
 void set_compression_node(SimulationState& s, int node) {
     s.compression.node = node;
-    auto radius_px = [&s] {
-        return s.area.pixels_per_unit * s.tan_roots[s.compression.node] / s.compression.k;
-    };
+    auto radius_px = [&s] { return s.area.pixels_per_unit * tan_root(s.compression.node) / s.compression.k; };
     while (2.0 * radius_px() > s.area.anim_width - 1 && s.compression.node > 0) --s.compression.node;
-    s.compression.radius = s.tan_roots[s.compression.node] / s.compression.k;
+    s.compression.radius = tan_root(s.compression.node) / s.compression.k;
     s.compression.radius_px = s.area.pixels_per_unit * s.compression.radius;
 }
 

@@ -7,7 +7,7 @@
 // follows S1.
 //
 // In-class initialisers give the start values that are plain constants; the derived
-// constants (tan roots, Doppler factors, view and plane cosines) and the
+// values (Doppler factors, view and plane cosines) and the
 // mode-dependent fields are filled by init_simulation_state and set_graphics_mode.
 // Invariants kept by the operations that change them: |sN.speed| < motion.wave_speed,
 // sN.doppler_fwd * sN.doppler_back == 1 (up to rounding), s0 at rest,
@@ -337,7 +337,6 @@ struct SimulationState {
     // ---- 6. Amplitudes and the compression wave
     AmplitudeState amplitudes;
     CompressionState compression;
-    double tan_roots[TAN_ROOT_COUNT] = {};
     double plane_angle = 0.0;  // -pi/6, set at start
     double plane_angle_cos = 0.0, plane_angle_sin = 0.0;
     double plane_angle_step_fine = 0.0, plane_angle_step = 0.0;  // pi/360, pi/180

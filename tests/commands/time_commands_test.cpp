@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "command_fixture.h"
+#include "wave/derived_constants.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(TimeCommands, CompressionShowCountsNodesThatFitTheArea) {
     const int half_periods = s.selection.half_periods;
     for (int i = 0; i < 200; ++i) dispatch('+');
     const auto diameter_px = [&](int node) {
-        return 2.0 * s.area.pixels_per_unit * s.tan_roots[node] / s.compression.k;
+        return 2.0 * s.area.pixels_per_unit * tan_root(node) / s.compression.k;
     };
     EXPECT_LE(diameter_px(s.compression.node), s.area.anim_width - 1);
     EXPECT_GT(diameter_px(s.compression.node + 1), s.area.anim_width - 1);

@@ -7,6 +7,7 @@
 
 #include "command_fixture.h"
 #include "screen/readouts.h"
+#include "wave/derived_constants.h"
 #include "wave/profiles.h"
 #include "wave/select_wave.h"
 
@@ -239,8 +240,8 @@ TEST_F(CompressionWave, LowerWaveNumberLowersTheNodeUntilTheSphereFits) {
 
         const double k = s.compression.k;
         const int node = s.compression.node;
-        const double px = s.area.pixels_per_unit * (s.tan_roots[node] / k);
-        const double next_px = s.area.pixels_per_unit * (s.tan_roots[node + 1] / k);
+        const double px = s.area.pixels_per_unit * (tan_root(node) / k);
+        const double next_px = s.area.pixels_per_unit * (tan_root(node + 1) / k);
         EXPECT_LT(node, 6);
         EXPECT_LE(2.0 * px, s.area.anim_width - 1) << "the sphere does not fit";
         EXPECT_GT(2.0 * next_px, s.area.anim_width - 1) << "the node was lowered too far";

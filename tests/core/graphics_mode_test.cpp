@@ -9,6 +9,7 @@
 #include "harness/session_runner.h"
 #include "screen/readouts.h"
 #include "state/mode_table.h"
+#include "wave/derived_constants.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST(GraphicsModes, WideCompressionSphereIsReducedToFit) {
     s.selection.graphics_mode = 0;
     ASSERT_TRUE(set_graphics_mode(s, 0));
     EXPECT_LE(2 * s.compression.radius_px, s.area.anim_width - 1);
-    EXPECT_GT(2 * s.area.pixels_per_unit * s.tan_roots[s.compression.node + 1] / s.compression.k,
+    EXPECT_GT(2 * s.area.pixels_per_unit * tan_root(s.compression.node + 1) / s.compression.k,
               s.area.anim_width - 1);
 }
 

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "harness/session_runner.h"
+#include "wave/derived_constants.h"
 
 namespace {
 
@@ -66,14 +67,14 @@ TEST(StartValues, DerivedConstantsHaveTheirExactValues) {
 TEST(StartValues, TanRootsLieInTheirIntervals) {
     SimulationState s;
     init_simulation_state(s);
-    EXPECT_EQ(s.tan_roots[0], 0.0);
-    EXPECT_EQ(s.tan_roots[1], 4.493409457909064);
-    EXPECT_EQ(s.tan_roots[2], 7.725251836937707);
-    EXPECT_EQ(s.tan_roots[3], 10.904121659428899);
-    EXPECT_EQ(s.tan_roots[99], 312.58526991602383);
+    EXPECT_EQ(tan_root(0), 0.0);
+    EXPECT_EQ(tan_root(1), 4.493409457909064);
+    EXPECT_EQ(tan_root(2), 7.725251836937707);
+    EXPECT_EQ(tan_root(3), 10.904121659428899);
+    EXPECT_EQ(tan_root(99), 312.58526991602383);
     for (int i = 1; i < TAN_ROOT_COUNT; ++i) {
-        EXPECT_GT(s.tan_roots[i], i * std::numbers::pi) << i;
-        EXPECT_LT(s.tan_roots[i], i * std::numbers::pi + std::numbers::pi / 2) << i;
+        EXPECT_GT(tan_root(i), i * std::numbers::pi) << i;
+        EXPECT_LT(tan_root(i), i * std::numbers::pi + std::numbers::pi / 2) << i;
     }
 }
 

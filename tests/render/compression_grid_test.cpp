@@ -5,6 +5,7 @@
 
 #include "grid_test_support.h"
 #include "render_test_base.h"
+#include "wave/derived_constants.h"
 #include "wave/kinematics.h"
 #include "wave/profiles.h"
 
@@ -22,7 +23,7 @@ class CompressionTest : public RenderTest {
     // is then exactly on the sphere (tan_roots[n] / (tan_roots[n] / 8) is 8).
     void put_node_at_8_units(int n) {
         state.compression.node = n;
-        state.compression.k = state.tan_roots[n] / 8.0;
+        state.compression.k = tan_root(n) / 8.0;
     }
 };
 
@@ -124,7 +125,7 @@ ExpectedDot expected_compression_dot(const SimulationState& s, const FrameValues
     ExpectedDot e;
     if (!system_visible(s, system)) return e;
     const bool is_central = system_central(s, system);
-    const double R = s.tan_roots[s.compression.node] / s.compression.k;
+    const double R = tan_root(s.compression.node) / s.compression.k;
     const double L = half_length(s);
     const DotPlace p = place_dot(s, frame, system, is_central, R, X, Y);
     const double P = s.area.pixels_per_unit, Q = s.area.pixels_per_unit_y;

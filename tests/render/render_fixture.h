@@ -38,7 +38,6 @@ inline void set_area_geometry(SimulationState& s, int w, int h) {
 inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
     s = SimulationState{};
     register_profiles(s);
-    compute_tan_roots(s.tan_roots);
     derive_kinematic_factors(s);
     s.area.view_tilt = std::numbers::pi / 3.0;
     s.area.view_tilt_cos = std::cos(s.area.view_tilt);

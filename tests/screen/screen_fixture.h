@@ -24,7 +24,6 @@
 // amplitude factors of one for every show and slot (a fifth for plane waves).
 inline void prepare_start_values(SimulationState& s) {
     register_profiles(s);
-    compute_tan_roots(s.tan_roots);
     s.compression.k = std::numbers::pi / 4.0;
     s.plane_angle = -std::numbers::pi / 6.0;
     for (int show = 0; show < SHOW_COUNT; ++show) {
