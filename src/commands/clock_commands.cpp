@@ -70,7 +70,7 @@ void add_clock(SimulationState& s, double position) {
 // The predefined sets of K; each is cut down symmetrically to fit the clock list.
 void place_clock_set(SimulationState& s) {
     const double period = selected_period(s);
-    if (s.selection.show_type == COMPRESSION_SHOW && !s.plane_wave) {
+    if (s.selection.show_type == COMPRESSION_SHOW && !s.plane.on) {
         // The centre and the nodes of the compression wave on both sides.
         if (!(s.compression.k > 0.0)) return;
         int m = s.compression.node;

@@ -62,8 +62,8 @@ void select_show(SimulationState& state, int mode, int delta) {
     if (s.timing.step != 0.0) s.timing.step = s.timing.step_saved;
     if (mode != 0) mark_readout(s, Readout::READOUT_TIME_STEP);
 
-    if (is_line_show(s.selection.show_type) && s.plane_wave) {
-        s.plane_wave = false;
+    if (is_line_show(s.selection.show_type) && s.plane.on) {
+        s.plane.on = false;
         mark_box(s, BOX_KEY_PLANE_WAVE);
     }
 

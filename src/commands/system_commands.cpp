@@ -52,7 +52,7 @@ void keep_system_rules(SimulationState& s) {
         s.s0.visible = true;
         if (s.selection.graphics_mode != 0) mark_box(s, BOX_KEY_S0);
     }
-    if (!s.plane_wave) return;
+    if (!s.plane.on) return;
     for (const int system : SYSTEMS) {
         if (keeps_plane_wave(s, system)) return;
     }
@@ -131,7 +131,7 @@ void remove_third_system(SimulationState& s) {
 // visible system still carries the plane wave; a second press gives it the
 // plane wave back.
 void toggle_central(SimulationState& s, int i) {
-    if (s.selection.show_type < FIRST_SPACE_SHOW || !s.plane_wave) return;
+    if (s.selection.show_type < FIRST_SPACE_SHOW || !s.plane.on) return;
     SystemState& own = system_state(s, i);
     if (!own.visible) return;
     if (own.central) {
@@ -148,14 +148,14 @@ void toggle_central(SimulationState& s, int i) {
 }
 
 void turn_plane_wave(SimulationState& s, int sign) {
-    if (!s.plane_wave) return;
+    if (!s.plane.on) return;
     constexpr double quarter_turn = std::numbers::pi / 2.0;
-    s.plane_angle = sign < 0 ? std::max(s.plane_angle - s.plane_angle_step, -quarter_turn)
-                             : std::min(s.plane_angle + s.plane_angle_step, quarter_turn);
+    s.plane.angle = sign < 0 ? std::max(s.plane.angle - PLANE_ANGLE_STEP, -quarter_turn)
+                             : std::min(s.plane.angle + PLANE_ANGLE_STEP, quarter_turn);
     // Steps of a degree from -30 degrees do not sum to exactly 0: snap.
-    if (std::fabs(s.plane_angle) < s.plane_angle_step_fine) s.plane_angle = 0.0;
-    s.plane_angle_cos = std::cos(s.plane_angle);
-    s.plane_angle_sin = std::sin(s.plane_angle);
+    if (std::fabs(s.plane.angle) < PLANE_ANGLE_STEP_FINE) s.plane.angle = 0.0;
+    s.plane.angle_cos = std::cos(s.plane.angle);
+    s.plane.angle_sin = std::sin(s.plane.angle);
     draw_title_panel(s, s.selection.graphics_mode);
 }
 
@@ -217,7 +217,7 @@ void back_to_two_systems(SimulationState& state) {
 
 void toggle_plane_wave(SimulationState& state) {
     if (state.selection.show_type < FIRST_SPACE_SHOW) return;
-    state.plane_wave = !state.plane_wave;
+    state.plane.on = !state.plane.on;
     select_show(state, state.selection.graphics_mode, 0);
     mark_box(state, BOX_KEY_PLANE_WAVE);
     state.s0.central = state.s1.central = state.s2.central = false;

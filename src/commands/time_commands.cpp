@@ -11,7 +11,7 @@ constexpr int COMPRESSION_SHOW = 3;
 
 // Show 4/7 with central waves counts its size in nodes, not half-periods.
 bool counts_nodes(const SimulationState& s) {
-    return s.selection.show_type == COMPRESSION_SHOW && !s.plane_wave;
+    return s.selection.show_type == COMPRESSION_SHOW && !s.plane.on;
 }
 
 bool is_selectable(int wave) { return wave >= 0 && wave < SELECTABLE_PROFILES; }

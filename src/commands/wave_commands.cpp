@@ -76,12 +76,12 @@ void step_amplitude(SimulationState& s, const AmplitudeAxis& axis, int sign) {
     const int slot = s.selection.wave;
     const double factor = s.amplitudes.*axis.mode_factor;
     if (show < 0 || show >= SHOW_COUNT || slot < 0 || slot >= SELECTABLE_PROFILES || factor == 0.0) return;
-    double AmplitudeState::*live = s.plane_wave ? axis.plane : axis.central;
+    double AmplitudeState::*live = s.plane.on ? axis.plane : axis.central;
     double a = s.amplitudes.*live / factor;
     a = sign < 0 ? std::max(a - AMPLITUDE_STEP, 0.0) : std::min(a + AMPLITUDE_STEP, AMPLITUDE_MAX);
     const bool builtin = s.profiles.profile_table[slot] == s.profiles.builtin_profile_table[slot];
-    const FactorTable table = s.plane_wave ? (builtin ? axis.plane_builtin : axis.plane_built)
-                                           : (builtin ? axis.line_builtin : axis.line_built);
+    const FactorTable table = s.plane.on ? (builtin ? axis.plane_builtin : axis.plane_built)
+                                         : (builtin ? axis.line_builtin : axis.line_built);
     (s.amplitudes.*table)[show][slot] = a;
     s.amplitudes.*live = a * factor;
     draw_title_panel(s, s.selection.graphics_mode);
@@ -90,7 +90,7 @@ void step_amplitude(SimulationState& s, const AmplitudeAxis& axis, int sign) {
 // ---- The compression wave of show 4/7
 
 bool compression_case(const SimulationState& s) {
-    return s.selection.show_type == COMPRESSION_SHOW && !s.plane_wave;
+    return s.selection.show_type == COMPRESSION_SHOW && !s.plane.on;
 }
 
 void compute_compression_radius(SimulationState& s) {

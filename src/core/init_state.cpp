@@ -49,11 +49,9 @@ void init_simulation_state(SimulationState& s) {
     s.area.view_tilt_cos = std::cos(s.area.view_tilt);
     s.area.view_tilt_sin = std::sin(s.area.view_tilt);
     s.compression.k = std::numbers::pi / 4.0;
-    s.plane_angle = -std::numbers::pi / 6.0;
-    s.plane_angle_cos = std::cos(s.plane_angle);
-    s.plane_angle_sin = std::sin(s.plane_angle);
-    s.plane_angle_step_fine = std::numbers::pi / 360.0;
-    s.plane_angle_step = std::numbers::pi / 180.0;
+    s.plane.angle = -std::numbers::pi / 6.0;
+    s.plane.angle_cos = std::cos(s.plane.angle);
+    s.plane.angle_sin = std::sin(s.plane.angle);
     // Contraction and Doppler factors of S1, of the speed step, of S2.
     derive_kinematic_factors(s);
     // The longitudinal companion and the half-periods of the selected wave, 3.

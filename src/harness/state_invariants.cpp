@@ -262,7 +262,7 @@ const LitBoxes LIT_BOXES[] = {
     {BOX_KEY_S2, BOX_KEY_S2, "s2_visible", [](const SimulationState& s) -> int { return s.s2.visible; },
      LightRule::LIT_WHILE_ON, LightKept::WITH_THIRD_SYSTEM},
     {BOX_KEY_PLANE_WAVE, BOX_KEY_PLANE_WAVE, "plane_wave",
-     [](const SimulationState& s) -> int { return s.plane_wave; }, LightRule::LIT_WHILE_ON,
+     [](const SimulationState& s) -> int { return s.plane.on; }, LightRule::LIT_WHILE_ON,
      LightKept::WITH_SMALL_KEYS},
 };
 

@@ -122,8 +122,8 @@ void derive_show(SimulationState& s) {
     s.area.view_tilt_cos = std::cos(tilt);
     s.area.view_tilt_sin = std::sin(tilt);
     s.area.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
-    s.plane_angle_cos = std::cos(s.plane_angle);
-    s.plane_angle_sin = std::sin(s.plane_angle);
+    s.plane.angle_cos = std::cos(s.plane.angle);
+    s.plane.angle_sin = std::sin(s.plane.angle);
 }
 
 void set_colours(SimulationState& s, const Scene& scene) {

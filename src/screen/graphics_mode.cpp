@@ -130,7 +130,7 @@ void light_state_boxes(SimulationState& s, int mode) {
     if (!s.clocks.times_visible) toggle_box(s, BOX_KEY_CLOCKS);
     if (s.s0.visible) toggle_box(s, BOX_KEY_S0);
     if (s.s1.visible) toggle_box(s, BOX_KEY_S1);
-    if (s.plane_wave) toggle_box(s, BOX_KEY_PLANE_WAVE);
+    if (s.plane.on) toggle_box(s, BOX_KEY_PLANE_WAVE);
 }
 
 void place_distance_captions(SimulationState& s, int mode) {

@@ -313,6 +313,14 @@ struct CompressionState {
     double radius_px = 0.0;
 };
 
+// The plane wave of the space shows: whether it is on (in place of the systems'
+// central waves) and the angle of its direction, with that angle's cosine and sine.
+struct PlaneWaveState {
+    bool on = false;
+    double angle = 0.0;  // -pi/6, set at start
+    double angle_cos = 0.0, angle_sin = 0.0;
+};
+
 struct SimulationState {
     // ---- 1. Show, screen and wave selection
     SelectionState selection;
@@ -332,14 +340,11 @@ struct SimulationState {
     // ---- 5. Clocks, units and visibility flags
     ClockState clocks;
     bool third_system_on = false;
-    bool plane_wave = false;
 
-    // ---- 6. Amplitudes and the compression wave
+    // ---- 6. Amplitudes, the compression wave and the plane wave
     AmplitudeState amplitudes;
     CompressionState compression;
-    double plane_angle = 0.0;  // -pi/6, set at start
-    double plane_angle_cos = 0.0, plane_angle_sin = 0.0;
-    double plane_angle_step_fine = 0.0, plane_angle_step = 0.0;  // pi/360, pi/180
+    PlaneWaveState plane;
 
     // ---- 7. Profiles
     ProfileState profiles;

@@ -89,7 +89,7 @@ TEST_F(TimeCommands, CompressionShowCountsNodesThatFitTheArea) {
     for (int i = 0; i < 200; ++i) dispatch('-');
     EXPECT_EQ(s.compression.node, 1);
     // With the plane wave it counts half-periods again.
-    s.plane_wave = true;
+    s.plane.on = true;
     dispatch('+');
     EXPECT_EQ(s.selection.half_periods, half_periods + 1);
     EXPECT_EQ(s.compression.node, 1);

@@ -178,7 +178,7 @@ class CompressionWave : public CommandTest {
         if (HasFatalFailure()) return;
         dispatch('L', 3);  // show 4/7, central compression wave
         ASSERT_EQ(s.selection.show_type, 3);
-        ASSERT_EQ(s.plane_wave, 0);
+        ASSERT_EQ(s.plane.on, 0);
     }
     double energy() { return s.compression.k * s.compression.k * s.compression.amplitude; }
 };

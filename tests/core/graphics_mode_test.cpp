@@ -127,7 +127,7 @@ TEST(GraphicsModes, NodeFieldShowsTheReducedNodeAfterTheModeChange) {
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
     s.selection.show_type = 3;  // show 4/7: the half-period field shows the node
-    s.plane_wave = false;
+    s.plane.on = false;
     s.compression.node = 40;
     s.selection.graphics_mode = 4;
     ASSERT_TRUE(set_graphics_mode(s, 4));

@@ -55,8 +55,8 @@ TEST(StartValues, DerivedConstantsHaveTheirExactValues) {
     EXPECT_EQ(s.motion.doppler_back_increment, 0.9960079680956173);
     EXPECT_EQ(s.area.view_tilt_cos, 0.5000000000000001);
     EXPECT_EQ(s.area.view_tilt_sin, 0.8660254037844386);
-    EXPECT_EQ(s.plane_angle_cos, 0.8660254037844387);
-    EXPECT_EQ(s.plane_angle_sin, -0.49999999999999994);
+    EXPECT_EQ(s.plane.angle_cos, 0.8660254037844387);
+    EXPECT_EQ(s.plane.angle_sin, -0.49999999999999994);
     EXPECT_EQ(s.compression.k, std::numbers::pi / 4);
     // At rest every factor is exactly one.
     for (double f : {s.s1.contraction, s.s1.doppler_fwd, s.s1.doppler_back, s.s2.contraction,

@@ -147,7 +147,7 @@ ExpectedDot expected_compression_dot(const SimulationState& s, const FrameValues
         e.raw_dx = P * p.x_own * e.u / r;
         e.raw_dy = Q * p.y_own * e.u / r;
     } else {
-        const double d = p.y_own * s.plane_angle_sin + p.x_own * s.plane_angle_cos;
+        const double d = p.y_own * s.plane.angle_sin + p.x_own * s.plane.angle_cos;
         if (std::fabs(d) > L || !inside_side_extent(s, p)) return e;
         auto f = [&s](int slot, double x) { return evaluate_profile(s, slot, x); };
         e.u = (f(s.selection.profile_y_forward, p.ct_own - d) -
@@ -156,8 +156,8 @@ ExpectedDot expected_compression_dot(const SimulationState& s, const FrameValues
               (f(s.selection.profile_x_forward, p.ct_own - d) -
                f(s.selection.profile_x_backward, p.ct_own + d)) *
                   s.amplitudes.x_plane;
-        e.raw_dx = P * e.u * s.plane_angle_cos;
-        e.raw_dy = Q * e.u * s.plane_angle_sin;
+        e.raw_dx = P * e.u * s.plane.angle_cos;
+        e.raw_dy = Q * e.u * s.plane.angle_sin;
     }
     e.d = {round_half_away(e.raw_dx), round_half_away(e.raw_dy)};
     return e;
@@ -187,7 +187,7 @@ TEST_F(CompressionTest, DisplacementOfEveryDotFollowsTheCompressionFormulas) {
         enter_show(state, 3);
         use_wave(state, 14, 2);
         state.selection.compression_components = c.components;
-        state.plane_wave = c.plane_wave;
+        state.plane.on = c.plane_wave;
         state.s1.central = c.s1_central;
         state.area.scroll_x = c.scroll_x;
         set_moving(state, c.s1_steps, 0);
@@ -216,10 +216,10 @@ TEST_F(CompressionTest, DisplacementOfEveryDotFollowsTheCompressionFormulas) {
 TEST_F(CompressionTest, PlaneBandKeepsLAndMovesDotsOnlyAlongTheDirectionOfTravel) {
     use_wave(state, 14, 2);  // L = 10 units
     put_node_at_8_units(2);  // R = 8 units
-    state.plane_wave = true;
+    state.plane.on = true;
     for (double theta : {-std::numbers::pi / 6.0, 0.4, 2.0}) {
         set_plane_angle(state, theta);
-        const double c = state.plane_angle_cos, s = state.plane_angle_sin;
+        const double c = state.plane.angle_cos, s = state.plane.angle_sin;
         bool between_r_and_l_moved = false;
         int moved = 0, off_direction = 0;
         for (int i = 0; i < 15; ++i) {

@@ -148,8 +148,8 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
          true},
         {"plane wave, NaN angle",
          [](SimulationState& s) {
-             s.plane_wave = true;
-             s.plane_angle_cos = std::nan("");
+             s.plane.on = true;
+             s.plane.angle_cos = std::nan("");
          },
          false},
         {"fractional scroll and axis",

@@ -44,9 +44,9 @@ inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
     s.area.view_tilt_sin = std::sin(s.area.view_tilt);
     s.area.view_tilt_top = std::numbers::pi / 2.0;
     s.compression.k = std::numbers::pi / 4.0;
-    s.plane_angle = -std::numbers::pi / 6.0;
-    s.plane_angle_cos = std::cos(s.plane_angle);
-    s.plane_angle_sin = std::sin(s.plane_angle);
+    s.plane.angle = -std::numbers::pi / 6.0;
+    s.plane.angle_cos = std::cos(s.plane.angle);
+    s.plane.angle_sin = std::sin(s.plane.angle);
     s.selection.profile_x_forward = s.selection.profile_x_backward = s.profiles.partner_index[3];
     s.selection.half_periods = s.profiles.profile_half_periods[3];
 

@@ -57,9 +57,9 @@ TEST(ReadoutFormat, ValuesComeFromTheirFields) {
     s->compression.node = 2;
     s->selection.show_type = 3;  // show 4/7 without plane wave: the node
     EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 2);
-    s->plane_wave = true;
+    s->plane.on = true;
     EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 5);
-    s->plane_wave = false;
+    s->plane.on = false;
     s->selection.show_type = 4;
     EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 5);
 

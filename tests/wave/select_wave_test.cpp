@@ -221,7 +221,7 @@ TEST_F(SelectWave, ReadoutShowsHalfPeriodsOrTheCompressionNode) {
     state->compression.node = 6;
     for (const auto& c : cases) {
         state->selection.show_type = c.show;
-        state->plane_wave = c.plane_wave;
+        state->plane.on = c.plane_wave;
         const SelectWaveResult result = select_wave(*state, 3, 2, c.show_readout);
         EXPECT_EQ(result.readout_due, c.due) << "show " << c.show << ", plane " << c.plane_wave;
         if (c.due) {
