@@ -144,7 +144,7 @@ void remove_clocks_or_place_clock_set(SimulationState& s) {
     } else {
         place_clock_set(s);
     }
-    update_distance_captions(s, s.third_system_on);
+    update_distance_captions(s, s.motion.third_system_on);
 }
 
 void show_or_hide_clock_times(SimulationState& s) {

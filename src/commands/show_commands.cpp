@@ -100,11 +100,11 @@ void switch_graphics_mode(SimulationState& state) {
         // The third system is not brought back in the smaller modes: keep a
         // system on screen if it was the only one.
         if (!state.s1.visible) state.s0.visible = true;
-    } else if (state.third_system_on) {
+    } else if (state.motion.third_system_on) {
         // Shown again in the new panel by the T command later in this dispatch.
         state.input.key = 'T';
     }
-    state.third_system_on = false;
+    state.motion.third_system_on = false;
     state.s2.visible = false;
     // The new panel has no third-system group until T shows it.
     state.panel.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;

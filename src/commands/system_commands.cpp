@@ -47,7 +47,7 @@ bool keeps_plane_wave(const SimulationState& s, int system) {
 // commands themselves do not cover (a system hidden while the others carry
 // central waves, say).
 void keep_system_rules(SimulationState& s) {
-    if (!s.third_system_on) s.s2.visible = false;
+    if (!s.motion.third_system_on) s.s2.visible = false;
     if (!s.s0.visible && !s.s1.visible && !s.s2.visible) {
         s.s0.visible = true;
         if (s.selection.graphics_mode != 0) mark_box(s, BOX_KEY_S0);
@@ -88,7 +88,7 @@ void show_third_system(SimulationState& s) {
         GrBitBlt(s.screen.s2_group_backup, 0, 0, GrScreenContext(), p.x, p.y, p.x + g.w, p.y + g.h, GrWRITE);
         GrBitBlt(GrScreenContext(), p.x, p.y, s.screen.s2_group_image, 0, 0, g.w, g.h, GrWRITE);
     }
-    s.third_system_on = true;
+    s.motion.third_system_on = true;
     if (mode != 0) {
         draw_s2_speed_readouts(s, mode);
         if (has_group_picture(mode)) draw_s2_wave_speed_readout(s, mode);
@@ -104,7 +104,7 @@ void show_third_system(SimulationState& s) {
 void remove_third_system(SimulationState& s) {
     const int mode = s.selection.graphics_mode;
     s.s2.visible = false;
-    s.third_system_on = false;
+    s.motion.third_system_on = false;
     mark_box(s, BOX_KEY_THIRD_SYSTEM);
     if (has_group_picture(mode) && s.screen.s2_group_backup) {
         const ScreenPoint p = box_screen_position(s, S2_GROUP_BOX);
@@ -184,7 +184,7 @@ void show_or_hide_s1(SimulationState& state) {
 }
 
 void add_or_remove_third_system(SimulationState& state) {
-    if (state.third_system_on) {
+    if (state.motion.third_system_on) {
         remove_third_system(state);
     } else {
         show_third_system(state);
@@ -193,7 +193,7 @@ void add_or_remove_third_system(SimulationState& state) {
 }
 
 void show_or_hide_s2(SimulationState& state) {
-    if (!state.third_system_on) return;
+    if (!state.motion.third_system_on) return;
     const bool panel = state.selection.graphics_mode != 0;
     state.s2.visible = !state.s2.visible;
     mark_box(state, BOX_KEY_S2);
@@ -212,7 +212,7 @@ void show_or_hide_s2(SimulationState& state) {
 }
 
 void back_to_two_systems(SimulationState& state) {
-    if (state.third_system_on) state.input.key = 'T';
+    if (state.motion.third_system_on) state.input.key = 'T';
 }
 
 void toggle_plane_wave(SimulationState& state) {

@@ -35,11 +35,11 @@ void toggle_freeze_lights(SimulationState& s) {
 }
 
 // The axis above S1: S0 with two systems, S2 with three (S0 then sits in the middle).
-double& upper_axis(SimulationState& s) { return s.third_system_on ? s.s2.axis_y : s.s0.axis_y; }
+double& upper_axis(SimulationState& s) { return s.motion.third_system_on ? s.s2.axis_y : s.s0.axis_y; }
 
 // The T command switches between the two arrangements with these values.
 void remember_axes(SimulationState& s) {
-    if (s.third_system_on) {
+    if (s.motion.third_system_on) {
         s.area.axis_y_upper = s.s2.axis_y;
         s.area.axis_y_lower = s.s1.axis_y;
     } else {

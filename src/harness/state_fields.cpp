@@ -109,7 +109,7 @@ const StateField STATE_FIELDS[] = {
     STATE_INT("s0_visible", s.s0.visible),
     STATE_INT("s1_visible", s.s1.visible),
     STATE_INT("s2_visible", s.s2.visible),
-    STATE_INT("third_system_on", s.third_system_on),
+    STATE_INT("third_system_on", s.motion.third_system_on),
     STATE_INT("plane_wave", s.plane.on),
     STATE_INT("s0_central", s.s0.central),
     STATE_INT("s1_central", s.s1.central),

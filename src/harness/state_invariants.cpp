@@ -129,10 +129,10 @@ std::string check_ranges(const SimulationState& s) {
     const int longest_delay = DELAY_STEPS_LIMIT * s.timing.delay_step;
     if (s.timing.delay_ms < 0 || s.timing.delay_ms > longest_delay)
         return printed("frame_delay_ms=%d outside 0..%d", s.timing.delay_ms, longest_delay);
-    const int boxes = s.third_system_on ? ACTIVE_BOXES_THREE_SYSTEMS : ACTIVE_BOXES_TWO_SYSTEMS;
+    const int boxes = s.motion.third_system_on ? ACTIVE_BOXES_THREE_SYSTEMS : ACTIVE_BOXES_TWO_SYSTEMS;
     if (s.panel.active_box_count != boxes)
         return printed("active_box_count=%d with third_system_on=%d (expected %d)", s.panel.active_box_count,
-                       s.third_system_on, boxes);
+                       s.motion.third_system_on, boxes);
     for (int i = 0; i < BOX_COUNT; ++i)
         if (s.panel.box_state[i] != 0 && s.panel.box_state[i] != 1)
             return printed("box_state[%d]=%d", i, s.panel.box_state[i]);
@@ -160,7 +160,7 @@ std::string check_kinematics(const SimulationState& s) {
 }
 
 std::string check_systems_shown(const SimulationState& s) {
-    if (s.s2.visible && !s.third_system_on) return "s2_visible without third_system_on";
+    if (s.s2.visible && !s.motion.third_system_on) return "s2_visible without third_system_on";
     if (!s.s0.visible && !s.s1.visible && !s.s2.visible) return "no system visible";
     return {};
 }
@@ -241,7 +241,7 @@ const LitBoxes LIT_BOXES[] = {
      [](const SimulationState& s) { return s.selection.graphics_mode; }, LightRule::LIT_AT_VALUE,
      LightKept::ALWAYS},
     {BOX_KEY_THIRD_SYSTEM, BOX_KEY_THIRD_SYSTEM, "third_system_on",
-     [](const SimulationState& s) -> int { return s.third_system_on; }, LightRule::LIT_WHILE_ON,
+     [](const SimulationState& s) -> int { return s.motion.third_system_on; }, LightRule::LIT_WHILE_ON,
      LightKept::ALWAYS},
     {BOX_KEY_FORWARD, BOX_KEY_BOTH_COMPONENTS, "compression_components",
      [](const SimulationState& s) { return s.selection.compression_components; }, LightRule::LIT_AT_VALUE,
@@ -272,7 +272,7 @@ const LitBoxes LIT_BOXES[] = {
 std::string check_box_lights(const SimulationState& s) {
     for (const LitBoxes& r : LIT_BOXES) {
         if (r.kept == LightKept::WITH_SMALL_KEYS && s.selection.graphics_mode == 0) continue;
-        if (r.kept == LightKept::WITH_THIRD_SYSTEM && !s.third_system_on) continue;
+        if (r.kept == LightKept::WITH_THIRD_SYSTEM && !s.motion.third_system_on) continue;
         const int value = r.value(s);
         for (int i = r.first; i <= r.last; ++i) {
             bool lit = r.rule == LightRule::LIT_AT_VALUE

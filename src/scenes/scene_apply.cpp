@@ -161,7 +161,7 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     s.timing.saved_delay_ms = s.timing.delay_ms;
     derive_show(s);
     // The third system comes with its panel group after the screen is built.
-    s.third_system_on = false;
+    s.motion.third_system_on = false;
     s.s2.visible = false;
     s.panel.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
     if (!set_graphics_mode(s, s.selection.graphics_mode)) return false;
@@ -175,7 +175,7 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     toggle_box(s, s.selection.wave - s.selection.wave_set_offset);
     toggle_box(s, BOX_KEY_FORWARD + s.selection.compression_components);
     set_compression_node(s, v.compression.node);
-    if (v.third_system_on) {
+    if (v.motion.third_system_on) {
         s.motion.s2_copy_pending = false;  // S2 moves as the scene says, not as a copy of S1
         add_or_remove_third_system(s);
         if (!v.s2.visible) show_or_hide_s2(s);

@@ -34,7 +34,7 @@ const SceneField SCENE_FIELDS[] = {
     SCENE_DOUBLE("unit_origin", s.clocks.unit_origin, -BIG, BIG),
     SCENE_BOOL("s0_visible", s.s0.visible),
     SCENE_BOOL("s1_visible", s.s1.visible),
-    SCENE_BOOL("third_system_on", s.third_system_on),
+    SCENE_BOOL("third_system_on", s.motion.third_system_on),
     SCENE_BOOL("s2_visible", s.s2.visible),
     SCENE_BOOL("s2_copy_pending", s.motion.s2_copy_pending),
     SCENE_BOOL("plane_wave", s.plane.on),

@@ -149,7 +149,7 @@ void place_distance_captions(SimulationState& s, int mode) {
     s.screen.dist_value[SYSTEM_S2] = value_at(s.screen.dist_caption[SYSTEM_S2], DistanceCaption::S0_S2);
     if (mode == 0 || s.clocks.count == 0) return;
     draw_distance_caption(s, DistanceCaption::S0_S1);
-    if (s.third_system_on) draw_distance_caption(s, DistanceCaption::S0_S2);
+    if (s.motion.third_system_on) draw_distance_caption(s, DistanceCaption::S0_S2);
 }
 
 GrTextOption text_option(const GrFont* font, GrColor fg, GrColor bg, GrTextDirection dir, GrVAlign valign) {

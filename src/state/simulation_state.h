@@ -11,7 +11,8 @@
 // mode-dependent fields are filled by init_simulation_state and set_graphics_mode.
 // Invariants kept by the operations that change them: |sN.speed| < motion.wave_speed,
 // sN.doppler_fwd * sN.doppler_back == 1 (up to rounding), s0 at rest,
-// s2.visible only while third_system_on, 0 <= clocks.count <= MAX_CLOCKS, 0 <= panel.help_offset <= 97.
+// s2.visible only while motion.third_system_on, 0 <= clocks.count <= MAX_CLOCKS, 0 <= panel.help_offset
+// <= 97.
 #pragma once
 
 #include <cstdint>
@@ -242,15 +243,17 @@ struct SelectionState {
 
 // The kinematics beside the systems: the speed of the waves, the red points'
 // relative origin, the factors one speed step composes with (derived at
-// start), whether S2 still takes S1's motion when it is switched on, whether
-// the observer follows S1, and (per frame) S1's red-point pixel as the last
-// prepare_frame computed it: that observer scrolls by its change.
+// start), whether the third system S2 is switched on and whether it still
+// takes S1's motion when it is, whether the observer follows S1, and (per
+// frame) S1's red-point pixel as the last prepare_frame computed it: that
+// observer scrolls by its change.
 struct MotionState {
     double wave_speed = 5.0;
     double relative_origin = 0.0;
     double contraction_increment = 1.0;
     double doppler_fwd_increment = 1.0;
     double doppler_back_increment = 1.0;
+    bool third_system_on = false;
     bool s2_copy_pending = true;
     bool observer_follows_s1 = false;
     int red_point_px_s1_prev = 0;
@@ -337,9 +340,8 @@ struct SimulationState {
     // ---- 4. Geometry of the animation area
     AreaState area;
 
-    // ---- 5. Clocks, units and visibility flags
+    // ---- 5. Clocks and units
     ClockState clocks;
-    bool third_system_on = false;
 
     // ---- 6. Amplitudes, the compression wave and the plane wave
     AmplitudeState amplitudes;

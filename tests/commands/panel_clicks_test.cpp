@@ -232,7 +232,7 @@ TEST_F(PanelClicks, HeldLightSurvivesTheThirdSystemComingBack) {
     EXPECT_EQ(s.panel.box_state[BOX_KEY_S2], 0) << "switched by the press";
     key('T');
     key('T');
-    ASSERT_TRUE(s.third_system_on);
+    ASSERT_TRUE(s.motion.third_system_on);
     EXPECT_EQ(s.panel.box_state[BOX_KEY_S2], 0) << "still showing the press";
     release(inside(BOX_KEY_S2));
     EXPECT_FALSE(s.s2.visible);

@@ -14,7 +14,7 @@ class SystemCommands : public CommandTest {
     // The rules that hold after every command of this group, and the panel lights.
     void expect_rules(const std::string& where) {
         EXPECT_TRUE(s.s0.visible || s.s1.visible || s.s2.visible) << where << ": nothing drawn";
-        EXPECT_TRUE(!s.s2.visible || s.third_system_on) << where << ": S2 without the third system";
+        EXPECT_TRUE(!s.s2.visible || s.motion.third_system_on) << where << ": S2 without the third system";
         if (s.plane.on) {
             const bool plane_kept = (s.s0.visible && !s.s0.central) || (s.s1.visible && !s.s1.central) ||
                                     (s.s2.visible && !s.s2.central);
@@ -76,11 +76,11 @@ TEST_F(SystemCommands, ThirdSystemKeepsTheAxesOfEachArrangement) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         dispatch('T');
-        EXPECT_EQ(s.third_system_on, 0);
+        EXPECT_EQ(s.motion.third_system_on, 0);
         EXPECT_EQ(s.s0.axis_y, two[0]);
         EXPECT_EQ(s.s1.axis_y, two[1]);
         dispatch('T');
-        EXPECT_EQ(s.third_system_on, 1);
+        EXPECT_EQ(s.motion.third_system_on, 1);
         EXPECT_EQ(s.s0.axis_y, three[0]);
         EXPECT_EQ(s.s1.axis_y, three[1]);
         EXPECT_EQ(s.s2.axis_y, three[2]);
@@ -106,7 +106,7 @@ TEST_F(SystemCommands, ThirdSystemStartsAsACopyOfS1OnlyTheFirstTime) {
     EXPECT_NE(s.s2.speed, s.s1.speed);
     // B hands over to T, which removes the third system in the same dispatch.
     dispatch('B');
-    EXPECT_EQ(s.third_system_on, 0);
+    EXPECT_EQ(s.motion.third_system_on, 0);
     EXPECT_EQ(s.s2.visible, 0);
     EXPECT_EQ(s.panel.active_box_count, 70);
     EXPECT_EQ(s.s0.axis_y, s.area.axis_y_s0_default);
@@ -150,7 +150,7 @@ TEST_F(SystemCommands, SmallModesTakeClicksWithoutAGroupPicture) {
         dispatch(KEY_F1 + mode);
         const std::vector<int> under_before = box_pixels(S2_GROUP_BOX, 1);
         dispatch('T');
-        EXPECT_EQ(s.third_system_on, 1);
+        EXPECT_EQ(s.motion.third_system_on, 1);
         EXPECT_EQ(s.panel.active_box_count, 75);
         EXPECT_EQ(box_pixels(S2_GROUP_BOX, 1), under_before);
         dispatch('T');
@@ -173,7 +173,7 @@ TEST_F(SystemCommands, ThirdSystemKeysDoNothingWithoutIt) {
         const std::vector<int> screen = whole_screen();
         const SimulationState before = s;
         dispatch(k);
-        EXPECT_EQ(s.third_system_on, 0);
+        EXPECT_EQ(s.motion.third_system_on, 0);
         EXPECT_EQ(s.s2.visible, 0);
         EXPECT_EQ(s.s2.speed, before.s2.speed);
         EXPECT_EQ(s.s2.contraction, before.s2.contraction);

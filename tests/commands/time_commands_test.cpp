@@ -113,7 +113,7 @@ TEST_F(TimeCommands, VerticalSpacingBounds) {
     EXPECT_EQ(s.area.axis_y_s0_default, 201.0);
     EXPECT_EQ(s.area.axis_y_s1_default, 1.0);
     // Three systems: S2 is the upper one and S0 stays.
-    s.third_system_on = true;
+    s.motion.third_system_on = true;
     s.s0.axis_y = 150.0;
     s.s2.axis_y = 50.0;
     s.s1.axis_y = 250.0;

@@ -28,7 +28,7 @@ TEST(StartValues, ProgramStartsOnTheFirstShowInTheStandardMode) {
     EXPECT_TRUE(s.s0.visible);
     EXPECT_TRUE(s.s1.visible);
     EXPECT_FALSE(s.s2.visible);
-    EXPECT_FALSE(s.third_system_on);
+    EXPECT_FALSE(s.motion.third_system_on);
     EXPECT_EQ(s.demo.enabled, 1);
     EXPECT_EQ(s.demo.position, 147);
     EXPECT_EQ(s.panel.active_box_count, 70);

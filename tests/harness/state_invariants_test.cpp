@@ -135,7 +135,7 @@ TEST(StateInvariants, LightsExemptWhileHeldOrNotDrawn) {
         {"H without the third system", [](SimulationState& s) { s.panel.box_state[BOX_KEY_S2] ^= 1; }, ""},
         {"H with the third system",
          [](SimulationState& s) {
-             s.third_system_on = s.s2.visible = 1, s.panel.box_state[BOX_KEY_THIRD_SYSTEM] = 1;
+             s.motion.third_system_on = s.s2.visible = 1, s.panel.box_state[BOX_KEY_THIRD_SYSTEM] = 1;
              s.panel.active_box_count = ACTIVE_BOXES_THREE_SYSTEMS;
              s.panel.box_state[BOX_KEY_S2] = 0;
          },

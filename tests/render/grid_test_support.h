@@ -64,7 +64,7 @@ inline void enter_show(SimulationState& s, int show) {
 
 // The third system on its lower line, S0 and S1 above it, as key T shows them.
 inline void show_third_system(SimulationState& s) {
-    s.third_system_on = true;
+    s.motion.third_system_on = true;
     s.s2.visible = true;
     s.s0.axis_y = s.area.axis_y_upper;
     s.s1.axis_y = s.area.axis_y_mid;
