@@ -6,7 +6,7 @@
 #include "screen/box_layout.h"
 #include "screen/distance_captions.h"
 #include "screen/readouts.h"
-#include "wave/derived_constants.h"
+#include "wave/compression_sphere.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "screen/box_drawing.h"
 #include "screen/box_layout.h"
 #include "screen/readouts.h"
-#include "wave/derived_constants.h"
+#include "wave/compression_sphere.h"
 
 namespace {
 
@@ -94,9 +94,7 @@ void more_half_periods_or_nodes(SimulationState& s) {
     if (counts_nodes(s)) {
         const int next = s.compression.node + 1;
         if (next < TAN_ROOT_COUNT && s.compression.k > 0.0) {
-            const double radius = node_radius(s, next);
-            // The sphere of the next node must fit across the animation area.
-            if (2.0 * s.area.pixels_per_unit * radius <= s.area.anim_width - 1) s.compression.node = next;
+            if (!node_sphere_too_wide(s, next)) s.compression.node = next;
         }
     } else if (is_selectable(s.selection.wave)) {
         const int n = s.selection.half_periods + 1;

@@ -11,7 +11,7 @@
 #include "screen/readouts.h"
 #include "screen/select_wave_redraw.h"
 #include "screen/title_panel.h"
-#include "wave/derived_constants.h"
+#include "wave/compression_sphere.h"
 #include "wave/select_wave.h"
 
 namespace {
@@ -93,24 +93,14 @@ bool compression_case(const SimulationState& s) {
     return s.selection.show_type == COMPRESSION_SHOW && !s.plane.on;
 }
 
-void compute_compression_radius(SimulationState& s) {
-    s.compression.radius = node_radius(s, s.compression.node);
-    s.compression.radius_px = s.area.pixels_per_unit * s.compression.radius;
-}
-
 // A lower k keeps k^2 * A, so the wave widens; the sphere is bounded by a lower
 // node until it fits in the animation area again.
 void lower_compression_k(SimulationState& s) {
     s.compression.energy = s.compression.k * s.compression.k * s.compression.amplitude;
     s.compression.k = std::max(s.compression.k - COMPRESSION_K_STEP, COMPRESSION_K_MIN);
-    compute_compression_radius(s);
     s.compression.amplitude = s.compression.energy / (s.compression.k * s.compression.k);
-    while (2.0 * s.compression.radius_px > s.area.anim_width - 1 && s.compression.node > 0) {
-        --s.compression.node;
-        // The node count is shown in every graphics mode, the smallest included.
-        mark_readout(s, Readout::READOUT_HALF_PERIODS);
-        compute_compression_radius(s);
-    }
+    // The node count is shown in every graphics mode, the smallest included.
+    if (fit_compression_node(s)) mark_readout(s, Readout::READOUT_HALF_PERIODS);
     draw_title_panel(s, s.selection.graphics_mode);
 }
 

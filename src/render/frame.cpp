@@ -8,7 +8,7 @@
 #include "platform/toolchain_compat.h"
 #include "render/pixel_math.h"
 #include "render/system_view.h"
-#include "wave/derived_constants.h"
+#include "wave/compression_sphere.h"
 #include "wave/kinematics.h"
 
 namespace {

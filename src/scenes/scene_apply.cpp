@@ -17,7 +17,7 @@
 #include "screen/title_panel.h"
 #include "state/moving_system.h"
 #include "state/simulation_state.h"
-#include "wave/derived_constants.h"
+#include "wave/compression_sphere.h"
 #include "wave/kinematics.h"
 #include "wave/select_wave.h"
 
@@ -133,15 +133,6 @@ void set_colours(SimulationState& s, const Scene& scene) {
     s.screen.unit_number_text.bg = s.colours.background;
 }
 
-// The largest node at most the scene's whose sphere fits the area.
-void set_compression_node(SimulationState& s, int node) {
-    s.compression.node = node;
-    auto radius_px = [&s] { return s.area.pixels_per_unit * tan_root(s.compression.node) / s.compression.k; };
-    while (2.0 * radius_px() > s.area.anim_width - 1 && s.compression.node > 0) --s.compression.node;
-    s.compression.radius = tan_root(s.compression.node) / s.compression.k;
-    s.compression.radius_px = s.area.pixels_per_unit * s.compression.radius;
-}
-
 }  // namespace
 
 bool apply_scene(SimulationState& s, const Scene& scene) {
@@ -174,7 +165,9 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
                      s.profiles.max_half_periods[s.selection.wave] / s.profiles.half_period_divisor);
     toggle_box(s, s.selection.wave - s.selection.wave_set_offset);
     toggle_box(s, BOX_KEY_FORWARD + s.selection.compression_components);
-    set_compression_node(s, v.compression.node);
+    // The largest node at most the scene's whose sphere fits the area.
+    s.compression.node = v.compression.node;
+    fit_compression_node(s);
     if (v.motion.third_system_on) {
         s.motion.s2_copy_pending = false;  // S2 moves as the scene says, not as a copy of S1
         add_or_remove_third_system(s);

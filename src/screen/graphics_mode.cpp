@@ -15,7 +15,7 @@
 #include "state/mode_table.h"
 #include "state/moving_system.h"
 #include "state/state_ref.h"
-#include "wave/derived_constants.h"
+#include "wave/compression_sphere.h"
 #include "wave/select_wave.h"
 
 namespace {
@@ -104,20 +104,6 @@ void set_axes(SimulationState& s) {
     s.s0.axis_y = s.area.axis_y_s0_default;
     s.s1.axis_y = s.area.axis_y_s1_default;
     s.motion.observer_follows_s1 = false;
-}
-
-// The compression sphere must fit in the animation area.
-void fit_compression_node(SimulationState& s) {
-    const int w = s.area.anim_width;
-    auto update = [&s] {
-        s.compression.radius = node_radius(s, s.compression.node);
-        s.compression.radius_px = s.area.pixels_per_unit * s.compression.radius;
-    };
-    update();
-    while (2.0 * s.compression.radius_px > w - 1 && s.compression.node > 0) {
-        --s.compression.node;
-        update();
-    }
 }
 
 void light_state_boxes(SimulationState& s, int mode) {
