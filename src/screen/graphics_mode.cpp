@@ -210,6 +210,29 @@ void set_screen_colours(SimulationState& s) {
     fill_grey_palette(s);
 }
 
+void set_area_size(SimulationState& s, int width, int height) {
+    s.area.anim_width = width;
+    s.area.anim_height = height;
+    // The rest lines of the systems; the view's centre just inside the middle.
+    set_axes(s);
+    s.area.view_centre_x = (width / 2) - 1e-13;
+    s.area.view_centre_y = (height / 2) - 1e-13;
+    set_start_scrolls(s);
+    s.area.scroll_x = s.area.scroll_x_per_show[s.selection.show_type];
+}
+
+void set_mode_geometry(SimulationState& s, int mode) {
+    const ModeTableRow& row = MODE_TABLE[mode];
+    // Clock ticks are shorter in the small mode 0.
+    s.area.tick_half_height = mode == 0 ? 2.0 : 3.0;
+    // Width: a whole number of grid columns.
+    const int grid = static_cast<int>(s.area.grid_col_step);
+    set_area_size(s, static_cast<int>(row.width / grid) * grid, row.anim_height);
+    // The mode's amplitude factors.
+    s.amplitudes.x_mode_factor = row.amp_x_mode_factor;
+    s.amplitudes.y_mode_factor = row.amp_y_mode_factor;
+}
+
 bool set_graphics_mode(SimulationState& s, int mode) {
     if (mode < 0 || mode >= GRAPHICS_MODE_COUNT) return false;
     const ModeTableRow& row = MODE_TABLE[mode];
@@ -223,22 +246,8 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     // A press held across the change belongs to the old panel.
     s.input.pressed_box = -1;
     s.input.repeat_started = false;
-    // Clock ticks are shorter in the small mode 0.
-    s.area.tick_half_height = mode == 0 ? 2.0 : 3.0;
-    // Height and the rest lines of the systems.
-    s.area.anim_height = row.anim_height;
-    set_axes(s);
-    // Width: a whole number of grid columns; the view's centre just inside the middle.
-    s.area.anim_width = static_cast<int>(row.width / static_cast<int>(s.area.grid_col_step)) *
-                        static_cast<int>(s.area.grid_col_step);
-    s.area.view_centre_x = (s.area.anim_width / 2) - 1e-13;
-    s.area.view_centre_y = (s.area.anim_height / 2) - 1e-13;
-    set_start_scrolls(s);
-    // The mode's amplitude factors, and the current show's scroll.
-    s.amplitudes.x_mode_factor = row.amp_x_mode_factor;
-    s.amplitudes.y_mode_factor = row.amp_y_mode_factor;
+    set_mode_geometry(s, mode);
     update_amplitude_scales(s);
-    s.area.scroll_x = s.area.scroll_x_per_show[s.selection.show_type];
     // How many half-periods of each wave fit in the new width.
     compute_fitting_counts(s);
     // The largest compression node whose sphere fits; its read-out is drawn with the

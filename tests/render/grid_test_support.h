@@ -39,7 +39,7 @@ namespace grid_test {
 inline void use_area(SimulationState& s, int w, int h) {
     GrSetContext(nullptr);
     GrDestroyContext(s.screen.anim_buffer);
-    set_area_geometry(s, w, h);
+    set_area_size(s, w, h);
     s.screen.anim_buffer = GrCreateContext(w, h);
 }
 
