@@ -38,6 +38,9 @@ constexpr int BUILT_SAMPLE_TABLES = 48;
 constexpr int TAN_ROOT_COUNT = 100;
 constexpr int MAX_CLOCKS = 250;
 constexpr int HELP_LINE_COUNT = 98;
+// The automatic show's script is two passes of one cycle of this many steps; a
+// run starts the show at the second pass.
+constexpr int DEMO_CYCLE_STEPS = 147;
 // The oblique view's scale, and the smaller one of the views from straight above.
 constexpr double VIEW_SCALE_DEFAULT = 0.8;
 constexpr double VIEW_SCALE_SMALL = 0.4;
@@ -207,8 +210,8 @@ struct ClockState {
 struct DemoState {
     bool enabled = true;
     bool step_due = true;
-    int position = 147;  // the step of demo_script.cpp the show starts at
-    int repeat = 0;      // times the current step's key was given
+    int position = DEMO_CYCLE_STEPS;  // the step of demo_script.cpp the show starts at
+    int repeat = 0;                   // times the current step's key was given
     double wait_s = 0.0;
     int64_t step_time = 0;  // wall-clock second
     int64_t now = 0;
