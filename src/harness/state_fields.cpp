@@ -153,7 +153,7 @@ const StateField STATE_FIELDS[] = {
     STATE_DOUBLE("title_panel_height", s.panel.title_height),
     STATE_DOUBLE("thumb_extent", s.panel.thumb_extent),
     STATE_INT("marked_wave", s.panel.marked_wave),
-    STATE_INT("marked_wave_flag", s.panel.marked_wave_flag),
+    STATE_INT("marked_wave_flag", s.panel.marked_wave_built),
     STATE_INT("help_offset", s.panel.help_offset),
     STATE_INT("red_point_px_s1_prev", s.motion.red_point_px_s1_prev),
     // Appended after the fields above, in the order of the state record, so that

@@ -83,7 +83,6 @@ const IntRange INT_RANGES[] = {
     {"half_period_divisor", STATE_REF(int, s.profiles.half_period_divisor), 1, 2},
     {"pressed_box", STATE_REF(int, s.input.pressed_box), -1, BOX_COUNT - 1},
     {"marked_wave", STATE_REF(int, s.panel.marked_wave), -1, SELECTABLE_PROFILES - 1},
-    {"marked_wave_flag", STATE_REF(int, s.panel.marked_wave_flag), 0, 1},
     {"last_built_wave", STATE_REF(int, s.editor.last_built_wave), -1, SELECTABLE_PROFILES - 1},
     {"built_profile_slot", STATE_REF(int, s.profiles.built_profile_slot), 0, SELECTABLE_PROFILES - 1},
     {"drawn_length", STATE_REF(int, s.editor.drawn_length), 0, 1 << 30},

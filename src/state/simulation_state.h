@@ -137,7 +137,7 @@ struct PanelState {
     double title_x = 0.0, title_y = 0.0, title_width = 0.0, title_height = 0.0;
     double thumb_extent = 0.0;
     int marked_wave = -1;
-    int marked_wave_flag = 0;  // 1: the mark is on an editor-built wave
+    bool marked_wave_built = false;  // the mark is on an editor-built wave
     int help_offset = 0;
 };
 

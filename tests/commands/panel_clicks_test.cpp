@@ -183,7 +183,7 @@ TEST_F(PanelClicks, TwoRightClicksOnTheSelectedWaveSetAndRemoveTheStar) {
     const int box = s.selection.wave - s.selection.wave_set_offset;
     click(box, platform::BUTTON_RIGHT);
     EXPECT_EQ(s.panel.marked_wave, s.selection.wave);
-    EXPECT_EQ(s.panel.marked_wave_flag, 0);
+    EXPECT_FALSE(s.panel.marked_wave_built);
     EXPECT_EQ(s.panel.box_state[box], 1) << "the selected wave stays lit";
     click(box, platform::BUTTON_RIGHT);
     EXPECT_EQ(s.panel.marked_wave, -1);
