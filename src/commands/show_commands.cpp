@@ -3,7 +3,6 @@
 // the mode keys rebuild the screen with the time steps rescaled to the mode.
 #include "commands/show_commands.h"
 
-#include <cmath>
 #include <ctime>
 #include <initializer_list>
 
@@ -14,6 +13,7 @@
 #include "screen/help_text.h"
 #include "screen/readouts.h"
 #include "screen/title_panel.h"
+#include "state/area_defaults.h"
 #include "state/key_codes.h"
 #include "state/mode_table.h"
 #include "state/simulation_state.h"
@@ -21,8 +21,7 @@
 
 namespace {
 
-constexpr int FIRST_SPACE_SHOW = 2;     // shows 0 and 1 are the line shows
-constexpr int FIRST_TOP_VIEW_SHOW = 5;  // shows 6/7 and 7/7 look from straight above
+constexpr int FIRST_SPACE_SHOW = 2;  // shows 0 and 1 are the line shows
 
 bool is_line_show(int show) { return show < FIRST_SPACE_SHOW; }
 
@@ -69,11 +68,7 @@ void select_show(SimulationState& state, int mode, int delta) {
 
     update_amplitude_scales(s);
 
-    const bool top_view = s.selection.show_type >= FIRST_TOP_VIEW_SHOW;
-    const double tilt = top_view ? s.area.view_tilt_top : s.area.view_tilt;
-    s.area.view_tilt_cos = std::cos(tilt);
-    s.area.view_tilt_sin = std::sin(tilt);
-    s.area.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
+    set_show_view(s);
 
     draw_title_panel(s, mode);
     draw_show_captions(s, mode);

@@ -15,6 +15,7 @@
 #include "screen/help_text.h"
 #include "screen/readouts.h"
 #include "screen/title_panel.h"
+#include "state/area_defaults.h"
 #include "state/moving_system.h"
 #include "state/simulation_state.h"
 #include "wave/compression_sphere.h"
@@ -22,8 +23,6 @@
 #include "wave/select_wave.h"
 
 namespace {
-
-constexpr int FIRST_TOP_VIEW_SHOW = 5;  // shows 6/7 and 7/7 look from straight above
 
 // Speed and contraction from the Doppler factors, as a speed step computes them;
 // or, for a motion given by its speed alone, the factors from the speed.
@@ -117,11 +116,7 @@ void copy_settings(SimulationState& s, const SimulationState& v) {
 // What the show decides: the half-period count, the view's tilt and scale.
 void derive_show(SimulationState& s) {
     s.profiles.half_period_divisor = s.selection.show_type == 0 ? 1 : 2;
-    const bool top_view = s.selection.show_type >= FIRST_TOP_VIEW_SHOW;
-    const double tilt = top_view ? s.area.view_tilt_top : s.area.view_tilt;
-    s.area.view_tilt_cos = std::cos(tilt);
-    s.area.view_tilt_sin = std::sin(tilt);
-    s.area.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
+    set_show_view(s);
     s.plane.angle_cos = std::cos(s.plane.angle);
     s.plane.angle_sin = std::sin(s.plane.angle);
 }

@@ -8,10 +8,9 @@
 // screen is set to the mode's window size.
 #pragma once
 
-#include <cmath>
-
 #include "gfx/grx.h"
 #include "screen/graphics_mode.h"
+#include "state/area_defaults.h"
 #include "state/mode_table.h"
 #include "state/simulation_state.h"
 #include "wave/start_values.h"
@@ -24,11 +23,8 @@ inline void setup_render_state(SimulationState& s, int mode, int show = 0) {
     const ModeTableRow& row = MODE_TABLE[mode];
     s.selection.graphics_mode = mode;
     s.selection.show_type = show;
-    // The view that selecting the show sets: from above and small for 6/7 and 7/7.
-    const bool top_view = show >= 5;
-    s.area.view_tilt_cos = std::cos(top_view ? s.area.view_tilt_top : s.area.view_tilt);
-    s.area.view_tilt_sin = std::sin(top_view ? s.area.view_tilt_top : s.area.view_tilt);
-    s.area.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
+    // The view that selecting the show sets.
+    set_show_view(s);
     set_mode_geometry(s, mode);
     // The amplitude tables hold 1.0 for the start-up wave.
     s.amplitudes.x_central = s.amplitudes.x_mode_factor * 1.0;
