@@ -28,7 +28,7 @@ inline void set_up_systems(SimulationState& s, int mode, int show, int slot, boo
         s.motion.relative_origin = 1.0;
     }
     if (third_system) {
-        s.third_system_on = true;
+        s.motion.third_system_on = true;
         s.s2.visible = true;
         s.s0.axis_y = s.area.axis_y_upper;
         s.s1.axis_y = s.area.axis_y_mid;

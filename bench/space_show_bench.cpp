@@ -110,7 +110,7 @@ const std::vector<SpaceShowCase> CASES = make_cases();
 
 void set_up_case(SimulationState& s, const SpaceShowCase& c) {
     frame_bench::set_up_systems(s, c.mode, c.show, c.slot, c.moving, c.three_sources);
-    s.plane_wave = c.plane ? 1 : 0;
+    s.plane.on = c.plane ? 1 : 0;
     if (!c.three_sources) s.s1.visible = false;
 }
 

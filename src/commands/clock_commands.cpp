@@ -6,7 +6,7 @@
 #include "screen/box_layout.h"
 #include "screen/distance_captions.h"
 #include "screen/readouts.h"
-#include "wave/derived_constants.h"
+#include "wave/compression_sphere.h"
 
 namespace {
 
@@ -70,10 +70,10 @@ void add_clock(SimulationState& s, double position) {
 // The predefined sets of K; each is cut down symmetrically to fit the clock list.
 void place_clock_set(SimulationState& s) {
     const double period = selected_period(s);
-    if (s.selection.show_type == COMPRESSION_SHOW && !s.plane_wave) {
+    if (s.selection.show_type == COMPRESSION_SHOW && !s.plane.on) {
         // The centre and the nodes of the compression wave on both sides.
-        if (!(s.compression_k > 0.0)) return;
-        int m = s.compression_node;
+        if (!(s.compression.k > 0.0)) return;
+        int m = s.compression.node;
         if (m > TAN_ROOT_COUNT - 1) m = TAN_ROOT_COUNT - 1;
         if (m > (MAX_CLOCKS - 1) / 2) m = (MAX_CLOCKS - 1) / 2;
         for (int i = 0; i <= 2 * m; ++i) {
@@ -140,7 +140,7 @@ void remove_clocks_or_place_clock_set(SimulationState& s) {
     } else {
         place_clock_set(s);
     }
-    update_distance_captions(s, s.third_system_on);
+    update_distance_captions(s, s.motion.third_system_on);
 }
 
 void show_or_hide_clock_times(SimulationState& s) {

@@ -87,14 +87,14 @@ void mark_selected_wave(SimulationState& s) {
     const int box = wave - s.selection.wave_set_offset;
     if (wave < 0 || wave >= SELECTABLE_PROFILES || box < 0 || box >= WAVE_BOX_COUNT) return;
     if (!pointer_on(s, box)) return;
-    const int built = s.profiles.profile_table[wave] != s.profiles.builtin_profile_table[wave] ? 1 : 0;
+    const bool built = s.profiles.profile_table[wave] != s.profiles.builtin_profile_table[wave];
     if (wave == s.panel.marked_wave) {
         // The star is shown while the slot holds what it held when marked.
-        s.panel.marked_wave = built == s.panel.marked_wave_flag ? -1 : wave;
+        s.panel.marked_wave = built == s.panel.marked_wave_built ? -1 : wave;
     } else {
         s.panel.marked_wave = wave;
     }
-    s.panel.marked_wave_flag = built;
+    s.panel.marked_wave_built = built;
     mark_panel_copy(s, PanelCopy::WAVE_THUMBNAILS);
     s.panel.box_state[box] = 0;
     mark_box(s, box);

@@ -3,7 +3,6 @@
 // the mode keys rebuild the screen with the time steps rescaled to the mode.
 #include "commands/show_commands.h"
 
-#include <cmath>
 #include <ctime>
 #include <initializer_list>
 
@@ -14,6 +13,7 @@
 #include "screen/help_text.h"
 #include "screen/readouts.h"
 #include "screen/title_panel.h"
+#include "state/area_defaults.h"
 #include "state/key_codes.h"
 #include "state/mode_table.h"
 #include "state/simulation_state.h"
@@ -21,8 +21,7 @@
 
 namespace {
 
-constexpr int FIRST_SPACE_SHOW = 2;     // shows 0 and 1 are the line shows
-constexpr int FIRST_TOP_VIEW_SHOW = 5;  // shows 6/7 and 7/7 look from straight above
+constexpr int FIRST_SPACE_SHOW = 2;  // shows 0 and 1 are the line shows
 
 bool is_line_show(int show) { return show < FIRST_SPACE_SHOW; }
 
@@ -62,18 +61,14 @@ void select_show(SimulationState& state, int mode, int delta) {
     if (s.timing.step != 0.0) s.timing.step = s.timing.step_saved;
     if (mode != 0) mark_readout(s, Readout::READOUT_TIME_STEP);
 
-    if (is_line_show(s.selection.show_type) && s.plane_wave) {
-        s.plane_wave = false;
+    if (is_line_show(s.selection.show_type) && s.plane.on) {
+        s.plane.on = false;
         mark_box(s, BOX_KEY_PLANE_WAVE);
     }
 
     update_amplitude_scales(s);
 
-    const bool top_view = s.selection.show_type >= FIRST_TOP_VIEW_SHOW;
-    const double tilt = top_view ? s.area.view_tilt_top : s.area.view_tilt;
-    s.area.view_tilt_cos = std::cos(tilt);
-    s.area.view_tilt_sin = std::sin(tilt);
-    s.area.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
+    set_show_view(s);
 
     mark_title_panel(s);
     mark_show_captions(s);
@@ -100,11 +95,11 @@ void switch_graphics_mode(SimulationState& state) {
         // The third system is not brought back in the smaller modes: keep a
         // system on screen if it was the only one.
         if (!state.s1.visible) state.s0.visible = true;
-    } else if (state.third_system_on) {
+    } else if (state.motion.third_system_on) {
         // Shown again in the new panel by the T command later in this dispatch.
         state.input.key = 'T';
     }
-    state.third_system_on = false;
+    state.motion.third_system_on = false;
     state.s2.visible = false;
     // The new panel has no third-system group until T shows it.
     state.panel.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;

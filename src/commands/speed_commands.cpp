@@ -15,7 +15,7 @@ void step_s1(SimulationState& s, int sign) {
 }
 
 void step_s2(SimulationState& s, int sign) {
-    if (!s.third_system_on) return;
+    if (!s.motion.third_system_on) return;
     if (compose_speed(s, SYSTEM_S2, sign) && s.selection.graphics_mode != 0)
         mark_s2_speed_readouts(s, s.selection.graphics_mode);
 }
@@ -42,7 +42,7 @@ void increase_s2_velocity(SimulationState& s) { step_s2(s, +1); }
 void decrease_s2_velocity(SimulationState& s) { step_s2(s, -1); }
 
 void copy_s1_motion_to_s2(SimulationState& s) {
-    if (!s.third_system_on) return;
+    if (!s.motion.third_system_on) return;
     copy_s1_to_s2(s);
     if (s.selection.graphics_mode != 0) mark_s2_speed_readouts(s, s.selection.graphics_mode);
 }
@@ -74,13 +74,14 @@ void reset_motion_and_view(SimulationState& s) {
     if (s.selection.graphics_mode != 0) {
         mark_speed_readouts(s, ReadoutTurn::IN_TURN);
         mark_readout(s, Readout::READOUT_ORIGIN, ReadoutTurn::IN_TURN);
-        if (s.third_system_on) mark_s2_speed_readouts(s, s.selection.graphics_mode, ReadoutTurn::IN_TURN);
+        if (s.motion.third_system_on)
+            mark_s2_speed_readouts(s, s.selection.graphics_mode, ReadoutTurn::IN_TURN);
         mark_distance_caption(s, DistanceCaption::S0_S1, false);
-        if (s.third_system_on) mark_distance_caption(s, DistanceCaption::S0_S2, false);
+        if (s.motion.third_system_on) mark_distance_caption(s, DistanceCaption::S0_S2, false);
     }
     // 6-7. Axes of both arrangements at their defaults.
     set_default_axes(s);
-    if (s.third_system_on) {
+    if (s.motion.third_system_on) {
         s.s0.axis_y = s.area.axis_y_mid;
         s.s1.axis_y = s.area.axis_y_lower;
         s.s2.axis_y = s.area.axis_y_upper;

@@ -47,12 +47,12 @@ bool keeps_plane_wave(const SimulationState& s, int system) {
 // commands themselves do not cover (a system hidden while the others carry
 // central waves, say).
 void keep_system_rules(SimulationState& s) {
-    if (!s.third_system_on) s.s2.visible = false;
+    if (!s.motion.third_system_on) s.s2.visible = false;
     if (!s.s0.visible && !s.s1.visible && !s.s2.visible) {
         s.s0.visible = true;
         if (s.selection.graphics_mode != 0) mark_box(s, BOX_KEY_S0);
     }
-    if (!s.plane_wave) return;
+    if (!s.plane.on) return;
     for (const int system : SYSTEMS) {
         if (keeps_plane_wave(s, system)) return;
     }
@@ -83,7 +83,7 @@ void show_third_system(SimulationState& s) {
     // The backup saves the panel as it stands: with the lights marked so far.
     if (has_group_picture(mode) && s.screen.s2_group_backup && s.screen.s2_group_image)
         mark_panel_copy(s, PanelCopy::S2_GROUP_SHOWN);
-    s.third_system_on = true;
+    s.motion.third_system_on = true;
     mark_s2_speed_readouts(s, mode, ReadoutTurn::IN_TURN);
     if (has_group_picture(mode)) mark_s2_wave_speed_readout(s, mode, ReadoutTurn::IN_TURN);
     s.s2.visible = true;
@@ -97,7 +97,7 @@ void show_third_system(SimulationState& s) {
 void remove_third_system(SimulationState& s) {
     const int mode = s.selection.graphics_mode;
     s.s2.visible = false;
-    s.third_system_on = false;
+    s.motion.third_system_on = false;
     mark_box(s, BOX_KEY_THIRD_SYSTEM);
     // The backup covers the group: a light or a read-out marked under it is drawn before, as it was.
     if (has_group_picture(mode) && s.screen.s2_group_backup) mark_panel_copy(s, PanelCopy::S2_GROUP_HIDDEN);
@@ -119,7 +119,7 @@ void remove_third_system(SimulationState& s) {
 // visible system still carries the plane wave; a second press gives it the
 // plane wave back.
 void toggle_central(SimulationState& s, int i) {
-    if (s.selection.show_type < FIRST_SPACE_SHOW || !s.plane_wave) return;
+    if (s.selection.show_type < FIRST_SPACE_SHOW || !s.plane.on) return;
     SystemState& own = system_state(s, i);
     if (!own.visible) return;
     if (own.central) {
@@ -136,14 +136,14 @@ void toggle_central(SimulationState& s, int i) {
 }
 
 void turn_plane_wave(SimulationState& s, int sign) {
-    if (!s.plane_wave) return;
+    if (!s.plane.on) return;
     constexpr double quarter_turn = std::numbers::pi / 2.0;
-    s.plane_angle = sign < 0 ? std::max(s.plane_angle - s.plane_angle_step, -quarter_turn)
-                             : std::min(s.plane_angle + s.plane_angle_step, quarter_turn);
+    s.plane.angle = sign < 0 ? std::max(s.plane.angle - PLANE_ANGLE_STEP, -quarter_turn)
+                             : std::min(s.plane.angle + PLANE_ANGLE_STEP, quarter_turn);
     // Steps of a degree from -30 degrees do not sum to exactly 0: snap.
-    if (std::fabs(s.plane_angle) < s.plane_angle_step_fine) s.plane_angle = 0.0;
-    s.plane_angle_cos = std::cos(s.plane_angle);
-    s.plane_angle_sin = std::sin(s.plane_angle);
+    if (std::fabs(s.plane.angle) < PLANE_ANGLE_STEP_FINE) s.plane.angle = 0.0;
+    s.plane.angle_cos = std::cos(s.plane.angle);
+    s.plane.angle_sin = std::sin(s.plane.angle);
     mark_title_panel(s);
 }
 
@@ -172,7 +172,7 @@ void show_or_hide_s1(SimulationState& state) {
 }
 
 void add_or_remove_third_system(SimulationState& state) {
-    if (state.third_system_on) {
+    if (state.motion.third_system_on) {
         remove_third_system(state);
     } else {
         show_third_system(state);
@@ -181,7 +181,7 @@ void add_or_remove_third_system(SimulationState& state) {
 }
 
 void show_or_hide_s2(SimulationState& state) {
-    if (!state.third_system_on) return;
+    if (!state.motion.third_system_on) return;
     const bool panel = state.selection.graphics_mode != 0;
     state.s2.visible = !state.s2.visible;
     mark_box(state, BOX_KEY_S2);
@@ -200,12 +200,12 @@ void show_or_hide_s2(SimulationState& state) {
 }
 
 void back_to_two_systems(SimulationState& state) {
-    if (state.third_system_on) state.input.key = 'T';
+    if (state.motion.third_system_on) state.input.key = 'T';
 }
 
 void toggle_plane_wave(SimulationState& state) {
     if (state.selection.show_type < FIRST_SPACE_SHOW) return;
-    state.plane_wave = !state.plane_wave;
+    state.plane.on = !state.plane.on;
     select_show(state, state.selection.graphics_mode, 0);
     mark_box(state, BOX_KEY_PLANE_WAVE);
     state.s0.central = state.s1.central = state.s2.central = false;

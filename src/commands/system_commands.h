@@ -2,7 +2,14 @@
 // the central-wave keys comma, semicolon, colon.
 #pragma once
 
+#include <numbers>
+
 #include "state/simulation_state.h"
+
+// j and J turn the plane wave by a degree; an angle nearer 0 than half a degree
+// snaps to 0.
+constexpr double PLANE_ANGLE_STEP = std::numbers::pi / 180.0;
+constexpr double PLANE_ANGLE_STEP_FINE = std::numbers::pi / 360.0;
 
 void show_or_hide_s0(SimulationState& state);             // s
 void show_or_hide_s1(SimulationState& state);             // S

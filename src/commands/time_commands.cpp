@@ -3,7 +3,7 @@
 #include "screen/box_drawing.h"
 #include "screen/box_layout.h"
 #include "screen/readouts.h"
-#include "wave/derived_constants.h"
+#include "wave/compression_sphere.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ constexpr int COMPRESSION_SHOW = 3;
 
 // Show 4/7 with central waves counts its size in nodes, not half-periods.
 bool counts_nodes(const SimulationState& s) {
-    return s.selection.show_type == COMPRESSION_SHOW && !s.plane_wave;
+    return s.selection.show_type == COMPRESSION_SHOW && !s.plane.on;
 }
 
 bool is_selectable(int wave) { return wave >= 0 && wave < SELECTABLE_PROFILES; }
@@ -35,11 +35,11 @@ void toggle_freeze_lights(SimulationState& s) {
 }
 
 // The axis above S1: S0 with two systems, S2 with three (S0 then sits in the middle).
-double& upper_axis(SimulationState& s) { return s.third_system_on ? s.s2.axis_y : s.s0.axis_y; }
+double& upper_axis(SimulationState& s) { return s.motion.third_system_on ? s.s2.axis_y : s.s0.axis_y; }
 
 // The T command switches between the two arrangements with these values.
 void remember_axes(SimulationState& s) {
-    if (s.third_system_on) {
+    if (s.motion.third_system_on) {
         s.area.axis_y_upper = s.s2.axis_y;
         s.area.axis_y_lower = s.s1.axis_y;
     } else {
@@ -92,11 +92,9 @@ void unfreeze(SimulationState& s) {
 
 void more_half_periods_or_nodes(SimulationState& s) {
     if (counts_nodes(s)) {
-        const int next = s.compression_node + 1;
-        if (next < TAN_ROOT_COUNT && s.compression_k > 0.0) {
-            const double radius = node_radius(s, next);
-            // The sphere of the next node must fit across the animation area.
-            if (2.0 * s.area.pixels_per_unit * radius <= s.area.anim_width - 1) s.compression_node = next;
+        const int next = s.compression.node + 1;
+        if (next < TAN_ROOT_COUNT && s.compression.k > 0.0) {
+            if (!node_sphere_too_wide(s, next)) s.compression.node = next;
         }
     } else if (is_selectable(s.selection.wave)) {
         const int n = s.selection.half_periods + 1;
@@ -110,7 +108,7 @@ void more_half_periods_or_nodes(SimulationState& s) {
 
 void fewer_half_periods_or_nodes(SimulationState& s) {
     if (counts_nodes(s)) {
-        if (s.compression_node > 1) s.compression_node -= 1;
+        if (s.compression.node > 1) s.compression.node -= 1;
     } else if (s.selection.half_periods > 1) {
         s.selection.half_periods -= 1;
         if (is_selectable(s.selection.wave))

@@ -12,7 +12,7 @@
 #include "screen/readouts.h"
 #include "screen/select_wave_redraw.h"
 #include "screen/title_panel.h"
-#include "wave/derived_constants.h"
+#include "wave/compression_sphere.h"
 #include "wave/select_wave.h"
 
 namespace {
@@ -77,12 +77,12 @@ void step_amplitude(SimulationState& s, const AmplitudeAxis& axis, int sign) {
     const int slot = s.selection.wave;
     const double factor = s.amplitudes.*axis.mode_factor;
     if (show < 0 || show >= SHOW_COUNT || slot < 0 || slot >= SELECTABLE_PROFILES || factor == 0.0) return;
-    double AmplitudeState::*live = s.plane_wave ? axis.plane : axis.central;
+    double AmplitudeState::*live = s.plane.on ? axis.plane : axis.central;
     double a = s.amplitudes.*live / factor;
     a = sign < 0 ? std::max(a - AMPLITUDE_STEP, 0.0) : std::min(a + AMPLITUDE_STEP, AMPLITUDE_MAX);
     const bool builtin = s.profiles.profile_table[slot] == s.profiles.builtin_profile_table[slot];
-    const FactorTable table = s.plane_wave ? (builtin ? axis.plane_builtin : axis.plane_built)
-                                           : (builtin ? axis.line_builtin : axis.line_built);
+    const FactorTable table = s.plane.on ? (builtin ? axis.plane_builtin : axis.plane_built)
+                                         : (builtin ? axis.line_builtin : axis.line_built);
     (s.amplitudes.*table)[show][slot] = a;
     s.amplitudes.*live = a * factor;
     mark_title_panel(s);
@@ -91,43 +91,33 @@ void step_amplitude(SimulationState& s, const AmplitudeAxis& axis, int sign) {
 // ---- The compression wave of show 4/7
 
 bool compression_case(const SimulationState& s) {
-    return s.selection.show_type == COMPRESSION_SHOW && !s.plane_wave;
-}
-
-void compute_compression_radius(SimulationState& s) {
-    s.compression_radius = node_radius(s, s.compression_node);
-    s.compression_radius_px = s.area.pixels_per_unit * s.compression_radius;
+    return s.selection.show_type == COMPRESSION_SHOW && !s.plane.on;
 }
 
 // A lower k keeps k^2 * A, so the wave widens; the sphere is bounded by a lower
 // node until it fits in the animation area again.
 void lower_compression_k(SimulationState& s) {
-    s.compression_energy = s.compression_k * s.compression_k * s.compression_amplitude;
-    s.compression_k = std::max(s.compression_k - COMPRESSION_K_STEP, COMPRESSION_K_MIN);
-    compute_compression_radius(s);
-    s.compression_amplitude = s.compression_energy / (s.compression_k * s.compression_k);
-    while (2.0 * s.compression_radius_px > s.area.anim_width - 1 && s.compression_node > 0) {
-        --s.compression_node;
-        // The node count is shown in every graphics mode, the smallest included.
-        mark_readout(s, Readout::READOUT_HALF_PERIODS);
-        compute_compression_radius(s);
-    }
+    s.compression.energy = s.compression.k * s.compression.k * s.compression.amplitude;
+    s.compression.k = std::max(s.compression.k - COMPRESSION_K_STEP, COMPRESSION_K_MIN);
+    s.compression.amplitude = s.compression.energy / (s.compression.k * s.compression.k);
+    // The node count is shown in every graphics mode, the smallest included.
+    if (fit_compression_node(s)) mark_readout(s, Readout::READOUT_HALF_PERIODS);
     mark_title_panel(s);
 }
 
 void raise_compression_k(SimulationState& s) {
-    s.compression_energy = s.compression_k * s.compression_k * s.compression_amplitude;
-    s.compression_k = std::min(s.compression_k + COMPRESSION_K_STEP, COMPRESSION_K_MAX);
-    s.compression_amplitude = s.compression_energy / (s.compression_k * s.compression_k);
+    s.compression.energy = s.compression.k * s.compression.k * s.compression.amplitude;
+    s.compression.k = std::min(s.compression.k + COMPRESSION_K_STEP, COMPRESSION_K_MAX);
+    s.compression.amplitude = s.compression.energy / (s.compression.k * s.compression.k);
     mark_title_panel(s);
 }
 
 void step_compression_energy(SimulationState& s, int sign) {
-    const double k2 = s.compression_k * s.compression_k;
-    const double e = k2 * s.compression_amplitude;
-    s.compression_energy = sign < 0 ? std::max(e - COMPRESSION_ENERGY_STEP, 0.0)
+    const double k2 = s.compression.k * s.compression.k;
+    const double e = k2 * s.compression.amplitude;
+    s.compression.energy = sign < 0 ? std::max(e - COMPRESSION_ENERGY_STEP, 0.0)
                                     : std::min(e + COMPRESSION_ENERGY_STEP, COMPRESSION_ENERGY_MAX);
-    s.compression_amplitude = s.compression_energy / k2;
+    s.compression.amplitude = s.compression.energy / k2;
     mark_title_panel(s);
 }
 

@@ -12,7 +12,7 @@ struct DemoStep {
     double wait_s;  // wait after the step's last repetition
 };
 
-constexpr int DEMO_SCRIPT_LENGTH = 294;
+constexpr int DEMO_SCRIPT_LENGTH = 2 * DEMO_CYCLE_STEPS;
 constexpr int INTRO_SCRIPT_LENGTH = 16;
 
 const DemoStep& demo_step_at(int position);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int CYCLE = 147;
+constexpr int CYCLE = DEMO_CYCLE_STEPS;
 
 // Positions 0..146, ten a group as the comments number them; the formatter
 // would put every step on a line of its own.

@@ -89,7 +89,7 @@ void copy_transverse_to_longitudinal(SimulationState& s, int k) {
 
 bool pick_up_marked_wave(SimulationState& s, int k, bool both) {
     const int m = s.panel.marked_wave;
-    const int f = s.panel.marked_wave_flag;
+    const int f = s.panel.marked_wave_built;
     if (!valid_slot(k) || !valid_slot(m)) return false;
     const int kx = k + SELECTABLE_PROFILES, mx = m + SELECTABLE_PROFILES;
     const double px = s.area.pixels_per_unit;

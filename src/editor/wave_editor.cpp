@@ -81,8 +81,8 @@ void offer_start(SimulationState& s) {
     int last = BOX_EDITOR_DRAWN;
     const int m = s.panel.marked_wave;
     if (m >= 0 && m < SELECTABLE_PROFILES) {
-        const int companion = s.panel.marked_wave_flag == 0 ? s.profiles.builtin_partner_index[m]
-                                                            : s.profiles.built_partner_index[m];
+        const int companion = !s.panel.marked_wave_built ? s.profiles.builtin_partner_index[m]
+                                                         : s.profiles.built_partner_index[m];
         if (companion == ZERO_PROFILE_SLOT) {
             bottom = p.at.y + b[BOX_EDITOR_PICKED_Y].y + b[BOX_EDITOR_PICKED_Y].h + 2;
             last = BOX_EDITOR_PICKED_Y;
@@ -116,7 +116,7 @@ void redraw_grid(SimulationState& s, const EditorRun& run) {
 void finish_with_mark(SimulationState& s, EditorRun& run) {
     s.editor.last_built_wave = s.selection.wave;
     s.panel.marked_wave = s.selection.wave;
-    s.panel.marked_wave_flag = 1;
+    s.panel.marked_wave_built = true;
     run.exit_requested = true;
 }
 

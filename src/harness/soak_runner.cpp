@@ -250,7 +250,7 @@ class Soak {
     // How an editor run that built a wave leaves the star: on the slot it built.
     bool finished_with_star() {
         const SimulationState& s = state();
-        return s.panel.marked_wave_flag == 1 && s.panel.marked_wave == s.selection.wave &&
+        return s.panel.marked_wave_built && s.panel.marked_wave == s.selection.wave &&
                s.editor.last_built_wave == s.selection.wave;
     }
 

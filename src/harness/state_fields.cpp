@@ -4,6 +4,7 @@
 #include "harness/state_fields.h"
 
 #include "commands/panel_clicks.h"
+#include "commands/system_commands.h"
 #include "commands/wave_commands.h"
 #include "core/demo_player.h"
 #include "core/process_clock.h"
@@ -108,8 +109,8 @@ const StateField STATE_FIELDS[] = {
     STATE_INT("s0_visible", s.s0.visible),
     STATE_INT("s1_visible", s.s1.visible),
     STATE_INT("s2_visible", s.s2.visible),
-    STATE_INT("third_system_on", s.third_system_on),
-    STATE_INT("plane_wave", s.plane_wave),
+    STATE_INT("third_system_on", s.motion.third_system_on),
+    STATE_INT("plane_wave", s.plane.on),
     STATE_INT("s0_central", s.s0.central),
     STATE_INT("s1_central", s.s1.central),
     STATE_INT("s2_central", s.s2.central),
@@ -119,17 +120,17 @@ const StateField STATE_FIELDS[] = {
     STATE_DOUBLE("amp_y_central", s.amplitudes.y_central),
     STATE_DOUBLE("amp_x_plane", s.amplitudes.x_plane),
     STATE_DOUBLE("amp_y_plane", s.amplitudes.y_plane),
-    STATE_DOUBLE("compression_k", s.compression_k),
-    STATE_DOUBLE("compression_amplitude", s.compression_amplitude),
-    STATE_DOUBLE("compression_energy", s.compression_energy),
-    STATE_INT("compression_node", s.compression_node),
-    STATE_DOUBLE("compression_radius", s.compression_radius),
-    STATE_DOUBLE("compression_radius_px", s.compression_radius_px),
-    STATE_DOUBLE("plane_angle", s.plane_angle),
-    STATE_DOUBLE("plane_angle_cos", s.plane_angle_cos),
-    STATE_DOUBLE("plane_angle_sin", s.plane_angle_sin),
-    STATE_DOUBLE("plane_angle_step_fine", s.plane_angle_step_fine),
-    STATE_DOUBLE("plane_angle_step", s.plane_angle_step),
+    STATE_DOUBLE("compression_k", s.compression.k),
+    STATE_DOUBLE("compression_amplitude", s.compression.amplitude),
+    STATE_DOUBLE("compression_energy", s.compression.energy),
+    STATE_INT("compression_node", s.compression.node),
+    STATE_DOUBLE("compression_radius", s.compression.radius),
+    STATE_DOUBLE("compression_radius_px", s.compression.radius_px),
+    STATE_DOUBLE("plane_angle", s.plane.angle),
+    STATE_DOUBLE("plane_angle_cos", s.plane.angle_cos),
+    STATE_DOUBLE("plane_angle_sin", s.plane.angle_sin),
+    STATE_DOUBLE("plane_angle_step_fine", PLANE_ANGLE_STEP_FINE),
+    STATE_DOUBLE("plane_angle_step", PLANE_ANGLE_STEP),
     STATE_INT("half_period_divisor", s.profiles.half_period_divisor),
     STATE_INT("built_profile_slot", s.profiles.built_profile_slot),
     STATE_INT("demo_enabled", s.demo.enabled),
@@ -152,7 +153,7 @@ const StateField STATE_FIELDS[] = {
     STATE_DOUBLE("title_panel_height", s.panel.title_height),
     STATE_DOUBLE("thumb_extent", s.panel.thumb_extent),
     STATE_INT("marked_wave", s.panel.marked_wave),
-    STATE_INT("marked_wave_flag", s.panel.marked_wave_flag),
+    STATE_INT("marked_wave_flag", s.panel.marked_wave_built),
     STATE_INT("help_offset", s.panel.help_offset),
     STATE_INT("red_point_px_s1_prev", s.motion.red_point_px_s1_prev),
     // Appended after the fields above, in the order of the state record, so that

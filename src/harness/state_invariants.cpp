@@ -52,8 +52,6 @@ const DoubleArray DOUBLE_ARRAYS[] = {
      whole_table, SELECTABLE_PROFILES},
     {"amp_y_plane_built", [](const SimulationState& s) { return &s.amplitudes.y_plane_built[0][0]; },
      whole_table, SELECTABLE_PROFILES},
-    {"tan_roots", [](const SimulationState& s) { return &s.tan_roots[0]; },
-     [](const SimulationState&) { return TAN_ROOT_COUNT; }},
     {"profile_period", [](const SimulationState& s) { return &s.profiles.profile_period[0]; },
      [](const SimulationState&) { return PROFILE_SLOTS; }},
     {"builtin_profile_period", [](const SimulationState& s) { return &s.profiles.builtin_profile_period[0]; },
@@ -76,7 +74,7 @@ const IntRange INT_RANGES[] = {
     {"selected_wave", STATE_REF(int, s.selection.wave), 0, SELECTABLE_PROFILES - 1},
     {"clock_count", STATE_REF(int, s.clocks.count), 0, MAX_CLOCKS},
     {"help_offset", STATE_REF(int, s.panel.help_offset), 0, HELP_LINE_COUNT - 1},
-    {"compression_node", STATE_REF(int, s.compression_node), 0, TAN_ROOT_COUNT - 1},
+    {"compression_node", STATE_REF(int, s.compression.node), 0, TAN_ROOT_COUNT - 1},
     {"compression_components", STATE_REF(int, s.selection.compression_components), 0, 2},
     {"profile_y_forward", STATE_REF(int, s.selection.profile_y_forward), 0, PROFILE_SLOTS - 1},
     {"profile_y_backward", STATE_REF(int, s.selection.profile_y_backward), 0, PROFILE_SLOTS - 1},
@@ -85,7 +83,6 @@ const IntRange INT_RANGES[] = {
     {"half_period_divisor", STATE_REF(int, s.profiles.half_period_divisor), 1, 2},
     {"pressed_box", STATE_REF(int, s.input.pressed_box), -1, BOX_COUNT - 1},
     {"marked_wave", STATE_REF(int, s.panel.marked_wave), -1, SELECTABLE_PROFILES - 1},
-    {"marked_wave_flag", STATE_REF(int, s.panel.marked_wave_flag), 0, 1},
     {"last_built_wave", STATE_REF(int, s.editor.last_built_wave), -1, SELECTABLE_PROFILES - 1},
     {"built_profile_slot", STATE_REF(int, s.profiles.built_profile_slot), 0, SELECTABLE_PROFILES - 1},
     {"drawn_length", STATE_REF(int, s.editor.drawn_length), 0, 1 << 30},
@@ -131,10 +128,10 @@ std::string check_ranges(const SimulationState& s) {
     const int longest_delay = DELAY_STEPS_LIMIT * s.timing.delay_step;
     if (s.timing.delay_ms < 0 || s.timing.delay_ms > longest_delay)
         return printed("frame_delay_ms=%d outside 0..%d", s.timing.delay_ms, longest_delay);
-    const int boxes = s.third_system_on ? ACTIVE_BOXES_THREE_SYSTEMS : ACTIVE_BOXES_TWO_SYSTEMS;
+    const int boxes = s.motion.third_system_on ? ACTIVE_BOXES_THREE_SYSTEMS : ACTIVE_BOXES_TWO_SYSTEMS;
     if (s.panel.active_box_count != boxes)
         return printed("active_box_count=%d with third_system_on=%d (expected %d)", s.panel.active_box_count,
-                       s.third_system_on, boxes);
+                       s.motion.third_system_on, boxes);
     for (int i = 0; i < BOX_COUNT; ++i)
         if (s.panel.box_state[i] != 0 && s.panel.box_state[i] != 1)
             return printed("box_state[%d]=%d", i, s.panel.box_state[i]);
@@ -162,7 +159,7 @@ std::string check_kinematics(const SimulationState& s) {
 }
 
 std::string check_systems_shown(const SimulationState& s) {
-    if (s.s2.visible && !s.third_system_on) return "s2_visible without third_system_on";
+    if (s.s2.visible && !s.motion.third_system_on) return "s2_visible without third_system_on";
     if (!s.s0.visible && !s.s1.visible && !s.s2.visible) return "no system visible";
     return {};
 }
@@ -243,7 +240,7 @@ const LitBoxes LIT_BOXES[] = {
      [](const SimulationState& s) { return s.selection.graphics_mode; }, LightRule::LIT_AT_VALUE,
      LightKept::ALWAYS},
     {BOX_KEY_THIRD_SYSTEM, BOX_KEY_THIRD_SYSTEM, "third_system_on",
-     [](const SimulationState& s) -> int { return s.third_system_on; }, LightRule::LIT_WHILE_ON,
+     [](const SimulationState& s) -> int { return s.motion.third_system_on; }, LightRule::LIT_WHILE_ON,
      LightKept::ALWAYS},
     {BOX_KEY_FORWARD, BOX_KEY_BOTH_COMPONENTS, "compression_components",
      [](const SimulationState& s) { return s.selection.compression_components; }, LightRule::LIT_AT_VALUE,
@@ -264,7 +261,7 @@ const LitBoxes LIT_BOXES[] = {
     {BOX_KEY_S2, BOX_KEY_S2, "s2_visible", [](const SimulationState& s) -> int { return s.s2.visible; },
      LightRule::LIT_WHILE_ON, LightKept::WITH_THIRD_SYSTEM},
     {BOX_KEY_PLANE_WAVE, BOX_KEY_PLANE_WAVE, "plane_wave",
-     [](const SimulationState& s) -> int { return s.plane_wave; }, LightRule::LIT_WHILE_ON,
+     [](const SimulationState& s) -> int { return s.plane.on; }, LightRule::LIT_WHILE_ON,
      LightKept::WITH_SMALL_KEYS},
 };
 
@@ -274,7 +271,7 @@ const LitBoxes LIT_BOXES[] = {
 std::string check_box_lights(const SimulationState& s) {
     for (const LitBoxes& r : LIT_BOXES) {
         if (r.kept == LightKept::WITH_SMALL_KEYS && s.selection.graphics_mode == 0) continue;
-        if (r.kept == LightKept::WITH_THIRD_SYSTEM && !s.third_system_on) continue;
+        if (r.kept == LightKept::WITH_THIRD_SYSTEM && !s.motion.third_system_on) continue;
         const int value = r.value(s);
         for (int i = r.first; i <= r.last; ++i) {
             bool lit = r.rule == LightRule::LIT_AT_VALUE

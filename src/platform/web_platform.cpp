@@ -30,120 +30,30 @@ std::deque<std::string>& dropped_files() {
 }  // namespace
 
 // ---- the page side ----------------------------------------------------------
-// Module.kelpraPage keeps what these functions share with the display's
-// (web/page_display.js, web_display.h).
-
-// clang-format off
-EM_JS(void, kelpra_web_init, (), {
-    var page = Module['kelpraPage'] = Module['kelpraPage'] || {};
-    // Zero-delay yields go through a message port: timers nested this deep wait 4 ms at least.
-    var waiting = [];
-    var channel = new MessageChannel();
-    channel.port1.onmessage = function() { var wake = waiting.shift(); if (wake) wake(); };
-    page.postTask = function(f) { waiting.push(f); channel.port2.postMessage(0); };
-    window.addEventListener('contextmenu', function(e) { e.preventDefault(); });
-});
-
-EM_JS(void, kelpra_web_set_title, (const char* title), {
-    document.title = UTF8ToString(title);
-    if (Module['onTitle']) Module['onTitle'](document.title);
-});
-
+// In web/page_platform.js, a --js-library of the browser build.
+extern "C" {
+void kelpra_web_init();
+void kelpra_web_set_title(const char* title);
 // The pointer over the canvas: hidden, or an arrow of w x h ARGB pixels.
-EM_JS(void, kelpra_web_set_cursor, (int visible, const uint32_t* argb, int w, int h), {
-    var c = Module['canvas'];
-    if (!visible) { c.style.cursor = 'none'; return; }
-    var img = document.createElement('canvas');
-    img.width = w; img.height = h;
-    var data = new ImageData(w, h);
-    for (var i = 0; i < w * h; ++i) {
-        var p = HEAPU32[(argb >> 2) + i];
-        data.data[4 * i] = (p >>> 16) & 255;
-        data.data[4 * i + 1] = (p >>> 8) & 255;
-        data.data[4 * i + 2] = p & 255;
-        data.data[4 * i + 3] = (p >>> 24) & 255;
-    }
-    img.getContext('2d').putImageData(data, 0, 0);
-    c.style.cursor = 'url(' + img.toDataURL() + ') 0 0, default';
-});
-
-EM_JS(int, kelpra_web_hidden, (), { return document.hidden ? 1 : 0; });
-
+void kelpra_web_set_cursor(int visible, const uint32_t* argb, int w, int h);
+int kelpra_web_hidden();
 // A w x h RGBA picture as a PNG download named name. The page hears of it
 // (onPicture) or of why it failed (onPictureFailed, "" when the browser gave
 // no PNG).
-EM_JS(void, kelpra_web_download, (const uint32_t* rgba, int w, int h, const char* name), {
-    var file = UTF8ToString(name);
-    var failed = function(why) { if (Module['onPictureFailed']) Module['onPictureFailed'](why); };
-    try {
-        var c = document.createElement('canvas');
-        c.width = w; c.height = h;
-        c.getContext('2d').putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.slice(rgba, rgba + w * h * 4).buffer), w, h), 0, 0);
-        c.toBlob(function(blob) {
-            if (!blob) { failed(""); return; }
-            try {
-                var a = document.createElement('a');
-                a.href = URL.createObjectURL(blob);
-                a.download = file;
-                document.body.appendChild(a);
-                a.click();
-                a.remove();
-                setTimeout(function() { URL.revokeObjectURL(a.href); }, 60000);
-            } catch (e) { failed(String(e && e.message || e)); return; }
-            if (Module['onPicture']) Module['onPicture'](file);
-        }, 'image/png');
-    } catch (e) { failed(String(e && e.message || e)); }
-});
-
+void kelpra_web_download(const uint32_t* rgba, int w, int h, const char* name);
 // A text file (a scene) as a download named name.
-EM_JS(void, kelpra_web_download_text, (const char* text, const char* name), {
-    var file = UTF8ToString(name);
-    var a = document.createElement('a');
-    a.href = URL.createObjectURL(new Blob([UTF8ToString(text)], { type: 'text/plain;charset=utf-8' }));
-    a.download = file;
-    document.body.appendChild(a);
-    a.click();
-    a.remove();
-    setTimeout(function() { URL.revokeObjectURL(a.href); }, 60000);
-    if (Module['onSceneSaved']) Module['onSceneSaved'](file);
-});
-
+void kelpra_web_download_text(const char* text, const char* name);
 // A file of the program's own file system (a finished recording) as a
 // download named name; the file is removed either way. 1 when downloaded, else
 // 0 with the browser's reason in why.
-EM_JS(int, kelpra_web_download_file, (const char* path, const char* name, const char* mime, char* why, int why_size), {
-    var file = UTF8ToString(path);
-    try {
-        var a = document.createElement('a');
-        a.href = URL.createObjectURL(new Blob([FS.readFile(file)], { type: UTF8ToString(mime) }));
-        a.download = UTF8ToString(name);
-        document.body.appendChild(a);
-        a.click();
-        a.remove();
-        setTimeout(function() { URL.revokeObjectURL(a.href); }, 60000);
-        FS.unlink(file);
-        return 1;
-    } catch (e) {
-        try { FS.unlink(file); } catch (ignored) {}
-        stringToUTF8(String(e && e.message || e), why, why_size);
-        return 0;
-    }
-});
-
-EM_JS(void, kelpra_web_ended, (int status), {
-    if (Module['onProgramEnd']) Module['onProgramEnd'](status);
-});
-
+int kelpra_web_download_file(const char* path, const char* name, const char* mime, char* why, int why_size);
+void kelpra_web_ended(int status);
 // The page's loop: the next call of kelpra_web_tick in ms milliseconds, or
 // (0) as soon as what is waiting (input, painting) has run. A timer is set
 // from a message task, not from the timer that woke us: browsers stretch
 // timers nested five deep to 4 ms at least, which would make every short wait 4 ms.
-EM_JS(void, kelpra_web_schedule, (int ms), {
-    var page = Module['kelpraPage'];
-    var tick = function() { _kelpra_web_tick(); };
-    if (ms > 0) page.postTask(function() { setTimeout(tick, ms); }); else page.postTask(tick);
-});
-// clang-format on
+void kelpra_web_schedule(int ms);
+}
 
 namespace platform {
 

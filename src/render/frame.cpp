@@ -8,7 +8,7 @@
 #include "platform/toolchain_compat.h"
 #include "render/pixel_math.h"
 #include "render/system_view.h"
-#include "wave/derived_constants.h"
+#include "wave/compression_sphere.h"
 #include "wave/kinematics.h"
 
 namespace {
@@ -35,7 +35,7 @@ StringSpan moving_string_span(const SimulationState& s, double b, double origin,
     span.right_px = a + round_px(n * b * (L - xr));
     span.last_px = n * lab_position(L, b, origin) <= span.right_px ? span.right_px - 1 : span.right_px;
     if (s.selection.show_type == SHOW_COMPRESSION) {
-        span.right_px = a + round_px(n * (s.compression_radius - xr) * b);
+        span.right_px = a + round_px(n * (s.compression.radius - xr) * b);
         span.last_px = span.right_px;
     }
     if (s.selection.show_type != 0) {
@@ -117,9 +117,9 @@ void prepare_frame(SimulationState& s, FrameValues& frame) {
     frame.string_length_px = frame.string_half_length * n;
     // A node out of the table, or a wave number k <= 0 (which the commands never
     // give: they keep k within [pi/5, 2 pi]), gives the radius 0.
-    const bool node_ok = s.compression_node >= 0 && s.compression_node < TAN_ROOT_COUNT;
-    s.compression_radius = node_ok && s.compression_k > 0.0 ? node_radius(s, s.compression_node) : 0.0;
-    s.compression_radius_px = s.compression_radius * n;
+    const bool node_ok = s.compression.node >= 0 && s.compression.node < TAN_ROOT_COUNT;
+    s.compression.radius = node_ok && s.compression.k > 0.0 ? node_radius(s, s.compression.node) : 0.0;
+    s.compression.radius_px = s.compression.radius * n;
     frame.ct = s.timing.time * s.motion.wave_speed;
     frame.spans[SYSTEM_S0] = {.red_point_px = round_px(n * s.motion.relative_origin)};
 

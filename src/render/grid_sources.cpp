@@ -30,15 +30,15 @@ bool make_grid_source(const SimulationState& s, const FrameValues& frame, int sy
     src = GridSource{};
     src.system = system;
     src.moving = system != SYSTEM_S0;
-    src.central = !s.plane_wave || system_state(s, system).central;
-    src.reach = wave == GridWave::COMPRESSION && src.central ? s.compression_radius : L;
+    src.central = !s.plane.on || system_state(s, system).central;
+    src.reach = wave == GridWave::COMPRESSION && src.central ? s.compression.radius : L;
     src.scroll_x = s.area.scroll_x;
     src.px_per_unit = p;
     src.py_per_unit = s.area.pixels_per_unit_y;
     src.axis_y = v.system.axis_y;
     src.ct = frame.ct;
-    src.cos_theta = s.plane_angle_cos;
-    src.sin_theta = s.plane_angle_sin;
+    src.cos_theta = s.plane.angle_cos;
+    src.sin_theta = s.plane.angle_sin;
 
     double lo, hi;
     if (src.central) {
@@ -103,9 +103,9 @@ SpacePlaneWave space_plane_wave(const SimulationState& s, const FrameValues& fra
 }
 
 CompressionCentralWave compression_central_wave(const SimulationState& s) {
-    return {s.compression_radius,
-            s.compression_k,
-            s.compression_amplitude,
+    return {s.compression.radius,
+            s.compression.k,
+            s.compression.amplitude,
             static_cast<double>(s.area.pixels_per_unit),
             static_cast<double>(s.area.pixels_per_unit_y),
             s.selection.compression_components};
@@ -118,8 +118,8 @@ CompressionPlaneWave compression_plane_wave(const SimulationState& s, const Fram
             s.amplitudes.y_plane,
             static_cast<double>(s.area.pixels_per_unit),
             static_cast<double>(s.area.pixels_per_unit_y),
-            s.plane_angle_cos,
-            s.plane_angle_sin};
+            s.plane.angle_cos,
+            s.plane.angle_sin};
 }
 
 GridDisplacement grid_displacement(const SimulationState& s, const FrameValues& frame, int system, double X,

@@ -16,14 +16,14 @@
 #include "screen/marked_parts.h"
 #include "screen/readouts.h"
 #include "screen/title_panel.h"
+#include "state/area_defaults.h"
 #include "state/moving_system.h"
 #include "state/simulation_state.h"
+#include "wave/compression_sphere.h"
 #include "wave/kinematics.h"
 #include "wave/select_wave.h"
 
 namespace {
-
-constexpr int FIRST_TOP_VIEW_SHOW = 5;  // shows 6/7 and 7/7 look from straight above
 
 // Speed and contraction from the Doppler factors, as a speed step computes them;
 // or, for a motion given by its speed alone, the factors from the speed.
@@ -117,13 +117,9 @@ void copy_settings(SimulationState& s, const SimulationState& v) {
 // What the show decides: the half-period count, the view's tilt and scale.
 void derive_show(SimulationState& s) {
     s.profiles.half_period_divisor = s.selection.show_type == 0 ? 1 : 2;
-    const bool top_view = s.selection.show_type >= FIRST_TOP_VIEW_SHOW;
-    const double tilt = top_view ? s.area.view_tilt_top : s.area.view_tilt;
-    s.area.view_tilt_cos = std::cos(tilt);
-    s.area.view_tilt_sin = std::sin(tilt);
-    s.area.view_scale = top_view ? VIEW_SCALE_SMALL : VIEW_SCALE_DEFAULT;
-    s.plane_angle_cos = std::cos(s.plane_angle);
-    s.plane_angle_sin = std::sin(s.plane_angle);
+    set_show_view(s);
+    s.plane.angle_cos = std::cos(s.plane.angle);
+    s.plane.angle_sin = std::sin(s.plane.angle);
 }
 
 void set_colours(SimulationState& s, const Scene& scene) {
@@ -131,17 +127,6 @@ void set_colours(SimulationState& s, const Scene& scene) {
         SCENE_COLOUR_MEMBERS[k](s) = SCENE_COLOUR_NAMES[scene.colours[k]].colour(s);
     s.screen.clock_time_text.bg = s.colours.background;
     s.screen.unit_number_text.bg = s.colours.background;
-}
-
-// The largest node at most the scene's whose sphere fits the area.
-void set_compression_node(SimulationState& s, int node) {
-    s.compression_node = node;
-    auto radius_px = [&s] {
-        return s.area.pixels_per_unit * s.tan_roots[s.compression_node] / s.compression_k;
-    };
-    while (2.0 * radius_px() > s.area.anim_width - 1 && s.compression_node > 0) --s.compression_node;
-    s.compression_radius = s.tan_roots[s.compression_node] / s.compression_k;
-    s.compression_radius_px = s.area.pixels_per_unit * s.compression_radius;
 }
 
 }  // namespace
@@ -163,7 +148,7 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
     s.timing.saved_delay_ms = s.timing.delay_ms;
     derive_show(s);
     // The third system comes with its panel group after the screen is built.
-    s.third_system_on = false;
+    s.motion.third_system_on = false;
     s.s2.visible = false;
     s.panel.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
     if (!set_graphics_mode(s, s.selection.graphics_mode)) return false;
@@ -176,8 +161,10 @@ bool apply_scene(SimulationState& s, const Scene& scene) {
                      s.profiles.max_half_periods[s.selection.wave] / s.profiles.half_period_divisor);
     toggle_box(s, s.selection.wave - s.selection.wave_set_offset);
     toggle_box(s, BOX_KEY_FORWARD + s.selection.compression_components);
-    set_compression_node(s, v.compression_node);
-    if (v.third_system_on) {
+    // The largest node at most the scene's whose sphere fits the area.
+    s.compression.node = v.compression.node;
+    fit_compression_node(s);
+    if (v.motion.third_system_on) {
         s.motion.s2_copy_pending = false;  // S2 moves as the scene says, not as a copy of S1
         add_or_remove_third_system(s);
         if (!v.s2.visible) show_or_hide_s2(s);

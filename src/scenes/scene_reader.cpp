@@ -82,7 +82,7 @@ class Reader {
         const int set = v_.selection.wave - v_.selection.wave_set_offset;
         if ((v_.selection.wave_set_offset != 0 && v_.selection.wave_set_offset != 12) || set < 0 || set >= 12)
             return fail(SceneMessage::WAVE_SET);
-        if (v_.s2.visible && !v_.third_system_on) return fail(SceneMessage::S2_WITHOUT_THIRD_SYSTEM);
+        if (v_.s2.visible && !v_.motion.third_system_on) return fail(SceneMessage::S2_WITHOUT_THIRD_SYSTEM);
         for (int k = 0; k < 2; ++k) {
             const char* system = k == 0 ? "S1" : "S2";
             const int factors = doppler_given_[k][0] + doppler_given_[k][1];

@@ -63,7 +63,7 @@ void draw_wave_marks(const SimulationState& state, int profile, const WaveLook& 
     }
     // The star marks the content that was in the slot when it was marked.
     if (profile == state.panel.marked_wave &&
-        ((builtin && state.panel.marked_wave_flag != 1) || (!builtin && state.panel.marked_wave_flag != 0))) {
+        ((builtin && !state.panel.marked_wave_built) || (!builtin && state.panel.marked_wave_built))) {
         const Box& b0 = state.panel.box_table[0];
         GrDrawString("*", 1, b0.w - STAR_INSET, b0.h - STAR_INSET, &look.mark);
     }

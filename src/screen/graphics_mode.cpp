@@ -17,7 +17,7 @@
 #include "state/mode_table.h"
 #include "state/moving_system.h"
 #include "state/state_ref.h"
-#include "wave/derived_constants.h"
+#include "wave/compression_sphere.h"
 #include "wave/select_wave.h"
 
 namespace {
@@ -108,20 +108,6 @@ void set_axes(SimulationState& s) {
     s.motion.observer_follows_s1 = false;
 }
 
-// The compression sphere must fit in the animation area.
-void fit_compression_node(SimulationState& s) {
-    const int w = s.area.anim_width;
-    auto update = [&s] {
-        s.compression_radius = node_radius(s, s.compression_node);
-        s.compression_radius_px = s.area.pixels_per_unit * s.compression_radius;
-    };
-    update();
-    while (2.0 * s.compression_radius_px > w - 1 && s.compression_node > 0) {
-        --s.compression_node;
-        update();
-    }
-}
-
 void light_state_boxes(SimulationState& s, int mode) {
     toggle_box(s, s.timing.step == 0.0 ? BOX_KEY_FREEZE : BOX_KEY_RUN);
     toggle_box(s, BOX_KEY_F1 + mode);
@@ -132,7 +118,7 @@ void light_state_boxes(SimulationState& s, int mode) {
     if (!s.clocks.times_visible) toggle_box(s, BOX_KEY_CLOCKS);
     if (s.s0.visible) toggle_box(s, BOX_KEY_S0);
     if (s.s1.visible) toggle_box(s, BOX_KEY_S1);
-    if (s.plane_wave) toggle_box(s, BOX_KEY_PLANE_WAVE);
+    if (s.plane.on) toggle_box(s, BOX_KEY_PLANE_WAVE);
 }
 
 void place_distance_captions(SimulationState& s, int mode) {
@@ -151,7 +137,7 @@ void place_distance_captions(SimulationState& s, int mode) {
     s.screen.dist_value[SYSTEM_S2] = value_at(s.screen.dist_caption[SYSTEM_S2], DistanceCaption::S0_S2);
     if (mode == 0 || s.clocks.count == 0) return;
     draw_distance_caption(s, DistanceCaption::S0_S1);
-    if (s.third_system_on) draw_distance_caption(s, DistanceCaption::S0_S2);
+    if (s.motion.third_system_on) draw_distance_caption(s, DistanceCaption::S0_S2);
 }
 
 GrTextOption text_option(const GrFont* font, GrColor fg, GrColor bg, GrTextDirection dir, GrVAlign valign) {
@@ -226,6 +212,29 @@ void set_screen_colours(SimulationState& s) {
     fill_grey_palette(s);
 }
 
+void set_area_size(SimulationState& s, int width, int height) {
+    s.area.anim_width = width;
+    s.area.anim_height = height;
+    // The rest lines of the systems; the view's centre just inside the middle.
+    set_axes(s);
+    s.area.view_centre_x = (width / 2) - 1e-13;
+    s.area.view_centre_y = (height / 2) - 1e-13;
+    set_start_scrolls(s);
+    s.area.scroll_x = s.area.scroll_x_per_show[s.selection.show_type];
+}
+
+void set_mode_geometry(SimulationState& s, int mode) {
+    const ModeTableRow& row = MODE_TABLE[mode];
+    // Clock ticks are shorter in the small mode 0.
+    s.area.tick_half_height = mode == 0 ? 2.0 : 3.0;
+    // Width: a whole number of grid columns.
+    const int grid = static_cast<int>(s.area.grid_col_step);
+    set_area_size(s, static_cast<int>(row.width / grid) * grid, row.anim_height);
+    // The mode's amplitude factors.
+    s.amplitudes.x_mode_factor = row.amp_x_mode_factor;
+    s.amplitudes.y_mode_factor = row.amp_y_mode_factor;
+}
+
 bool set_graphics_mode(SimulationState& s, int mode) {
     if (mode < 0 || mode >= GRAPHICS_MODE_COUNT) return false;
     const ModeTableRow& row = MODE_TABLE[mode];
@@ -239,22 +248,8 @@ bool set_graphics_mode(SimulationState& s, int mode) {
     // A press held across the change belongs to the old panel.
     s.input.pressed_box = -1;
     s.input.repeat_started = false;
-    // Clock ticks are shorter in the small mode 0.
-    s.area.tick_half_height = mode == 0 ? 2.0 : 3.0;
-    // Height and the rest lines of the systems.
-    s.area.anim_height = row.anim_height;
-    set_axes(s);
-    // Width: a whole number of grid columns; the view's centre just inside the middle.
-    s.area.anim_width = static_cast<int>(row.width / static_cast<int>(s.area.grid_col_step)) *
-                        static_cast<int>(s.area.grid_col_step);
-    s.area.view_centre_x = (s.area.anim_width / 2) - 1e-13;
-    s.area.view_centre_y = (s.area.anim_height / 2) - 1e-13;
-    set_start_scrolls(s);
-    // The mode's amplitude factors, and the current show's scroll.
-    s.amplitudes.x_mode_factor = row.amp_x_mode_factor;
-    s.amplitudes.y_mode_factor = row.amp_y_mode_factor;
+    set_mode_geometry(s, mode);
     update_amplitude_scales(s);
-    s.area.scroll_x = s.area.scroll_x_per_show[s.selection.show_type];
     // How many half-periods of each wave fit in the new width.
     compute_fitting_counts(s);
     // The largest compression node whose sphere fits; its read-out is drawn with the

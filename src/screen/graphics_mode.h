@@ -12,6 +12,15 @@
 // had (the reason is in gfx_last_error()); the program cannot go on drawing then.
 bool set_graphics_mode(SimulationState& state, int mode);
 
+// The part of that set-up that gives the animation area of mode m (0..4) its
+// geometry: the clocks' tick, the size (the width a whole number of grid
+// columns) as set_area_size sets it, and the mode's amplitude factors.
+void set_mode_geometry(SimulationState& state, int mode);
+// An animation area of that size, with what follows from it: the systems' rest
+// lines at their defaults, the view's centre, each show's start scroll and the
+// current show's.
+void set_area_size(SimulationState& state, int width, int height);
+
 // Frees what the screen set-up made: the off-screen pictures and the big font.
 void release_screen(SimulationState& state);
 

@@ -18,8 +18,8 @@ struct ReadoutRow {
 };
 
 double half_periods_or_node(const SimulationState& s) {
-    return s.selection.show_type == SHOW_COMPRESSION && !s.plane_wave ? s.compression_node
-                                                                      : s.selection.half_periods;
+    return s.selection.show_type == SHOW_COMPRESSION && !s.plane.on ? s.compression.node
+                                                                    : s.selection.half_periods;
 }
 double delay_steps(const SimulationState& s) {
     return s.timing.delay_step != 0 ? s.timing.delay_ms / s.timing.delay_step : s.timing.delay_ms;

@@ -81,8 +81,8 @@ void plot_profile_graph(const SimulationState& s, double k, double ax, double ay
 // The radial profile of the compression wave; t starts off the centre so that it
 // is never 0.
 void plot_compression_profile(const SimulationState& s, double mid, double sc, double step, double tmax) {
-    const double kk = s.compression_k;
-    const double a = s.compression_amplitude;
+    const double kk = s.compression.k;
+    const double a = s.compression.amplitude;
     for (double t = s.area.centre_epsilon; t < tmax; t += GRAPH_STEP) {
         const int px = trunc_to_pixel(t * step) + 3;
         const double radial = 3.0 * (std::sin(kk * t) / t - kk * std::cos(kk * t)) / t;
@@ -97,7 +97,7 @@ std::string_view show_caption(int show_type, int line) {
     return caption_table()[show_type * SHOW_CAPTION_LINES + line];
 }
 
-std::string_view title_panel_title(int show_type, int plane_wave) {
+std::string_view title_panel_title(int show_type, bool plane_wave) {
     if (plane_wave) return title_table()[PLANE_WAVE];
     if (show_type < 0 || show_type >= SHOW_COUNT) return title_table()[TITLES_BY_SHOW[SHOW_COUNT - 1]];
     return title_table()[TITLES_BY_SHOW[show_type]];
@@ -126,7 +126,7 @@ void draw_title_panel(SimulationState& state, int mode) {
     const int hi = trunc_to_pixel(h);
 
     // 1, 2. amplitudes and scales
-    const bool plane = s.plane_wave;
+    const bool plane = s.plane.on;
     const double k = plane ? 3.0 : 1.0;
     const double ax = plane ? s.amplitudes.x_plane : s.amplitudes.x_central;
     const double ay = plane ? s.amplitudes.y_plane : s.amplitudes.y_central;
@@ -140,7 +140,7 @@ void draw_title_panel(SimulationState& state, int mode) {
     GrClearContext(s.colours.dark_green);
     GrBox(0, 0, wi - 1, hi - 1, s.colours.brownish);
     GrTextOption title = s.screen.title_text;
-    const std::string_view text = title_panel_title(s.selection.show_type, s.plane_wave);
+    const std::string_view text = title_panel_title(s.selection.show_type, s.plane.on);
     GrDrawString(text.data(), static_cast<int>(text.size()), 5, 2, &title);
     if (s.demo.enabled) {
         title.fg = s.colours.red;
@@ -161,8 +161,8 @@ void draw_title_panel(SimulationState& state, int mode) {
 
     // 9. direction of the plane wave, three units long
     if (plane) {
-        GrLine(4, trunc_to_pixel(mid), trunc_to_pixel(std::cos(s.plane_angle) * PLANE_ARROW_UNITS * step) + 4,
-               trunc_to_pixel(mid - std::sin(s.plane_angle) * PLANE_ARROW_UNITS * step), s.colours.red);
+        GrLine(4, trunc_to_pixel(mid), trunc_to_pixel(std::cos(s.plane.angle) * PLANE_ARROW_UNITS * step) + 4,
+               trunc_to_pixel(mid - std::sin(s.plane.angle) * PLANE_ARROW_UNITS * step), s.colours.red);
     }
 
     // 10. onto the screen beside box 20
@@ -178,7 +178,7 @@ void draw_title_panel(SimulationState& state, int mode) {
     GrClearClipBox(s.colours.navy);
     GrResetClipBox();
     if (plane) {
-        const int degrees = round_half_away(s.plane_angle * 180.0 / std::numbers::pi);
+        const int degrees = round_half_away(s.plane.angle * 180.0 / std::numbers::pi);
         char buf[24];
         const int n = std::snprintf(buf, sizeof buf, "%d\xF8", degrees);
         state.screen.angle_text.fg = s.colours.grey_palette[ANGLE_GREY_LEVEL];

@@ -34,7 +34,7 @@ std::string_view show_caption(int show_type, int line);
 
 // The title the panel writes for a show (CP437, in the chosen language):
 // "Plane wave" whenever the plane wave is on.
-std::string_view title_panel_title(int show_type, int plane_wave);
+std::string_view title_panel_title(int show_type, bool plane_wave);
 // The notice under it while the automatic show runs ("Automatic show").
 std::string_view title_panel_notice();
 // The program's own texts of the title panel (UTF-8), for the checks of the catalogs.

@@ -2,16 +2,17 @@
 // the animation. The program has exactly one instance for its whole run (tests make
 // their own). Every layer reads and writes the fields directly. The renderers take
 // the state const and only read it; prepare_frame, which starts every frame, writes
-// the fields marked "per frame" (s1.origin, s2.origin, compression_radius,
-// compression_radius_px, motion.red_point_px_s1_prev) and scroll_x while the observer
+// the fields marked "per frame" (s1.origin, s2.origin, compression.radius,
+// compression.radius_px, motion.red_point_px_s1_prev) and scroll_x while the observer
 // follows S1.
 //
 // In-class initialisers give the start values that are plain constants; the derived
-// constants (tan roots, Doppler factors, view and plane cosines) and the
+// values (Doppler factors, view and plane cosines) and the
 // mode-dependent fields are filled by init_simulation_state and set_graphics_mode.
 // Invariants kept by the operations that change them: |sN.speed| < motion.wave_speed,
 // sN.doppler_fwd * sN.doppler_back == 1 (up to rounding), s0 at rest,
-// s2.visible only while third_system_on, 0 <= clocks.count <= MAX_CLOCKS, 0 <= panel.help_offset <= 97.
+// s2.visible only while motion.third_system_on, 0 <= clocks.count <= MAX_CLOCKS, 0 <= panel.help_offset
+// <= 97.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,9 @@ constexpr int BUILT_SAMPLE_TABLES = 48;
 constexpr int TAN_ROOT_COUNT = 100;
 constexpr int MAX_CLOCKS = 250;
 constexpr int HELP_LINE_COUNT = 98;
+// The automatic show's script is two passes of one cycle of this many steps; a
+// run starts the show at the second pass.
+constexpr int DEMO_CYCLE_STEPS = 147;
 // The oblique view's scale, and the smaller one of the views from straight above.
 constexpr double VIEW_SCALE_DEFAULT = 0.8;
 constexpr double VIEW_SCALE_SMALL = 0.4;
@@ -133,7 +137,7 @@ struct PanelState {
     double title_x = 0.0, title_y = 0.0, title_width = 0.0, title_height = 0.0;
     double thumb_extent = 0.0;
     int marked_wave = -1;
-    int marked_wave_flag = 0;  // 1: the mark is on an editor-built wave
+    bool marked_wave_built = false;  // the mark is on an editor-built wave
     int help_offset = 0;
 };
 
@@ -206,8 +210,8 @@ struct ClockState {
 struct DemoState {
     bool enabled = true;
     bool step_due = true;
-    int position = 147;  // the step of demo_script.cpp the show starts at
-    int repeat = 0;      // times the current step's key was given
+    int position = DEMO_CYCLE_STEPS;  // the step of demo_script.cpp the show starts at
+    int repeat = 0;                   // times the current step's key was given
     double wait_s = 0.0;
     int64_t step_time = 0;  // wall-clock second
     int64_t now = 0;
@@ -242,15 +246,17 @@ struct SelectionState {
 
 // The kinematics beside the systems: the speed of the waves, the red points'
 // relative origin, the factors one speed step composes with (derived at
-// start), whether S2 still takes S1's motion when it is switched on, whether
-// the observer follows S1, and (per frame) S1's red-point pixel as the last
-// prepare_frame computed it: that observer scrolls by its change.
+// start), whether the third system S2 is switched on and whether it still
+// takes S1's motion when it is, whether the observer follows S1, and (per
+// frame) S1's red-point pixel as the last prepare_frame computed it: that
+// observer scrolls by its change.
 struct MotionState {
     double wave_speed = 5.0;
     double relative_origin = 0.0;
     double contraction_increment = 1.0;
     double doppler_fwd_increment = 1.0;
     double doppler_back_increment = 1.0;
+    bool third_system_on = false;
     bool s2_copy_pending = true;
     bool observer_follows_s1 = false;
     int red_point_px_s1_prev = 0;
@@ -299,6 +305,28 @@ struct AmplitudeState {
     double x_central = 0.0, y_central = 0.0, x_plane = 0.0, y_plane = 0.0;
 };
 
+// The compression wave of show 4/7: its wave number k, its amplitude, the
+// energy k^2 * A that a change of k keeps, the node (of the tan roots) that
+// bounds its sphere, and the sphere's radius in units and in pixels (per
+// frame, written by prepare_frame; also when the node or k changes and at a
+// screen set-up).
+struct CompressionState {
+    double k = 0.0;  // pi/4, set at start
+    double amplitude = 2.5;
+    double energy = 0.0;  // k^2 * A while k or A changes
+    int node = 2;
+    double radius = 0.0;
+    double radius_px = 0.0;
+};
+
+// The plane wave of the space shows: whether it is on (in place of the systems'
+// central waves) and the angle of its direction, with that angle's cosine and sine.
+struct PlaneWaveState {
+    bool on = false;
+    double angle = 0.0;  // -pi/6, set at start
+    double angle_cos = 0.0, angle_sin = 0.0;
+};
+
 struct SimulationState {
     // ---- 1. Show, screen and wave selection
     SelectionState selection;
@@ -315,25 +343,13 @@ struct SimulationState {
     // ---- 4. Geometry of the animation area
     AreaState area;
 
-    // ---- 5. Clocks, units and visibility flags
+    // ---- 5. Clocks and units
     ClockState clocks;
-    bool third_system_on = false;
-    bool plane_wave = false;
 
-    // ---- 6. Amplitudes and the compression wave
+    // ---- 6. Amplitudes, the compression wave and the plane wave
     AmplitudeState amplitudes;
-    double compression_k = 0.0;  // pi/4, set at start
-    double compression_amplitude = 2.5;
-    double compression_energy = 0.0;  // k^2 * A while k or A changes
-    int compression_node = 2;
-    // Per frame, written by prepare_frame; also when the node or k changes and at a
-    // screen set-up.
-    double compression_radius = 0.0;
-    double compression_radius_px = 0.0;
-    double tan_roots[TAN_ROOT_COUNT] = {};
-    double plane_angle = 0.0;  // -pi/6, set at start
-    double plane_angle_cos = 0.0, plane_angle_sin = 0.0;
-    double plane_angle_step_fine = 0.0, plane_angle_step = 0.0;  // pi/360, pi/180
+    CompressionState compression;
+    PlaneWaveState plane;
 
     // ---- 7. Profiles
     ProfileState profiles;

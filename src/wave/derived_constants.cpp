@@ -1,6 +1,7 @@
 // Start-up constants of the wave model.
 #include "wave/derived_constants.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -21,6 +22,15 @@ void compute_tan_roots(double out[TAN_ROOT_COUNT]) {
         for (int step = 0; step < TAN_ROOT_ITERATIONS; ++step) x = std::atan(x) + base;
         out[i] = x;
     }
+}
+
+double tan_root(int i) {
+    static const std::array<double, TAN_ROOT_COUNT> roots = [] {
+        std::array<double, TAN_ROOT_COUNT> r{};
+        compute_tan_roots(r.data());
+        return r;
+    }();
+    return roots[i];
 }
 
 void derive_kinematic_factors(SimulationState& state) {

@@ -12,12 +12,10 @@
 // x <- atan(x) + iπ from x = iπ.
 void compute_tan_roots(double out[TAN_ROOT_COUNT]);
 
+// The i-th entry of those roots (i within 0..TAN_ROOT_COUNT - 1), computed on
+// first use: a constant of the model, so no state record holds the table.
+double tan_root(int i);
+
 // b = sqrt(1 - v^2/c^2), a = (v/c + 1)/b, a' = (1 - v/c)/b of S1, then of the speed
 // step speed_increment, then of S2, from their current speeds.
 void derive_kinematic_factors(SimulationState& state);
-
-// R = tan_roots[node] / k: the radius of the compression sphere whose boundary
-// is that node. node within 0..TAN_ROOT_COUNT - 1; k = compression_k > 0.
-inline double node_radius(const SimulationState& state, int node) {
-    return state.tan_roots[node] / state.compression_k;
-}

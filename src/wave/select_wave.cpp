@@ -104,8 +104,8 @@ SelectWaveResult select_wave(SimulationState& state, int k, int components, bool
 
     if (show_readout) {
         result.readout_due = true;
-        result.readout_value = state.selection.show_type == SHOW_4_COMPRESSION && !state.plane_wave
-                                   ? state.compression_node
+        result.readout_value = state.selection.show_type == SHOW_4_COMPRESSION && !state.plane.on
+                                   ? state.compression.node
                                    : state.selection.half_periods;
     }
     return result;

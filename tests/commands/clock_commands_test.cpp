@@ -6,6 +6,7 @@
 #include "command_fixture.h"
 #include "readout_probe.h"
 #include "state/moving_system.h"
+#include "wave/derived_constants.h"
 
 namespace {
 
@@ -113,13 +114,13 @@ TEST_F(ClockCommands, PredefinedSetsPerShow) {
     dispatch('K');
     // Show 4/7: the centre and the nodes of the compression wave on both sides.
     s.selection.show_type = 3;
-    const int m = s.compression_node;
+    const int m = s.compression.node;
     dispatch('K');
     ASSERT_EQ(s.clocks.count, 2 * m + 1);
     EXPECT_EQ(s.clocks.positions[m], 0.0);
     for (int j = 1; j <= m; ++j) {
-        EXPECT_DOUBLE_EQ(s.clocks.positions[m + j], s.tan_roots[j] / s.compression_k) << j;
-        EXPECT_DOUBLE_EQ(s.clocks.positions[m - j], -s.tan_roots[j] / s.compression_k) << j;
+        EXPECT_DOUBLE_EQ(s.clocks.positions[m + j], tan_root(j) / s.compression.k) << j;
+        EXPECT_DOUBLE_EQ(s.clocks.positions[m - j], -tan_root(j) / s.compression.k) << j;
     }
 }
 

@@ -23,7 +23,7 @@ struct KeyCase {
 };
 
 void nothing(SimulationState&) {}
-void third_system(SimulationState& s) { s.third_system_on = true; }
+void third_system(SimulationState& s) { s.motion.third_system_on = true; }
 void with_clock(SimulationState& s) {
     s.clocks.count = 1;
     s.clocks.positions[0] = 0.0;
@@ -60,7 +60,7 @@ const KeyCase KEY_CASES[] = {
     {"v", 'v', third_system, [](const SimulationState& s) { return s.s2.speed < 0.0 && s.s1.speed == 0.0; }},
     {"=", '=',
      [](SimulationState& s) {
-         s.third_system_on = true;
+         s.motion.third_system_on = true;
          s.s1.speed = 1.0;
      },
      [](const SimulationState& s) { return s.s2.speed == 1.0; }},
@@ -109,9 +109,9 @@ struct HandOver {
 };
 const HandOver HAND_OVERS[] = {
     {"i then T hides the third system", 'i', third_system,
-     [](const SimulationState& s) { return s.third_system_on == 0 && s.s1.speed == 0.0; }},
+     [](const SimulationState& s) { return s.motion.third_system_on == 0 && s.s1.speed == 0.0; }},
     {"B then T hides the third system", 'B', third_system,
-     [](const SimulationState& s) { return s.third_system_on == 0; }},
+     [](const SimulationState& s) { return s.motion.third_system_on == 0; }},
     {"N then F goes back to the first set", 'N', [](SimulationState& s) { s.selection.wave_set_offset = 12; },
      [](const SimulationState& s) { return s.selection.wave_set_offset == 0; }},
 };
@@ -212,7 +212,7 @@ TEST_F(Dispatcher, ModeZeroDrawsNoReadout) {
     for (int k : std::initializer_list<int>{'W', 'w', 'D', 'd', 'P', '+', '-', KEY_UP, KEY_DOWN, KEY_LEFT,
                                             KEY_RIGHT, 'o', 'i', 'V', 'v', '='}) {
         // The third system on only for its own keys: the reset would hand over to T.
-        s.third_system_on = k == 'V' || k == 'v' || k == '=';
+        s.motion.third_system_on = k == 'V' || k == 'v' || k == '=';
         dispatch(k);
         const std::vector<uint8_t> after(gfx_context_pixels(screen), gfx_context_pixels(screen) + w * h);
         EXPECT_TRUE(after == before) << "key " << k;

@@ -183,7 +183,7 @@ TEST_F(PanelClicks, TwoRightClicksOnTheSelectedWaveSetAndRemoveTheStar) {
     const int box = s.selection.wave - s.selection.wave_set_offset;
     click(box, platform::BUTTON_RIGHT);
     EXPECT_EQ(s.panel.marked_wave, s.selection.wave);
-    EXPECT_EQ(s.panel.marked_wave_flag, 0);
+    EXPECT_FALSE(s.panel.marked_wave_built);
     EXPECT_EQ(s.panel.box_state[box], 1) << "the selected wave stays lit";
     click(box, platform::BUTTON_RIGHT);
     EXPECT_EQ(s.panel.marked_wave, -1);
@@ -232,7 +232,7 @@ TEST_F(PanelClicks, HeldLightSurvivesTheThirdSystemComingBack) {
     EXPECT_EQ(s.panel.box_state[BOX_KEY_S2], 0) << "switched by the press";
     key('T');
     key('T');
-    ASSERT_TRUE(s.third_system_on);
+    ASSERT_TRUE(s.motion.third_system_on);
     EXPECT_EQ(s.panel.box_state[BOX_KEY_S2], 0) << "still showing the press";
     release(inside(BOX_KEY_S2));
     EXPECT_FALSE(s.s2.visible);

@@ -96,13 +96,13 @@ TEST_F(ShowCommands, LargeModeShowsTheThirdSystemAgainInTheSamePass) {
     dispatch('7');
     dispatch('<');
     dispatch('T');
-    ASSERT_EQ(s.third_system_on, 1);
+    ASSERT_EQ(s.motion.third_system_on, 1);
     dispatch(KEY_F4);  // one dispatch: the mode change, then T
     EXPECT_EQ(platform.width(), 1024);
     EXPECT_EQ(platform.height(), 768);
     EXPECT_EQ(s.area.anim_width, 1000);
     EXPECT_EQ(s.panel.box_table[0].w, MODE_TABLE[3].box_width);
-    EXPECT_EQ(s.third_system_on, 1);
+    EXPECT_EQ(s.motion.third_system_on, 1);
     EXPECT_EQ(s.s2.visible, 1);
     EXPECT_EQ(s.panel.active_box_count, 75);
     EXPECT_EQ(s.s0.axis_y, s.area.anim_height / 2);
@@ -115,7 +115,7 @@ TEST_F(ShowCommands, LargeModeShowsTheThirdSystemAgainInTheSamePass) {
     for (int b : {3, 43, 39}) EXPECT_EQ(s.panel.box_state[b], 0) << "box " << b;
 
     dispatch(KEY_F2);  // the smaller modes do not bring it back
-    EXPECT_EQ(s.third_system_on, 0);
+    EXPECT_EQ(s.motion.third_system_on, 0);
     EXPECT_EQ(s.s2.visible, 0);
     EXPECT_EQ(s.panel.active_box_count, 70);
     EXPECT_EQ(s.panel.box_state[40], 0);

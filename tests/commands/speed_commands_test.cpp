@@ -50,7 +50,7 @@ TEST_F(SpeedCommands, ThirdSystemKeysDoNothingWhileItIsOff) {
 
 TEST_F(SpeedCommands, OWithTheRedPointAtZeroZeroesTimePhasesAndOrigins) {
     keys(KEY_UP, 5);
-    s.third_system_on = true;
+    s.motion.third_system_on = true;
     keys('v', 3);
     pass();
     ASSERT_NE(s.s1.phase_fwd, 0.0);
@@ -103,7 +103,7 @@ TEST_F(SpeedCommands, ResetWithClocksAndTheObserverOn) {
 
 TEST_F(SpeedCommands, ResetWithTheThirdSystemHandsOverToT) {
     dispatch('T');
-    s.third_system_on = true;  // whatever T did, the reset finds the third system on
+    s.motion.third_system_on = true;  // whatever T did, the reset finds the third system on
     dispatch(KEY_UP);
     dispatch('i');
     EXPECT_EQ(s.input.key, 'T');

@@ -14,8 +14,8 @@ class SystemCommands : public CommandTest {
     // The rules that hold after every command of this group, and the panel lights.
     void expect_rules(const std::string& where) {
         EXPECT_TRUE(s.s0.visible || s.s1.visible || s.s2.visible) << where << ": nothing drawn";
-        EXPECT_TRUE(!s.s2.visible || s.third_system_on) << where << ": S2 without the third system";
-        if (s.plane_wave) {
+        EXPECT_TRUE(!s.s2.visible || s.motion.third_system_on) << where << ": S2 without the third system";
+        if (s.plane.on) {
             const bool plane_kept = (s.s0.visible && !s.s0.central) || (s.s1.visible && !s.s1.central) ||
                                     (s.s2.visible && !s.s2.central);
             EXPECT_TRUE(plane_kept) << where << ": no visible system keeps the plane wave";
@@ -36,7 +36,7 @@ class SystemCommands : public CommandTest {
     void to_space_show_with_plane_wave() {
         dispatch('L', 2);  // show 3/7
         dispatch('n');
-        ASSERT_EQ(s.plane_wave, 1);
+        ASSERT_EQ(s.plane.on, 1);
     }
 };
 
@@ -76,11 +76,11 @@ TEST_F(SystemCommands, ThirdSystemKeepsTheAxesOfEachArrangement) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         dispatch('T');
-        EXPECT_EQ(s.third_system_on, 0);
+        EXPECT_EQ(s.motion.third_system_on, 0);
         EXPECT_EQ(s.s0.axis_y, two[0]);
         EXPECT_EQ(s.s1.axis_y, two[1]);
         dispatch('T');
-        EXPECT_EQ(s.third_system_on, 1);
+        EXPECT_EQ(s.motion.third_system_on, 1);
         EXPECT_EQ(s.s0.axis_y, three[0]);
         EXPECT_EQ(s.s1.axis_y, three[1]);
         EXPECT_EQ(s.s2.axis_y, three[2]);
@@ -106,7 +106,7 @@ TEST_F(SystemCommands, ThirdSystemStartsAsACopyOfS1OnlyTheFirstTime) {
     EXPECT_NE(s.s2.speed, s.s1.speed);
     // B hands over to T, which removes the third system in the same dispatch.
     dispatch('B');
-    EXPECT_EQ(s.third_system_on, 0);
+    EXPECT_EQ(s.motion.third_system_on, 0);
     EXPECT_EQ(s.s2.visible, 0);
     EXPECT_EQ(s.panel.active_box_count, 70);
     EXPECT_EQ(s.s0.axis_y, s.area.axis_y_s0_default);
@@ -150,7 +150,7 @@ TEST_F(SystemCommands, SmallModesTakeClicksWithoutAGroupPicture) {
         dispatch(KEY_F1 + mode);
         const std::vector<int> under_before = box_pixels(S2_GROUP_BOX, 1);
         dispatch('T');
-        EXPECT_EQ(s.third_system_on, 1);
+        EXPECT_EQ(s.motion.third_system_on, 1);
         EXPECT_EQ(s.panel.active_box_count, 75);
         EXPECT_EQ(box_pixels(S2_GROUP_BOX, 1), under_before);
         dispatch('T');
@@ -173,7 +173,7 @@ TEST_F(SystemCommands, ThirdSystemKeysDoNothingWithoutIt) {
         const std::vector<int> screen = whole_screen();
         const SimulationState before = s;
         dispatch(k);
-        EXPECT_EQ(s.third_system_on, 0);
+        EXPECT_EQ(s.motion.third_system_on, 0);
         EXPECT_EQ(s.s2.visible, 0);
         EXPECT_EQ(s.s2.speed, before.s2.speed);
         EXPECT_EQ(s.s2.contraction, before.s2.contraction);
@@ -195,32 +195,32 @@ TEST_F(SystemCommands, PlaneWaveOnlyInTheSpaceShows) {
         SCOPED_TRACE(c.show);
         while (s.selection.show_type != c.show) dispatch('L');
         dispatch('n');
-        EXPECT_EQ(s.plane_wave, c.plane_after_n);
+        EXPECT_EQ(s.plane.on, c.plane_after_n);
         EXPECT_EQ(s.panel.box_state[65], c.plane_after_n);
-        if (s.plane_wave) dispatch('n');
+        if (s.plane.on) dispatch('n');
     }
     // Arriving in a line show leaves the plane wave.
     while (s.selection.show_type != 6) dispatch('L');
     dispatch('n');
     dispatch('L');
-    EXPECT_EQ(s.plane_wave, 0);
+    EXPECT_EQ(s.plane.on, 0);
     EXPECT_EQ(s.panel.box_state[65], 0);
 }
 
 TEST_F(SystemCommands, PlaneWaveTurnsByDegreesAndSnapsToZero) {
     dispatch('J');
-    EXPECT_EQ(s.plane_angle, -std::numbers::pi / 6.0) << "J needs the plane wave";
+    EXPECT_EQ(s.plane.angle, -std::numbers::pi / 6.0) << "J needs the plane wave";
     to_space_show_with_plane_wave();
     dispatch('J', 30);
-    EXPECT_EQ(s.plane_angle, 0.0);
-    EXPECT_EQ(s.plane_angle_cos, 1.0);
-    EXPECT_EQ(s.plane_angle_sin, 0.0);
+    EXPECT_EQ(s.plane.angle, 0.0);
+    EXPECT_EQ(s.plane.angle_cos, 1.0);
+    EXPECT_EQ(s.plane.angle_sin, 0.0);
     dispatch('j', 100);
-    EXPECT_EQ(s.plane_angle, -std::numbers::pi / 2.0);
+    EXPECT_EQ(s.plane.angle, -std::numbers::pi / 2.0);
     dispatch('j');
-    EXPECT_EQ(s.plane_angle, -std::numbers::pi / 2.0);
+    EXPECT_EQ(s.plane.angle, -std::numbers::pi / 2.0);
     dispatch('J', 200);
-    EXPECT_EQ(s.plane_angle, std::numbers::pi / 2.0);
+    EXPECT_EQ(s.plane.angle, std::numbers::pi / 2.0);
 }
 
 TEST_F(SystemCommands, CentralWaveOnlyWhileAnotherSystemKeepsThePlaneWave) {

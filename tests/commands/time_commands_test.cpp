@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "command_fixture.h"
+#include "wave/derived_constants.h"
 
 namespace {
 
@@ -80,18 +81,18 @@ TEST_F(TimeCommands, CompressionShowCountsNodesThatFitTheArea) {
     const int half_periods = s.selection.half_periods;
     for (int i = 0; i < 200; ++i) dispatch('+');
     const auto diameter_px = [&](int node) {
-        return 2.0 * s.area.pixels_per_unit * s.tan_roots[node] / s.compression_k;
+        return 2.0 * s.area.pixels_per_unit * tan_root(node) / s.compression.k;
     };
-    EXPECT_LE(diameter_px(s.compression_node), s.area.anim_width - 1);
-    EXPECT_GT(diameter_px(s.compression_node + 1), s.area.anim_width - 1);
+    EXPECT_LE(diameter_px(s.compression.node), s.area.anim_width - 1);
+    EXPECT_GT(diameter_px(s.compression.node + 1), s.area.anim_width - 1);
     EXPECT_EQ(s.selection.half_periods, half_periods);
     for (int i = 0; i < 200; ++i) dispatch('-');
-    EXPECT_EQ(s.compression_node, 1);
+    EXPECT_EQ(s.compression.node, 1);
     // With the plane wave it counts half-periods again.
-    s.plane_wave = true;
+    s.plane.on = true;
     dispatch('+');
     EXPECT_EQ(s.selection.half_periods, half_periods + 1);
-    EXPECT_EQ(s.compression_node, 1);
+    EXPECT_EQ(s.compression.node, 1);
 }
 
 TEST_F(TimeCommands, VerticalSpacingBounds) {
@@ -112,7 +113,7 @@ TEST_F(TimeCommands, VerticalSpacingBounds) {
     EXPECT_EQ(s.area.axis_y_s0_default, 201.0);
     EXPECT_EQ(s.area.axis_y_s1_default, 1.0);
     // Three systems: S2 is the upper one and S0 stays.
-    s.third_system_on = true;
+    s.motion.third_system_on = true;
     s.s0.axis_y = 150.0;
     s.s2.axis_y = 50.0;
     s.s1.axis_y = 250.0;

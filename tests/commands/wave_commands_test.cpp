@@ -7,6 +7,7 @@
 
 #include "command_fixture.h"
 #include "screen/readouts.h"
+#include "wave/derived_constants.h"
 #include "wave/profiles.h"
 #include "wave/select_wave.h"
 
@@ -177,9 +178,9 @@ class CompressionWave : public CommandTest {
         if (HasFatalFailure()) return;
         dispatch('L', 3);  // show 4/7, central compression wave
         ASSERT_EQ(s.selection.show_type, 3);
-        ASSERT_EQ(s.plane_wave, 0);
+        ASSERT_EQ(s.plane.on, 0);
     }
-    double energy() { return s.compression_k * s.compression_k * s.compression_amplitude; }
+    double energy() { return s.compression.k * s.compression.k * s.compression.amplitude; }
 };
 
 TEST_F(CompressionWave, WaveNumberAndEnergyStayInTheirBounds) {
@@ -187,24 +188,24 @@ TEST_F(CompressionWave, WaveNumberAndEnergyStayInTheirBounds) {
     struct Case {
         int key;
         int presses;  // enough to reach the bound from the start values
-        double SimulationState::*field;
+        double CompressionState::*field;
         double bound;
     };
     const Case k_cases[] = {
-        {'x', 10, &SimulationState::compression_k, pi / 5.0},
-        {'X', 200, &SimulationState::compression_k, 2.0 * pi},
+        {'x', 10, &CompressionState::k, pi / 5.0},
+        {'X', 200, &CompressionState::k, 2.0 * pi},
     };
     for (const Case& c : k_cases) {
         SCOPED_TRACE(static_cast<char>(c.key));
         const double e = energy();
         dispatch(c.key, c.presses);
-        EXPECT_EQ(s.*c.field, c.bound);
+        EXPECT_EQ(s.compression.*c.field, c.bound);
         // A change of k keeps k^2 * A.
         EXPECT_NEAR(energy(), e, 1e-12 * e);
-        const double amplitude = s.compression_amplitude;
+        const double amplitude = s.compression.amplitude;
         dispatch(c.key);
-        EXPECT_EQ(s.*c.field, c.bound);
-        EXPECT_EQ(s.compression_amplitude, amplitude);
+        EXPECT_EQ(s.compression.*c.field, c.bound);
+        EXPECT_EQ(s.compression.amplitude, amplitude);
     }
 
     struct EnergyCase {
@@ -215,14 +216,14 @@ TEST_F(CompressionWave, WaveNumberAndEnergyStayInTheirBounds) {
     const EnergyCase e_cases[] = {{'Y', 400, 7.0}, {'y', 400, 0.0}};
     for (const EnergyCase& c : e_cases) {
         SCOPED_TRACE(static_cast<char>(c.key));
-        const double k = s.compression_k;
+        const double k = s.compression.k;
         dispatch(c.key, c.presses);
-        EXPECT_EQ(s.compression_energy, c.bound);
-        EXPECT_EQ(s.compression_amplitude, c.bound / (k * k));
-        const double amplitude = s.compression_amplitude;
+        EXPECT_EQ(s.compression.energy, c.bound);
+        EXPECT_EQ(s.compression.amplitude, c.bound / (k * k));
+        const double amplitude = s.compression.amplitude;
         dispatch(c.key);
-        EXPECT_EQ(s.compression_amplitude, amplitude);
-        EXPECT_EQ(s.compression_k, k);
+        EXPECT_EQ(s.compression.amplitude, amplitude);
+        EXPECT_EQ(s.compression.k, k);
     }
 }
 
@@ -231,20 +232,20 @@ TEST_F(CompressionWave, LowerWaveNumberLowersTheNodeUntilTheSphereFits) {
         SCOPED_TRACE(mode);
         if (s.selection.graphics_mode != mode) dispatch(KEY_F1 + mode);
         ASSERT_EQ(s.selection.show_type, 3);
-        s.compression_node = 6;
+        s.compression.node = 6;
         const ScreenPoint at = readout_position(s, Readout::READOUT_HALF_PERIODS);
         const std::vector<int> readout_before = screen_rect(at.x, at.y, 32, 16);
 
         dispatch('x');
 
-        const double k = s.compression_k;
-        const int node = s.compression_node;
-        const double px = s.area.pixels_per_unit * (s.tan_roots[node] / k);
-        const double next_px = s.area.pixels_per_unit * (s.tan_roots[node + 1] / k);
+        const double k = s.compression.k;
+        const int node = s.compression.node;
+        const double px = s.area.pixels_per_unit * (tan_root(node) / k);
+        const double next_px = s.area.pixels_per_unit * (tan_root(node + 1) / k);
         EXPECT_LT(node, 6);
         EXPECT_LE(2.0 * px, s.area.anim_width - 1) << "the sphere does not fit";
         EXPECT_GT(2.0 * next_px, s.area.anim_width - 1) << "the node was lowered too far";
-        EXPECT_EQ(s.compression_radius_px, px);
+        EXPECT_EQ(s.compression.radius_px, px);
         // The read-out shows the new count: drawing it again changes nothing.
         const std::vector<int> readout_after = screen_rect(at.x, at.y, 32, 16);
         draw_half_periods_readout(s);

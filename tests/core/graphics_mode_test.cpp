@@ -9,6 +9,7 @@
 #include "harness/session_runner.h"
 #include "screen/readouts.h"
 #include "state/mode_table.h"
+#include "wave/derived_constants.h"
 
 namespace {
 
@@ -86,11 +87,11 @@ TEST(GraphicsModes, WideCompressionSphereIsReducedToFit) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
-    s.compression_node = 40;  // radius 40th root / (pi/4) units: far wider than the area
+    s.compression.node = 40;  // radius 40th root / (pi/4) units: far wider than the area
     s.selection.graphics_mode = 0;
     ASSERT_TRUE(set_graphics_mode(s, 0));
-    EXPECT_LE(2 * s.compression_radius_px, s.area.anim_width - 1);
-    EXPECT_GT(2 * s.area.pixels_per_unit * s.tan_roots[s.compression_node + 1] / s.compression_k,
+    EXPECT_LE(2 * s.compression.radius_px, s.area.anim_width - 1);
+    EXPECT_GT(2 * s.area.pixels_per_unit * tan_root(s.compression.node + 1) / s.compression.k,
               s.area.anim_width - 1);
 }
 
@@ -126,17 +127,17 @@ TEST(GraphicsModes, NodeFieldShowsTheReducedNodeAfterTheModeChange) {
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState& s = run.state();
     s.selection.show_type = 3;  // show 4/7: the half-period field shows the node
-    s.plane_wave = false;
-    s.compression_node = 40;
+    s.plane.on = false;
+    s.compression.node = 40;
     s.selection.graphics_mode = 4;
     ASSERT_TRUE(set_graphics_mode(s, 4));
-    ASSERT_EQ(s.compression_node, 3);  // 2 * 25 * 10.90 / (pi/4) fits in 800 pixels, 14.07 does not
+    ASSERT_EQ(s.compression.node, 3);  // 2 * 25 * 10.90 / (pi/4) fits in 800 pixels, 14.07 does not
     const ScreenPoint at = readout_position(s, Readout::READOUT_HALF_PERIODS);
     const int w = 4 * 8, h = 16;
     const std::vector<GrColor> shown = screen_pixels(at.x, at.y, w, h);
     draw_half_periods_readout(s);
     EXPECT_EQ(screen_pixels(at.x, at.y, w, h), shown);
-    s.compression_node = 40;
+    s.compression.node = 40;
     draw_half_periods_readout(s);
     EXPECT_NE(screen_pixels(at.x, at.y, w, h), shown);
 }

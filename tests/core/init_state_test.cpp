@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "harness/session_runner.h"
+#include "wave/derived_constants.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST(StartValues, ProgramStartsOnTheFirstShowInTheStandardMode) {
     EXPECT_TRUE(s.s0.visible);
     EXPECT_TRUE(s.s1.visible);
     EXPECT_FALSE(s.s2.visible);
-    EXPECT_FALSE(s.third_system_on);
+    EXPECT_FALSE(s.motion.third_system_on);
     EXPECT_EQ(s.demo.enabled, 1);
     EXPECT_EQ(s.demo.position, 147);
     EXPECT_EQ(s.panel.active_box_count, 70);
@@ -54,9 +55,9 @@ TEST(StartValues, DerivedConstantsHaveTheirExactValues) {
     EXPECT_EQ(s.motion.doppler_back_increment, 0.9960079680956173);
     EXPECT_EQ(s.area.view_tilt_cos, 0.5000000000000001);
     EXPECT_EQ(s.area.view_tilt_sin, 0.8660254037844386);
-    EXPECT_EQ(s.plane_angle_cos, 0.8660254037844387);
-    EXPECT_EQ(s.plane_angle_sin, -0.49999999999999994);
-    EXPECT_EQ(s.compression_k, std::numbers::pi / 4);
+    EXPECT_EQ(s.plane.angle_cos, 0.8660254037844387);
+    EXPECT_EQ(s.plane.angle_sin, -0.49999999999999994);
+    EXPECT_EQ(s.compression.k, std::numbers::pi / 4);
     // At rest every factor is exactly one.
     for (double f : {s.s1.contraction, s.s1.doppler_fwd, s.s1.doppler_back, s.s2.contraction,
                      s.s2.doppler_fwd, s.s2.doppler_back})
@@ -66,14 +67,14 @@ TEST(StartValues, DerivedConstantsHaveTheirExactValues) {
 TEST(StartValues, TanRootsLieInTheirIntervals) {
     SimulationState s;
     init_simulation_state(s);
-    EXPECT_EQ(s.tan_roots[0], 0.0);
-    EXPECT_EQ(s.tan_roots[1], 4.493409457909064);
-    EXPECT_EQ(s.tan_roots[2], 7.725251836937707);
-    EXPECT_EQ(s.tan_roots[3], 10.904121659428899);
-    EXPECT_EQ(s.tan_roots[99], 312.58526991602383);
+    EXPECT_EQ(tan_root(0), 0.0);
+    EXPECT_EQ(tan_root(1), 4.493409457909064);
+    EXPECT_EQ(tan_root(2), 7.725251836937707);
+    EXPECT_EQ(tan_root(3), 10.904121659428899);
+    EXPECT_EQ(tan_root(99), 312.58526991602383);
     for (int i = 1; i < TAN_ROOT_COUNT; ++i) {
-        EXPECT_GT(s.tan_roots[i], i * std::numbers::pi) << i;
-        EXPECT_LT(s.tan_roots[i], i * std::numbers::pi + std::numbers::pi / 2) << i;
+        EXPECT_GT(tan_root(i), i * std::numbers::pi) << i;
+        EXPECT_LT(tan_root(i), i * std::numbers::pi + std::numbers::pi / 2) << i;
     }
 }
 

@@ -102,7 +102,7 @@ TEST_F(SlotTables, CopyMakesTheLongitudinalWaveOfTheTransverseOne) {
 TEST_F(SlotTables, PickUpOfABuiltInWaveSamplesItsFunctionOverItsPeriod) {
     // Slot 10 has a longitudinal companion of its own.
     s.panel.marked_wave = 10;
-    s.panel.marked_wave_flag = 0;
+    s.panel.marked_wave_built = false;
     s.editor.y_smoothing_count = s.editor.x_smoothing_count = 3;
     ASSERT_TRUE(pick_up_marked_wave(s, 4, true));
     const int n = static_cast<int>(std::trunc(25 * s.profiles.builtin_profile_period[10]));
@@ -135,7 +135,7 @@ TEST_F(SlotTables, PickUpOfTheLastBuiltWaveCopiesItsTables) {
     s.profiles.built_slot_flags[7] = s.profiles.built_slot_flags[31] = 1;
     switch_slot_to_built(s, 7, n / 25.0, TABULATED_PARTNER_SLOT);
     s.editor.last_built_wave = s.panel.marked_wave = 7;
-    s.panel.marked_wave_flag = 1;
+    s.panel.marked_wave_built = true;
     s.editor.y_smoothing_count = 2;
     ASSERT_TRUE(pick_up_marked_wave(s, 3, true));
     EXPECT_EQ(s.profiles.built_samples[3], s.profiles.built_samples[7]);
@@ -151,7 +151,7 @@ TEST_F(SlotTables, PickUpWithoutAMarkOrOfAWaveTooShortChangesNothing) {
     s.panel.marked_wave = -1;
     EXPECT_FALSE(pick_up_marked_wave(s, 3, false));
     s.panel.marked_wave = 6;
-    s.panel.marked_wave_flag = 1;
+    s.panel.marked_wave_built = true;
     s.profiles.built_profile_period[6] = 0.01;  // less than one sample step
     EXPECT_FALSE(pick_up_marked_wave(s, 3, false));
     EXPECT_EQ(s.profiles.built_slot_flags[3], 0);

@@ -128,7 +128,7 @@ TEST_F(WaveEditor, HoldingTheButtonFromTheLeftEdgeDrawsTheWholeGridIn499Steps) {
     for (double v : t) ASSERT_EQ(v, 46.0 / (25 * s.amplitudes.y_mode_factor));
     // Finished with the star on the new wave.
     EXPECT_EQ(s.panel.marked_wave, k);
-    EXPECT_EQ(s.panel.marked_wave_flag, 1);
+    EXPECT_TRUE(s.panel.marked_wave_built);
     EXPECT_EQ(s.editor.last_built_wave, k);
 }
 
@@ -276,7 +276,7 @@ TEST_F(WaveEditor, PickUpOfABuiltInWaveAndOfTheLastBuiltOne) {
     ASSERT_EQ(y.size(), static_cast<size_t>(n) + 2);
     EXPECT_EQ(y[7], s.profiles.builtin_profile_table[10](s, 7 / 25.0));
     EXPECT_EQ(s.panel.marked_wave, 5);
-    EXPECT_EQ(s.panel.marked_wave_flag, 1);
+    EXPECT_TRUE(s.panel.marked_wave_built);
     // Slot 8 takes the transverse part of the wave slot 5 just got.
     script("key 8\nkey f\n" + click(BOX_P) + click(BOX_O) + click(BOX_E));
     EXPECT_EQ(s.panel.marked_wave, 8);
@@ -449,7 +449,7 @@ TEST_P(WaveEditorEsc, LeavesTheEditorAsItsExitBoxDoes) {
         EXPECT_EQ(s.profiles.profile_table[k], tabulated_profile);
         EXPECT_EQ(s.profiles.partner_index[k], c.partner);
         EXPECT_EQ(s.panel.marked_wave, k);
-        EXPECT_EQ(s.panel.marked_wave_flag, 1);
+        EXPECT_TRUE(s.panel.marked_wave_built);
     } else {
         EXPECT_EQ(s.profiles.built_slot_flags[k], 0);
         EXPECT_TRUE(is_builtin_profile(s, k));

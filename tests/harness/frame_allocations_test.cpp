@@ -97,8 +97,8 @@ TEST_P(FrameAllocations, NoneInAThousandPassesOfEachShow) {
     press(run, c.mode_key);
     ASSERT_EQ(s.selection.graphics_mode, c.mode_key - KEY_F1) << c.name;
     // The introduction script leaves its own arrangement: set the one wanted.
-    if (s.third_system_on != (c.third_system ? 1 : 0)) press(run, 'T');
-    ASSERT_EQ(s.third_system_on, c.third_system ? 1 : 0) << c.name;
+    if (s.motion.third_system_on != (c.third_system ? 1 : 0)) press(run, 'T');
+    ASSERT_EQ(s.motion.third_system_on, c.third_system ? 1 : 0) << c.name;
     if (!s.s0.visible) press(run, 's');
     if (!s.s1.visible) press(run, 'S');
     ASSERT_TRUE(s.s0.visible && s.s1.visible) << c.name;

@@ -66,7 +66,7 @@ TEST(StateInvariants, EachDamageIsCaughtAndNamed) {
         {"wave_set_offset", [](SimulationState& s) { s.selection.wave_set_offset = 6; }, "wave_set_offset=6"},
         {"clock_count", [](SimulationState& s) { s.clocks.count = MAX_CLOCKS + 1; }, "clock_count=251"},
         {"help_offset", [](SimulationState& s) { s.panel.help_offset = 98; }, "help_offset=98"},
-        {"compression_node", [](SimulationState& s) { s.compression_node = 100; }, "compression_node=100"},
+        {"compression_node", [](SimulationState& s) { s.compression.node = 100; }, "compression_node=100"},
         {"half_periods past what fits",
          [](SimulationState& s) {
              s.selection.half_periods =
@@ -135,7 +135,7 @@ TEST(StateInvariants, LightsExemptWhileHeldOrNotDrawn) {
         {"H without the third system", [](SimulationState& s) { s.panel.box_state[BOX_KEY_S2] ^= 1; }, ""},
         {"H with the third system",
          [](SimulationState& s) {
-             s.third_system_on = s.s2.visible = 1, s.panel.box_state[BOX_KEY_THIRD_SYSTEM] = 1;
+             s.motion.third_system_on = s.s2.visible = 1, s.panel.box_state[BOX_KEY_THIRD_SYSTEM] = 1;
              s.panel.active_box_count = ACTIVE_BOXES_THREE_SYSTEMS;
              s.panel.box_state[BOX_KEY_S2] = 0;
          },

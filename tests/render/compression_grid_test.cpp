@@ -5,6 +5,7 @@
 
 #include "grid_test_support.h"
 #include "render_test_base.h"
+#include "wave/derived_constants.h"
 #include "wave/kinematics.h"
 #include "wave/profiles.h"
 
@@ -21,8 +22,8 @@ class CompressionTest : public RenderTest {
     // k for which node n lies at 8 units: a grid dot 200 pixels from a source
     // is then exactly on the sphere (tan_roots[n] / (tan_roots[n] / 8) is 8).
     void put_node_at_8_units(int n) {
-        state.compression_node = n;
-        state.compression_k = state.tan_roots[n] / 8.0;
+        state.compression.node = n;
+        state.compression.k = tan_root(n) / 8.0;
     }
 };
 
@@ -45,7 +46,7 @@ TEST_F(CompressionTest, StandingWaveNeverMovesItsBoundaryNorItsSource) {
         for (int i = 0; i <= 120; ++i) {
             state.timing.time = 0.037 * i;
             prepare_frame(state, frame);
-            ASSERT_EQ(state.compression_radius, 8.0) << "node " << n;
+            ASSERT_EQ(state.compression.radius, 8.0) << "node " << n;
             for (const Dot& d : S0_ON_SPHERE) {
                 EXPECT_FALSE(moves(compression_displacement(state, frame, SYSTEM_S0, d.x, d.y)))
                     << "node " << n << ", t = " << state.timing.time << ", S0 dot (" << d.x << ", " << d.y
@@ -94,14 +95,14 @@ TEST_F(CompressionTest, OneWayComponentsMoveTheBoundaryButNeverTheSource) {
 TEST_F(CompressionTest, RadiusFollowsKInTheSameFrame) {
     // Start values: node 2 at k = pi/4 is 9.836 units; a dot 9.9 units away is out.
     prepare_frame(state, frame);
-    EXPECT_NEAR(state.compression_radius, 7.725251836937707 / (std::numbers::pi / 4.0), 1e-12);
+    EXPECT_NEAR(state.compression.radius, 7.725251836937707 / (std::numbers::pi / 4.0), 1e-12);
     bool moved_before = false, moved_after = false;
     for (int i = 0; i < 40; ++i) {
         state.timing.time = 0.3 + 0.05 * i;
-        state.compression_k = std::numbers::pi / 4.0;
+        state.compression.k = std::numbers::pi / 4.0;
         prepare_frame(state, frame);
         moved_before |= moves(compression_displacement(state, frame, SYSTEM_S0, 400 + 247.5, 131));
-        state.compression_k = std::numbers::pi / 4.0 - 0.02;  // R = 10.1 units
+        state.compression.k = std::numbers::pi / 4.0 - 0.02;  // R = 10.1 units
         prepare_frame(state, frame);
         moved_after |= moves(compression_displacement(state, frame, SYSTEM_S0, 400 + 247.5, 131));
     }
@@ -124,7 +125,7 @@ ExpectedDot expected_compression_dot(const SimulationState& s, const FrameValues
     ExpectedDot e;
     if (!system_visible(s, system)) return e;
     const bool is_central = system_central(s, system);
-    const double R = s.tan_roots[s.compression_node] / s.compression_k;
+    const double R = tan_root(s.compression.node) / s.compression.k;
     const double L = half_length(s);
     const DotPlace p = place_dot(s, frame, system, is_central, R, X, Y);
     const double P = s.area.pixels_per_unit, Q = s.area.pixels_per_unit_y;
@@ -132,7 +133,7 @@ ExpectedDot expected_compression_dot(const SimulationState& s, const FrameValues
         const double rho2 = p.y_own * p.y_own + p.x_own * p.x_own;
         const double r = std::sqrt(rho2);
         if (r > R || r == 0.0) return e;
-        const double k = s.compression_k;
+        const double k = s.compression.k;
         const double am = p.ct_own - r, ap = p.ct_own + r;
         double g;
         switch (s.selection.compression_components) {
@@ -142,11 +143,11 @@ ExpectedDot expected_compression_dot(const SimulationState& s, const FrameValues
                 g = (std::cos(k * am) - std::cos(k * ap)) / rho2 -
                     k * (std::sin(k * am) + std::sin(k * ap)) / r;
         }
-        e.u = g * s.compression_amplitude;
+        e.u = g * s.compression.amplitude;
         e.raw_dx = P * p.x_own * e.u / r;
         e.raw_dy = Q * p.y_own * e.u / r;
     } else {
-        const double d = p.y_own * s.plane_angle_sin + p.x_own * s.plane_angle_cos;
+        const double d = p.y_own * s.plane.angle_sin + p.x_own * s.plane.angle_cos;
         if (std::fabs(d) > L || !inside_side_extent(s, p)) return e;
         auto f = [&s](int slot, double x) { return evaluate_profile(s, slot, x); };
         e.u = (f(s.selection.profile_y_forward, p.ct_own - d) -
@@ -155,8 +156,8 @@ ExpectedDot expected_compression_dot(const SimulationState& s, const FrameValues
               (f(s.selection.profile_x_forward, p.ct_own - d) -
                f(s.selection.profile_x_backward, p.ct_own + d)) *
                   s.amplitudes.x_plane;
-        e.raw_dx = P * e.u * s.plane_angle_cos;
-        e.raw_dy = Q * e.u * s.plane_angle_sin;
+        e.raw_dx = P * e.u * s.plane.angle_cos;
+        e.raw_dy = Q * e.u * s.plane.angle_sin;
     }
     e.d = {round_half_away(e.raw_dx), round_half_away(e.raw_dy)};
     return e;
@@ -186,7 +187,7 @@ TEST_F(CompressionTest, DisplacementOfEveryDotFollowsTheCompressionFormulas) {
         enter_show(state, 3);
         use_wave(state, 14, 2);
         state.selection.compression_components = c.components;
-        state.plane_wave = c.plane_wave;
+        state.plane.on = c.plane_wave;
         state.s1.central = c.s1_central;
         state.area.scroll_x = c.scroll_x;
         set_moving(state, c.s1_steps, 0);
@@ -215,10 +216,10 @@ TEST_F(CompressionTest, DisplacementOfEveryDotFollowsTheCompressionFormulas) {
 TEST_F(CompressionTest, PlaneBandKeepsLAndMovesDotsOnlyAlongTheDirectionOfTravel) {
     use_wave(state, 14, 2);  // L = 10 units
     put_node_at_8_units(2);  // R = 8 units
-    state.plane_wave = true;
+    state.plane.on = true;
     for (double theta : {-std::numbers::pi / 6.0, 0.4, 2.0}) {
         set_plane_angle(state, theta);
-        const double c = state.plane_angle_cos, s = state.plane_angle_sin;
+        const double c = state.plane.angle_cos, s = state.plane.angle_sin;
         bool between_r_and_l_moved = false;
         int moved = 0, off_direction = 0;
         for (int i = 0; i < 15; ++i) {

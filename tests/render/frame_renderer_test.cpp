@@ -93,8 +93,8 @@ const StateRef<double> FRAME_WRITTEN_FIELDS[] = {
     STATE_REF(double, s.s1.origin),
     STATE_REF(double, s.s2.origin),
     STATE_REF(double, s.area.scroll_x),
-    STATE_REF(double, s.compression_radius),
-    STATE_REF(double, s.compression_radius_px),
+    STATE_REF(double, s.compression.radius),
+    STATE_REF(double, s.compression.radius_px),
 };
 
 // Whatever the state holds, the picture stays inside the animation area (the
@@ -148,8 +148,8 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
          true},
         {"plane wave, NaN angle",
          [](SimulationState& s) {
-             s.plane_wave = true;
-             s.plane_angle_cos = std::nan("");
+             s.plane.on = true;
+             s.plane.angle_cos = std::nan("");
          },
          false},
         {"fractional scroll and axis",
@@ -165,10 +165,10 @@ TEST_F(FrameRendererTest, NonsenseStatesDrawWithoutFault) {
              s.area.lattice_col_step = -5.0;
          },
          true},
-        {"compression node out of range", [](SimulationState& s) { s.compression_node = 500; }, true},
+        {"compression node out of range", [](SimulationState& s) { s.compression.node = 500; }, true},
         {"compression k zero",
          [](SimulationState& s) {
-             s.compression_k = 0.0;
+             s.compression.k = 0.0;
              s.timing.time = 2.0;
          },
          true},

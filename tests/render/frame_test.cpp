@@ -47,15 +47,15 @@ TEST_F(RenderTest, CompressionShowEndsMovingStringAtTheSphere) {
     state.motion.relative_origin = 1.5;
     state.selection.show_type = 3;
     prepare_frame(state, frame);
-    EXPECT_NEAR(state.compression_radius, 9.8360, 1e-4);
-    EXPECT_DOUBLE_EQ(state.compression_radius_px, 25.0 * state.compression_radius);
+    EXPECT_NEAR(state.compression.radius, 9.8360, 1e-4);
+    EXPECT_DOUBLE_EQ(state.compression.radius_px, 25.0 * state.compression.radius);
     const double b = state.s1.contraction;
     const int a = round_px(25.0 * (b * 1.5 + state.s1.origin));
-    EXPECT_EQ(frame.spans[SYSTEM_S1].right_px, a + round_px(25.0 * (state.compression_radius - 1.5) * b));
+    EXPECT_EQ(frame.spans[SYSTEM_S1].right_px, a + round_px(25.0 * (state.compression.radius - 1.5) * b));
     EXPECT_EQ(frame.spans[SYSTEM_S1].last_px, frame.spans[SYSTEM_S1].right_px);
     state.selection.show_type = 0;
     prepare_frame(state, frame);
-    EXPECT_GT(frame.spans[SYSTEM_S1].right_px - a, round_px(25.0 * (state.compression_radius - 1.5) * b))
+    EXPECT_GT(frame.spans[SYSTEM_S1].right_px - a, round_px(25.0 * (state.compression.radius - 1.5) * b))
         << "the line show ends at the string's end, beyond the sphere";
 }
 

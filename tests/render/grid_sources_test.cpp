@@ -35,10 +35,10 @@ void use_constant_wave(SimulationState& s) {
 }
 
 void central(SimulationState&) {}
-void plane(SimulationState& s) { s.plane_wave = true; }
+void plane(SimulationState& s) { s.plane.on = true; }
 // The band turned to run along x: s = y', so only the side extent limits it.
 void plane_across(SimulationState& s) {
-    s.plane_wave = true;
+    s.plane.on = true;
     set_plane_angle(s, std::numbers::pi / 2.0);
 }
 void central_at_right_edge(SimulationState& s) { s.area.scroll_x = 760.0; }
@@ -52,7 +52,7 @@ void plane_across_at_right_edge(SimulationState& s) {
 }
 void central_across_the_edge(SimulationState& s) { s.area.scroll_x = 700.0; }
 void plane_with_s1_central(SimulationState& s) {
-    s.plane_wave = true;
+    s.plane.on = true;
     s.s1.central = true;
 }
 
@@ -192,7 +192,7 @@ ExpectedDot expected_space_dot(const SimulationState& s, const FrameValues& fram
               f(s.selection.profile_y_backward, p.ct_own + r)) /
              r * s.amplitudes.y_central;
     } else {
-        const double d = p.y_own * s.plane_angle_sin + p.x_own * s.plane_angle_cos;
+        const double d = p.y_own * s.plane.angle_sin + p.x_own * s.plane.angle_cos;
         if (std::fabs(d) > L || !inside_side_extent(s, p)) return e;
         xw = (f(s.selection.profile_x_forward, p.ct_own - d) -
               f(s.selection.profile_x_backward, p.ct_own + d)) *
@@ -214,17 +214,17 @@ void sweep_central_moving(SimulationState& s) {
 }
 void sweep_plane_moving(SimulationState& s) {
     sweep_central_moving(s);
-    s.plane_wave = true;
+    s.plane.on = true;
 }
 void sweep_plane_turned_fractional_scroll(SimulationState& s) {
-    s.plane_wave = true;
+    s.plane.on = true;
     set_plane_angle(s, 2.0);
     s.area.scroll_x = 413.25;
     set_moving(s, 35, 0);
 }
 void sweep_mixed(SimulationState& s) {
     show_third_system(s);
-    s.plane_wave = true;
+    s.plane.on = true;
     s.s1.central = true;
     set_moving(s, 90, 20);
 }

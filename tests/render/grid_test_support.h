@@ -39,7 +39,7 @@ namespace grid_test {
 inline void use_area(SimulationState& s, int w, int h) {
     GrSetContext(nullptr);
     GrDestroyContext(s.screen.anim_buffer);
-    set_area_geometry(s, w, h);
+    set_area_size(s, w, h);
     s.screen.anim_buffer = GrCreateContext(w, h);
 }
 
@@ -64,7 +64,7 @@ inline void enter_show(SimulationState& s, int show) {
 
 // The third system on its lower line, S0 and S1 above it, as key T shows them.
 inline void show_third_system(SimulationState& s) {
-    s.third_system_on = true;
+    s.motion.third_system_on = true;
     s.s2.visible = true;
     s.s0.axis_y = s.area.axis_y_upper;
     s.s1.axis_y = s.area.axis_y_mid;
@@ -72,9 +72,9 @@ inline void show_third_system(SimulationState& s) {
 }
 
 inline void set_plane_angle(SimulationState& s, double theta) {
-    s.plane_angle = theta;
-    s.plane_angle_cos = std::cos(theta);
-    s.plane_angle_sin = std::sin(theta);
+    s.plane.angle = theta;
+    s.plane.angle_cos = std::cos(theta);
+    s.plane.angle_sin = std::sin(theta);
 }
 
 // The renderer of the current show type (2..6).
@@ -109,7 +109,7 @@ inline bool system_visible(const SimulationState& s, int system) {
 }
 inline bool system_central(const SimulationState& s, int system) {
     const int flag = system == SYSTEM_S0 ? s.s0.central : system == SYSTEM_S1 ? s.s1.central : s.s2.central;
-    return !s.plane_wave || flag;
+    return !s.plane.on || flag;
 }
 inline double axis_of(const SimulationState& s, int system) {
     return system == SYSTEM_S0 ? s.s0.axis_y : system == SYSTEM_S1 ? s.s1.axis_y : s.s2.axis_y;
@@ -360,7 +360,7 @@ inline FrameCheck check_frame(SimulationState& s, FrameValues& frame) {
 inline void small_area(SimulationState& s) {
     use_area(s, 300, 160);
     use_wave(s, 14, 1);
-    s.compression_k = std::numbers::pi / 2.0;
+    s.compression.k = std::numbers::pi / 2.0;
 }
 
 // Speeds composed away from t = 0 and the red point, so that the phases and the
@@ -408,18 +408,18 @@ inline void case_three_central_moving(SimulationState& s) {
 }
 inline void case_three_plane_moving(SimulationState& s) {
     case_three_central_moving(s);
-    s.plane_wave = true;
+    s.plane.on = true;
 }
 inline void case_plane_s1_central(SimulationState& s) {
     small_area(s);
-    s.plane_wave = true;
+    s.plane.on = true;
     s.s1.central = true;
     set_moving(s, 70, 0);
 }
 inline void case_plane_s0_s2_central(SimulationState& s) {
     small_area(s);
     show_third_system(s);
-    s.plane_wave = true;
+    s.plane.on = true;
     s.s0.central = true;
     s.s2.central = true;
     set_moving(s, 50, 30);
@@ -447,7 +447,7 @@ inline void case_fractional_scroll_and_axis(SimulationState& s) {
 inline void case_far_negative_scroll(SimulationState& s) {
     small_area(s);
     s.area.scroll_x = -1234.5;
-    s.plane_wave = true;
+    s.plane.on = true;
     set_plane_angle(s, 2.2);
     set_moving(s, 30, 0);
 }
@@ -487,8 +487,8 @@ inline void case_compression_incoming(SimulationState& s) {
 }
 inline void case_compression_standing_node1(SimulationState& s) {
     small_area(s);
-    s.compression_node = 1;
-    s.compression_k = 1.3;
+    s.compression.node = 1;
+    s.compression.k = 1.3;
     s.timing.time = 0.7;
 }
 

@@ -50,7 +50,7 @@ std::vector<std::string> scene_lines(const std::string& dump, const SimulationSt
         bool kept = true;
         for (const char* prefix : NOT_IN_A_SCENE)
             if (line.rfind(prefix, 0) == 0) kept = false;
-        if (line.rfind("origin_s2=", 0) == 0 && s.third_system_on) kept = true;
+        if (line.rfind("origin_s2=", 0) == 0 && s.motion.third_system_on) kept = true;
         if (line.rfind("title_panel_", 0) == 0 && s.selection.graphics_mode < 3) kept = false;
         if (kept) lines.push_back(line);
     }

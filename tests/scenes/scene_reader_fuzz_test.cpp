@@ -60,7 +60,7 @@ TEST(SceneReaderFuzz, RandomAndMutatedFilesAreRefusedOrShownWithoutAFault) {
     SessionRunner run;
     ASSERT_TRUE(run.ok()) << run.start_error();
     SimulationState busy = scene_start_values();
-    busy.third_system_on = busy.s2.visible = true;
+    busy.motion.third_system_on = busy.s2.visible = true;
     busy.clocks.count = 5;
     busy.profiles.built_slot_flags[3] = 1;
     busy.profiles.built_samples[3] = {0.0, 1.5, -2.0, 0.25, 0.0};

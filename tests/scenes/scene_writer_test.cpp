@@ -26,7 +26,7 @@ SimulationState changed_state() {
     // The whole-file rules: a wave box of the second set, S2 with the third system.
     s.selection.wave_set_offset = 12;
     s.selection.wave = 17;
-    s.third_system_on = true;
+    s.motion.third_system_on = true;
     s.s2.visible = true;
     for (int i = 0; i < SCENE_MOTION_FIELD_COUNT; ++i) SCENE_MOTION_FIELDS[i].d(s) = 0.1 * (i + 1) - 0.45;
     s.s1.doppler_fwd = 1.25;

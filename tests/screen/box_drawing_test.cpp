@@ -177,7 +177,7 @@ TEST_F(BoxDrawingTest, WaveBoxMarksOfBuiltSlotsAndTheStar) {
         s.profiles.profile_table[2] = c.holds_drawn ? tabulated_profile : zero_profile;
         s.profiles.built_slot_flags[2] = c.built_flag;
         s.panel.marked_wave = c.marked_wave;
-        s.panel.marked_wave_flag = c.marked_wave_flag;
+        s.panel.marked_wave_built = c.marked_wave_flag;
         draw_wave_box(s, 2, 2);
         const Box& b = s.panel.box_table[2];
         const GrTextOption opt{&GrFont_PC8x16, s.colours.grey, s.colours.dark_green};

@@ -45,7 +45,7 @@ const Case CASES[] = {
     {"title panel and show captions of another show",
      4,
      {[](SimulationState& s) {
-          s.plane_wave = true;
+          s.plane.on = true;
           mark_title_panel(s);
       },
       [](SimulationState& s) {
@@ -114,7 +114,7 @@ TEST_F(MarkedPartsTest, DrawStepClearsItsMarks) {
         for (const Step& step : c.steps) step(s);
     draw_marked_parts(s, &frame);
     const std::vector<GrColor> drawn = screen_pixels();
-    s.plane_wave = !s.plane_wave;  // would show if the title panel were drawn again
+    s.plane.on = !s.plane.on;  // would show if the title panel were drawn again
     draw_marked_parts(s, &frame);
     EXPECT_TRUE(screen_pixels() == drawn);
     EXPECT_TRUE(s.loop.copies_to_draw.empty());

@@ -54,12 +54,12 @@ TEST(ReadoutFormat, TextAndLengthOfEveryField) {
 TEST(ReadoutFormat, ValuesComeFromTheirFields) {
     auto s = std::make_unique<SimulationState>();
     s->selection.half_periods = 5;
-    s->compression_node = 2;
+    s->compression.node = 2;
     s->selection.show_type = 3;  // show 4/7 without plane wave: the node
     EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 2);
-    s->plane_wave = true;
+    s->plane.on = true;
     EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 5);
-    s->plane_wave = false;
+    s->plane.on = false;
     s->selection.show_type = 4;
     EXPECT_EQ(readout_value(*s, Readout::READOUT_HALF_PERIODS), 5);
 

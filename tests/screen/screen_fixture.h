@@ -24,9 +24,8 @@
 // amplitude factors of one for every show and slot (a fifth for plane waves).
 inline void prepare_start_values(SimulationState& s) {
     register_profiles(s);
-    compute_tan_roots(s.tan_roots);
-    s.compression_k = std::numbers::pi / 4.0;
-    s.plane_angle = -std::numbers::pi / 6.0;
+    s.compression.k = std::numbers::pi / 4.0;
+    s.plane.angle = -std::numbers::pi / 6.0;
     for (int show = 0; show < SHOW_COUNT; ++show) {
         for (int k = 0; k < SELECTABLE_PROFILES; ++k) {
             s.amplitudes.x_line[show][k] = s.amplitudes.y_line[show][k] = 1.0;

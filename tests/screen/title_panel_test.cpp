@@ -126,14 +126,14 @@ TEST_F(TitlePanelTest, CompressionProfileStartsAtCentreEpsilon) {
 TEST_F(TitlePanelTest, PlaneWaveShowsDirectionAndAngle) {
     SimulationState& s = panel(4);
     s.demo.enabled = false;
-    s.plane_wave = true;
+    s.plane.on = true;
     draw_title_panel(s, 4);
     EXPECT_GT(in_panel(s, s.colours.red), 10);  // the direction, three units long
     // "-30" and the degree sign under the panel, in grey level 200.
     const int y1 = 87 + 492 + 1;
     const GrTextOption opt{&GrFont_PC6x8, s.colours.grey_palette[200], s.colours.navy};
     EXPECT_TRUE(screen_rect(637, y1, 4 * 6, 8) == rendered_text("-30\xF8", 4, opt));
-    s.plane_wave = false;
+    s.plane.on = false;
     draw_title_panel(s, 4);
     EXPECT_EQ(count_colour(637, y1, 800 - 1, y1 + 10, s.colours.navy), 163 * 11);
 }

@@ -218,10 +218,10 @@ TEST_F(SelectWave, ReadoutShowsHalfPeriodsOrTheCompressionNode) {
         {0, 0, false, false, 0}, {0, 0, true, true, 2}, {2, 0, true, true, 2},
         {3, 0, true, true, 6},   {3, 1, true, true, 2}, {3, 0, false, false, 0},
     };
-    state->compression_node = 6;
+    state->compression.node = 6;
     for (const auto& c : cases) {
         state->selection.show_type = c.show;
-        state->plane_wave = c.plane_wave;
+        state->plane.on = c.plane_wave;
         const SelectWaveResult result = select_wave(*state, 3, 2, c.show_readout);
         EXPECT_EQ(result.readout_due, c.due) << "show " << c.show << ", plane " << c.plane_wave;
         if (c.due) {
