@@ -11,9 +11,10 @@
 // pixel that differs from the kept copy (one rectangle: first to last changed
 // row, and in those rows first to last changed column).
 // parts() then covers the changed pixels more closely, as runs of tiles
-// (TILE_COLUMNS x TILE_ROWS) cut to the band, so that changes far apart are
-// sent as several small rectangles; they lie inside the band, do not overlap,
-// and hold every changed pixel.
+// (TILE_COLUMNS x TILE_ROWS) each cut to the rows and columns its tiles
+// changed in, so that changes far apart are sent as several small rectangles,
+// and a part is no wider than its changes; they lie inside the band, do not
+// overlap, and hold every changed pixel.
 // Everything counts as changed on the first update, after invalidate(), and
 // when the size or the palette differs from the last update; palette_changed
 // then says the colours must be mapped again (they differ, or nothing was
@@ -70,7 +71,15 @@ class ChangedRows {
     std::vector<uint32_t> converted_;  // the same through the colour table
     std::array<Rgb, 256> palette_{};
     std::vector<PictureRect> parts_;
-    std::vector<uint8_t> tile_changed_;          // one a tile column, for the strip of rows at hand
+    struct TileChange {
+        int first_row = -1, last_row = -1;  // none changed when last_row < 0
+        int left = 0, right = 0;            // the first and last changed column, of the picture
+    };
+    struct TileRun {
+        int first = 0, last = 0;  // tile columns
+    };
+    std::vector<TileChange> tile_changes_;       // one a tile column, for the strip of rows at hand
+    std::vector<TileRun> part_tiles_;            // the tile columns of each of parts_
     std::vector<int> reaching_, reaching_next_;  // parts_ that reach a strip's bottom
     int w_ = 0, h_ = 0;
     bool valid_ = false;
