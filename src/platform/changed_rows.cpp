@@ -54,6 +54,15 @@ inline ByteSpan changed_tile_bytes(const uint8_t* a, const uint8_t* b) {
     return {8 * first + first_byte(bits[first]), 8 * last + last_byte(bits[last])};
 }
 
+// convert_indices() of eight, unrolled: a changed group of a part is mostly
+// this, and the loop's own steps cost as much as the lookups.
+inline void convert_eight(const uint8_t* indices, const uint32_t* lut, uint32_t* out) {
+    uint8_t group[8];
+    std::memcpy(group, indices, sizeof group);
+#pragma GCC unroll 8
+    for (int i = 0; i < 8; ++i) out[i] = lut[group[i]];
+}
+
 }  // namespace
 
 void convert_indices(const uint8_t* indices, int count, const uint32_t* lut, uint32_t* out) {
@@ -185,7 +194,7 @@ void ChangedRows::take(const uint8_t* pixels, int pitch, const RowBand& band, co
             int x = part.x;
             for (; x + 8 <= end; x += 8) {
                 if (load8(src + x) == load8(kept + x)) continue;
-                convert_indices(src + x, 8, lut, out + x);
+                convert_eight(src + x, lut, out + x);
                 std::memcpy(kept + x, src + x, 8);
             }
             convert_indices(src + x, end - x, lut, out + x);
