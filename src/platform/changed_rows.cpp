@@ -30,30 +30,6 @@ inline int last_byte(uint64_t bits) {
                                                       : 7 - std::countr_zero(bits) / 8;
 }
 
-ByteSpan changed_bytes(const uint8_t* a, const uint8_t* b, int n) {
-    ByteSpan span{n, -1};
-    for (int x = 0; x < n; ++x)
-        if (a[x] != b[x]) {
-            if (span.last < 0) span.first = x;
-            span.last = x;
-        }
-    return span;
-}
-
-// The same for a whole tile: a fixed length, whose words the compiler keeps
-// in registers; most tiles of a changed row are as they were.
-inline ByteSpan changed_tile_bytes(const uint8_t* a, const uint8_t* b) {
-    constexpr int WORDS = ChangedRows::TILE_COLUMNS / 8;
-    uint64_t bits[WORDS];
-    uint64_t any = 0;
-    for (int i = 0; i < WORDS; ++i) any |= bits[i] = load8(a + 8 * i) ^ load8(b + 8 * i);
-    if (any == 0) return {0, -1};
-    int first = 0, last = WORDS - 1;
-    while (bits[first] == 0) ++first;
-    while (bits[last] == 0) --last;
-    return {8 * first + first_byte(bits[first]), 8 * last + last_byte(bits[last])};
-}
-
 // convert_indices() of eight, unrolled: a changed group of a part is mostly
 // this, and the loop's own steps cost as much as the lookups.
 inline void convert_eight(const uint8_t* indices, const uint32_t* lut, uint32_t* out) {
@@ -61,6 +37,39 @@ inline void convert_eight(const uint8_t* indices, const uint32_t* lut, uint32_t*
     std::memcpy(group, indices, sizeof group);
 #pragma GCC unroll 8
     for (int i = 0; i < 8; ++i) out[i] = lut[group[i]];
+}
+
+// The n pixels of a tile: the ones given that differ from the kept ones are
+// kept and converted through lut into out; their first and last returned.
+ByteSpan take_changed(const uint8_t* given, uint8_t* kept, uint32_t* out, const uint32_t* lut, int n) {
+    ByteSpan span{n, -1};
+    for (int x = 0; x < n; ++x)
+        if (given[x] != kept[x]) {
+            if (span.last < 0) span.first = x;
+            span.last = x;
+            kept[x] = given[x];
+            out[x] = lut[given[x]];
+        }
+    return span;
+}
+
+// The same for a whole tile, eight at a time: a fixed length, whose words the
+// compiler keeps in registers; most tiles of a changed row are as they were.
+inline ByteSpan take_changed_tile(const uint8_t* given, uint8_t* kept, uint32_t* out, const uint32_t* lut) {
+    constexpr int WORDS = ChangedRows::TILE_COLUMNS / 8;
+    uint64_t bits[WORDS];
+    uint64_t any = 0;
+    for (int i = 0; i < WORDS; ++i) any |= bits[i] = load8(given + 8 * i) ^ load8(kept + 8 * i);
+    if (any == 0) return {0, -1};
+    int first = 0, last = WORDS - 1;
+    while (bits[first] == 0) ++first;
+    while (bits[last] == 0) --last;
+    for (int i = first; i <= last; ++i) {
+        if (bits[i] == 0) continue;
+        convert_eight(given + 8 * i, lut, out + 8 * i);
+        std::memcpy(kept + 8 * i, given + 8 * i, 8);
+    }
+    return {8 * first + first_byte(bits[first]), 8 * last + last_byte(bits[last])};
 }
 
 }  // namespace
@@ -78,12 +87,13 @@ RowBand ChangedRows::update(const uint8_t* pixels, int w, int h, int pitch, cons
         std::memcpy(palette_.data(), palette256, sizeof palette_);
         palette_valid_ = true;
     }
-    if (!valid_ || band.palette_changed || w != w_ || h != h_) {
+    if (!valid_ || !taken_ || band.palette_changed || w != w_ || h != h_) {
         rows_.resize(static_cast<std::size_t>(w) * h);
         converted_.resize(static_cast<std::size_t>(w) * h);
         w_ = w;
         h_ = h;
         valid_ = true;
+        taken_ = false;  // until take() has the picture and its colours
         band.whole = true;
         band.row_count = h;
         band.column_count = w;
@@ -108,14 +118,16 @@ void ChangedRows::find_parts(const uint8_t* pixels, int pitch, RowBand& band) {
         std::fill(tile_changes_.begin(), tile_changes_.end(), TileChange{});
         bool any = false;
         for (int y = top; y < std::min(top + TILE_ROWS, h_); ++y) {
-            const uint8_t* kept = rows_.data() + static_cast<std::size_t>(y) * w_;
+            uint8_t* kept = rows_.data() + static_cast<std::size_t>(y) * w_;
             const uint8_t* given = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
             if (std::memcmp(kept, given, w_) == 0) continue;  // most rows: the library's fastest compare
             any = true;
+            uint32_t* out = converted_.data() + static_cast<std::size_t>(y) * w_;
             for (int t = 0; t < tiles; ++t) {
                 const int x0 = t * TW, n = std::min(TW, w_ - x0);
-                const ByteSpan span = n == TW ? changed_tile_bytes(kept + x0, given + x0)
-                                              : changed_bytes(kept + x0, given + x0, n);
+                const ByteSpan span = n == TW
+                                          ? take_changed_tile(given + x0, kept + x0, out + x0, lut_.data())
+                                          : take_changed(given + x0, kept + x0, out + x0, lut_.data(), n);
                 if (span.last < 0) continue;
                 TileChange& tile = tile_changes_[t];
                 if (tile.last_row < 0) {
@@ -175,32 +187,15 @@ void ChangedRows::find_parts(const uint8_t* pixels, int pitch, RowBand& band) {
 }
 
 void ChangedRows::take(const uint8_t* pixels, int pitch, const RowBand& band, const uint32_t* lut) {
-    if (band.whole) {
-        for (int y = 0; y < h_; ++y) {
-            const uint8_t* src = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-            convert_indices(src, w_, lut, converted_.data() + static_cast<std::size_t>(y) * w_);
-            std::memcpy(rows_.data() + static_cast<std::size_t>(y) * w_, src, w_);
-        }
-        return;
+    // A band of some rows was kept and converted while it was found.
+    if (!band.whole) return;
+    std::copy(lut, lut + lut_.size(), lut_.begin());
+    for (int y = 0; y < h_; ++y) {
+        const uint8_t* src = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+        convert_indices(src, w_, lut, converted_.data() + static_cast<std::size_t>(y) * w_);
+        std::memcpy(rows_.data() + static_cast<std::size_t>(y) * w_, src, w_);
     }
-    for (const PictureRect& part : parts_) {
-        const int end = part.x + part.w;
-        for (int y = part.y; y < part.y + part.h; ++y) {
-            const uint8_t* src = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-            uint8_t* kept = rows_.data() + static_cast<std::size_t>(y) * w_;
-            uint32_t* out = converted_.data() + static_cast<std::size_t>(y) * w_;
-            // Eight pixels at a time: most of a changed part is as it was, and
-            // converting only what differs keeps the writes few.
-            int x = part.x;
-            for (; x + 8 <= end; x += 8) {
-                if (load8(src + x) == load8(kept + x)) continue;
-                convert_eight(src + x, lut, out + x);
-                std::memcpy(kept + x, src + x, 8);
-            }
-            convert_indices(src + x, end - x, lut, out + x);
-            std::memcpy(kept + x, src + x, end - x);
-        }
-    }
+    taken_ = true;
 }
 
 }  // namespace platform

@@ -72,6 +72,14 @@ TEST(ChangedRows, BandCoversExactlyTheChangedRows) {
         {"a row less", [](Picture& p, ChangedRows&) { p.h = H - 1; }, 0, H - 1, true, false},
         {"a column less", [](Picture& p, ChangedRows&) { p.w = W - 1; }, 0, H, true, false},
         {"invalidated", [](Picture&, ChangedRows& rows) { rows.invalidate(); }, 0, H, true, true},
+        // The kept copy is then not the picture: nothing can be compared with it.
+        {"a whole band not taken",
+         [](Picture& p, ChangedRows& rows) {
+             rows.invalidate();
+             rows.update(p.pixels.data(), p.w, p.h, p.pitch, p.palette);
+             ++p.at(5, 7);
+         },
+         0, H, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
