@@ -1,6 +1,7 @@
 #include "platform/changed_rows.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace platform {
@@ -13,37 +14,62 @@ uint64_t load8(const uint8_t* p) {
     return v;
 }
 
-// Whether a and b differ in their first n bytes; inline, as a library call
-// a tile would cost more than the comparison.
-bool differ(const uint8_t* a, const uint8_t* b, int n) {
-    uint64_t bits = 0;
-    int x = 0;
-    for (; x + 8 <= n; x += 8) bits |= load8(a + x) ^ load8(b + x);
-    for (; x < n; ++x) bits |= a[x] ^ b[x];
-    return bits != 0;
+// The first and last of the n bytes where a and b differ; last = -1 where none
+// do. Inline: a library call a tile would cost more than the comparison.
+struct ByteSpan {
+    int first, last;
+};
+
+// The lowest and the highest address of a byte set in bits, loaded by load8.
+inline int first_byte(uint64_t bits) {
+    return std::endian::native == std::endian::little ? std::countr_zero(bits) / 8
+                                                      : std::countl_zero(bits) / 8;
+}
+inline int last_byte(uint64_t bits) {
+    return std::endian::native == std::endian::little ? 7 - std::countl_zero(bits) / 8
+                                                      : 7 - std::countr_zero(bits) / 8;
 }
 
-// The same for a whole tile: a fixed length, which the compiler unrolls.
-bool differ_tile(const uint8_t* a, const uint8_t* b) {
-    uint64_t bits = 0;
-    for (int x = 0; x < ChangedRows::TILE_COLUMNS; x += 8) bits |= load8(a + x) ^ load8(b + x);
-    return bits != 0;
+// convert_indices() of eight, unrolled: a changed group of a part is mostly
+// this, and the loop's own steps cost as much as the lookups.
+inline void convert_eight(const uint8_t* indices, const uint32_t* lut, uint32_t* out) {
+    uint8_t group[8];
+    std::memcpy(group, indices, sizeof group);
+#pragma GCC unroll 8
+    for (int i = 0; i < 8; ++i) out[i] = lut[group[i]];
 }
 
-// The first index in [from, to) where a and b differ; to if none.
-int first_difference(const uint8_t* a, const uint8_t* b, int from, int to) {
-    int x = from;
-    while (x + 8 <= to && load8(a + x) == load8(b + x)) x += 8;
-    while (x < to && a[x] == b[x]) ++x;
-    return x;
+// The n pixels of a tile: the ones given that differ from the kept ones are
+// kept and converted through lut into out; their first and last returned.
+ByteSpan take_changed(const uint8_t* given, uint8_t* kept, uint32_t* out, const uint32_t* lut, int n) {
+    ByteSpan span{n, -1};
+    for (int x = 0; x < n; ++x)
+        if (given[x] != kept[x]) {
+            if (span.last < 0) span.first = x;
+            span.last = x;
+            kept[x] = given[x];
+            out[x] = lut[given[x]];
+        }
+    return span;
 }
 
-// The last index in [from, to) where a and b differ; from - 1 if none.
-int last_difference(const uint8_t* a, const uint8_t* b, int from, int to) {
-    int x = to;
-    while (x - 8 >= from && load8(a + x - 8) == load8(b + x - 8)) x -= 8;
-    while (x > from && a[x - 1] == b[x - 1]) --x;
-    return x - 1;
+// The same for a whole tile, eight at a time: a fixed length, whose words the
+// compiler keeps in registers; most tiles of a changed row are as they were.
+inline ByteSpan take_changed_tile(const uint8_t* given, uint8_t* kept, uint32_t* out, const uint32_t* lut) {
+    constexpr int WORDS = ChangedRows::TILE_COLUMNS / 8;
+    uint64_t bits[WORDS];
+    uint64_t any = 0;
+    for (int i = 0; i < WORDS; ++i) any |= bits[i] = load8(given + 8 * i) ^ load8(kept + 8 * i);
+    if (any == 0) return {0, -1};
+    int first = 0, last = WORDS - 1;
+    while (bits[first] == 0) ++first;
+    while (bits[last] == 0) --last;
+    for (int i = first; i <= last; ++i) {
+        if (bits[i] == 0) continue;
+        convert_eight(given + 8 * i, lut, out + 8 * i);
+        std::memcpy(kept + 8 * i, given + 8 * i, 8);
+    }
+    return {8 * first + first_byte(bits[first]), 8 * last + last_byte(bits[last])};
 }
 
 }  // namespace
@@ -55,17 +81,19 @@ void convert_indices(const uint8_t* indices, int count, const uint32_t* lut, uin
 RowBand ChangedRows::update(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256) {
     RowBand band;
     parts_.clear();
+    part_tiles_.clear();
     band.palette_changed = !palette_valid_ || std::memcmp(palette_.data(), palette256, sizeof palette_) != 0;
     if (band.palette_changed) {
         std::memcpy(palette_.data(), palette256, sizeof palette_);
         palette_valid_ = true;
     }
-    if (!valid_ || band.palette_changed || w != w_ || h != h_) {
+    if (!valid_ || !taken_ || band.palette_changed || w != w_ || h != h_) {
         rows_.resize(static_cast<std::size_t>(w) * h);
         converted_.resize(static_cast<std::size_t>(w) * h);
         w_ = w;
         h_ = h;
         valid_ = true;
+        taken_ = false;  // until take() has the picture and its colours
         band.whole = true;
         band.row_count = h;
         band.column_count = w;
@@ -75,63 +103,79 @@ RowBand ChangedRows::update(const uint8_t* pixels, int w, int h, int pitch, cons
     return band;
 }
 
-// Strip by strip of TILE_ROWS rows, the runs of tiles with a change, each cut
-// to the strip's changed rows; a run under one of the same columns in the strip
-// above, both reaching the strips' border, joins it. The band is their bounds,
-// its columns found to the pixel, and the parts are then cut to them.
+// Strip by strip of TILE_ROWS rows, each tile's changed pixels bounded (rows
+// and columns), and the runs of changed tiles then each cut to its tiles'
+// bounds; a run under one of the same tiles in the strip above, both reaching
+// the strips' border, joins it (the columns of the two together). The band
+// is the parts' bounds.
 void ChangedRows::find_parts(const uint8_t* pixels, int pitch, RowBand& band) {
     constexpr int TW = TILE_COLUMNS;
     const int tiles = (w_ + TW - 1) / TW;
-    tile_changed_.resize(static_cast<std::size_t>(tiles));
+    tile_changes_.resize(static_cast<std::size_t>(tiles));
     reaching_.clear();  // the parts that reach the bottom of the strip above
     int top_row = -1, bottom_row = -1, left = w_, right = -1;
     for (int top = 0; top < h_; top += TILE_ROWS) {
-        std::fill(tile_changed_.begin(), tile_changed_.end(), uint8_t{0});
-        int first = -1, last = -1;  // the strip's changed rows
+        std::fill(tile_changes_.begin(), tile_changes_.end(), TileChange{});
+        bool any = false;
         for (int y = top; y < std::min(top + TILE_ROWS, h_); ++y) {
-            const uint8_t* kept = rows_.data() + static_cast<std::size_t>(y) * w_;
+            uint8_t* kept = rows_.data() + static_cast<std::size_t>(y) * w_;
             const uint8_t* given = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
             if (std::memcmp(kept, given, w_) == 0) continue;  // most rows: the library's fastest compare
-            if (first < 0) first = y;
-            last = y;
+            any = true;
+            uint32_t* out = converted_.data() + static_cast<std::size_t>(y) * w_;
             for (int t = 0; t < tiles; ++t) {
-                const int x0 = t * TW, x1 = std::min(x0 + TW, w_);
-                if (x1 - x0 == TW ? !differ_tile(kept + x0, given + x0)
-                                  : !differ(kept + x0, given + x0, x1 - x0))
-                    continue;
-                tile_changed_[t] = 1;
-                if (x0 < left) left = first_difference(kept, given, x0, std::min(x1, left));
-                if (x1 - 1 > right)
-                    right = std::max(right, last_difference(kept, given, std::max(x0, right + 1), x1));
+                const int x0 = t * TW, n = std::min(TW, w_ - x0);
+                const ByteSpan span = n == TW
+                                          ? take_changed_tile(given + x0, kept + x0, out + x0, lut_.data())
+                                          : take_changed(given + x0, kept + x0, out + x0, lut_.data(), n);
+                if (span.last < 0) continue;
+                TileChange& tile = tile_changes_[t];
+                if (tile.last_row < 0) {
+                    tile = {y, y, x0 + span.first, x0 + span.last};
+                } else {
+                    tile.last_row = y;
+                    tile.left = std::min(tile.left, x0 + span.first);
+                    tile.right = std::max(tile.right, x0 + span.last);
+                }
             }
         }
-        if (first < 0) {
+        if (!any) {
             reaching_.clear();
             continue;
         }
-        if (top_row < 0) top_row = first;
-        bottom_row = last;
-        const bool from_top = first == top, to_bottom = last == top + TILE_ROWS - 1;
         reaching_next_.clear();
         for (int t = 0; t < tiles;) {
-            if (!tile_changed_[t]) {
+            if (tile_changes_[t].last_row < 0) {
                 ++t;
                 continue;
             }
             const int t0 = t;
-            while (t < tiles && tile_changed_[t]) ++t;
-            const PictureRect part{t0 * TW, first, std::min(t * TW, w_) - t0 * TW, last - first + 1};
+            int first = tile_changes_[t].first_row, last = tile_changes_[t].last_row;
+            for (; t < tiles && tile_changes_[t].last_row >= 0; ++t) {
+                first = std::min(first, tile_changes_[t].first_row);
+                last = std::max(last, tile_changes_[t].last_row);
+            }
+            const int x0 = tile_changes_[t0].left, x1 = tile_changes_[t - 1].right + 1;
+            left = std::min(left, x0);
+            right = std::max(right, x1 - 1);
+            if (top_row < 0 || first < top_row) top_row = first;
+            bottom_row = std::max(bottom_row, last);
             int index = -1;
-            if (from_top)
+            if (first == top)
                 for (int i : reaching_)
-                    if (parts_[i].x == part.x && parts_[i].w == part.w) index = i;
+                    if (part_tiles_[i].first == t0 && part_tiles_[i].last == t - 1) index = i;
             if (index >= 0) {
-                parts_[index].h += part.h;
+                PictureRect& part = parts_[index];
+                const int joined_x1 = std::max(part.x + part.w, x1);
+                part.x = std::min(part.x, x0);
+                part.w = joined_x1 - part.x;
+                part.h = last + 1 - part.y;
             } else {
                 index = static_cast<int>(parts_.size());
-                parts_.push_back(part);
+                parts_.push_back({x0, first, x1 - x0, last - first + 1});
+                part_tiles_.push_back({t0, t - 1});
             }
-            if (to_bottom) reaching_next_.push_back(index);
+            if (last == top + TILE_ROWS - 1) reaching_next_.push_back(index);
         }
         reaching_.swap(reaching_next_);
     }
@@ -140,40 +184,18 @@ void ChangedRows::find_parts(const uint8_t* pixels, int pitch, RowBand& band) {
     band.row_count = bottom_row - top_row + 1;
     band.first_column = left;
     band.column_count = right - left + 1;
-    for (PictureRect& part : parts_) {
-        const int x0 = std::max(part.x, left), x1 = std::min(part.x + part.w, right + 1);
-        part.x = x0;
-        part.w = x1 - x0;
-    }
 }
 
 void ChangedRows::take(const uint8_t* pixels, int pitch, const RowBand& band, const uint32_t* lut) {
-    if (band.whole) {
-        for (int y = 0; y < h_; ++y) {
-            const uint8_t* src = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-            convert_indices(src, w_, lut, converted_.data() + static_cast<std::size_t>(y) * w_);
-            std::memcpy(rows_.data() + static_cast<std::size_t>(y) * w_, src, w_);
-        }
-        return;
+    // A band of some rows was kept and converted while it was found.
+    if (!band.whole) return;
+    std::copy(lut, lut + lut_.size(), lut_.begin());
+    for (int y = 0; y < h_; ++y) {
+        const uint8_t* src = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+        convert_indices(src, w_, lut, converted_.data() + static_cast<std::size_t>(y) * w_);
+        std::memcpy(rows_.data() + static_cast<std::size_t>(y) * w_, src, w_);
     }
-    for (const PictureRect& part : parts_) {
-        const int end = part.x + part.w;
-        for (int y = part.y; y < part.y + part.h; ++y) {
-            const uint8_t* src = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-            uint8_t* kept = rows_.data() + static_cast<std::size_t>(y) * w_;
-            uint32_t* out = converted_.data() + static_cast<std::size_t>(y) * w_;
-            // Eight pixels at a time: most of a changed part is as it was, and
-            // converting only what differs keeps the writes few.
-            int x = part.x;
-            for (; x + 8 <= end; x += 8) {
-                if (load8(src + x) == load8(kept + x)) continue;
-                convert_indices(src + x, 8, lut, out + x);
-                std::memcpy(kept + x, src + x, 8);
-            }
-            convert_indices(src + x, end - x, lut, out + x);
-            std::memcpy(kept + x, src + x, end - x);
-        }
-    }
+    taken_ = true;
 }
 
 }  // namespace platform

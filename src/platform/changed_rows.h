@@ -3,19 +3,23 @@
 // converts only the pixels that changed and uploads and draws only the
 // rectangles that hold them.
 //
-// Use: update() finds the band and the parts, take() then takes the parts'
-// pixels into the kept copy and converts the ones that differ through the
-// colour table.
+// Use: update() finds the band and the parts, take() then takes the picture
+// into the kept copy and converts it through the colour table. Where only some
+// rows changed, update() has done that already for the pixels that differ, with
+// the table of the last whole take() (the palette is the same, or the band would
+// be whole).
 // Invariants: after take() the kept copy equals the picture given and
 // converted_row() holds lut[index] for every pixel of it. The band covers every
 // pixel that differs from the kept copy (one rectangle: first to last changed
 // row, and in those rows first to last changed column).
 // parts() then covers the changed pixels more closely, as runs of tiles
-// (TILE_COLUMNS x TILE_ROWS) cut to the band, so that changes far apart are
-// sent as several small rectangles; they lie inside the band, do not overlap,
-// and hold every changed pixel.
-// Everything counts as changed on the first update, after invalidate(), and
-// when the size or the palette differs from the last update; palette_changed
+// (TILE_COLUMNS x TILE_ROWS) each cut to the rows and columns its tiles
+// changed in, so that changes far apart are sent as several small rectangles,
+// and a part is no wider than its changes; they lie inside the band, do not
+// overlap, and hold every changed pixel.
+// Everything counts as changed on the first update, after invalidate() or a
+// whole band not taken, and when the size or the palette differs from the last
+// update; palette_changed
 // then says the colours must be mapped again (they differ, or nothing was
 // mapped since invalidate()). A band of no rows: the picture is as last time.
 #pragma once
@@ -48,7 +52,8 @@ class ChangedRows {
   public:
     // pixels: h rows of w indices, pitch bytes apart (pitch >= w); palette256: 256 colours.
     RowBand update(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256);
-    // The same picture as the update that gave band, and the colour table of its palette.
+    // The same picture as the update that gave band, and the colour table of
+    // its palette; only a whole band has anything left to take.
     void take(const uint8_t* pixels, int pitch, const RowBand& band, const uint32_t* lut);
     // The next update reports everything (the window lost what it showed).
     void invalidate() { valid_ = palette_valid_ = false; }
@@ -70,10 +75,20 @@ class ChangedRows {
     std::vector<uint32_t> converted_;  // the same through the colour table
     std::array<Rgb, 256> palette_{};
     std::vector<PictureRect> parts_;
-    std::vector<uint8_t> tile_changed_;          // one a tile column, for the strip of rows at hand
+    struct TileChange {
+        int first_row = -1, last_row = -1;  // none changed when last_row < 0
+        int left = 0, right = 0;            // the first and last changed column, of the picture
+    };
+    struct TileRun {
+        int first = 0, last = 0;  // tile columns
+    };
+    std::vector<TileChange> tile_changes_;       // one a tile column, for the strip of rows at hand
+    std::vector<TileRun> part_tiles_;            // the tile columns of each of parts_
     std::vector<int> reaching_, reaching_next_;  // parts_ that reach a strip's bottom
     int w_ = 0, h_ = 0;
+    std::array<uint32_t, 256> lut_{};  // the colour table of the last whole take()
     bool valid_ = false;
+    bool taken_ = false;  // the kept copy and lut_ are those of the last whole band
     bool palette_valid_ = false;
 };
 

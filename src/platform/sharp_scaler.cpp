@@ -46,6 +46,16 @@ inline Lanes load4(const uint32_t* p) {
 
 inline void store4(uint32_t* p, Lanes v) { std::memcpy(p, &v, sizeof v); }
 
+// Two neighbouring pixels in one load, and four pixels as whole 32-bit lanes.
+using Pairs01 = uint64_t __attribute__((vector_size(16)));
+using Pixels4 = uint32_t __attribute__((vector_size(16)));
+
+inline uint64_t load_pair(const uint32_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
 void fill_black(uint32_t* row, int count) {
     if (count > 0) std::memset(row, 0, static_cast<std::size_t>(count) * sizeof(uint32_t));
 }
@@ -87,10 +97,22 @@ void SharpScaler::set_fit(const PictureFit& fit) {
         return;
     }
     make_taps(fit.w, fit.pic_w, fit.nearest, columns_);
+    // Every column as a blend of two neighbouring picture pixels, read as one
+    // pair: one that blends nothing takes its pixel at weight 0 from the
+    // first, at the right edge at weight 256 from the second (both exact).
+    column_pairs_.resize(columns_.size());
     column_lane_weights_.resize(2 * columns_.size());
-    for (std::size_t x = 0; x < columns_.size(); ++x)
-        column_lane_weights_[2 * x] = column_lane_weights_[2 * x + 1] =
-            static_cast<uint16_t>(columns_[x].weight);
+    for (std::size_t x = 0; x < columns_.size(); ++x) {
+        const Tap& tap = columns_[x];
+        int first = tap.first;
+        uint32_t weight = tap.weight;
+        if (weight == 0 && first == fit.pic_w - 1 && first > 0) {
+            first -= 1;
+            weight = 256;
+        }
+        column_pairs_[x] = first;
+        column_lane_weights_[2 * x] = column_lane_weights_[2 * x + 1] = static_cast<uint16_t>(weight);
+    }
     make_taps(fit.h, fit.pic_h, fit.nearest, rows_);
     for (std::vector<uint32_t>& row : spare_) row.resize(static_cast<std::size_t>(fit.w));
 }
@@ -148,28 +170,31 @@ void SharpScaler::across(const uint32_t* picture, int picture_pitch, int row, Pi
                          uint32_t* out) const {
     const uint32_t* src = picture + static_cast<std::ptrdiff_t>(row) * picture_pitch;
     const Tap* tap = columns_.data();
-    const uint16_t* lane_weights = column_lane_weights_.data();
     const int end = columns.first + columns.count;
     int x = columns.first;
-    if (!USE_LANES) {
+    // A picture one pixel wide has no pairs: nothing there blends.
+    if (!USE_LANES || fit_.pic_w < 2) {
         for (; x < end; ++x) {
             const Tap& t = tap[x];
             out[x] = t.weight == 0 ? src[t.first] : mix(src[t.first], src[t.second], t.weight);
         }
         return;
     }
+    // Four columns at a time, each pair of pixels one 8-byte load; the first
+    // pixels of the four and the second ones are then gathered apart.
+    const int* pair = column_pairs_.data();
+    const uint16_t* lane_weights = column_lane_weights_.data();
     for (; x + LANE_PIXELS <= end; x += LANE_PIXELS) {
-        const uint32_t a[LANE_PIXELS] = {src[tap[x].first], src[tap[x + 1].first], src[tap[x + 2].first],
-                                         src[tap[x + 3].first]};
-        const uint32_t b[LANE_PIXELS] = {src[tap[x].second], src[tap[x + 1].second], src[tap[x + 2].second],
-                                         src[tap[x + 3].second]};
-        Lanes wa, wb, weights;
-        std::memcpy(&wa, a, sizeof wa);
-        std::memcpy(&wb, b, sizeof wb);
+        const Pairs01 p01 = {load_pair(src + pair[x]), load_pair(src + pair[x + 1])};
+        const Pairs01 p23 = {load_pair(src + pair[x + 2]), load_pair(src + pair[x + 3])};
+        const Pixels4 q01 = reinterpret_cast<Pixels4>(p01), q23 = reinterpret_cast<Pixels4>(p23);
+        const Pixels4 a = __builtin_shufflevector(q01, q23, 0, 2, 4, 6);
+        const Pixels4 b = __builtin_shufflevector(q01, q23, 1, 3, 5, 7);
+        Lanes weights;
         std::memcpy(&weights, lane_weights + 2 * x, sizeof weights);
-        store4(out + x, mix4(wa, wb, weights));
+        store4(out + x, mix4(reinterpret_cast<Lanes>(a), reinterpret_cast<Lanes>(b), weights));
     }
-    for (; x < end; ++x) out[x] = mix(src[tap[x].first], src[tap[x].second], tap[x].weight);
+    for (; x < end; ++x) out[x] = mix(src[pair[x]], src[pair[x] + 1], lane_weights[2 * x]);
 }
 
 // Each picture row is blended across once a call: where an output row shows

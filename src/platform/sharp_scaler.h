@@ -81,7 +81,8 @@ class SharpScaler {
     bool usable_ = false;
     std::vector<Tap> columns_;                   // fit.w of them
     std::vector<Tap> rows_;                      // fit.h of them
-    std::vector<uint16_t> column_lane_weights_;  // each column's weight twice, one for each 16-bit lane
+    std::vector<int> column_pairs_;              // each column's first of two neighbouring picture pixels
+    std::vector<uint16_t> column_lane_weights_;  // the second's weight, twice: one for each 16-bit lane
     std::vector<uint32_t> spare_[2];             // picture rows blended across that no output row shows alone
 };
 

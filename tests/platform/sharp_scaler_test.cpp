@@ -31,6 +31,10 @@ const SizeCase SIZE_CASES[] = {
     {"reduced (factor 1)", 800, 600, 700, 500},
     {"tiny window", 64, 48, 3, 1},
     {"whole factor: plain nearest", 32, 20, 97, 60},
+    // The columns are read as pairs of neighbours: none may reach beyond a row
+    // (the sanitized build sees it at the last one).
+    {"one pixel wide: no two to blend across (2.5, from 3)", 1, 4, 5, 10},
+    {"two pixels wide: the last column's pair ends the row", 2, 30, 5, 70},
 };
 
 // Colours that differ from their neighbours in every byte, the unused one too.
