@@ -52,13 +52,22 @@ int channel(unsigned long pixel, unsigned long mask) {
     return static_cast<int>(((pixel >> shift) & mask) * 255 / mask);
 }
 
+// Windows come and go while the tree is searched (the program's start-up makes
+// short-lived ones): a request about one already gone fails with BadWindow,
+// which the default handler would turn into an exit. The search skips it.
+int ignore_vanished_window(Display*, XErrorEvent* e) {
+    if (e->error_code == BadWindow || e->error_code == BadDrawable) return 0;
+    std::fprintf(stderr, "x11_probe: X error %d\n", e->error_code);
+    std::exit(1);
+}
+
 int find(Display* d, const char* title) {
+    XSetErrorHandler(ignore_vanished_window);
     for (int tries = 0; tries < 100; ++tries) {
         XSync(d, False);
         if (Window w = search(d, DefaultRootWindow(d), title)) {
             XWindowAttributes a;
-            XGetWindowAttributes(d, w, &a);
-            if (a.map_state == IsViewable) {
+            if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable) {
                 std::printf("%lu %d %d\n", w, a.width, a.height);
                 return 0;
             }
