@@ -2,7 +2,6 @@
 
 #include "commands/dispatcher.h"
 #include "core/process_clock.h"
-#include "gfx/grx.h"
 #include "screen/help_text.h"
 #include "screen/readouts.h"
 #include "screen/title_panel.h"
@@ -11,6 +10,8 @@
 namespace {
 
 // The player shows the delay in every graphics mode, also in the smallest one.
+// At once, not marked: in mode 0 the read-out stands in the animation, whose
+// pictures change when it is drawn after the step's key instead of before.
 void show_delay(SimulationState& s) { draw_delay_readout(s); }
 
 PlayedScript lesson_script{nullptr, 0, nullptr, nullptr};
@@ -40,8 +41,9 @@ void stop_demo_on_space(SimulationState& s) {
         return;
     }
     s.demo.intro_active = true;
-    draw_title_panel(s, s.selection.graphics_mode);
-    draw_help_text(s, s.selection.graphics_mode, 0);
+    // Without the show's notice and banner, drawn by the pass's draw step.
+    mark_title_panel(s);
+    scroll_and_mark_help_text(s, s.selection.graphics_mode, 0);
 }
 
 void play_intro_step(SimulationState& s) {

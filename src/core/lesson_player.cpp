@@ -36,19 +36,20 @@ PlayedLesson& played() {
     return lesson;
 }
 
-void redraw_lesson_texts(SimulationState& s) {
-    draw_title_panel(s, s.selection.graphics_mode);
-    draw_help_text(s, s.selection.graphics_mode, 0);
-    draw_show_captions(s, s.selection.graphics_mode);
+// The texts that show the lesson's caption or its end, drawn by the pass's draw step.
+void mark_lesson_texts(SimulationState& s) {
+    mark_title_panel(s);
+    scroll_and_mark_help_text(s, s.selection.graphics_mode, 0);
+    mark_show_captions(s);
 }
 
 void end_lesson(SimulationState& s) {
     s.demo.lesson_playing = false;
     s.demo.lesson_caption.clear();
     s.timing.delay_ms = s.timing.saved_delay_ms;
-    draw_delay_readout(s);
+    mark_delay_as_set(s);
     played().current = -1;
-    redraw_lesson_texts(s);
+    mark_lesson_texts(s);
 }
 
 // apply_scene ends every show; the lesson goes on over the scene it opened.
@@ -75,7 +76,7 @@ void arrive(SimulationState& s, int position) {
         }
         s.demo.lesson_caption.clear();
         for (const std::string& line : step.caption) s.demo.lesson_caption.push_back(utf8_to_cp437(line));
-        redraw_lesson_texts(s);
+        mark_lesson_texts(s);
         return;
     }
 }

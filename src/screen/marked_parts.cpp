@@ -18,7 +18,7 @@ void draw_parts_in_turn(SimulationState& state) {
     draw_marked_boxes(state);
     const uint32_t readouts = loop.readouts_in_turn;
     loop.readouts_in_turn = 0;
-    draw_readouts(state, readouts);
+    draw_readouts(state, readouts, ReadoutTurn::IN_TURN);
     if (loop.title_panel_to_draw) {
         loop.title_panel_to_draw = false;
         draw_title_panel(state, state.selection.graphics_mode);

@@ -21,9 +21,10 @@ double half_periods_or_node(const SimulationState& s) {
     return s.selection.show_type == SHOW_COMPRESSION && !s.plane.on ? s.compression.node
                                                                     : s.selection.half_periods;
 }
-double delay_steps(const SimulationState& s) {
-    return s.timing.delay_step != 0 ? s.timing.delay_ms / s.timing.delay_step : s.timing.delay_ms;
+double delay_steps_of(const SimulationState& s, int delay_ms) {
+    return s.timing.delay_step != 0 ? delay_ms / s.timing.delay_step : delay_ms;
 }
+double delay_steps(const SimulationState& s) { return delay_steps_of(s, s.timing.delay_ms); }
 
 // In the order of Readout.
 constexpr ReadoutRow READOUTS[READOUT_COUNT] = {
@@ -94,15 +95,23 @@ ScreenPoint readout_position(const SimulationState& state, Readout r) {
     return {b.x + label.x, b.y + label.y + f.dy};
 }
 
-void draw_readout(SimulationState& state, Readout r) {
+namespace {
+
+void draw_readout_showing(SimulationState& state, Readout r, double value) {
     const ReadoutField& f = readout_field(r);
-    const ReadoutText t = format_readout(r, readout_value(state, r));
+    const ReadoutText t = format_readout(r, value);
     const ScreenPoint at = readout_position(state, r);
     GrTextOption opt = state.screen.panel_text;
     opt.font = f.small_font ? panel_font_8x8(state) : panel_font_8x16(state);
     GrSetContext(nullptr);
     GrDrawString(t.text, t.length, at.x, at.y, &opt);
     state.screen.panel_text.font = panel_font_8x16(state);
+}
+
+}  // namespace
+
+void draw_readout(SimulationState& state, Readout r) {
+    draw_readout_showing(state, r, readout_value(state, r));
 }
 
 void draw_speed_readouts(SimulationState& state) {
@@ -151,15 +160,26 @@ void mark_s2_wave_speed_readout(SimulationState& state, int mode, ReadoutTurn tu
     if (mode == 4) mark_readout(state, Readout::READOUT_S2_WAVE_SPEED_MODE4, turn);
 }
 
-void draw_readouts(SimulationState& state, uint32_t marked) {
-    for (int r = 0; marked >> r != 0; ++r)
-        if (marked & (1u << r)) draw_readout(state, static_cast<Readout>(r));
+void mark_delay_as_set(SimulationState& state) {
+    state.loop.delay_in_turn_ms = state.timing.delay_ms;
+    mark_readout(state, Readout::READOUT_DELAY, ReadoutTurn::IN_TURN);
+}
+
+void draw_readouts(SimulationState& state, uint32_t marked, ReadoutTurn turn) {
+    for (int i = 0; marked >> i != 0; ++i) {
+        if (!(marked & (1u << i))) continue;
+        const auto r = static_cast<Readout>(i);
+        if (turn == ReadoutTurn::IN_TURN && r == Readout::READOUT_DELAY)
+            draw_readout_showing(state, r, delay_steps_of(state, state.loop.delay_in_turn_ms));
+        else
+            draw_readout(state, r);
+    }
 }
 
 void draw_marked_readouts(SimulationState& state) {
     const uint32_t marked = state.loop.readouts_to_draw;
     state.loop.readouts_to_draw = 0;
-    draw_readouts(state, marked);
+    draw_readouts(state, marked, ReadoutTurn::AFTER_ALL);
 }
 
 void draw_all_readouts(SimulationState& state) {

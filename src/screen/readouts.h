@@ -89,7 +89,12 @@ void mark_s2_speed_readouts(SimulationState& state, int mode,
                             ReadoutTurn turn = ReadoutTurn::AFTER_ALL);  // nothing in mode 0
 void mark_s2_wave_speed_readout(SimulationState& state, int mode,
                                 ReadoutTurn turn = ReadoutTurn::AFTER_ALL);  // modes 3 and 4 only
-// Draws the read-outs of `marked` (bits by Readout) in the order of Readout.
-void draw_readouts(SimulationState& state, uint32_t marked);
+// What the show's players do: mark the delay they have just set, in its turn
+// and with its value as set, as a key of the same pass may change the delay
+// without showing it (W and w in graphics mode 0).
+void mark_delay_as_set(SimulationState& state);
+// Draws the read-outs of `marked` (bits by Readout) in the order of Readout;
+// the delay drawn in turn shows the value mark_delay_as_set kept.
+void draw_readouts(SimulationState& state, uint32_t marked, ReadoutTurn turn);
 // Draws and clears readouts_to_draw.
 void draw_marked_readouts(SimulationState& state);

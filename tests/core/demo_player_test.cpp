@@ -6,9 +6,14 @@
 #include <initializer_list>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "gfx/grx.h"
 #include "harness/session_runner.h"
 #include "screen/box_layout.h"
+#include "screen/help_text.h"
+#include "screen/marked_parts.h"
+#include "screen/title_panel.h"
 #include "state/key_codes.h"
 
 namespace {
@@ -110,6 +115,33 @@ TEST(DemoPlayer, SpaceStopsTheShowAndPlaysTheIntroductionOnce) {
     run.passes(1);
     EXPECT_EQ(s.demo.enabled, 0);
     EXPECT_EQ(s.demo.intro_position, INTRO_SCRIPT_LENGTH);
+}
+
+// SPACE marks the title panel and the help text without the show's notice and
+// banner; the pass's draw step draws them, nothing before it.
+TEST(DemoPlayer, SpaceMarksTheShowsTextsForTheDrawStep) {
+    SessionRunner run;
+    ASSERT_TRUE(run.ok()) << run.start_error();
+    SimulationState& s = run.state();
+    run.headless().push_key(' ');
+    run.passes(400);
+    run.headless().push_key('A');
+    run.passes(3);
+    ASSERT_TRUE(s.demo.enabled);
+    const GrContext* screen = GrScreenContext();
+    const auto pixels = [screen] {
+        const uint8_t* p = gfx_context_pixels(screen);
+        return std::vector<uint8_t>(p, p + size_t(GrContextWidth(screen)) * size_t(GrContextHeight(screen)));
+    };
+    const std::vector<uint8_t> showing = pixels();
+    stop_demo_on_space(s);
+    EXPECT_TRUE(pixels() == showing);
+    draw_marked_parts(s);
+    const std::vector<uint8_t> stopped = pixels();
+    EXPECT_FALSE(stopped == showing);
+    draw_title_panel(s, s.selection.graphics_mode);
+    draw_help_text(s, s.selection.graphics_mode, 0);
+    EXPECT_TRUE(pixels() == stopped);
 }
 
 // A key of the user during the show is dispatched and leaves the show running;

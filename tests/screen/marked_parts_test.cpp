@@ -72,6 +72,14 @@ const Case CASES[] = {
     {"a caption blanked and written again",
      1,
      {caption(DistanceCaption::S0_S1, false), caption(DistanceCaption::S0_S1, true)}},
+    // The show's player keeps the delay it showed, though a key of the pass changes it unseen.
+    {"the player's delay, changed unseen after",
+     1,
+     {[](SimulationState& s) {
+          s.timing.delay_ms = 7 * s.timing.delay_step;
+          mark_delay_as_set(s);
+      },
+      [](SimulationState& s) { s.timing.delay_ms = 0; }}},
     {"the frame, then the exit prompt over it",
      4,
      {[](SimulationState& s) { mark_animation(s); }, [](SimulationState& s) { mark_exit_prompt(s); }}},
