@@ -10,9 +10,7 @@
 namespace {
 
 // The player shows the delay in every graphics mode, also in the smallest one.
-// At once, not marked: in mode 0 the read-out stands in the animation, whose
-// pictures change when it is drawn after the step's key instead of before.
-void show_delay(SimulationState& s) { draw_delay_readout(s); }
+void show_delay(SimulationState& s) { mark_delay_as_set(s); }
 
 PlayedScript lesson_script{nullptr, 0, nullptr, nullptr};
 

@@ -14,11 +14,12 @@ void mark_animation(SimulationState& state) { state.loop.animation_to_draw = tru
 
 void draw_parts_in_turn(SimulationState& state) {
     LoopState& loop = state.loop;
+    draw_delay_as_set(state);
     draw_marked_copies(state);
     draw_marked_boxes(state);
     const uint32_t readouts = loop.readouts_in_turn;
     loop.readouts_in_turn = 0;
-    draw_readouts(state, readouts, ReadoutTurn::IN_TURN);
+    draw_readouts(state, readouts);
     if (loop.title_panel_to_draw) {
         loop.title_panel_to_draw = false;
         draw_title_panel(state, state.selection.graphics_mode);

@@ -1,9 +1,9 @@
 // The pass's draw step: what was marked, each part drawn once, in the order the
 // marks reproduce. First the animation's frame and the red-point distances
-// under it; then the parts drawn in turn (the copies over the panel, each after
-// the lights and read-outs marked before it, then the remaining lights and
-// read-outs in turn, the title panel, the show captions, the distance
-// captions); then the read-outs and the help text marked for after all, and
+// under it; then the parts drawn in turn (the delay a player of the show set,
+// the copies over the panel, each after the lights and read-outs marked before
+// it, then the remaining lights and read-outs in turn, the title panel, the
+// show captions, the distance captions); then the read-outs and the help text marked for after all, and
 // the exit prompt over the animation.
 #pragma once
 

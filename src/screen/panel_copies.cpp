@@ -48,7 +48,7 @@ void mark_panel_copy(SimulationState& state, PanelCopy copy) {
 void draw_marked_copies(SimulationState& state) {
     for (QueuedCopy& c : state.loop.copies_to_draw) {
         draw_marked_boxes(state, c.boxes);
-        draw_readouts(state, c.readouts, ReadoutTurn::IN_TURN);
+        draw_readouts(state, c.readouts);
         draw_copy(state, c.copy);
     }
     state.loop.copies_to_draw.clear();

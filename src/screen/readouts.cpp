@@ -161,25 +161,26 @@ void mark_s2_wave_speed_readout(SimulationState& state, int mode, ReadoutTurn tu
 }
 
 void mark_delay_as_set(SimulationState& state) {
-    state.loop.delay_in_turn_ms = state.timing.delay_ms;
-    mark_readout(state, Readout::READOUT_DELAY, ReadoutTurn::IN_TURN);
+    state.loop.delay_as_set_ms = state.timing.delay_ms;
+    state.loop.delay_as_set_to_draw = true;
 }
 
-void draw_readouts(SimulationState& state, uint32_t marked, ReadoutTurn turn) {
+void draw_delay_as_set(SimulationState& state) {
+    if (!state.loop.delay_as_set_to_draw) return;
+    state.loop.delay_as_set_to_draw = false;
+    draw_readout_showing(state, Readout::READOUT_DELAY, delay_steps_of(state, state.loop.delay_as_set_ms));
+}
+
+void draw_readouts(SimulationState& state, uint32_t marked) {
     for (int i = 0; marked >> i != 0; ++i) {
-        if (!(marked & (1u << i))) continue;
-        const auto r = static_cast<Readout>(i);
-        if (turn == ReadoutTurn::IN_TURN && r == Readout::READOUT_DELAY)
-            draw_readout_showing(state, r, delay_steps_of(state, state.loop.delay_in_turn_ms));
-        else
-            draw_readout(state, r);
+        if (marked & (1u << i)) draw_readout(state, static_cast<Readout>(i));
     }
 }
 
 void draw_marked_readouts(SimulationState& state) {
     const uint32_t marked = state.loop.readouts_to_draw;
     state.loop.readouts_to_draw = 0;
-    draw_readouts(state, marked, ReadoutTurn::AFTER_ALL);
+    draw_readouts(state, marked);
 }
 
 void draw_all_readouts(SimulationState& state) {

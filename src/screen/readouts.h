@@ -89,12 +89,15 @@ void mark_s2_speed_readouts(SimulationState& state, int mode,
                             ReadoutTurn turn = ReadoutTurn::AFTER_ALL);  // nothing in mode 0
 void mark_s2_wave_speed_readout(SimulationState& state, int mode,
                                 ReadoutTurn turn = ReadoutTurn::AFTER_ALL);  // modes 3 and 4 only
-// What the show's players do: mark the delay they have just set, in its turn
-// and with its value as set, as a key of the same pass may change the delay
-// without showing it (W and w in graphics mode 0).
+// What the show's players do: mark the delay they have just set, with its
+// value as set, as a key of the same pass may change the delay without showing
+// it (W and w in graphics mode 0). The draw step draws it first, before what
+// the pass's key marked: its blanks reach over the third system's light in
+// graphics mode 0, and that light marked by the key must stay on top.
 void mark_delay_as_set(SimulationState& state);
-// Draws the read-outs of `marked` (bits by Readout) in the order of Readout;
-// the delay drawn in turn shows the value mark_delay_as_set kept.
-void draw_readouts(SimulationState& state, uint32_t marked, ReadoutTurn turn);
+// Draws and clears the delay mark_delay_as_set marked.
+void draw_delay_as_set(SimulationState& state);
+// Draws the read-outs of `marked` (bits by Readout) in the order of Readout.
+void draw_readouts(SimulationState& state, uint32_t marked);
 // Draws and clears readouts_to_draw.
 void draw_marked_readouts(SimulationState& state);

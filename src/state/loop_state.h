@@ -108,8 +108,9 @@ struct LoopState {
     // Read-outs drawn in their turn: before a copy over the panel marked after
     // them (the bits as in readouts_to_draw, which are drawn after everything).
     uint32_t readouts_in_turn = 0;
-    // The delay as the show's player set it, for its read-out drawn in turn.
-    int delay_in_turn_ms = 0;
+    // The delay as a player of the show set it, its read-out drawn first.
+    bool delay_as_set_to_draw = false;
+    int delay_as_set_ms = 0;
     // The copies over the panel, in the order marked.
     std::vector<QueuedCopy> copies_to_draw;
     bool title_panel_to_draw = false;

@@ -80,6 +80,14 @@ const Case CASES[] = {
           mark_delay_as_set(s);
       },
       [](SimulationState& s) { s.timing.delay_ms = 0; }}},
+    // Its blanks reach over the third system's light in this mode, which the key turns on after.
+    {"the player's delay, then the third system's light over it",
+     0,
+     {[](SimulationState& s) {
+          s.timing.delay_ms = 0;
+          mark_delay_as_set(s);
+      },
+      box(BOX_KEY_THIRD_SYSTEM)}},
     {"the frame, then the exit prompt over it",
      4,
      {[](SimulationState& s) { mark_animation(s); }, [](SimulationState& s) { mark_exit_prompt(s); }}},
