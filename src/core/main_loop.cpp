@@ -222,6 +222,7 @@ LoopStep mode_step(SimulationState& s, FrameValues& frame) {
 }  // namespace
 
 LoopStep run_step(SimulationState& s, FrameValues& frame) {
+    gfx_begin_step();
     const LoopStep step = mode_step(s, frame);
     take_recording_key();  // F9 wherever a step polled
     return step;

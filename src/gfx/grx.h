@@ -50,6 +50,9 @@ void GrSetWindowTitle(const char* title);
 void gfx_show_title_notice(const char* notice, int duration_ms);
 // Hands the screen context and the palette to the platform's present().
 void gfx_present();
+// A step of the program's loop begins (platform begin_step()): the desktop is
+// asked for news once in it, however often it polls, presents or checks.
+void gfx_begin_step();
 // Keys that belong to the program rather than to a command (the recording
 // key): every poll takes them out of its event and counts them, and the
 // program's loop asks for the count after each step. Up to four keys.

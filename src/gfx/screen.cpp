@@ -80,6 +80,10 @@ void gfx_present() {
                         gfx_palette());
 }
 
+void gfx_begin_step() {
+    if (auto* p = state().platform) p->begin_step();
+}
+
 void gfx_hold_back_key(int key) {
     auto& s = state();
     for (int& held : s.held_keys) {

@@ -92,6 +92,10 @@ class Platform {
     virtual void set_title(const std::string& title) = 0;
     // Shows a w x h picture of palette indices (pitch bytes per row) through the palette.
     virtual void present(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256) = 0;
+    // A step of the program's loop begins: a platform that asks the desktop for
+    // news asks it at most once from here until the next step or wait, however
+    // often the step polls, presents or checks for a close request.
+    virtual void begin_step() {}
     // Takes one queued event without waiting. With none queued: flags 0 and the
     // current pointer position and buttons. Returns true when an event was taken.
     virtual bool poll(InputEvent& ev) = 0;

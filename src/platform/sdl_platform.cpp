@@ -101,6 +101,7 @@ class SdlPlatform final : public Platform {
     bool set_window(int w, int h, const std::string& title) override;
     void set_title(const std::string& title) override;
     void present(const uint8_t* pixels, int w, int h, int pitch, const Rgb* palette256) override;
+    void begin_step() override { desktop_asked_ = false; }
     bool poll(InputEvent& ev) override;
     void set_mouse_limits(int x1, int y1, int x2, int y2) override;
     void show_cursor(bool on) override;
@@ -186,6 +187,9 @@ class SdlPlatform final : public Platform {
     std::vector<SDL_Rect> sent_;             // the window's rectangles a present sends to the desktop
 
     InputQueue input_;
+    // The desktop was asked for news in this step (or by the last wait): each
+    // ask reads the X connection, and nearly always finds nothing.
+    bool desktop_asked_ = false;
     bool drop_next_text_ = false;            // the last key-down was a keypad key not typing digits
     std::deque<std::string> dropped_files_;  // files dropped on the window, not yet taken
     CloseLatch close_;
@@ -549,6 +553,7 @@ void SdlPlatform::wait_for_events(int timeout_ms) {
     }
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, std::max(timeout_ms, 0)) == 1) handle(e);
+    desktop_asked_ = true;  // the wait asked it last, as it ended
     pump();
 }
 
@@ -649,7 +654,10 @@ void SdlPlatform::window_to_picture(int wx, int wy, int& px, int& py) const {
 
 void SdlPlatform::pump() {
     if (!video_started_) return;
-    SDL_PumpEvents();
+    if (!desktop_asked_) SDL_PumpEvents();
+    desktop_asked_ = true;
+    // What SDL holds already is taken every time: this step's news, and events
+    // sent without the desktop (a window shown or hidden, pushed ones).
     SDL_Event e;
     while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(e);
     input_.set_kbstat(kbstat_from_sdl_mod(static_cast<uint16_t>(SDL_GetModState())));
@@ -789,7 +797,9 @@ void SdlPlatform::rebuild_cursor() {
 }
 
 void SdlPlatform::sleep_ms(int ms) {
-    if (ms > 0) SDL_Delay(static_cast<uint32_t>(ms));
+    if (ms <= 0) return;
+    SDL_Delay(static_cast<uint32_t>(ms));
+    desktop_asked_ = false;  // the desktop may have news by now
 }
 
 uint64_t SdlPlatform::clock_ms() {

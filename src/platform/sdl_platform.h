@@ -11,7 +11,8 @@
 // only what we report: the desktop pointer is never warped, confined or
 // grabbed. F11 and Alt+Enter switch desktop full screen and are never reported
 // as keys; full screen outlives a new picture size. Events are pumped into our
-// own queue by present(), poll(), close_requested() and wait_for_events().
+// own queue by present(), poll(), close_requested() and wait_for_events(); the
+// desktop itself is asked once a step (begin_step()) or after a wait.
 // A present converts and uploads only the rows that changed since the last one
 // and sends SDL nothing for an unchanged picture; what the window loses
 // (expose, resize, showing) is drawn again from the texture. The renderer is

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -482,6 +484,69 @@ TEST_F(SdlPlatformTest, HiddenWindowIsNotSeenAndIsDrawnAgainWhenShown) {
     p->wait_for_events(50);
     EXPECT_TRUE(p->picture_visible());
     EXPECT_EQ(pixels_not_shown(*this, pixels, PIC_W, PIC_H, palette), 0);
+}
+
+// The desktop is asked for news once a step, but whatever reaches SDL later in
+// the step is still taken by that step's next call: a poll, a close check, the
+// dropped files, a redraw of what the window lost.
+TEST_F(SdlPlatformTest, WhatComesAfterTheStepsAskIsTakenInTheSameStep) {
+    const MarkedPicture pic;
+    auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+    auto window_event = [this](uint8_t which) {
+        SDL_Event e = event(SDL_WINDOWEVENT);
+        e.window.windowID = SDL_GetWindowID(window);
+        e.window.event = which;
+        return e;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> arrive;
+        std::function<bool()> taken;
+    };
+    const Case cases[] = {
+        {"key", [&] { key_down(SDLK_F1); },
+         [&] {
+             const std::vector<InputEvent> got = drain();
+             return got.size() == 1 && got[0].key == KEY_F1;
+         }},
+        {"click", [&] { button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 6); },
+         [&] {
+             const std::vector<InputEvent> got = drain();
+             return got.size() == 1 && (got[0].flags & EV_LEFT_DOWN) != 0;
+         }},
+        {"dropped file",
+         [&] {
+             SDL_Event e = event(SDL_DROPFILE);
+             e.drop.windowID = SDL_GetWindowID(window);
+             e.drop.file = SDL_strdup("scene.txt");
+             push(e);
+         },
+         [&] {
+             drain();
+             std::string path;
+             return p->take_dropped_file(path) && path == "scene.txt";
+         }},
+        {"expose",
+         [&] {
+             scribble(window, 3, 3);
+             push(window_event(SDL_WINDOWEVENT_EXPOSED));
+         },
+         [&] {
+             drain();
+             return pixels_not_shown(*this, pic.pixels, PIC_W, PIC_H, pic.palette) == 0;
+         }},
+        // Last: once seen, a close request stays.
+        {"window close", [&] { push(window_event(SDL_WINDOWEVENT_CLOSE)); },
+         [&] { return p->close_requested() == KEY_ESC; }},
+    };
+    ASSERT_EQ(p->close_requested(), 0);  // armed: a close is only recorded
+    for (const Case& c : cases) {
+        p->begin_step();
+        p->present(pic.pixels.data(), PIC_W, PIC_H, PIC_W, pic.palette);  // asks the desktop
+        drain();
+        c.arrive();
+        EXPECT_TRUE(c.taken()) << c.name;
+    }
 }
 
 // The user's pointer goes where the user moves it; only what we report stays in
