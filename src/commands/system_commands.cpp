@@ -32,8 +32,8 @@ constexpr int FIRST_SPACE_SHOW = 2;
 
 bool has_group_picture(int mode) { return mode == 3 || mode == 4; }
 
-void draw_s2_caption(SimulationState& s) { mark_distance_caption(s, DistanceCaption::S0_S2, true); }
-void erase_s2_caption(SimulationState& s) { mark_distance_caption(s, DistanceCaption::S0_S2, false); }
+void mark_s2_caption_shown(SimulationState& s) { mark_distance_caption(s, DistanceCaption::S0_S2, true); }
+void mark_s2_caption_erased(SimulationState& s) { mark_distance_caption(s, DistanceCaption::S0_S2, false); }
 
 // The three systems, so that the rules below read them alike.
 constexpr int SYSTEMS[] = {SYSTEM_S0, SYSTEM_S1, SYSTEM_S2};
@@ -91,7 +91,7 @@ void show_third_system(SimulationState& s) {
     // opposite light, which its release switches back.
     s.panel.box_state[BOX_KEY_S2] = s.input.pressed_box == BOX_KEY_S2 ? 1 : 0;
     mark_box(s, BOX_KEY_S2);
-    if (s.clocks.count > 0 && mode != 0) draw_s2_caption(s);
+    if (s.clocks.count > 0 && mode != 0) mark_s2_caption_shown(s);
 }
 
 void remove_third_system(SimulationState& s) {
@@ -108,7 +108,7 @@ void remove_third_system(SimulationState& s) {
     s.s1.axis_y = s.area.axis_y_s1_default;
     s.s0.axis_y = s.area.axis_y_s0_default;
     s.panel.active_box_count = ACTIVE_BOXES_TWO_SYSTEMS;
-    if (mode != 0) erase_s2_caption(s);
+    if (mode != 0) mark_s2_caption_erased(s);
     if (!s.s0.visible && !s.s1.visible) {
         s.s0.visible = true;
         if (mode != 0) mark_box(s, BOX_KEY_S0);
@@ -191,9 +191,9 @@ void show_or_hide_s2(SimulationState& state) {
     }
     if (panel) {
         if (!state.s2.visible) {
-            erase_s2_caption(state);
+            mark_s2_caption_erased(state);
         } else if (state.clocks.count > 0) {
-            draw_s2_caption(state);
+            mark_s2_caption_shown(state);
         }
     }
     keep_system_rules(state);
